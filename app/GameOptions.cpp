@@ -1,0 +1,70 @@
+#include "app/GameOptions.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace App {
+namespace {
+
+template <typename T> T number(const std::string& option, const std::string& text)
+{
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value <= 0) {
+        throw std::invalid_argument(option + " needs a positive number, got '" + text + "'");
+    }
+    return value;
+}
+
+} // namespace
+
+GameOptions GameOptions::Parse(const std::vector<std::string>& args)
+{
+    GameOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) {
+                throw std::invalid_argument(arg + " needs a value");
+            }
+            return args[++i];
+        };
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--frames") {
+            o.frames = number<long>(arg, value());
+        } else if (arg == "--seconds") {
+            o.seconds = number<double>(arg, value());
+        } else if (arg == "--data-dir") {
+            o.dataDir = value();
+        } else if (arg == "--config") {
+            o.configFile = value();
+        } else if (arg == "--set") {
+            o.settings.push_back(value());
+        } else if (arg == "--screenshot") {
+            o.screenshot = value();
+        } else if (arg == "--script") {
+            o.script = value();
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else {
+            throw std::invalid_argument("Unknown option " + arg);
+        }
+    }
+    return o;
+}
+
+const char* GameOptions::Usage()
+{
+    return "Usage: valorkeep [options]\n"
+           "  --headless            run without a window or audio; each frame is exactly 1/60 s\n"
+           "  --frames N            run N frames, then quit\n"
+           "  --seconds S           run S seconds of game time, then quit\n"
+           "  --data-dir DIR        private data folder (saves, preferences, log)\n"
+           "  --config FILE         settings file merged over the built-in settings\n"
+           "  --set key=value       override one setting (repeatable)\n"
+           "  --screenshot FILE     write the last frame as PNG\n"
+           "  --script FILE         timed input by frame number (taps, back key)\n";
+}
+
+} // namespace App

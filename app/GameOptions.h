@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+// The command line of `valorkeep`. Tests and tools drive the game through these, so keep them stable.
+struct GameOptions {
+    bool headless = false;
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> configFile;
+    std::vector<std::string> settings; // "key=value", in order
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> script;
+    bool help = false;
+
+    // Throws std::invalid_argument with a message for the player on an unknown or malformed option.
+    static GameOptions Parse(const std::vector<std::string>& args);
+    static const char* Usage();
+};
+
+} // namespace App
