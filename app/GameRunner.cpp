@@ -1,8 +1,10 @@
 #include "app/GameRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "app/GameScenes.h"
@@ -56,6 +58,7 @@ int GameRunner::Run()
         return play(clock, std::move(display), [&clock] { clock.Advance(HeadlessFrameTime); });
     }
     Engine::SystemClock clock;
+    // Vsync paces most screens already; this holds the target frame rate where it does not.
     auto nextFrame = std::chrono::steady_clock::now();
     return play(clock, std::move(display), [&nextFrame] {
         const int fps = Engine::Application::TargetFrameRate();
