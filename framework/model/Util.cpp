@@ -11,27 +11,33 @@
 namespace QMModel {
 namespace {
 
-JsonValue integer(std::int64_t number)
+// An int32 where it fits, else an int64.
+void setInteger(JsonValue& slot, std::int64_t number)
 {
     if (number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max()) {
-        return {static_cast<std::int32_t>(number)};
+        slot.value = static_cast<std::int32_t>(number);
+    } else {
+        slot.value = number;
     }
-    return {number};
 }
 
-JsonValue unsignedInteger(std::uint64_t number)
+void setUnsigned(JsonValue& slot, std::uint64_t number)
 {
     if (number <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-        return integer(static_cast<std::int64_t>(number));
+        setInteger(slot, static_cast<std::int64_t>(number));
+    } else {
+        slot.value = static_cast<double>(number);
     }
-    return {static_cast<double>(number)};
 }
 
-void insertNew(JsonMap& map, const std::string& key, JsonValue value)
+// A new, empty entry under `key`.
+JsonValue& insertNew(JsonMap& map, const std::string& key)
 {
-    if (!map.emplace(key, std::move(value)).second) {
+    const auto [it, added] = map.try_emplace(key);
+    if (!added) {
         throw std::runtime_error("Duplicate key " + key);
     }
+    return it->second;
 }
 
 // The token events both readers share; each reader decides where a value goes.
@@ -39,10 +45,26 @@ class Reader : public nlohmann::json_sax<nlohmann::json> {
 public:
     bool null() override { return true; }
     bool boolean(bool) override { return true; }
-    bool number_integer(std::int64_t value) override { return add(integer(value)); }
-    bool number_unsigned(std::uint64_t value) override { return add(unsignedInteger(value)); }
-    bool number_float(double value, const std::string&) override { return add({value}); }
-    bool string(std::string& value) override { return add({std::move(value)}); }
+    bool number_integer(std::int64_t value) override
+    {
+        setInteger(slot(), value);
+        return true;
+    }
+    bool number_unsigned(std::uint64_t value) override
+    {
+        setUnsigned(slot(), value);
+        return true;
+    }
+    bool number_float(double value, const std::string&) override
+    {
+        slot().value = value;
+        return true;
+    }
+    bool string(std::string& value) override
+    {
+        slot().value = std::move(value);
+        return true;
+    }
     bool binary(nlohmann::json::binary_t&) override { return true; }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override
     {
@@ -50,7 +72,8 @@ public:
     }
 
 protected:
-    virtual bool add(JsonValue value) = 0;
+    // Where the next value goes.
+    virtual JsonValue& slot() = 0;
 };
 
 // Keeps the nesting: a stack of the open containers, each with its current key.
@@ -65,8 +88,8 @@ public:
             m_open.push_back({&root, nullptr, {}});
             return true;
         }
-        JsonValue& added = place({JsonMap{}});
-        m_open.push_back({&std::get<JsonMap>(added.value), nullptr, {}});
+        JsonMap& added = slot().value.emplace<JsonMap>();
+        m_open.push_back({&added, nullptr, {}});
         return true;
     }
     bool start_array(std::size_t) override
@@ -74,8 +97,8 @@ public:
         if (!m_started) {
             throw std::runtime_error("Not start with object");
         }
-        JsonValue& added = place({JsonList{}});
-        m_open.push_back({nullptr, &std::get<JsonList>(added.value), {}});
+        JsonList& added = slot().value.emplace<JsonList>();
+        m_open.push_back({nullptr, &added, {}});
         return true;
     }
     bool key(std::string& name) override
@@ -101,22 +124,13 @@ private:
         std::string key;
     };
 
-    bool add(JsonValue value) override
+    JsonValue& slot() override
     {
         if (!m_started) {
             throw std::runtime_error("Not start with object");
         }
-        place(std::move(value));
-        return true;
-    }
-    JsonValue& place(JsonValue value)
-    {
         Open& top = m_open.back();
-        if (top.list != nullptr) {
-            return top.list->emplace_back(std::move(value));
-        }
-        insertNew(*top.map, top.key, std::move(value));
-        return top.map->at(top.key);
+        return top.list != nullptr ? top.list->emplace_back() : insertNew(*top.map, top.key);
     }
     bool close()
     {
@@ -145,11 +159,7 @@ public:
     }
 
 private:
-    bool add(JsonValue value) override
-    {
-        insertNew(map, m_key, std::move(value));
-        return true;
-    }
+    JsonValue& slot() override { return insertNew(map, m_key); }
 
     std::string m_key;
 };
