@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/EngineLoop.h"
-#include "platform/engine/ManualClock.h"
+#include "platform/time/ManualClock.h"
 
 namespace TestSupport {
 
@@ -14,12 +14,12 @@ public:
     EngineHarness();
 
     Engine::EngineLoop& Loop() { return m_loop; }
-    Engine::ManualClock& Clock() { return m_clock; }
+    Platform::ManualClock& Clock() { return m_clock; }
     // Each time: advances the clock by `frameTime`, then runs one frame.
     void RunFrames(int count = 1, double frameTime = FrameTime);
 
 private:
-    Engine::ManualClock m_clock;
+    Platform::ManualClock m_clock;
     Engine::EngineLoop m_loop;
 };
 
