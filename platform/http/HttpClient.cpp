@@ -20,7 +20,8 @@ struct MimeDeleter {
 
 class Transfer final : public HttpRequestHandle {
 public:
-    Transfer() : m_easy(curl_easy_init())
+    Transfer()
+        : m_easy(curl_easy_init())
     {
         if (!m_easy) {
             throw std::runtime_error("Could not create an HTTP request");
@@ -164,7 +165,10 @@ HttpClient& HttpClient::Instance()
     return client;
 }
 
-HttpClient::HttpClient() : m_impl(std::make_unique<Impl>()) {}
+HttpClient::HttpClient()
+    : m_impl(std::make_unique<Impl>())
+{
+}
 
 HttpClient::~HttpClient() = default;
 

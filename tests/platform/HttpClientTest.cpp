@@ -29,14 +29,14 @@ TEST(HttpClient, GetEncodesQueryValuesAndSendsHeaders)
 {
     LoopbackHttpServer server([](httplib::Server& s) {
         s.Get("/q", [](const httplib::Request& req, httplib::Response& res) {
-            res.set_content(req.target + "|" + req.get_param_value("name") + "|" + req.get_header_value("X-Game"),
-                            "text/plain");
+            res.set_content(
+                req.target + "|" + req.get_param_value("name") + "|" + req.get_header_value("X-Game"), "text/plain");
         });
     });
     HttpClient client;
     const auto handle = client.Send({.Url = server.Url("/q"),
-                                     .Query = {{"name", "a b&c=d/\xc3\xa9"}, {"n", "2"}},
-                                     .Headers = {{"X-Game", "valor"}}});
+        .Query = {{"name", "a b&c=d/\xc3\xa9"}, {"n", "2"}},
+        .Headers = {{"X-Game", "valor"}}});
     EXPECT_FALSE(handle->IsDone());
     EXPECT_THROW(handle->Text(), std::runtime_error);
     pollUntilDone(client, *handle);
@@ -53,18 +53,18 @@ TEST(HttpClient, PostSendsBodyOrMultipartForm)
         });
         s.Post("/form", [](const httplib::Request& req, httplib::Response& res) {
             const auto data = req.get_file_value("data");
-            res.set_content(req.get_file_value("json").content + "|" + data.filename + "|" + data.content,
-                            "text/plain");
+            res.set_content(
+                req.get_file_value("json").content + "|" + data.filename + "|" + data.content, "text/plain");
         });
     });
     HttpClient client;
     const auto body = client.Send({.Method = HttpMethod::Post,
-                                   .Url = server.Url("/body"),
-                                   .Headers = {{"Content-Type", "application/json"}},
-                                   .Body = R"({"a":1})"});
+        .Url = server.Url("/body"),
+        .Headers = {{"Content-Type", "application/json"}},
+        .Body = R"({"a":1})"});
     const auto form = client.Send({.Method = HttpMethod::Post,
-                                   .Url = server.Url("/form"),
-                                   .Form = {{"json", R"({"b":2})", ""}, {"data", std::string("\0\x01z", 3), "log.bin"}}});
+        .Url = server.Url("/form"),
+        .Form = {{"json", R"({"b":2})", ""}, {"data", std::string("\0\x01z", 3), "log.bin"}}});
     pollUntilDone(client, *body);
     pollUntilDone(client, *form);
 

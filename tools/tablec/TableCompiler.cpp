@@ -107,7 +107,10 @@ bool isDecimalReal(std::string_view text)
 
 class Compilation {
 public:
-    explicit Compilation(const std::string& fileName) : m_fileName(fileName) {}
+    explicit Compilation(const std::string& fileName)
+        : m_fileName(fileName)
+    {
+    }
 
     std::vector<std::uint8_t> Run(std::string_view source)
     {
@@ -192,16 +195,27 @@ private:
     {
         if (cells.size() != m_columns.size()) {
             const std::size_t at = cells.size() < m_columns.size() ? m_line.size() : cells[m_columns.size()].offset;
-            fail(at, "row has " + std::to_string(cells.size()) + " cells; the header has " +
-                         std::to_string(m_columns.size()));
+            fail(at,
+                "row has " + std::to_string(cells.size()) + " cells; the header has "
+                    + std::to_string(m_columns.size()));
         }
         for (std::size_t i = 0; i < cells.size(); ++i) {
             switch (m_columns[i]) {
-            case CellType::Int32: writeInteger<std::int32_t>(cells[i], "int32"); break;
-            case CellType::Int64: writeInteger<std::int64_t>(cells[i], "int64"); break;
-            case CellType::Float: writeReal<float>(cells[i], "float"); break;
-            case CellType::Double: writeReal<double>(cells[i], "double"); break;
-            case CellType::String: writeString(cells[i]); break;
+            case CellType::Int32:
+                writeInteger<std::int32_t>(cells[i], "int32");
+                break;
+            case CellType::Int64:
+                writeInteger<std::int64_t>(cells[i], "int64");
+                break;
+            case CellType::Float:
+                writeReal<float>(cells[i], "float");
+                break;
+            case CellType::Double:
+                writeReal<double>(cells[i], "double");
+                break;
+            case CellType::String:
+                writeString(cells[i]);
+                break;
             }
         }
     }
@@ -261,8 +275,9 @@ private:
             ++i;
         }
         if (text.size() > kMaxStringBytes) {
-            fail(cell.offset, "string of " + std::to_string(text.size()) + " bytes; at most " +
-                                  std::to_string(kMaxStringBytes) + " fit");
+            fail(cell.offset,
+                "string of " + std::to_string(text.size()) + " bytes; at most " + std::to_string(kMaxStringBytes)
+                    + " fit");
         }
         append(static_cast<std::uint16_t>(text.size()));
         m_bytes.insert(m_bytes.end(), text.begin(), text.end());
@@ -285,8 +300,9 @@ private:
 } // namespace
 
 TableSourceError::TableSourceError(const std::string& file, int line, int column, const std::string& message)
-    : std::runtime_error(file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message),
-      m_line(line), m_column(column)
+    : std::runtime_error(file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message)
+    , m_line(line)
+    , m_column(column)
 {
 }
 
