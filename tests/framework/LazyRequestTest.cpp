@@ -157,11 +157,6 @@ protected:
         ASSERT_TRUE(done());
     }
 
-    FakeClocks m_clocks;
-    FrameLoop m_loop;
-    TestSupport::LogCapture m_log;
-    Platform::HttpClient m_client;
-
 private:
     int hit(const std::string& path)
     {
@@ -194,6 +189,13 @@ private:
     std::mutex m_hitsMutex;
     std::map<std::string, int> m_hits;
     TestSupport::LoopbackHttpServer m_server{[this](httplib::Server& s) { routes(s); }};
+
+protected:
+    // After the server, so the client's kept-alive connections close before the server waits on them.
+    Platform::HttpClient m_client;
+    FakeClocks m_clocks;
+    FrameLoop m_loop;
+    TestSupport::LogCapture m_log;
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 namespace TestSupport {
 
 // An HTTP server on 127.0.0.1 at a port the system picks, serving on its own thread while it lives.
+// Destroy its clients first: on the way down it waits for kept-alive connections to close.
 class LoopbackHttpServer {
 public:
     // `routes` registers the handlers before the first request can arrive.
