@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/GameOptions.h"
+#include "app/PlatformServices.h"
 #include "platform/config/AppPaths.h"
 #include "platform/config/Settings.h"
 #include "platform/log/Log.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
         }
         Platform::AppPaths::SetDataDir(options.dataDir.value_or(Platform::AppPaths::DefaultDataDir()));
         Platform::Log::OpenFile(Platform::AppPaths::DataDir() / "valorkeep.log");
+        App::InstallPlatformServices(Platform::AppPaths::DataDir(), settings.GetString("app.version"));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;

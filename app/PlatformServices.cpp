@@ -1,0 +1,27 @@
+#include "app/PlatformServices.h"
+
+#include <memory>
+
+#include "platform/device/DesktopDevice.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/MemoryPreferences.h"
+#include "platform/prefs/SqlitePreferences.h"
+
+namespace App {
+
+void InstallPlatformServices(const std::filesystem::path& dataDir, const std::string& applicationVersion)
+{
+    try {
+        Platform::Preferences::SetInstance(std::make_unique<Platform::SqlitePreferences>(dataDir / "prefs.db"));
+    } catch (const Platform::PreferencesError& e) {
+        Platform::Log::Error(e.what());
+        Platform::Preferences::SetInstance(std::make_unique<Platform::MemoryPreferences>());
+    }
+    Platform::DesktopDevice::Setup device;
+    device.dataDir = dataDir;
+    device.locale = Platform::DesktopDevice::LocaleFromEnvironment();
+    device.applicationVersion = applicationVersion;
+    Platform::Device::SetInstance(std::make_unique<Platform::DesktopDevice>(std::move(device)));
+}
+
+} // namespace App

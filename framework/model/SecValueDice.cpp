@@ -1,0 +1,36 @@
+#include "framework/model/SecValueDice.h"
+
+#include "platform/random/Random.h"
+
+namespace QMModel {
+
+SecValueDice::SecValueDice(float rate, std::int32_t size)
+    : szDice(size)
+    , m_Rate(static_cast<float>(size / 100) * rate, 1)
+{
+}
+
+SecValueDice::SecValueDice(std::int32_t size, const SecValueFloat& rateInSides)
+    : szDice(size)
+    , m_Rate(rateInSides.Value(), 1)
+{
+}
+
+float SecValueDice::Rate() const
+{
+    return m_Rate.Value() / static_cast<float>(szDice / 100);
+}
+
+bool SecValueDice::Play(float BonusRate) const
+{
+    const int r = Platform::Random::Instance().Range(0, szDice);
+    return m_Rate.Value() + static_cast<float>(szDice) * 0.01f * BonusRate >= static_cast<float>(r);
+}
+
+bool SecValueDice::Test(float Rate)
+{
+    const int r = Platform::Random::Instance().Range(0, 10000);
+    return Rate * 100.0f >= static_cast<float>(r);
+}
+
+} // namespace QMModel

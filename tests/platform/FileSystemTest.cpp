@@ -1,0 +1,157 @@
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/crypto/Crypto.h"
+#include "platform/files/LocalFileSystem.h"
+#include "tests/support/TempDir.h"
+
+using Platform::Crypto;
+using Platform::FileError;
+using Platform::FileSystem;
+using Platform::LocalFileSystem;
+
+namespace {
+
+std::string text(const std::vector<std::uint8_t>& bytes)
+{
+    return {bytes.begin(), bytes.end()};
+}
+
+struct Crash { };
+
+// Lets the first `steps` write, sync, rename and delete steps happen, then stops as a power cut would.
+class CrashingFileSystem final : public FileSystem {
+public:
+    CrashingFileSystem(FileSystem& real, int steps)
+        : m_real(real)
+        , m_left(steps)
+    {
+    }
+
+    bool Exists(const std::string& name) const override { return m_real.Exists(name); }
+    std::vector<std::uint8_t> Read(const std::string& name) const override { return m_real.Read(name); }
+    void Write(const std::string& name, std::span<const std::uint8_t> bytes) override
+    {
+        step();
+        m_real.Write(name, bytes);
+    }
+    void Sync(const std::string& name) override
+    {
+        step();
+        m_real.Sync(name);
+    }
+    void SyncFolder() override
+    {
+        step();
+        m_real.SyncFolder();
+    }
+    void Delete(const std::string& name) override
+    {
+        step();
+        m_real.Delete(name);
+    }
+    void Rename(const std::string& from, const std::string& to) override
+    {
+        step();
+        m_real.Rename(from, to);
+    }
+
+private:
+    void step()
+    {
+        if (m_left-- == 0) {
+            throw Crash{};
+        }
+    }
+
+    FileSystem& m_real;
+    int m_left;
+};
+
+} // namespace
+
+TEST(LocalFileSystem, WriteReadCopyRenameDelete)
+{
+    TestSupport::TempDir dir;
+    LocalFileSystem files(dir.Path() / "data");
+    EXPECT_FALSE(files.Exists("a"));
+    EXPECT_THROW(files.Read("a"), FileError);
+
+    files.Write("a", Crypto::AsBytes("first"));
+    files.Write("a", Crypto::AsBytes("2nd"));
+    files.Sync("a");
+    EXPECT_TRUE(files.Exists("a"));
+    EXPECT_EQ(text(files.Read("a")), "2nd");
+
+    files.Write("empty", {});
+    EXPECT_TRUE(files.Read("empty").empty());
+
+    files.Copy("a", "b");
+    files.Rename("b", "c");
+    EXPECT_FALSE(files.Exists("b"));
+    EXPECT_EQ(text(files.Read("c")), "2nd");
+
+    files.Delete("c");
+    files.Delete("c");
+    EXPECT_FALSE(files.Exists("c"));
+    EXPECT_THROW(files.Rename("c", "d"), FileError);
+}
+
+TEST(LocalFileSystem, ReplaceKeepsThePreviousFileAsBackup)
+{
+    TestSupport::TempDir dir;
+    LocalFileSystem files(dir.Path());
+    files.Write("save.journal", Crypto::AsBytes("new"));
+    files.Write("save", Crypto::AsBytes("old"));
+
+    files.Replace("save.journal", "save", "save_bak");
+
+    EXPECT_EQ(text(files.Read("save")), "new");
+    EXPECT_EQ(text(files.Read("save_bak")), "old");
+    EXPECT_FALSE(files.Exists("save.journal"));
+
+    files.Write("lonely.journal", Crypto::AsBytes("j"));
+    EXPECT_THROW(files.Replace("lonely.journal", "missing", "missing_bak"), FileError);
+    EXPECT_TRUE(files.Exists("lonely.journal"));
+}
+
+// Every stopping point of a durable write or a replace leaves the target whole: old or new content, never gone.
+TEST(LocalFileSystem, CrashAtAnyStepLeavesOldOrNewContent)
+{
+    struct Case {
+        const char* operation;
+        std::function<void(FileSystem&)> run;
+    };
+    const std::vector<Case> cases = {
+        {"WriteDurably", [](FileSystem& fs) { fs.WriteDurably("save", Crypto::AsBytes("new")); }},
+        {"Replace", [](FileSystem& fs) { fs.Replace("save.journal", "save", "save_bak"); }},
+    };
+    for (const auto& c : cases) {
+        for (int steps = 0;; ++steps) {
+            TestSupport::TempDir dir;
+            LocalFileSystem real(dir.Path());
+            real.Write("save", Crypto::AsBytes("old"));
+            real.Write("save.journal", Crypto::AsBytes("new"));
+            CrashingFileSystem crashing(real, steps);
+            bool finished = true;
+            try {
+                c.run(crashing);
+            } catch (const Crash&) {
+                finished = false;
+            }
+            SCOPED_TRACE(std::string(c.operation) + " stopped after " + std::to_string(steps) + " steps");
+            ASSERT_TRUE(real.Exists("save"));
+            const std::string content = text(real.Read("save"));
+            EXPECT_TRUE(content == "old" || content == "new") << content;
+            if (finished) {
+                EXPECT_EQ(content, "new");
+                EXPECT_FALSE(real.Exists("save.tmp"));
+                break;
+            }
+        }
+    }
+}
