@@ -3,13 +3,23 @@
 #include <exception>
 
 #include "platform/log/Log.h"
-#include "platform/time/SystemClock.h"
+#include "platform/time/Clock.h"
 
 namespace QMModel {
 namespace {
 
 // A body that throws while being read gets this many runs.
 constexpr int kReadRuns = 5;
+
+std::int64_t tickCount()
+{
+    return Platform::Clock::Instance().LocalWallMilliseconds();
+}
+
+double realTimeSinceStart()
+{
+    return Platform::Clock::Instance().SteadyMilliseconds() / 1000.0;
+}
 
 std::optional<std::unique_ptr<QMJson>> readReply(const Platform::HttpRequestHandle& handle)
 {
@@ -25,24 +35,18 @@ std::optional<std::unique_ptr<QMJson>> readReply(const Platform::HttpRequestHand
 
 } // namespace
 
-LazyRequest::Clocks LazyRequest::Clocks::System()
-{
-    return {&Platform::SystemClock::WallClockMilliseconds, &Platform::SystemClock::RealTimeSinceStart};
-}
-
-LazyRequest::LazyRequest(IRoutineHost& parent, std::int32_t interval, bool startImmediately, Clocks clocks)
+LazyRequest::LazyRequest(IRoutineHost& parent, std::int32_t interval, bool startImmediately)
     : m_parent(parent)
     , m_interval(interval)
-    , m_clocks(std::move(clocks))
 {
     if (!startImmediately) {
-        m_lastTimeStamp = m_clocks.TickCount();
+        m_lastTimeStamp = tickCount();
     }
 }
 
 bool LazyRequest::CanTryRequest() const
 {
-    return m_clocks.TickCount() - m_lastTimeStamp >= m_interval;
+    return tickCount() - m_lastTimeStamp >= m_interval;
 }
 
 bool LazyRequest::TryRequest(Factory factory, Callback callback)
@@ -100,9 +104,9 @@ bool LazyRequest::waitStep(const std::shared_ptr<Attempt>& attempt, const Platfo
 {
     bool timedOut = false;
     if (!firstStep) {
-        firstStep = m_clocks.RealTimeSinceStart();
+        firstStep = realTimeSinceStart();
     } else {
-        timedOut = m_clocks.RealTimeSinceStart() - *firstStep >= TimeOut;
+        timedOut = realTimeSinceStart() - *firstStep >= TimeOut;
     }
     if (!timedOut && !handle.IsDone()) {
         return true;
@@ -142,7 +146,7 @@ void LazyRequest::finish(const Attempt& attempt, std::unique_ptr<QMJson> reply, 
 
 void LazyRequest::end()
 {
-    m_lastTimeStamp = m_clocks.TickCount();
+    m_lastTimeStamp = tickCount();
     m_bIsRequesting = false;
 }
 

@@ -23,16 +23,11 @@ public:
     // The reply object is none when the reply was not a JSON object, and on TimeOut and Error.
     using Callback = std::function<void(std::unique_ptr<QMJson>, Result)>;
 
-    struct Clocks {
-        std::function<std::int64_t()> TickCount; // wall clock, milliseconds: the interval
-        std::function<double()> RealTimeSinceStart; // seconds, unscaled: the wait of a try
-        static Clocks System();
-    };
-
     static constexpr float TimeOut = 8.0f;
 
-    // Unless `startImmediately`, the first request waits a full interval from now.
-    LazyRequest(IRoutineHost& parent, std::int32_t interval, bool startImmediately, Clocks clocks = Clocks::System());
+    // Unless `startImmediately`, the first request waits a full interval from now. The interval is measured on
+    // the wall clock, the wait of a try on the steady clock (Platform::Clock).
+    LazyRequest(IRoutineHost& parent, std::int32_t interval, bool startImmediately);
 
     // False, without a callback, while a request is in flight, within the interval, or when the factory throws.
     // True once a try was made, also when the factory gave nothing (the callback has then had Error).
@@ -61,7 +56,6 @@ private:
     const std::int64_t m_interval;
     std::int64_t m_lastTimeStamp = 0;
     bool m_bIsRequesting = false;
-    const Clocks m_clocks;
     // Routines still waiting on the host stop once this request is gone.
     const std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };

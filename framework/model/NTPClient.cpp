@@ -9,7 +9,7 @@
 #include "platform/config/Settings.h"
 #include "platform/log/Log.h"
 #include "platform/net/Udp.h"
-#include "platform/time/SystemClock.h"
+#include "platform/time/Clock.h"
 
 namespace QMModel {
 namespace {
@@ -64,8 +64,7 @@ std::int64_t utcOffsetTicks(NTPClient::UniversalTime at)
 std::atomic<bool> NTPClient::m_bIsLoaded{false};
 std::atomic<std::int64_t> NTPClient::m_curDateTime{0};
 std::atomic<std::int64_t> NTPClient::m_utcOffset{0};
-std::atomic<double> NTPClient::m_realTimeAtSync{0.0};
-std::function<double()> NTPClient::s_realTime = &Platform::SystemClock::RealTimeSinceStart;
+std::atomic<std::int64_t> NTPClient::m_realTimeAtSync{0};
 
 void NTPClient::LoadRealTime()
 {
@@ -95,15 +94,12 @@ NTPClient::UniversalTime NTPClient::CurrentTimeInUniversal()
     return UniversalTime(Ticks(local - m_utcOffset.load(std::memory_order_relaxed))) + elapsedSinceSync();
 }
 
-void NTPClient::SetRealTimeSource(std::function<double()> source)
-{
-    s_realTime = std::move(source);
-}
-
 NTPClient::Ticks NTPClient::elapsedSinceSync()
 {
     // Single precision, as the engine keeps its real time.
-    const auto seconds = static_cast<float>(s_realTime() - m_realTimeAtSync.load(std::memory_order_relaxed));
+    const std::int64_t milliseconds
+        = Platform::Clock::Instance().SteadyMilliseconds() - m_realTimeAtSync.load(std::memory_order_relaxed);
+    const auto seconds = static_cast<float>(milliseconds / 1000.0);
     return Ticks(static_cast<std::int64_t>(seconds * 10'000'000.0f));
 }
 
@@ -135,7 +131,7 @@ bool NTPClient::getNetworkTime()
             const std::int64_t offset = utcOffsetTicks(*time);
             m_utcOffset.store(offset, std::memory_order_relaxed);
             m_curDateTime.store(time->time_since_epoch().count() + offset, std::memory_order_relaxed);
-            m_realTimeAtSync.store(s_realTime(), std::memory_order_relaxed);
+            m_realTimeAtSync.store(Platform::Clock::Instance().SteadyMilliseconds(), std::memory_order_relaxed);
             return true;
         }
     }

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <ratio>
 
 namespace QMModel {
@@ -26,9 +25,6 @@ public:
     static LocalTime CurrentTime();
     static UniversalTime CurrentTimeInUniversal();
 
-    // The engine's real time since start, in seconds; tests substitute their own.
-    static void SetRealTimeSource(std::function<double()> source);
-
 private:
     static bool getNetworkTime();
     static Ticks elapsedSinceSync();
@@ -37,8 +33,8 @@ private:
     // Ticks since 1970-01-01 in the device's time zone at the sync, and that zone's offset from UTC.
     static std::atomic<std::int64_t> m_curDateTime;
     static std::atomic<std::int64_t> m_utcOffset;
-    static std::atomic<double> m_realTimeAtSync;
-    static std::function<double()> s_realTime;
+    // Platform::Clock's steady milliseconds when the answer came.
+    static std::atomic<std::int64_t> m_realTimeAtSync;
 };
 
 } // namespace QMModel

@@ -10,6 +10,7 @@
 
 #include "framework/model/LazyRequest.h"
 #include "platform/http/HttpClient.h"
+#include "tests/support/InstalledClock.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttpServer.h"
 
@@ -44,16 +45,6 @@ public:
 
 private:
     std::vector<std::function<bool()>> m_routines;
-};
-
-struct FakeClocks {
-    std::int64_t tick = 1'000'000;
-    double real = 50.0;
-
-    LazyRequest::Clocks Get()
-    {
-        return {[this] { return tick; }, [this] { return real; }};
-    }
 };
 
 class FakeHandle : public Platform::HttpRequestHandle {
@@ -193,7 +184,7 @@ private:
 protected:
     // After the server, so the client's kept-alive connections close before the server waits on them.
     Platform::HttpClient m_client;
-    FakeClocks m_clocks;
+    TestSupport::InstalledClock m_clock{1'000'000, 50'000};
     FrameLoop m_loop;
     TestSupport::LogCapture m_log;
 };
@@ -202,12 +193,12 @@ protected:
 
 TEST_F(LazyRequestLoopback, SuccessCallsBackOnceWithTheReplyAndStamps)
 {
-    LazyRequest request(m_loop, 1, true, m_clocks.Get());
+    LazyRequest request(m_loop, 1, true);
     Outcome outcome;
     ASSERT_TRUE(request.TryRequest(Get("/ok"), outcome.Record()));
     EXPECT_TRUE(request.IsWorking());
     EXPECT_FALSE(request.TryRequest(Get("/ok"), outcome.Record()));
-    m_clocks.tick += 40;
+    m_clock.Clock().Advance(40);
     RunFramesUntil([&] { return outcome.calls > 0; });
 
     EXPECT_EQ(outcome.calls, 1);
@@ -215,7 +206,7 @@ TEST_F(LazyRequestLoopback, SuccessCallsBackOnceWithTheReplyAndStamps)
     ASSERT_TRUE(outcome.reply);
     EXPECT_EQ(outcome.reply->GetString("uuid"), "abc");
     EXPECT_FALSE(request.IsWorking());
-    EXPECT_EQ(request.Stamp(), m_clocks.tick);
+    EXPECT_EQ(request.Stamp(), m_clock.Clock().LocalWallMilliseconds());
     EXPECT_EQ(Hits("/ok"), 1);
     EXPECT_TRUE(m_log.Contains("TryRequest Try First"));
     EXPECT_FALSE(m_log.Contains("TryRequest Try Again"));
@@ -223,7 +214,7 @@ TEST_F(LazyRequestLoopback, SuccessCallsBackOnceWithTheReplyAndStamps)
 
 TEST_F(LazyRequestLoopback, HttpErrorIsTriedTwiceThenReportedAsError)
 {
-    LazyRequest request(m_loop, 1, true, m_clocks.Get());
+    LazyRequest request(m_loop, 1, true);
     Outcome outcome;
     ASSERT_TRUE(request.TryRequest(Get("/fail"), outcome.Record()));
     RunFramesUntil([&] { return outcome.calls > 0; });
@@ -237,14 +228,14 @@ TEST_F(LazyRequestLoopback, HttpErrorIsTriedTwiceThenReportedAsError)
 
 TEST_F(LazyRequestLoopback, TimedOutFirstTryIsRetriedAndTheRetryAnswers)
 {
-    LazyRequest request(m_loop, 1, true, m_clocks.Get());
+    LazyRequest request(m_loop, 1, true);
     Outcome outcome;
     ASSERT_TRUE(request.TryRequest(Get("/slow"), outcome.Record()));
     RunFramesUntil([&] { return Hits("/slow") == 1; });
-    m_clocks.real += 7.9;
+    m_clock.Clock().Advance(7900);
     m_loop.RunFrame();
     EXPECT_EQ(Hits("/slow"), 1);
-    m_clocks.real += 0.1;
+    m_clock.Clock().Advance(100);
     RunFramesUntil([&] { return outcome.calls > 0; });
 
     EXPECT_EQ(outcome.calls, 1);
@@ -257,7 +248,7 @@ TEST_F(LazyRequestLoopback, TimedOutFirstTryIsRetriedAndTheRetryAnswers)
 TEST_F(LazyRequestLoopback, MalformedOrRepeatedNameReplySucceedsWithoutObject)
 {
     for (const std::string path : {"/broken", "/repeated"}) {
-        LazyRequest request(m_loop, 1, true, m_clocks.Get());
+        LazyRequest request(m_loop, 1, true);
         Outcome outcome;
         ASSERT_TRUE(request.TryRequest(Get(path), outcome.Record()));
         RunFramesUntil([&] { return outcome.calls > 0; });
@@ -269,58 +260,60 @@ TEST_F(LazyRequestLoopback, MalformedOrRepeatedNameReplySucceedsWithoutObject)
 
 TEST(LazyRequest, IntervalRunsFromConstructionOrTheEndOfTheLastRequest)
 {
-    FakeClocks clocks;
+    TestSupport::InstalledClock installed(1'000'000, 50'000);
+    Platform::ManualClock& clock = installed.Clock();
     FrameLoop loop;
     Tries tries{{std::make_shared<FakeHandle>(), doneHandle()}};
     Outcome outcome;
-    LazyRequest request(loop, 1000, false, clocks.Get());
-    EXPECT_EQ(request.Stamp(), clocks.tick);
-    clocks.tick += 999;
+    LazyRequest request(loop, 1000, false);
+    EXPECT_EQ(request.Stamp(), clock.LocalWallMilliseconds());
+    clock.Advance(999);
     EXPECT_FALSE(request.CanTryRequest());
     EXPECT_FALSE(request.TryRequest(tries.Factory(), outcome.Record()));
-    clocks.tick += 1;
+    clock.Advance(1);
     ASSERT_TRUE(request.TryRequest(tries.Factory(), outcome.Record()));
     EXPECT_FALSE(request.TryRequest(tries.Factory(), outcome.Record()));
     EXPECT_EQ(tries.built, 1);
 
     tries.handles[0]->done = true;
-    clocks.tick += 5000;
+    clock.Advance(5000);
     loop.RunFrame();
     EXPECT_EQ(outcome.calls, 1);
-    EXPECT_EQ(request.Stamp(), clocks.tick);
-    clocks.tick += 999;
+    EXPECT_EQ(request.Stamp(), clock.LocalWallMilliseconds());
+    clock.Advance(999);
     EXPECT_FALSE(request.TryRequest(tries.Factory(), outcome.Record()));
-    clocks.tick += 1;
+    clock.Advance(1);
     EXPECT_TRUE(request.TryRequest(tries.Factory(), outcome.Record()));
     EXPECT_EQ(outcome.calls, 2);
 
-    LazyRequest atOnce(loop, 1000, true, clocks.Get());
+    LazyRequest atOnce(loop, 1000, true);
     EXPECT_EQ(atOnce.Stamp(), 0);
     EXPECT_TRUE(atOnce.CanTryRequest());
 }
 
 TEST(LazyRequest, EachTryWaitsEightSecondsOfRealTimeFromItsFirstStep)
 {
-    FakeClocks clocks;
+    TestSupport::InstalledClock installed(1'000'000, 50'000);
+    Platform::ManualClock& clock = installed.Clock();
     FrameLoop loop;
     TestSupport::LogCapture log;
     Tries tries{{std::make_shared<FakeHandle>(), std::make_shared<FakeHandle>()}};
     Outcome outcome;
-    LazyRequest request(loop, 1, true, clocks.Get());
+    LazyRequest request(loop, 1, true);
     ASSERT_TRUE(request.TryRequest(tries.Factory(), outcome.Record()));
 
-    clocks.real = 57.99;
+    clock.Advance(7990); // 7.99 s after the first step
     loop.RunFrame();
     EXPECT_EQ(tries.built, 1);
-    clocks.real = 58.0;
+    clock.Advance(10);
     loop.RunFrame();
     EXPECT_EQ(tries.built, 2);
     EXPECT_TRUE(log.Contains("TryRequest Try Again"));
-    clocks.real = 65.99;
+    clock.Advance(7990);
     loop.RunFrame();
     EXPECT_EQ(outcome.calls, 0);
     EXPECT_TRUE(request.IsWorking());
-    clocks.real = 66.0;
+    clock.Advance(10);
     loop.RunFrame();
 
     EXPECT_EQ(outcome.calls, 1);
@@ -331,11 +324,11 @@ TEST(LazyRequest, EachTryWaitsEightSecondsOfRealTimeFromItsFirstStep)
 
 TEST(LazyRequest, ReplyDoneInTheFrameItWasSentIsHandledAtOnce)
 {
-    FakeClocks clocks;
+    TestSupport::InstalledClock installed(1'000'000, 50'000);
     FrameLoop loop;
     Tries tries{{doneHandle()}};
     Outcome outcome;
-    LazyRequest request(loop, 1, true, clocks.Get());
+    LazyRequest request(loop, 1, true);
     ASSERT_TRUE(request.TryRequest(tries.Factory(), outcome.Record()));
     EXPECT_EQ(outcome.calls, 1);
     EXPECT_EQ(outcome.result, Result::Success);
@@ -344,9 +337,10 @@ TEST(LazyRequest, ReplyDoneInTheFrameItWasSentIsHandledAtOnce)
 
 TEST(LazyRequest, FactoryFailuresNeverLeaveTheRequestBusy)
 {
-    FakeClocks clocks;
+    TestSupport::InstalledClock installed(1'000'000, 50'000);
+    Platform::ManualClock& clock = installed.Clock();
     FrameLoop loop;
-    LazyRequest request(loop, 1, true, clocks.Get());
+    LazyRequest request(loop, 1, true);
     Outcome outcome;
 
     // No request built: Error at once, nothing stamped.
@@ -376,18 +370,18 @@ TEST(LazyRequest, FactoryFailuresNeverLeaveTheRequestBusy)
             return nullptr;
         };
         Outcome retried;
-        clocks.tick += 10;
+        clock.Advance(10);
         ASSERT_TRUE(request.TryRequest(factory, retried.Record()));
         EXPECT_EQ(built, 2);
         EXPECT_EQ(retried.calls, 1);
         EXPECT_EQ(retried.result, Result::Error);
         EXPECT_FALSE(request.IsWorking());
-        EXPECT_EQ(request.Stamp(), clocks.tick);
+        EXPECT_EQ(request.Stamp(), clock.LocalWallMilliseconds());
     }
 
     // Without a callback a finished request simply ends, even with an error.
     Tries tries{{doneHandle("HTTP error 500")}};
-    clocks.tick += 10;
+    clock.Advance(10);
     EXPECT_TRUE(request.TryRequest(tries.Factory(), nullptr));
     EXPECT_EQ(tries.built, 1);
     EXPECT_FALSE(request.IsWorking());
@@ -395,13 +389,14 @@ TEST(LazyRequest, FactoryFailuresNeverLeaveTheRequestBusy)
 
 TEST(LazyRequest, UnreadableBodyIsReportedAsErrorAfterFiveReads)
 {
-    FakeClocks clocks;
+    TestSupport::InstalledClock installed(1'000'000, 50'000);
+    Platform::ManualClock& clock = installed.Clock();
     FrameLoop loop;
     auto handle = doneHandle();
     handle->unreadable = true;
     Tries tries{{handle}};
     Outcome outcome;
-    LazyRequest request(loop, 1, true, clocks.Get());
+    LazyRequest request(loop, 1, true);
     ASSERT_TRUE(request.TryRequest(tries.Factory(), outcome.Record()));
 
     EXPECT_EQ(handle->reads, 5);
@@ -409,15 +404,15 @@ TEST(LazyRequest, UnreadableBodyIsReportedAsErrorAfterFiveReads)
     EXPECT_EQ(outcome.result, Result::Error);
     EXPECT_FALSE(outcome.reply);
     EXPECT_FALSE(request.IsWorking());
-    EXPECT_EQ(request.Stamp(), clocks.tick);
+    EXPECT_EQ(request.Stamp(), clock.LocalWallMilliseconds());
 }
 
 TEST(LazyRequest, ThrowingCallbackStillEndsTheRequest)
 {
-    FakeClocks clocks;
+    TestSupport::InstalledClock installed(1'000'000, 50'000);
     FrameLoop loop;
     Tries tries{{std::make_shared<FakeHandle>()}};
-    LazyRequest request(loop, 1, true, clocks.Get());
+    LazyRequest request(loop, 1, true);
     ASSERT_TRUE(request.TryRequest(
         tries.Factory(), [](std::unique_ptr<QMJson>, Result) { throw std::runtime_error("caller bug"); }));
     tries.handles[0]->done = true;
@@ -427,12 +422,12 @@ TEST(LazyRequest, ThrowingCallbackStillEndsTheRequest)
 
 TEST(LazyRequest, WaitingRoutineStopsWhenTheRequestIsGone)
 {
-    FakeClocks clocks;
+    TestSupport::InstalledClock installed(1'000'000, 50'000);
     FrameLoop loop;
     Tries tries{{std::make_shared<FakeHandle>()}};
     Outcome outcome;
     {
-        LazyRequest request(loop, 1, true, clocks.Get());
+        LazyRequest request(loop, 1, true);
         ASSERT_TRUE(request.TryRequest(tries.Factory(), outcome.Record()));
     }
     tries.handles[0]->done = true;

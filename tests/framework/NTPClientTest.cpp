@@ -13,7 +13,7 @@
 
 #include "framework/model/NTPClient.h"
 #include "platform/config/Settings.h"
-#include "platform/time/SystemClock.h"
+#include "tests/support/InstalledClock.h"
 #include "tests/support/LogCapture.h"
 
 using QMModel::NTPClient;
@@ -108,7 +108,6 @@ class NTPClientTest : public ::testing::Test {
 protected:
     NTPClientTest()
     {
-        NTPClient::SetRealTimeSource([this] { return m_realTime.load(); });
         setenv("TZ", "JST-9", 1);
         tzset();
         // Start from "not loaded" whatever ran before in this process.
@@ -119,7 +118,6 @@ protected:
     ~NTPClientTest() override
     {
         Platform::Settings::Instance() = m_savedSettings;
-        NTPClient::SetRealTimeSource(&Platform::SystemClock::RealTimeSinceStart);
         unsetenv("TZ");
         tzset();
     }
@@ -132,7 +130,7 @@ protected:
         settings.Set("time.receiveTimeoutMs", timeoutMs);
     }
 
-    std::atomic<double> m_realTime{100.0};
+    TestSupport::InstalledClock m_clock{63800000000000, 100'000};
 
 private:
     const Platform::Settings m_savedSettings = Platform::Settings::Instance();
@@ -159,7 +157,7 @@ TEST_F(NTPClientTest, AnswerIsPublishedWithItsFlagAndAdvancesWithRealTime)
     EXPECT_EQ(NTPClient::CurrentTimeInUniversal(), synced);
     task.join();
 
-    m_realTime = 110.0;
+    m_clock.Clock().Advance(10'000);
     EXPECT_EQ(NTPClient::CurrentTimeInUniversal(), synced + 10s);
     EXPECT_EQ(NTPClient::CurrentTime().time_since_epoch(), (synced + 10s + 9h).time_since_epoch());
     EXPECT_EQ(responder.WellFormedRequests(), 1);
