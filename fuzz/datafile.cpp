@@ -24,11 +24,21 @@ protected:
     {
         for (const std::uint8_t type : m_columns) {
             switch (type % 5) {
-            case 0: reader.getInt(); break;
-            case 1: reader.getLong(); break;
-            case 2: reader.getFloat(); break;
-            case 3: reader.getDouble(); break;
-            default: reader.getString(); break;
+            case 0:
+                reader.getInt();
+                break;
+            case 1:
+                reader.getLong();
+                break;
+            case 2:
+                reader.getFloat();
+                break;
+            case 3:
+                reader.getDouble();
+                break;
+            default:
+                reader.getString();
+                break;
             }
         }
     }
@@ -57,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::uint8_t flags = data[columnCount + 1];
     FuzzTable table(std::vector<std::uint8_t>(data + 1, data + 1 + columnCount),
-                    std::vector<std::uint8_t>(data + columnCount + 2, data + size), (flags & 1) != 0);
+        std::vector<std::uint8_t>(data + columnCount + 2, data + size), (flags & 1) != 0);
     try {
         const std::int32_t rows = std::min(table.Length(), 256);
         for (std::int32_t row = 0; row <= rows; ++row) {
