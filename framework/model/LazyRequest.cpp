@@ -116,7 +116,7 @@ bool LazyRequest::waitStep(const std::shared_ptr<Attempt>& attempt, const Platfo
         return false;
     }
     if (timedOut || handle.Error()) {
-        // A timed-out request is left to finish on its own; its reply is never read.
+        // A timed-out try is simply let go: its reply is never read.
         if (attempt->retryArmed) {
             attempt->retryArmed = false;
             retry(attempt);
