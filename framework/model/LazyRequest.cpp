@@ -1,25 +1,16 @@
 #include "framework/model/LazyRequest.h"
 
 #include <exception>
+#include <optional>
 
+#include "platform/engine/Time.h"
 #include "platform/log/Log.h"
-#include "platform/time/Clock.h"
 
 namespace QMModel {
 namespace {
 
 // A body that throws while being read gets this many runs.
 constexpr int kReadRuns = 5;
-
-std::int64_t tickCount()
-{
-    return Platform::Clock::Instance().LocalWallMilliseconds();
-}
-
-double realTimeSinceStart()
-{
-    return Platform::Clock::Instance().SteadyMilliseconds() / 1000.0;
-}
 
 std::optional<std::unique_ptr<QMJson>> readReply(const Platform::HttpRequestHandle& handle)
 {
@@ -35,18 +26,18 @@ std::optional<std::unique_ptr<QMJson>> readReply(const Platform::HttpRequestHand
 
 } // namespace
 
-LazyRequest::LazyRequest(IRoutineHost& parent, std::int32_t interval, bool startImmediately)
+LazyRequest::LazyRequest(Engine::Component& parent, std::int32_t interval, bool startImmediately)
     : m_parent(parent)
     , m_interval(interval)
 {
     if (!startImmediately) {
-        m_lastTimeStamp = tickCount();
+        m_lastTimeStamp = Engine::Time::WallClockMilliseconds();
     }
 }
 
 bool LazyRequest::CanTryRequest() const
 {
-    return tickCount() - m_lastTimeStamp >= m_interval;
+    return Engine::Time::WallClockMilliseconds() - m_lastTimeStamp >= m_interval;
 }
 
 bool LazyRequest::TryRequest(Factory factory, Callback callback)
@@ -63,8 +54,27 @@ bool LazyRequest::TryRequest(Factory factory, Callback callback)
         Platform::Log::Warning(std::string("TryRequest could not build the request: ") + e.what());
         return false;
     }
-    startTry(attempt, std::move(handle), false);
+    if (!startTry(attempt, std::move(handle), false)) {
+        m_bIsRequesting = false;
+        return false;
+    }
     return true;
+}
+
+bool LazyRequest::startTry(
+    const std::shared_ptr<Attempt>& attempt, std::shared_ptr<Platform::HttpRequestHandle> handle, bool isRetry)
+{
+    if (!handle) {
+        if (isRetry) {
+            end();
+        }
+        if (attempt->callback) {
+            attempt->callback(nullptr, Result::Error);
+        }
+        return true;
+    }
+    m_bIsRequesting = true;
+    return m_parent.StartRoutine(waitForReply(this, m_alive, attempt, std::move(handle))) != 0;
 }
 
 void LazyRequest::retry(const std::shared_ptr<Attempt>& attempt)
@@ -77,43 +87,36 @@ void LazyRequest::retry(const std::shared_ptr<Attempt>& attempt)
         // The first try still holds the busy flag: a retry that cannot be built ends like one that gives nothing.
         Platform::Log::Warning(std::string("TryRequest could not build the retry: ") + e.what());
     }
-    startTry(attempt, std::move(handle), true);
-}
-
-void LazyRequest::startTry(
-    const std::shared_ptr<Attempt>& attempt, std::shared_ptr<Platform::HttpRequestHandle> handle, bool isRetry)
-{
-    if (!handle) {
-        if (isRetry) {
-            end();
-        }
-        if (attempt->callback) {
-            attempt->callback(nullptr, Result::Error);
-        }
-        return;
+    if (!startTry(attempt, std::move(handle), true)) {
+        finish(*attempt, nullptr, Result::Error);
     }
-    m_bIsRequesting = true;
-    m_parent.StartRoutine([this, alive = std::weak_ptr(m_alive), attempt, handle = std::move(handle),
-                              firstStep = std::optional<double>()]() mutable {
-        return !alive.expired() && waitStep(attempt, *handle, firstStep);
-    });
 }
 
-bool LazyRequest::waitStep(const std::shared_ptr<Attempt>& attempt, const Platform::HttpRequestHandle& handle,
-    std::optional<double>& firstStep)
+Engine::Routine LazyRequest::waitForReply(LazyRequest* self, std::weak_ptr<const bool> alive,
+    std::shared_ptr<Attempt> attempt, std::shared_ptr<Platform::HttpRequestHandle> handle)
 {
+    // The first step looks only at the reply; the time-out counts from the second on.
+    const float firstStep = Engine::Time::RealtimeSinceStartup();
     bool timedOut = false;
-    if (!firstStep) {
-        firstStep = realTimeSinceStart();
-    } else {
-        timedOut = realTimeSinceStart() - *firstStep >= TimeOut;
+    while (!handle->IsDone()) {
+        co_await Engine::NextFrame();
+        if (alive.expired()) {
+            co_return;
+        }
+        if (Engine::Time::RealtimeSinceStartup() - firstStep >= TimeOut) {
+            timedOut = true;
+            break;
+        }
     }
-    if (!timedOut && !handle.IsDone()) {
-        return true;
-    }
+    self->settle(attempt, *handle, timedOut);
+}
+
+void LazyRequest::settle(
+    const std::shared_ptr<Attempt>& attempt, const Platform::HttpRequestHandle& handle, bool timedOut)
+{
     if (!timedOut && !attempt->callback) {
         end();
-        return false;
+        return;
     }
     if (timedOut || handle.Error()) {
         // A timed-out try is simply let go: its reply is never read.
@@ -123,7 +126,7 @@ bool LazyRequest::waitStep(const std::shared_ptr<Attempt>& attempt, const Platfo
         } else {
             finish(*attempt, nullptr, timedOut ? Result::TimeOut : Result::Error);
         }
-        return false;
+        return;
     }
     attempt->retryArmed = false;
     auto reply = readReply(handle);
@@ -132,7 +135,6 @@ bool LazyRequest::waitStep(const std::shared_ptr<Attempt>& attempt, const Platfo
     } else {
         finish(*attempt, nullptr, Result::Error);
     }
-    return false;
 }
 
 void LazyRequest::finish(const Attempt& attempt, std::unique_ptr<QMJson> reply, Result result)
@@ -146,7 +148,7 @@ void LazyRequest::finish(const Attempt& attempt, std::unique_ptr<QMJson> reply, 
 
 void LazyRequest::end()
 {
-    m_lastTimeStamp = tickCount();
+    m_lastTimeStamp = Engine::Time::WallClockMilliseconds();
     m_bIsRequesting = false;
 }
 

@@ -9,8 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "framework/model/LazyRequest.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 #include "platform/http/HttpClient.h"
-#include "tests/support/InstalledClock.h"
+#include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttpServer.h"
 
@@ -20,32 +24,19 @@ using Result = QMModel::LazyRequest::Result;
 
 namespace {
 
-// Routines as the engine runs them: the first step at once, later steps once per frame.
-class FrameLoop : public QMModel::IRoutineHost {
-public:
-    void StartRoutine(std::function<bool()> step) override
-    {
-        if (step()) {
-            m_routines.push_back(std::move(step));
-        }
-    }
+// The component whose routines wait for the replies.
+class Requester : public Engine::Component { };
 
-    void RunFrame()
-    {
-        auto current = std::move(m_routines);
-        m_routines.clear();
-        for (auto& step : current) {
-            if (step()) {
-                m_routines.push_back(std::move(step));
-            }
-        }
-    }
+Requester& makeOwner()
+{
+    return Engine::SceneManager::GetActiveScene().CreateObject("owner").AddComponent<Requester>();
+}
 
-    std::size_t Running() const { return m_routines.size(); }
-
-private:
-    std::vector<std::function<bool()>> m_routines;
-};
+// A frame in which no time passes.
+void runFrame(TestSupport::EngineHarness& engine)
+{
+    engine.RunFrames(1, 0.0);
+}
 
 class FakeHandle : public Platform::HttpRequestHandle {
 public:
@@ -124,6 +115,10 @@ private:
 
 class LazyRequestLoopback : public ::testing::Test {
 protected:
+    LazyRequestLoopback()
+    {
+        m_engine.Loop().AddFrameService([this] { m_client.Poll(); });
+    }
     ~LazyRequestLoopback() override { m_held.Open(); }
 
     LazyRequest::Factory Get(const std::string& path)
@@ -137,13 +132,12 @@ protected:
         return m_hits[path];
     }
 
-    // Frames as the engine runs them, without moving the clocks; the deadline only stops a broken test.
+    // Frames in which no time passes; the deadline only stops a broken test.
     template <typename Done> void RunFramesUntil(Done done)
     {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done() && std::chrono::steady_clock::now() < giveUp) {
-            m_client.Poll();
-            m_loop.RunFrame();
+            runFrame(m_engine);
         }
         ASSERT_TRUE(done());
     }
@@ -184,8 +178,8 @@ private:
 protected:
     // After the server, so the client's kept-alive connections close before the server waits on them.
     Platform::HttpClient m_client;
-    TestSupport::InstalledClock m_clock{1'000'000, 50'000};
-    FrameLoop m_loop;
+    TestSupport::EngineHarness m_engine;
+    Requester& m_owner = makeOwner();
     TestSupport::LogCapture m_log;
 };
 
@@ -193,12 +187,12 @@ protected:
 
 TEST_F(LazyRequestLoopback, SuccessCallsBackOnceWithTheReplyAndStamps)
 {
-    LazyRequest request(m_loop, 1, true);
+    LazyRequest request(m_owner, 1, true);
     Outcome outcome;
     ASSERT_TRUE(request.TryRequest(Get("/ok"), outcome.Record()));
     EXPECT_TRUE(request.IsWorking());
     EXPECT_FALSE(request.TryRequest(Get("/ok"), outcome.Record()));
-    m_clock.Clock().Advance(40);
+    m_engine.Clock().Advance(0.25);
     RunFramesUntil([&] { return outcome.calls > 0; });
 
     EXPECT_EQ(outcome.calls, 1);
@@ -206,7 +200,7 @@ TEST_F(LazyRequestLoopback, SuccessCallsBackOnceWithTheReplyAndStamps)
     ASSERT_TRUE(outcome.reply);
     EXPECT_EQ(outcome.reply->GetString("uuid"), "abc");
     EXPECT_FALSE(request.IsWorking());
-    EXPECT_EQ(request.Stamp(), m_clock.Clock().LocalWallMilliseconds());
+    EXPECT_EQ(request.Stamp(), Engine::Time::WallClockMilliseconds());
     EXPECT_EQ(Hits("/ok"), 1);
     EXPECT_TRUE(m_log.Contains("TryRequest Try First"));
     EXPECT_FALSE(m_log.Contains("TryRequest Try Again"));
@@ -214,7 +208,7 @@ TEST_F(LazyRequestLoopback, SuccessCallsBackOnceWithTheReplyAndStamps)
 
 TEST_F(LazyRequestLoopback, HttpErrorIsTriedTwiceThenReportedAsError)
 {
-    LazyRequest request(m_loop, 1, true);
+    LazyRequest request(m_owner, 1, true);
     Outcome outcome;
     ASSERT_TRUE(request.TryRequest(Get("/fail"), outcome.Record()));
     RunFramesUntil([&] { return outcome.calls > 0; });
@@ -228,14 +222,14 @@ TEST_F(LazyRequestLoopback, HttpErrorIsTriedTwiceThenReportedAsError)
 
 TEST_F(LazyRequestLoopback, TimedOutFirstTryIsRetriedAndTheRetryAnswers)
 {
-    LazyRequest request(m_loop, 1, true);
+    LazyRequest request(m_owner, 1, true);
     Outcome outcome;
     ASSERT_TRUE(request.TryRequest(Get("/slow"), outcome.Record()));
     RunFramesUntil([&] { return Hits("/slow") == 1; });
-    m_clock.Clock().Advance(7900);
-    m_loop.RunFrame();
+    m_engine.Clock().Advance(7.75);
+    runFrame(m_engine);
     EXPECT_EQ(Hits("/slow"), 1);
-    m_clock.Clock().Advance(100);
+    m_engine.Clock().Advance(0.25);
     RunFramesUntil([&] { return outcome.calls > 0; });
 
     EXPECT_EQ(outcome.calls, 1);
@@ -248,7 +242,7 @@ TEST_F(LazyRequestLoopback, TimedOutFirstTryIsRetriedAndTheRetryAnswers)
 TEST_F(LazyRequestLoopback, MalformedOrRepeatedNameReplySucceedsWithoutObject)
 {
     for (const std::string path : {"/broken", "/repeated"}) {
-        LazyRequest request(m_loop, 1, true);
+        LazyRequest request(m_owner, 1, true);
         Outcome outcome;
         ASSERT_TRUE(request.TryRequest(Get(path), outcome.Record()));
         RunFramesUntil([&] { return outcome.calls > 0; });
@@ -260,87 +254,78 @@ TEST_F(LazyRequestLoopback, MalformedOrRepeatedNameReplySucceedsWithoutObject)
 
 TEST(LazyRequest, IntervalRunsFromConstructionOrTheEndOfTheLastRequest)
 {
-    TestSupport::InstalledClock installed(1'000'000, 50'000);
-    Platform::ManualClock& clock = installed.Clock();
-    FrameLoop loop;
+    TestSupport::EngineHarness engine;
+    Requester& owner = makeOwner();
     Tries tries{{std::make_shared<FakeHandle>(), doneHandle()}};
     Outcome outcome;
-    LazyRequest request(loop, 1000, false);
-    EXPECT_EQ(request.Stamp(), clock.LocalWallMilliseconds());
-    clock.Advance(999);
+    LazyRequest request(owner, 1000, false);
+    EXPECT_EQ(request.Stamp(), Engine::Time::WallClockMilliseconds());
+    engine.Clock().Advance(0.999);
     EXPECT_FALSE(request.CanTryRequest());
     EXPECT_FALSE(request.TryRequest(tries.Factory(), outcome.Record()));
-    clock.Advance(1);
+    engine.Clock().Advance(0.001);
     ASSERT_TRUE(request.TryRequest(tries.Factory(), outcome.Record()));
     EXPECT_FALSE(request.TryRequest(tries.Factory(), outcome.Record()));
     EXPECT_EQ(tries.built, 1);
 
     tries.handles[0]->done = true;
-    clock.Advance(5000);
-    loop.RunFrame();
+    engine.Clock().Advance(5);
+    runFrame(engine);
     EXPECT_EQ(outcome.calls, 1);
-    EXPECT_EQ(request.Stamp(), clock.LocalWallMilliseconds());
-    clock.Advance(999);
+    EXPECT_EQ(request.Stamp(), Engine::Time::WallClockMilliseconds());
+    engine.Clock().Advance(0.999);
     EXPECT_FALSE(request.TryRequest(tries.Factory(), outcome.Record()));
-    clock.Advance(1);
+    engine.Clock().Advance(0.001);
     EXPECT_TRUE(request.TryRequest(tries.Factory(), outcome.Record()));
     EXPECT_EQ(outcome.calls, 2);
 
-    LazyRequest atOnce(loop, 1000, true);
+    LazyRequest atOnce(owner, 1000, true);
     EXPECT_EQ(atOnce.Stamp(), 0);
     EXPECT_TRUE(atOnce.CanTryRequest());
 }
 
 TEST(LazyRequest, EachTryWaitsEightSecondsOfRealTimeFromItsFirstStep)
 {
-    TestSupport::InstalledClock installed(1'000'000, 50'000);
-    Platform::ManualClock& clock = installed.Clock();
-    FrameLoop loop;
+    TestSupport::EngineHarness engine;
+    Requester& owner = makeOwner();
     TestSupport::LogCapture log;
     Tries tries{{std::make_shared<FakeHandle>(), std::make_shared<FakeHandle>()}};
     Outcome outcome;
-    LazyRequest request(loop, 1, true);
+    LazyRequest request(owner, 1, true);
     ASSERT_TRUE(request.TryRequest(tries.Factory(), outcome.Record()));
 
-    clock.Advance(7990); // 7.99 s after the first step
-    loop.RunFrame();
+    engine.RunFrames(1, 7.96875);
     EXPECT_EQ(tries.built, 1);
-    clock.Advance(10);
-    loop.RunFrame();
+    engine.RunFrames(1, 0.03125);
     EXPECT_EQ(tries.built, 2);
     EXPECT_TRUE(log.Contains("TryRequest Try Again"));
-    clock.Advance(7990);
-    loop.RunFrame();
+    engine.RunFrames(1, 7.96875);
     EXPECT_EQ(outcome.calls, 0);
     EXPECT_TRUE(request.IsWorking());
-    clock.Advance(10);
-    loop.RunFrame();
+    engine.RunFrames(1, 0.03125);
 
     EXPECT_EQ(outcome.calls, 1);
     EXPECT_EQ(outcome.result, Result::TimeOut);
     EXPECT_FALSE(request.IsWorking());
-    EXPECT_EQ(loop.Running(), 0u);
 }
 
 TEST(LazyRequest, ReplyDoneInTheFrameItWasSentIsHandledAtOnce)
 {
-    TestSupport::InstalledClock installed(1'000'000, 50'000);
-    FrameLoop loop;
+    TestSupport::EngineHarness engine;
     Tries tries{{doneHandle()}};
     Outcome outcome;
-    LazyRequest request(loop, 1, true);
+    LazyRequest request(makeOwner(), 1, true);
     ASSERT_TRUE(request.TryRequest(tries.Factory(), outcome.Record()));
     EXPECT_EQ(outcome.calls, 1);
     EXPECT_EQ(outcome.result, Result::Success);
     EXPECT_FALSE(request.IsWorking());
 }
 
-TEST(LazyRequest, FactoryFailuresNeverLeaveTheRequestBusy)
+TEST(LazyRequest, FailuresToBuildOrWaitNeverLeaveTheRequestBusy)
 {
-    TestSupport::InstalledClock installed(1'000'000, 50'000);
-    Platform::ManualClock& clock = installed.Clock();
-    FrameLoop loop;
-    LazyRequest request(loop, 1, true);
+    TestSupport::EngineHarness engine;
+    Requester& owner = makeOwner();
+    LazyRequest request(owner, 1, true);
     Outcome outcome;
 
     // No request built: Error at once, nothing stamped.
@@ -370,33 +355,39 @@ TEST(LazyRequest, FactoryFailuresNeverLeaveTheRequestBusy)
             return nullptr;
         };
         Outcome retried;
-        clock.Advance(10);
+        engine.Clock().Advance(0.5);
         ASSERT_TRUE(request.TryRequest(factory, retried.Record()));
         EXPECT_EQ(built, 2);
         EXPECT_EQ(retried.calls, 1);
         EXPECT_EQ(retried.result, Result::Error);
         EXPECT_FALSE(request.IsWorking());
-        EXPECT_EQ(request.Stamp(), clock.LocalWallMilliseconds());
+        EXPECT_EQ(request.Stamp(), Engine::Time::WallClockMilliseconds());
     }
 
     // Without a callback a finished request simply ends, even with an error.
     Tries tries{{doneHandle("HTTP error 500")}};
-    clock.Advance(10);
+    engine.Clock().Advance(0.5);
     EXPECT_TRUE(request.TryRequest(tries.Factory(), nullptr));
     EXPECT_EQ(tries.built, 1);
     EXPECT_FALSE(request.IsWorking());
+
+    // An inactive owner runs no routine, so nothing could wait for the reply.
+    owner.Owner().SetActive(false);
+    Tries waiting{{std::make_shared<FakeHandle>()}};
+    engine.Clock().Advance(0.5);
+    EXPECT_FALSE(request.TryRequest(waiting.Factory(), outcome.Record()));
+    EXPECT_FALSE(request.IsWorking());
+    EXPECT_EQ(outcome.calls, 1);
 }
 
 TEST(LazyRequest, UnreadableBodyIsReportedAsErrorAfterFiveReads)
 {
-    TestSupport::InstalledClock installed(1'000'000, 50'000);
-    Platform::ManualClock& clock = installed.Clock();
-    FrameLoop loop;
+    TestSupport::EngineHarness engine;
     auto handle = doneHandle();
     handle->unreadable = true;
     Tries tries{{handle}};
     Outcome outcome;
-    LazyRequest request(loop, 1, true);
+    LazyRequest request(makeOwner(), 1, true);
     ASSERT_TRUE(request.TryRequest(tries.Factory(), outcome.Record()));
 
     EXPECT_EQ(handle->reads, 5);
@@ -404,34 +395,34 @@ TEST(LazyRequest, UnreadableBodyIsReportedAsErrorAfterFiveReads)
     EXPECT_EQ(outcome.result, Result::Error);
     EXPECT_FALSE(outcome.reply);
     EXPECT_FALSE(request.IsWorking());
-    EXPECT_EQ(request.Stamp(), clock.LocalWallMilliseconds());
+    EXPECT_EQ(request.Stamp(), Engine::Time::WallClockMilliseconds());
 }
 
 TEST(LazyRequest, ThrowingCallbackStillEndsTheRequest)
 {
-    TestSupport::InstalledClock installed(1'000'000, 50'000);
-    FrameLoop loop;
+    TestSupport::EngineHarness engine;
     Tries tries{{std::make_shared<FakeHandle>()}};
-    LazyRequest request(loop, 1, true);
+    LazyRequest request(makeOwner(), 1, true);
     ASSERT_TRUE(request.TryRequest(
         tries.Factory(), [](std::unique_ptr<QMJson>, Result) { throw std::runtime_error("caller bug"); }));
     tries.handles[0]->done = true;
-    EXPECT_THROW(loop.RunFrame(), std::runtime_error);
+    runFrame(engine);
     EXPECT_FALSE(request.IsWorking());
 }
 
 TEST(LazyRequest, WaitingRoutineStopsWhenTheRequestIsGone)
 {
-    TestSupport::InstalledClock installed(1'000'000, 50'000);
-    FrameLoop loop;
-    Tries tries{{std::make_shared<FakeHandle>()}};
+    TestSupport::EngineHarness engine;
+    Requester& owner = makeOwner();
+    auto handle = std::make_shared<FakeHandle>();
+    Tries tries{{handle}};
     Outcome outcome;
     {
-        LazyRequest request(loop, 1, true);
+        LazyRequest request(owner, 1, true);
         ASSERT_TRUE(request.TryRequest(tries.Factory(), outcome.Record()));
     }
-    tries.handles[0]->done = true;
-    loop.RunFrame();
-    EXPECT_EQ(loop.Running(), 0u);
+    handle->done = true;
+    runFrame(engine);
     EXPECT_EQ(outcome.calls, 0);
+    EXPECT_EQ(handle.use_count(), 2) << "the routine let go of the reply";
 }
