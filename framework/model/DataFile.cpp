@@ -10,9 +10,8 @@
 #include "framework/model/SecValueFloat.h"
 #include "framework/model/SecValueInt32.h"
 #include "framework/model/SecValueInt64.h"
-#include "platform/config/AppPaths.h"
 #include "platform/device/Device.h"
-#include "platform/files/LocalFileSystem.h"
+#include "platform/engine/Resources.h"
 #include "platform/log/Log.h"
 
 namespace QMModel {
@@ -180,8 +179,13 @@ DataFile::~DataFile() = default;
 
 DataFile::ResourceLoader DataFile::PackagedResources()
 {
-    return
-        [](const std::string& path) { return Platform::LocalFileSystem(Platform::AppPaths::PackageDir()).Read(path); };
+    return [](const std::string& path) {
+        const std::vector<std::uint8_t>* bytes = Engine::Resources::LoadBytes(path);
+        if (!bytes) {
+            throw std::runtime_error("no such resource");
+        }
+        return *bytes;
+    };
 }
 
 void DataFile::SetQuitOnLoadFailure(std::function<void()> quit)

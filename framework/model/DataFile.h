@@ -43,7 +43,7 @@ public:
     void gotoRow(std::int32_t idx);
     void rewind();
 
-    // Resources from the packaged data folder (Platform::AppPaths::PackageDir).
+    // The engine's resources: files of the packaged data folder, loaded once and kept.
     static ResourceLoader PackagedResources();
     // How the application ends when a table cannot be loaded; nullptr (the default) is the device's quit.
     static void SetQuitOnLoadFailure(std::function<void()> quit);

@@ -8,7 +8,7 @@
 
 #include "framework/model/DataFile.h"
 #include "platform/config/AppPaths.h"
-#include "platform/files/FileSystem.h"
+#include "tests/support/EngineHarness.h"
 #include "tests/support/TempDir.h"
 
 using QMModel::DataFile;
@@ -281,6 +281,7 @@ TEST_F(DataFileTest, PackagedTablesComeFromThePackageFolder)
     const Bytes bytes = TableBytes(2).Int(4).Int(9).Get();
     std::ofstream(package / "Data/Ids", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    TestSupport::EngineHarness engine;
 
     Ids table("Data/Ids");
     table.gotoRow(1);
