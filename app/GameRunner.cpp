@@ -15,6 +15,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SdlDisplay.h"
 #include "platform/engine/Time.h"
+#include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
 #include "platform/time/ManualClock.h"
 
@@ -100,6 +101,8 @@ int GameRunner::play(
     const Platform::Clock& clock, std::unique_ptr<Engine::Display> display, const std::function<void()>& beforeFrame)
 {
     Engine::EngineLoop loop(clock, std::move(display));
+    // Web requests advance once a frame, before the frame calls and the routines that wait for them.
+    loop.AddFrameService([] { Platform::HttpClient::Instance().Poll(); });
     if (m_options.script) {
         loop.SetInputSource(std::make_unique<InputScript>(InputScript::Load(*m_options.script)));
     }
