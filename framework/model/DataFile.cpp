@@ -10,7 +10,7 @@
 #include "framework/model/SecValueFloat.h"
 #include "framework/model/SecValueInt32.h"
 #include "framework/model/SecValueInt64.h"
-#include "platform/device/Device.h"
+#include "framework/model/QMUtil.h"
 #include "platform/engine/Resources.h"
 #include "platform/log/Log.h"
 
@@ -219,7 +219,7 @@ void DataFile::prepare()
     if (const auto& quit = quitOnLoadFailure()) {
         quit();
     } else {
-        Platform::Device::Instance().Quit();
+        QMUtil::Quit();
     }
     throw std::runtime_error("Could not load " + m_fileName);
 }

@@ -45,7 +45,7 @@ public:
 
     // The engine's resources: files of the packaged data folder, loaded once and kept.
     static ResourceLoader PackagedResources();
-    // How the application ends when a table cannot be loaded; nullptr (the default) is the device's quit.
+    // How the application ends when a table cannot be loaded; nullptr (the default) is QMUtil::Quit.
     static void SetQuitOnLoadFailure(std::function<void()> quit);
 
 protected:

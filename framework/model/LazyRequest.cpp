@@ -3,25 +3,23 @@
 #include <exception>
 #include <optional>
 
+#include "framework/model/TrySafe.h"
+#include "framework/model/Util.h"
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
 
 namespace QMModel {
 namespace {
 
-// A body that throws while being read gets this many runs.
-constexpr int kReadRuns = 5;
-
+// A body that throws while being read gets a few more runs.
 std::optional<std::unique_ptr<QMJson>> readReply(const Platform::HttpRequestHandle& handle)
 {
-    for (int run = 0; run < kReadRuns; ++run) {
-        try {
-            return QMJson::ParseJson(handle.Text());
-        } catch (const std::exception& e) {
-            Platform::Log::Warning(std::string("TryRequest could not read the reply: ") + e.what());
-        }
+    std::unique_ptr<QMJson> reply;
+    if (!TrySafe::Try([&] { reply = QMJson::ParseJson(handle.Text()); })) {
+        Platform::Log::Warning("TryRequest could not read the reply");
+        return std::nullopt;
     }
-    return std::nullopt;
+    return reply;
 }
 
 } // namespace
@@ -31,13 +29,13 @@ LazyRequest::LazyRequest(Engine::Component& parent, std::int32_t interval, bool 
     , m_interval(interval)
 {
     if (!startImmediately) {
-        m_lastTimeStamp = Engine::Time::WallClockMilliseconds();
+        m_lastTimeStamp = Util::GetTickCount();
     }
 }
 
 bool LazyRequest::CanTryRequest() const
 {
-    return Engine::Time::WallClockMilliseconds() - m_lastTimeStamp >= m_interval;
+    return Util::TicksSince(m_lastTimeStamp) >= m_interval;
 }
 
 bool LazyRequest::TryRequest(Factory factory, Callback callback)
@@ -148,7 +146,7 @@ void LazyRequest::finish(const Attempt& attempt, std::unique_ptr<QMJson> reply, 
 
 void LazyRequest::end()
 {
-    m_lastTimeStamp = Engine::Time::WallClockMilliseconds();
+    m_lastTimeStamp = Util::GetTickCount();
     m_bIsRequesting = false;
 }
 

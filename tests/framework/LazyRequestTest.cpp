@@ -192,7 +192,7 @@ TEST_F(LazyRequestLoopback, SuccessCallsBackOnceWithTheReplyAndStamps)
     ASSERT_TRUE(request.TryRequest(Get("/ok"), outcome.Record()));
     EXPECT_TRUE(request.IsWorking());
     EXPECT_FALSE(request.TryRequest(Get("/ok"), outcome.Record()));
-    m_engine.Clock().Advance(0.25);
+    m_engine.Clock().AdvanceSeconds(0.25);
     RunFramesUntil([&] { return outcome.calls > 0; });
 
     EXPECT_EQ(outcome.calls, 1);
@@ -226,10 +226,10 @@ TEST_F(LazyRequestLoopback, TimedOutFirstTryIsRetriedAndTheRetryAnswers)
     Outcome outcome;
     ASSERT_TRUE(request.TryRequest(Get("/slow"), outcome.Record()));
     RunFramesUntil([&] { return Hits("/slow") == 1; });
-    m_engine.Clock().Advance(7.75);
+    m_engine.Clock().AdvanceSeconds(7.75);
     runFrame(m_engine);
     EXPECT_EQ(Hits("/slow"), 1);
-    m_engine.Clock().Advance(0.25);
+    m_engine.Clock().AdvanceSeconds(0.25);
     RunFramesUntil([&] { return outcome.calls > 0; });
 
     EXPECT_EQ(outcome.calls, 1);
@@ -260,22 +260,22 @@ TEST(LazyRequest, IntervalRunsFromConstructionOrTheEndOfTheLastRequest)
     Outcome outcome;
     LazyRequest request(owner, 1000, false);
     EXPECT_EQ(request.Stamp(), Engine::Time::WallClockMilliseconds());
-    engine.Clock().Advance(0.999);
+    engine.Clock().AdvanceSeconds(0.999);
     EXPECT_FALSE(request.CanTryRequest());
     EXPECT_FALSE(request.TryRequest(tries.Factory(), outcome.Record()));
-    engine.Clock().Advance(0.001);
+    engine.Clock().AdvanceSeconds(0.001);
     ASSERT_TRUE(request.TryRequest(tries.Factory(), outcome.Record()));
     EXPECT_FALSE(request.TryRequest(tries.Factory(), outcome.Record()));
     EXPECT_EQ(tries.built, 1);
 
     tries.handles[0]->done = true;
-    engine.Clock().Advance(5);
+    engine.Clock().AdvanceSeconds(5);
     runFrame(engine);
     EXPECT_EQ(outcome.calls, 1);
     EXPECT_EQ(request.Stamp(), Engine::Time::WallClockMilliseconds());
-    engine.Clock().Advance(0.999);
+    engine.Clock().AdvanceSeconds(0.999);
     EXPECT_FALSE(request.TryRequest(tries.Factory(), outcome.Record()));
-    engine.Clock().Advance(0.001);
+    engine.Clock().AdvanceSeconds(0.001);
     EXPECT_TRUE(request.TryRequest(tries.Factory(), outcome.Record()));
     EXPECT_EQ(outcome.calls, 2);
 
@@ -355,7 +355,7 @@ TEST(LazyRequest, FailuresToBuildOrWaitNeverLeaveTheRequestBusy)
             return nullptr;
         };
         Outcome retried;
-        engine.Clock().Advance(0.5);
+        engine.Clock().AdvanceSeconds(0.5);
         ASSERT_TRUE(request.TryRequest(factory, retried.Record()));
         EXPECT_EQ(built, 2);
         EXPECT_EQ(retried.calls, 1);
@@ -366,7 +366,7 @@ TEST(LazyRequest, FailuresToBuildOrWaitNeverLeaveTheRequestBusy)
 
     // Without a callback a finished request simply ends, even with an error.
     Tries tries{{doneHandle("HTTP error 500")}};
-    engine.Clock().Advance(0.5);
+    engine.Clock().AdvanceSeconds(0.5);
     EXPECT_TRUE(request.TryRequest(tries.Factory(), nullptr));
     EXPECT_EQ(tries.built, 1);
     EXPECT_FALSE(request.IsWorking());
@@ -374,7 +374,7 @@ TEST(LazyRequest, FailuresToBuildOrWaitNeverLeaveTheRequestBusy)
     // An inactive owner runs no routine, so nothing could wait for the reply.
     owner.Owner().SetActive(false);
     Tries waiting{{std::make_shared<FakeHandle>()}};
-    engine.Clock().Advance(0.5);
+    engine.Clock().AdvanceSeconds(0.5);
     EXPECT_FALSE(request.TryRequest(waiting.Factory(), outcome.Record()));
     EXPECT_FALSE(request.IsWorking());
     EXPECT_EQ(outcome.calls, 1);

@@ -157,7 +157,7 @@ TEST_F(NTPClientTest, AnswerIsPublishedWithItsFlagAndAdvancesWithRealTime)
     EXPECT_EQ(NTPClient::CurrentTimeInUniversal(), synced);
     task.join();
 
-    m_clock.Clock().Advance(10'000);
+    m_clock.Clock().AdvanceMilliseconds(10'000);
     EXPECT_EQ(NTPClient::CurrentTimeInUniversal(), synced + 10s);
     EXPECT_EQ(NTPClient::CurrentTime().time_since_epoch(), (synced + 10s + 9h).time_since_epoch());
     EXPECT_EQ(responder.WellFormedRequests(), 1);
