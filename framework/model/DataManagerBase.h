@@ -51,7 +51,7 @@ template <class T> class DataManagerBase : public IDataManagerBase {
 public:
     using Page = QMModel::Page;
 
-    // Settings of the scene object, read when it wakes.
+    // Settings of the scene object, read when it wakes. Whether to register the periodic save on the task thread:
     bool PeriodicalSave = false;
     // Seconds between periodic saves; raised to 10 when smaller.
     float SaveInterval = MinSaveInterval;
@@ -155,8 +155,8 @@ public:
             return;
         }
         m_bIsApplyingCloudLoad = true;
-        CloudSaveManager::LoadResultCallback = [self = Engine::WeakRef<DataManagerBase>(this)](
-                                                   CloudSaveResult result, std::optional<std::vector<std::uint8_t>> data) {
+        CloudSaveManager::LoadResultCallback = [self = Engine::WeakRef<DataManagerBase>(this)](CloudSaveResult result,
+                                                   std::optional<std::vector<std::uint8_t>> data) {
             if (DataManagerBase* manager = self.Get()) {
                 manager->LoadResult(result, std::move(data));
             }
@@ -284,7 +284,8 @@ public:
             Platform::Log::Error(e.what());
         }
         if (GameHooks::AskYesOrNo) {
-            GameHooks::AskYesOrNo("CloudLoadCompleted", [] { QMUtil::Quit(); }, [] { QMUtil::Quit(); });
+            GameHooks::AskYesOrNo(
+                "CloudLoadCompleted", [] { QMUtil::Quit(); }, [] { QMUtil::Quit(); });
         }
     }
 
@@ -313,7 +314,8 @@ protected:
         Owner().DontDestroyOnLoad();
         s_instance = Engine::WeakRef<T>(static_cast<T*>(this));
         if (!m_files) {
-            m_files = std::make_unique<SaveFiles>(std::make_unique<Platform::LocalFileSystem>(Platform::AppPaths::DataDir()));
+            m_files = std::make_unique<SaveFiles>(
+                std::make_unique<Platform::LocalFileSystem>(Platform::AppPaths::DataDir()));
         }
         m_bIsInitializedPhase1 = true;
 
@@ -395,7 +397,8 @@ protected:
     virtual bool InitModels() = 0;
     // Brings a state loaded from version befVersion up to curVersion; true to save it at curVersion.
     virtual bool Migrate(std::int32_t befVersion, std::int32_t curVersion) = 0;
-    // The 8-byte salt and the pass phrase of the key derivation: settings of the build, never logged.
+    // The 8-byte salt and the pass phrase of the key derivation: settings of the build, never logged, and never
+    // changed once players have saves, which would no longer open.
     virtual std::vector<std::uint8_t> getSalt() = 0;
     virtual std::string getPassword() = 0;
     // Runs before the save at quit and at Terminate.
@@ -505,8 +508,8 @@ private:
                     Platform::Log::Warning("The SaveData in the stored preferences did not load");
                     return false;
                 }
-                Platform::Log::Info("Loading the stored SaveData took "
-                    + std::to_string(Util::GetTickCount() - start) + " ms");
+                Platform::Log::Info(
+                    "Loading the stored SaveData took " + std::to_string(Util::GetTickCount() - start) + " ms");
                 Platform::Log::Info("SaveData loaded from the stored preferences");
                 return true;
             } catch (const std::exception& e) {

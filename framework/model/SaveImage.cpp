@@ -78,8 +78,8 @@ std::vector<std::uint8_t> SaveImage::Build(const Page& page, const Key& key)
     }
     const std::vector<std::uint8_t> block1 = encrypt(key, primary);
     if (block1.size() > MaxBlock1Length) {
-        throw std::length_error("Block 1 of the save image takes " + std::to_string(block1.size())
-            + " bytes; it must end by offset 4096");
+        throw std::length_error(
+            "Block 1 of the save image takes " + std::to_string(block1.size()) + " bytes; it must end by offset 4096");
     }
     MemoryStream slave;
     for (Status* record : page.Slave) {

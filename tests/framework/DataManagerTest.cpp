@@ -235,8 +235,10 @@ TEST(DataManager, ASecondManagerDestroysItselfAndTheFirstStays)
     Phone phone;
     TestDataManager& first = phone.Start();
     QMModel::TaskManager tasks(phone.Engine().Clock());
-    auto& second = Engine::SceneManager::GetActiveScene().CreateObject("DataManager 2").AddComponent<TestDataManager>(
-        std::make_unique<Platform::LocalFileSystem>(phone.dir.Path()), tasks, Options{});
+    auto& second = Engine::SceneManager::GetActiveScene()
+                       .CreateObject("DataManager 2")
+                       .AddComponent<TestDataManager>(
+                           std::make_unique<Platform::LocalFileSystem>(phone.dir.Path()), tasks, Options{});
 
     EXPECT_TRUE(phone.log.Contains("[Critical] Can not instantiate multiple DataManager"));
     EXPECT_TRUE(second.Owner().IsDestroyed());
@@ -471,8 +473,9 @@ TEST(DataManager, WithoutInjectedFilesItSavesInTheDataFolder)
     Platform::AppPaths::SetDataDir(phone.dir / "data");
     {
         TestSupport::EngineHarness engine;
-        auto& manager
-            = Engine::SceneManager::GetActiveScene().CreateObject("DataManager").AddComponent<TestDataManager>(Options{});
+        auto& manager = Engine::SceneManager::GetActiveScene()
+                            .CreateObject("DataManager")
+                            .AddComponent<TestDataManager>(Options{});
         manager.SuccessfullyLoaded();
         manager.records.Set(40);
         EXPECT_TRUE(manager.SaveData(CurrentVersion));
@@ -557,8 +560,8 @@ TEST(DataManager, ADownloadedImageReplacesTheLocalSaveAndEveryAnswerEndsTheAppli
     EXPECT_EQ(phone.Files().Read(Replaced), local);
     EXPECT_FALSE(phone.Files().Exists(Journal));
     EXPECT_EQ(phone.PrefsImage(), downloaded);
-    EXPECT_TRUE(phone.log.ContainsInOrder({"Save Cloud SaveData. Bytes(" + std::to_string(downloaded.size()) + ")...",
-        "Saving Cloud SaveData Done"}));
+    EXPECT_TRUE(phone.log.ContainsInOrder(
+        {"Save Cloud SaveData. Bytes(" + std::to_string(downloaded.size()) + ")...", "Saving Cloud SaveData Done"}));
 
     // Nothing in memory overwrites the download before the application ends.
     EXPECT_TRUE(manager.IsApplyingCloudLoad());

@@ -123,7 +123,8 @@ std::optional<Loaded> Read(const Bytes& image)
 {
     Records records;
     try {
-        const auto version = QMModel::SaveImage::Load(image, TestKey(), [&](std::int32_t v) { return records.Page(v); });
+        const auto version
+            = QMModel::SaveImage::Load(image, TestKey(), [&](std::int32_t v) { return records.Page(v); });
         if (!version) {
             return std::nullopt;
         }
@@ -141,12 +142,12 @@ Phone::Phone()
     Platform::Preferences::SetInstance(std::move(memory));
     Platform::Device::SetInstance(std::make_unique<CountingDevice>(quits));
     QMModel::GameHooks::ShowToast = [this](std::string_view key) { toasts.emplace_back(key); };
-    QMModel::GameHooks::AskYesOrNo = [this](std::string_view key, std::function<void()> onYes,
-                                         std::function<void()> onNo) {
-        questions.emplace_back(key);
-        yes = std::move(onYes);
-        no = std::move(onNo);
-    };
+    QMModel::GameHooks::AskYesOrNo
+        = [this](std::string_view key, std::function<void()> onYes, std::function<void()> onNo) {
+              questions.emplace_back(key);
+              yes = std::move(onYes);
+              no = std::move(onNo);
+          };
     QMModel::GameHooks::IsTowerShowing = [this] { return towerShowing; };
 }
 

@@ -37,8 +37,8 @@ TEST(SaveImage, LayoutIsLengthThenBlock1ThenZerosThenBlock2FromOffset4096)
     records.Set(41);
     const Bytes image = SaveImage::Build(records.Page(3), TestKey());
 
-    const Bytes derived = Crypto::Pbkdf2HmacSha1("testpassphrasefortests",
-        std::vector<std::uint8_t>{0x01, 0x23, 0x45, 0x67, 0x89, 0xab, 0xcd, 0xef}, 1000, 48);
+    const Bytes derived = Crypto::Pbkdf2HmacSha1(
+        "testpassphrasefortests", std::vector<std::uint8_t>{0x01, 0x23, 0x45, 0x67, 0x89, 0xab, 0xcd, 0xef}, 1000, 48);
     const std::span<const std::uint8_t> key(derived.data(), 32);
     const std::span<const std::uint8_t> vector(derived.data() + 32, 16);
 
@@ -130,15 +130,19 @@ TEST(SaveImage, DamageFailsTheLoadAndARefusingRecordGivesNone)
                 return b;
             }},
         {"block-1 length beyond the data", [&] { return Bytes(good.begin(), good.begin() + 40); }},
-        {"shorter than the length word", [] { return Bytes{0x30, 0}; }},
+        {"shorter than the length word",
+            [] {
+                return Bytes{0x30, 0};
+            }},
         {"empty", [] { return Bytes{}; }},
         {"no block 2", [&] { return Bytes(good.begin(), good.begin() + 4096); }},
         {"block 2 not whole blocks", [&] { return Bytes(good.begin(), good.end() - 1); }},
-        {"flipped byte in block 1", [&] {
-             Bytes b = good;
-             b[4] ^= 1;
-             return b;
-         }},
+        {"flipped byte in block 1",
+            [&] {
+                Bytes b = good;
+                b[4] ^= 1;
+                return b;
+            }},
         {"another key's image",
             [] {
                 Records records;
