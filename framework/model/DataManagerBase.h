@@ -303,9 +303,7 @@ protected:
     {
         if (s_instance.Get() != nullptr) {
             Platform::Log::Error("[Critical] Can not instantiate multiple DataManager");
-            if (s_instance.Get() != this) {
-                Owner().Destroy();
-            }
+            Owner().Destroy();
             return;
         }
         if (!(SaveInterval >= MinSaveInterval)) {

@@ -97,7 +97,8 @@ std::vector<std::uint8_t> SaveImage::Build(const Page& page, const Key& key)
 
 SaveImage::Blocks SaveImage::Decrypt(std::span<const std::uint8_t> image, const Key& key)
 {
-    MemoryStream head(std::vector<std::uint8_t>(image.begin(), image.begin() + std::min<std::size_t>(image.size(), 4)));
+    const auto lengthWord = image.first(std::min<std::size_t>(image.size(), 4));
+    MemoryStream head(std::vector<std::uint8_t>(lengthWord.begin(), lengthWord.end()));
     const std::int32_t length = QMBinaryStream(head).ReadInt32();
     constexpr auto cipherBlock = static_cast<std::int32_t>(Crypto::AesBlockSize);
     if (length < cipherBlock || length > static_cast<std::int32_t>(MaxBlock1Length) || length % cipherBlock != 0) {
