@@ -162,8 +162,8 @@ std::vector<std::vector<LanguageFreeText>> TextManager::KidnappedCitizenMessages
     std::vector<std::vector<LanguageFreeText>> groups;
     for (std::size_t first = 0; first < lines.size(); first += kKidnappedCitizenGroup) {
         const std::size_t end = std::min(first + kKidnappedCitizenGroup, lines.size());
-        groups.emplace_back(lines.begin() + static_cast<std::ptrdiff_t>(first),
-            lines.begin() + static_cast<std::ptrdiff_t>(end));
+        groups.emplace_back(
+            lines.begin() + static_cast<std::ptrdiff_t>(first), lines.begin() + static_cast<std::ptrdiff_t>(end));
     }
     return groups;
 }

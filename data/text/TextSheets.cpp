@@ -37,8 +37,8 @@ void TextSheets::readRow(RowReader& reader, bool)
             Strings.emplace_back();
         }
         if (sheet < 0 || static_cast<std::size_t>(sheet) >= Strings.size()) {
-            throw std::out_of_range("Sheet " + std::to_string(sheet) + " is not the next sheet ("
-                + std::to_string(Strings.size()) + ")");
+            throw std::out_of_range(
+                "Sheet " + std::to_string(sheet) + " is not the next sheet (" + std::to_string(Strings.size()) + ")");
         }
         std::vector<LanguageFreeText>& lines = Strings[static_cast<std::size_t>(sheet)];
         if (position >= 0 && static_cast<std::size_t>(position) == lines.size()) {

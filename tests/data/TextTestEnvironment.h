@@ -34,8 +34,8 @@ class TextEnvironment {
 public:
     enum class Package { Own, Built };
 
-    explicit TextEnvironment(Package package = Package::Own,
-        Platform::SystemLanguage system = Platform::SystemLanguage::English);
+    explicit TextEnvironment(
+        Package package = Package::Own, Platform::SystemLanguage system = Platform::SystemLanguage::English);
     ~TextEnvironment();
     TextEnvironment(const TextEnvironment&) = delete;
     TextEnvironment& operator=(const TextEnvironment&) = delete;
