@@ -1,9 +1,11 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameOptions.h"
+#include "app/GameRunner.h"
 #include "app/PlatformServices.h"
 #include "platform/config/AppPaths.h"
 #include "platform/config/Settings.h"
@@ -38,5 +40,10 @@ int main(int argc, char** argv)
         return 2;
     }
     Platform::Log::Info("valorkeep " + Platform::Settings::Instance().GetString("app.version"));
-    return 0;
+    try {
+        return App::GameRunner(std::move(options)).Run();
+    } catch (const std::exception& e) {
+        Platform::Log::Error(e.what());
+        return 1;
+    }
 }

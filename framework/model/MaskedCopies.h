@@ -44,7 +44,8 @@ public:
     // Holders have one writer, the main thread.
     void Store(Word plain)
     {
-        const auto next = static_cast<std::uint8_t>((m_current.load(std::memory_order_relaxed) + 1) % m_count);
+        const std::uint8_t current = m_current.load(std::memory_order_relaxed);
+        const auto next = static_cast<std::uint8_t>(current + 1 == m_count ? 0 : current + 1);
         m_copies[next].store(plain ^ m_masks[next], std::memory_order_relaxed);
         m_current.store(next, std::memory_order_release);
     }

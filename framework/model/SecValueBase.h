@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <deque>
 #include <limits>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -28,7 +27,8 @@ public:
     void Add(T rhs) { SetValue(add(Value(), rhs)); }
     void Sub(T rhs) { SetValue(sub(Value(), rhs)); }
     void Mul(T rhs) { SetValue(mul(Value(), rhs)); }
-    // For integers a zero divisor and the smallest value divided by -1 throw and leave the value as it was.
+    // Integer division truncates toward zero; a zero divisor gives 0 and the smallest value divided by -1 gives
+    // itself.
     void Div(T rhs) { SetValue(div(Value(), rhs)); }
 
     Holder Clone() const { return Holder(Value(), m_copies.Count()); }
@@ -98,11 +98,12 @@ private:
     static T div(T a, T b)
     {
         if constexpr (std::is_integral_v<T>) {
+            // Both cases are undefined in C++; the game's arithmetic defines them.
             if (b == 0) {
-                throw std::domain_error("Division by zero");
+                return 0;
             }
             if (a == std::numeric_limits<T>::min() && b == -1) {
-                throw std::overflow_error("Division overflow");
+                return a;
             }
         }
         return a / b;

@@ -3,10 +3,20 @@
 #include "platform/random/Random.h"
 
 namespace QMModel {
+namespace {
+
+// Dice sides per percent; a whole number on purpose, as the saved and tuned rates assume.
+float sidesPerPercent(std::int32_t size)
+{
+    const std::int32_t sides = size / 100;
+    return static_cast<float>(sides);
+}
+
+} // namespace
 
 SecValueDice::SecValueDice(float rate, std::int32_t size)
     : szDice(size)
-    , m_Rate(static_cast<float>(size / 100) * rate, 1)
+    , m_Rate(sidesPerPercent(size) * rate, 1)
 {
 }
 
@@ -18,7 +28,7 @@ SecValueDice::SecValueDice(std::int32_t size, const SecValueFloat& rateInSides)
 
 float SecValueDice::Rate() const
 {
-    return m_Rate.Value() / static_cast<float>(szDice / 100);
+    return m_Rate.Value() / sidesPerPercent(szDice);
 }
 
 bool SecValueDice::Play(float BonusRate) const

@@ -41,7 +41,7 @@ Bytes aes(bool encrypt, std::span<const std::uint8_t> key, std::span<const std::
     if (EVP_CipherFinal_ex(context.get(), output.data() + written, &last) != 1) {
         throw CryptoError(encrypt ? "Encryption failed" : "Decryption failed: bad padding or length");
     }
-    output.resize(static_cast<std::size_t>(written + last));
+    output.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
     return output;
 }
 

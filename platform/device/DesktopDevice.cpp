@@ -120,7 +120,7 @@ std::string DesktopDevice::readOrMakeCode() const
     for (auto& byte : random) {
         byte = static_cast<std::uint8_t>(entropy());
     }
-    const std::string code = Crypto::Hex(random);
+    std::string code = Crypto::Hex(random);
     files.WriteDurably(kCodeFile, Crypto::AsBytes(code));
     return code;
 }

@@ -7,8 +7,7 @@ using App::GameOptions;
 TEST(GameOptions, ParsesEveryOption)
 {
     const auto o = GameOptions::Parse({"--headless", "--frames", "10", "--seconds", "2.5", "--data-dir", "d",
-                                       "--config", "c.json", "--set", "a=1", "--set", "b=x", "--screenshot",
-                                       "s.png", "--script", "t.txt"});
+        "--config", "c.json", "--set", "a=1", "--set", "b=x", "--screenshot", "s.png", "--script", "t.txt"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 10);
     EXPECT_DOUBLE_EQ(*o.seconds, 2.5);

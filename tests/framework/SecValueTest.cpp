@@ -75,7 +75,7 @@ TYPED_TEST(SecValueWidths, ClonesAreIndependent)
     EXPECT_EQ(clone.Value(), T(15));
 }
 
-TEST(SecValueInt32, ArithmeticWrapsAndDivisionFailuresAreErrors)
+TEST(SecValueInt32, ArithmeticWrapsAndDivisionEdgesAreDefined)
 {
     constexpr auto min = std::numeric_limits<std::int32_t>::min();
     constexpr auto max = std::numeric_limits<std::int32_t>::max();
@@ -95,12 +95,13 @@ TEST(SecValueInt32, ArithmeticWrapsAndDivisionFailuresAreErrors)
     EXPECT_EQ(v.Value(), -3);
 
     v.SetValue(min);
-    EXPECT_THROW(v.Div(-1), std::overflow_error);
-    EXPECT_THROW(v.Div(0), std::domain_error);
+    v.Div(-1);
     EXPECT_EQ(v.Value(), min);
+    v.Div(0);
+    EXPECT_EQ(v.Value(), 0);
 }
 
-TEST(SecValueInt64, ArithmeticWrapsAndDivisionFailuresAreErrors)
+TEST(SecValueInt64, ArithmeticWrapsAndDivisionEdgesAreDefined)
 {
     constexpr auto min = std::numeric_limits<std::int64_t>::min();
     constexpr auto max = std::numeric_limits<std::int64_t>::max();
@@ -116,9 +117,10 @@ TEST(SecValueInt64, ArithmeticWrapsAndDivisionFailuresAreErrors)
     v.Div(-2);
     EXPECT_EQ(v.Value(), -3);
     v.SetValue(min);
-    EXPECT_THROW(v.Div(-1), std::overflow_error);
-    EXPECT_THROW(v.Div(0), std::domain_error);
+    v.Div(-1);
     EXPECT_EQ(v.Value(), min);
+    v.Div(0);
+    EXPECT_EQ(v.Value(), 0);
 }
 
 TEST(SecValueFloat, ArithmeticIsIeeeInTheHoldersPrecision)

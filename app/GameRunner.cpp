@@ -1,0 +1,133 @@
+#include "app/GameRunner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "app/GameScenes.h"
+#include "app/InputScript.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/EngineLoop.h"
+#include "platform/engine/HeadlessDisplay.h"
+#include "platform/engine/ManualClock.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SdlDisplay.h"
+#include "platform/engine/SystemClock.h"
+#include "platform/engine/Time.h"
+#include "platform/log/Log.h"
+
+namespace App {
+namespace {
+
+constexpr double HeadlessFrameTime = 1.0 / 60;
+constexpr double NoDisplaySeconds = 60;
+
+bool hasEnv(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+std::int64_t wallClockNow()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+GameRunner::GameRunner(GameOptions options)
+    : m_options(std::move(options))
+{
+}
+
+int GameRunner::Run()
+{
+    std::unique_ptr<Engine::Display> display = openDisplay();
+    if (m_options.headless) {
+        // A time limit becomes a frame count, so it cannot drift with rounding.
+        if (m_options.seconds) {
+            const long frames = std::max(1L, std::lround(*m_options.seconds / HeadlessFrameTime));
+            m_options.frames = std::min(m_options.frames.value_or(frames), frames);
+            m_options.seconds.reset();
+        }
+        Engine::ManualClock clock(wallClockNow());
+        return play(clock, std::move(display), [&clock] { clock.Advance(HeadlessFrameTime); });
+    }
+    Engine::SystemClock clock;
+    // Vsync paces most screens already; this holds the target frame rate where it does not.
+    auto nextFrame = std::chrono::steady_clock::now();
+    return play(clock, std::move(display), [&nextFrame] {
+        const int fps = Engine::Application::TargetFrameRate();
+        if (fps <= 0) {
+            return;
+        }
+        nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(1.0 / fps));
+        const auto now = std::chrono::steady_clock::now();
+        if (nextFrame > now) {
+            std::this_thread::sleep_until(nextFrame);
+        } else {
+            nextFrame = now;
+        }
+    });
+}
+
+std::unique_ptr<Engine::Display> GameRunner::openDisplay()
+{
+    if (!m_options.headless) {
+        std::string reason = "DISPLAY and WAYLAND_DISPLAY are not set";
+        if (hasEnv("DISPLAY") || hasEnv("WAYLAND_DISPLAY")) {
+            try {
+                return std::make_unique<Engine::SdlDisplay>("Valorkeep");
+            } catch (const std::exception& e) {
+                reason = e.what();
+            }
+        }
+        m_options.headless = true;
+        if (!m_options.frames && !m_options.seconds) {
+            m_options.seconds = NoDisplaySeconds;
+            Platform::Log::Warning("No display available (" + reason + "): running headless for 60 seconds");
+        } else {
+            Platform::Log::Warning("No display available (" + reason + "): running headless");
+        }
+    }
+    return std::make_unique<Engine::HeadlessDisplay>();
+}
+
+int GameRunner::play(
+    const Engine::Clock& clock, std::unique_ptr<Engine::Display> display, const std::function<void()>& beforeFrame)
+{
+    Engine::EngineLoop loop(clock, std::move(display));
+    if (m_options.script) {
+        loop.SetInputSource(std::make_unique<InputScript>(InputScript::Load(*m_options.script)));
+    }
+    GameScenes::Register();
+    Engine::SceneManager::LoadScene(GameScenes::FirstScene);
+    bool quitAsked = false;
+    while (loop.IsRunning()) {
+        beforeFrame();
+        if (!quitAsked && limitReached()) {
+            Engine::Application::Quit();
+            quitAsked = true;
+        }
+        loop.RunFrame();
+    }
+    if (m_options.screenshot) {
+        loop.SaveScreenshot(*m_options.screenshot);
+        Platform::Log::Info("Screenshot written to " + m_options.screenshot->string());
+    }
+    return 0;
+}
+
+bool GameRunner::limitReached() const
+{
+    // Asked before the last frame, so the quit is answered at its end.
+    return (m_options.frames && Engine::Time::FrameCount() + 1 >= *m_options.frames)
+        || (m_options.seconds && Engine::Time::RealtimeSinceStartup() >= *m_options.seconds);
+}
+
+} // namespace App

@@ -1,0 +1,88 @@
+#include "app/InputScript.h"
+
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/engine/DesignSize.h"
+
+namespace App {
+namespace {
+
+template <typename T> std::optional<T> number(const std::string& text)
+{
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<float> coordinate(const std::string& text, int limit)
+{
+    const auto value = number<float>(text);
+    return value && *value >= 0 && *value <= static_cast<float>(limit) ? value : std::nullopt;
+}
+
+} // namespace
+
+InputScript InputScript::Load(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    if (!in) {
+        throw std::runtime_error("Could not read input script " + file.string());
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return Parse(text, file.string());
+}
+
+InputScript InputScript::Parse(std::string_view text, const std::string& origin)
+{
+    InputScript script;
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    for (int lineNumber = 1; std::getline(lines, line); ++lineNumber) {
+        std::istringstream words(line);
+        const std::vector<std::string> w{std::istream_iterator<std::string>(words), {}};
+        if (w.empty() || w[0].starts_with('#')) {
+            continue;
+        }
+        const auto fail = [&](const std::string& why) {
+            return std::runtime_error(origin + ":" + std::to_string(lineNumber) + ": " + why);
+        };
+        const auto frame = number<long>(w[0]);
+        if (!frame || *frame < 1) {
+            throw fail("a line starts with a frame number from 1, got '" + w[0] + "'");
+        }
+        if (w.size() == 4 && w[1] == "tap") {
+            const auto x = coordinate(w[2], Engine::DesignWidth);
+            const auto y = coordinate(w[3], Engine::DesignHeight);
+            if (!x || !y) {
+                throw fail("a tap needs x in 0..1440 and y in 0..760");
+            }
+            script.m_events.emplace(*frame, Engine::InputEvent{Engine::InputEvent::Kind::TouchDown, {*x, *y}});
+            script.m_events.emplace(*frame, Engine::InputEvent{Engine::InputEvent::Kind::TouchUp, {*x, *y}});
+        } else if (w.size() == 2 && w[1] == "back") {
+            script.m_events.emplace(*frame, Engine::InputEvent{Engine::InputEvent::Kind::Back});
+        } else {
+            throw fail("expected '<frame> tap <x> <y>' or '<frame> back'");
+        }
+    }
+    return script;
+}
+
+std::vector<Engine::InputEvent> InputScript::Poll(long frame)
+{
+    std::vector<Engine::InputEvent> events;
+    const auto [first, last] = m_events.equal_range(frame);
+    for (auto it = first; it != last; ++it) {
+        events.push_back(it->second);
+    }
+    return events;
+}
+
+} // namespace App

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class GameObject;
+
+// A set of GameObjects loaded and unloaded together; owns them. Until the scene is loaded (while its builder
+// runs, or while a background load waits for activation) its objects do not wake.
+class Scene {
+public:
+    explicit Scene(std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return m_name; }
+    bool IsLoaded() const { return m_loaded; }
+
+    GameObject& CreateObject(std::string name);
+    // Every object, children included, in creation order.
+    std::vector<GameObject*> Objects() const;
+
+private:
+    friend class GameObject;
+    friend class SceneManager;
+    friend class Prefab;
+
+    bool wakesObjects() const { return m_loaded && m_wakeHolds == 0; }
+    void setLoaded();
+    // While held, new objects wait, so a prefab wakes only once it is whole.
+    void holdWake();
+    void releaseWake();
+    void wakeObjects();
+    // Moves `top` and everything below it here from whichever scene holds them.
+    void adopt(GameObject& top);
+
+    std::string m_name;
+    std::vector<std::unique_ptr<GameObject>> m_objects;
+    bool m_loaded = false;
+    int m_wakeHolds = 0;
+};
+
+} // namespace Engine

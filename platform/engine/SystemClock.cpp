@@ -1,0 +1,18 @@
+#include "platform/engine/SystemClock.h"
+
+#include <chrono>
+
+namespace Engine {
+
+double SystemClock::Seconds() const
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t SystemClock::WallMilliseconds() const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace Engine

@@ -1,0 +1,84 @@
+#include "platform/engine/Time.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/EngineLoop.h"
+
+namespace Engine {
+
+float Time::DeltaTime()
+{
+    const Time& t = current();
+    return t.m_inFixedStep ? FixedDeltaTime : static_cast<float>(t.m_delta);
+}
+
+float Time::UnscaledDeltaTime()
+{
+    return static_cast<float>(current().m_unscaledDelta);
+}
+
+float Time::TimeScale()
+{
+    return static_cast<float>(current().m_timeScale);
+}
+
+void Time::SetTimeScale(float scale)
+{
+    if (!(scale >= 0)) {
+        throw std::invalid_argument("The time scale cannot be negative");
+    }
+    current().m_timeScale = scale;
+}
+
+float Time::RealtimeSinceStartup()
+{
+    const Time& t = current();
+    return static_cast<float>(t.m_clock.Seconds() - t.m_startSeconds);
+}
+
+long Time::FrameCount()
+{
+    return current().m_frameCount;
+}
+
+std::int64_t Time::WallClockMilliseconds()
+{
+    return current().m_clock.WallMilliseconds();
+}
+
+Time::Time(const Clock& clock)
+    : m_clock(clock)
+    , m_startSeconds(clock.Seconds())
+    , m_lastFrameSeconds(m_startSeconds)
+{
+}
+
+Time& Time::current()
+{
+    return EngineLoop::Current().m_time;
+}
+
+void Time::beginFrame()
+{
+    const double now = m_clock.Seconds();
+    m_unscaledDelta = std::clamp(now - m_lastFrameSeconds, 0.0, static_cast<double>(MaxDeltaTime));
+    m_lastFrameSeconds = now;
+    m_delta = m_unscaledDelta * m_timeScale;
+    m_fixedAccount += m_delta;
+    ++m_frameCount;
+}
+
+int Time::takeFixedSteps()
+{
+    constexpr double step = FixedDeltaTime;
+    int steps = 0;
+    while (m_fixedAccount >= step) {
+        m_fixedAccount -= step;
+        ++steps;
+    }
+    return steps;
+}
+
+} // namespace Engine

@@ -1,0 +1,91 @@
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/model/QMUtil.h"
+#include "platform/device/Device.h"
+#include "tests/support/LogCapture.h"
+
+using QMModel::QMUtil;
+
+namespace {
+
+// Holds each request until the test answers it, from a thread of its own as the phone would.
+class HeldDevice final : public Platform::Device {
+public:
+    struct Held {
+        std::string kind;
+        Answer answer;
+    };
+    std::vector<Held>& held;
+    int& quits;
+
+    HeldDevice(std::vector<Held>& requests, int& quitCount)
+        : held(requests)
+        , quits(quitCount)
+    {
+    }
+    void GetCode(Answer answer) override { held.push_back({"code", std::move(answer)}); }
+    void GetCountry(Answer answer) override { held.push_back({"country", std::move(answer)}); }
+    void GetPushToken(Answer answer) override { held.push_back({"token", std::move(answer)}); }
+    Platform::SystemLanguage Language() const override { return Platform::SystemLanguage::English; }
+    std::string ApplicationVersion() const override { return "1"; }
+    void OpenStoreLink(const std::string&) override { }
+    void Quit() override { ++quits; }
+};
+
+void answerFromAnotherThread(const HeldDevice::Held& request, const std::string& value)
+{
+    std::thread([&] { request.answer(value); }).join();
+}
+
+class QMUtilBridge : public ::testing::Test {
+protected:
+    void SetUp() override { Platform::Device::SetInstance(std::make_unique<HeldDevice>(held, quits)); }
+    void TearDown() override { Platform::Device::SetInstance(nullptr); }
+
+    std::vector<HeldDevice::Held> held;
+    int quits = 0;
+};
+
+} // namespace
+
+TEST_F(QMUtilBridge, CodeIsEmptyUntilAnsweredAndFailedWithoutADevice)
+{
+    EXPECT_EQ(QMUtil::GetCode(), "empty");
+    ASSERT_EQ(held.size(), 1u);
+    QMUtil::Init();
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_EQ(held[1].kind, "code");
+    answerFromAnotherThread(held[1], "install-7");
+    EXPECT_EQ(QMUtil::GetCode(), "install-7");
+
+    Platform::Device::SetInstance(nullptr);
+    QMUtil::Init();
+    EXPECT_EQ(QMUtil::GetCode(), "failed");
+}
+
+TEST_F(QMUtilBridge, CountryAndTokenAreLoggedAndHandedOverAndQuitGoesToTheDevice)
+{
+    const TestSupport::LogCapture log;
+    std::string country = "none";
+    std::string token = "none";
+    QMUtil::GetCountry([&](const std::string& answer) { country = answer; });
+    QMUtil::GetPushToken([&](const std::string& answer) { token = answer; });
+    for (const auto& request : held) {
+        if (request.kind == "country") {
+            answerFromAnotherThread(request, "KR");
+        } else if (request.kind == "token") {
+            answerFromAnotherThread(request, "");
+        }
+    }
+    EXPECT_EQ(country, "KR");
+    EXPECT_EQ(token, "");
+    EXPECT_TRUE(log.Contains("QMUtil.GetCountry : KR"));
+    EXPECT_TRUE(log.Contains("QMUtil.GetPushToken : "));
+    QMUtil::Quit();
+    EXPECT_EQ(quits, 1);
+}

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <array>
+#include <cstdlib>
+
+#include "platform/engine/DesignSize.h"
+#include "platform/engine/HeadlessDisplay.h"
+#include "platform/engine/Letterbox.h"
+#include "platform/engine/SdlDisplay.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using Rgba = std::array<int, 4>;
+
+Rgba pixelOf(const std::filesystem::path& png, int x, int y)
+{
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (loaded == nullptr) {
+        ADD_FAILURE() << "cannot read " << png << ": " << SDL_GetError();
+        return {};
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    const Rgba result{p[0], p[1], p[2], p[3]};
+    SDL_FreeSurface(rgba);
+    return result;
+}
+
+// Paints a red square at (100, 100) of 10 x 10.
+void redSquare(SDL_Renderer& renderer)
+{
+    SDL_SetRenderDrawColor(&renderer, 255, 0, 0, 255);
+    const SDL_Rect square{100, 100, 10, 10};
+    SDL_RenderFillRect(&renderer, &square);
+}
+
+} // namespace
+
+TEST(Letterbox, FitsTheDesignCanvasCentredWithBars)
+{
+    struct Case {
+        int outputWidth, outputHeight;
+        Engine::Letterbox expected;
+    };
+    for (const Case& c : {Case{1440, 760, {0, 0, 1440, 760}}, Case{720, 380, {0, 0, 720, 380}},
+             Case{1920, 760, {240, 0, 1440, 760}}, Case{1440, 1000, {0, 120, 1440, 760}}}) {
+        const auto box = Engine::Letterbox::Fit(c.outputWidth, c.outputHeight);
+        EXPECT_EQ(std::tie(box.x, box.y, box.width, box.height),
+            std::tie(c.expected.x, c.expected.y, c.expected.width, c.expected.height))
+            << c.outputWidth << " x " << c.outputHeight;
+        EXPECT_EQ(box.ToDesign(static_cast<float>(box.x), static_cast<float>(box.y)), (Engine::Vector2{0, 0}));
+        EXPECT_EQ(box.ToDesign(static_cast<float>(box.x + box.width), static_cast<float>(box.y + box.height)),
+            (Engine::Vector2{1440, 760}));
+    }
+}
+
+TEST(HeadlessDisplay, DrawsTheDrawersOverTheClearColourIntoTheScreenshot)
+{
+    const TestSupport::TempDir dir;
+    Engine::HeadlessDisplay display;
+    display.DrawFrame({redSquare});
+    display.SaveScreenshot(dir / "frame.png");
+    EXPECT_EQ(pixelOf(dir / "frame.png", 105, 105), (Rgba{255, 0, 0, 255}));
+    const Rgba clear = pixelOf(dir / "frame.png", 0, 0);
+    EXPECT_NE(clear, (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(clear[3], 255);
+    EXPECT_THROW(display.SaveScreenshot(dir / "missing/folder/frame.png"), std::runtime_error);
+}
+
+// The window backend, on SDL's dummy video driver: no real screen needed.
+TEST(SdlDisplay, MapsTheMouseIntoDesignCoordinatesAndDrawsLikeHeadless)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const TestSupport::TempDir dir;
+    Engine::SdlDisplay display("test");
+    display.PumpEvents();
+    SDL_Window* window = SDL_GetWindowFromID(1); // the first window of the process
+    ASSERT_NE(window, nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = width / 2;
+    press.button.y = height / 2;
+    SDL_PushEvent(&press);
+    SDL_Event onTheBar = press;
+    onTheBar.button.y = height + 50;
+    SDL_PushEvent(&onTheBar);
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&escape);
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    SDL_PushEvent(&close);
+
+    const Engine::DisplayEvents events = display.PumpEvents();
+    ASSERT_EQ(events.input.size(), 2u) << "a press outside the canvas is dropped";
+    EXPECT_EQ(events.input[0].kind, Engine::InputEvent::Kind::TouchDown);
+    EXPECT_NEAR(events.input[0].position.x, Engine::DesignWidth / 2.0, 2);
+    EXPECT_NEAR(events.input[0].position.y, Engine::DesignHeight / 2.0, 2);
+    EXPECT_EQ(events.input[1].kind, Engine::InputEvent::Kind::Back);
+    EXPECT_TRUE(events.closeRequested);
+
+    display.DrawFrame({redSquare});
+    display.SaveScreenshot(dir / "frame.png");
+    EXPECT_EQ(pixelOf(dir / "frame.png", 105, 105), (Rgba{255, 0, 0, 255}));
+}
