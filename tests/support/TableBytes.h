@@ -7,7 +7,7 @@
 
 namespace TestSupport {
 
-// Packaged table bytes, cell by cell.
+// Packaged table bytes, cell by cell: the row count, then the cells in the order a table reads them.
 class TableBytes {
 public:
     using Bytes = std::vector<std::uint8_t>;
@@ -23,6 +23,13 @@ public:
     {
         Count(static_cast<std::int16_t>(s.size()));
         m_bytes.insert(m_bytes.end(), s.begin(), s.end());
+        return *this;
+    }
+    TableBytes& Ints(const std::vector<std::int32_t>& values)
+    {
+        for (const std::int32_t v : values) {
+            Int(v);
+        }
         return *this;
     }
     TableBytes& Cut(std::size_t bytes)
