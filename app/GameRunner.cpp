@@ -18,6 +18,7 @@
 #include "platform/engine/SystemClock.h"
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
+#include "platform/ui/UISystem.h"
 
 namespace App {
 namespace {
@@ -102,6 +103,7 @@ int GameRunner::play(
     const Engine::Clock& clock, std::unique_ptr<Engine::Display> display, const std::function<void()>& beforeFrame)
 {
     Engine::EngineLoop loop(clock, std::move(display));
+    UI::UISystem::Install(loop);
     if (m_options.script) {
         loop.SetInputSource(std::make_unique<InputScript>(InputScript::Load(*m_options.script)));
     }
