@@ -45,11 +45,11 @@ UI::Colour shaded(const UI::Colour& colour, const UI::Colour& tint, float alpha,
 }
 
 struct Pose {
-    float bob = 0;      // body up or down
-    float lean = 0;     // towards the facing side
-    float stride = 0;   // leg swing, -1..1
+    float bob = 0; // body up or down
+    float lean = 0; // towards the facing side
+    float stride = 0; // leg swing, -1..1
     float armAngle = -0.6f;
-    float fall = 0;     // 0 standing .. 1 lying
+    float fall = 0; // 0 standing .. 1 lying
 };
 
 Pose poseOf(const std::string& motion, float phase)
@@ -76,8 +76,8 @@ Pose poseOf(const std::string& motion, float phase)
     return pose;
 }
 
-void drawHumanoid(UI::Painter& p, const Frame& f, const SkeletonSkin& skin, const Pose& pose, const UI::Colour& tint,
-    float alpha)
+void drawHumanoid(
+    UI::Painter& p, const Frame& f, const SkeletonSkin& skin, const Pose& pose, const UI::Colour& tint, float alpha)
 {
     const UI::Colour body = shaded(skin.body, tint, alpha);
     const UI::Colour legs = shaded(skin.body, tint, alpha, 0.7f);
@@ -100,8 +100,8 @@ void drawHumanoid(UI::Painter& p, const Frame& f, const SkeletonSkin& skin, cons
     p.FillEllipse(f.box(x + 0.06f, 0.8f + lift, x + 0.13f, 0.86f + lift), eye);
 }
 
-void drawBlob(UI::Painter& p, const Frame& f, const SkeletonSkin& skin, const Pose& pose, const UI::Colour& tint,
-    float alpha)
+void drawBlob(
+    UI::Painter& p, const Frame& f, const SkeletonSkin& skin, const Pose& pose, const UI::Colour& tint, float alpha)
 {
     const float squash = 1 - pose.bob * 3 - pose.fall * 0.6f;
     const float stretch = 1 + pose.bob * 2 + pose.fall * 0.2f;
@@ -109,8 +109,8 @@ void drawBlob(UI::Painter& p, const Frame& f, const SkeletonSkin& skin, const Po
     const float halfWidth = 0.45f * stretch;
     const float top = 0.7f * squash;
     p.FillEllipse(f.box(x - halfWidth, 0, x + halfWidth, top), shaded(skin.body, tint, alpha));
-    p.FillEllipse(f.box(x - halfWidth * 0.5f, top * 0.55f, x + halfWidth * 0.2f, top * 0.9f),
-        shaded(skin.head, tint, alpha));
+    p.FillEllipse(
+        f.box(x - halfWidth * 0.5f, top * 0.55f, x + halfWidth * 0.2f, top * 0.9f), shaded(skin.head, tint, alpha));
     p.FillEllipse(f.box(x + 0.1f, top * 0.55f, x + 0.2f, top * 0.72f), shaded({0.1f, 0.1f, 0.12f, 1}, tint, alpha));
     p.FillEllipse(f.box(x - 0.3f, top * 0.15f, x - 0.1f, top * 0.35f), shaded(skin.accent, tint, alpha));
 }

@@ -38,8 +38,8 @@ Engine::Vector3 WorldToLocal(const Engine::Transform& transform, Engine::Vector3
 
 Rect Rect::Intersect(const Rect& other) const
 {
-    return {std::max(xMin, other.xMin), std::max(yMin, other.yMin), std::min(xMax, other.xMax),
-        std::min(yMax, other.yMax)};
+    return {
+        std::max(xMin, other.xMin), std::max(yMin, other.yMin), std::min(xMax, other.xMax), std::min(yMax, other.yMax)};
 }
 
 } // namespace UI

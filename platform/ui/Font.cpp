@@ -19,8 +19,8 @@ Font::Font(const std::string& name, const std::vector<Face>& faces, int pixelSiz
     for (const Face& face : faces) {
         TTF_Font* opened = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
         if (opened == nullptr) {
-            Platform::Log::Warning("Font " + name + ": cannot open " + face.file + " face "
-                + std::to_string(face.index) + ": " + TTF_GetError());
+            Platform::Log::Warning("Font " + name + ": cannot open " + face.file + " face " + std::to_string(face.index)
+                + ": " + TTF_GetError());
             continue;
         }
         TTF_SetFontKerning(opened, 0);

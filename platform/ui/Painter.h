@@ -45,8 +45,8 @@ public:
         Sprite::FillDirection fill, float fillAmount, bool flipX);
     // The first `lineCount` lines of `block`; `key` tells whether the texture made last time still serves.
     // `scale` maps the font's pixels to widget space; the text hangs from the top of `area`.
-    void DrawText(const Font& font, const TextBlock& block, int lineCount, const std::string& key,
-        const Colour& colour, Label::Alignment alignment, const Rect& area, Engine::Vector2 scale, float alpha);
+    void DrawText(const Font& font, const TextBlock& block, int lineCount, const std::string& key, const Colour& colour,
+        Label::Alignment alignment, const Rect& area, Engine::Vector2 scale, float alpha);
 
     // Label textures made so far, for tests of the cache.
     long TextRenders() const { return m_textRenders; }
@@ -60,9 +60,8 @@ private:
     };
 
     SDL_Texture* atlasTexture(const std::string& atlas);
-    const CachedText* textTexture(
-        const Font& font, const TextBlock& block, int lineCount, const std::string& key, const Colour& colour,
-        Label::Alignment alignment);
+    const CachedText* textTexture(const Font& font, const TextBlock& block, int lineCount, const std::string& key,
+        const Colour& colour, Label::Alignment alignment);
     void drawPlaceholder(const Rect& area);
     void drawRadial(SDL_Texture& texture, const Rect& source, const Rect& area, const Colour& tint, float amount);
 

@@ -18,7 +18,7 @@ void collectBounds(const Engine::Transform& node, const Panel& panel, std::optio
         const Engine::Vector3 b = WorldToLocal(panel.GetTransform(), {world.xMax, world.yMax, 0});
         const Rect local{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
         bounds = bounds ? Rect{std::min(bounds->xMin, local.xMin), std::min(bounds->yMin, local.yMin),
-                              std::max(bounds->xMax, local.xMax), std::max(bounds->yMax, local.yMax)}
+                     std::max(bounds->xMax, local.xMax), std::max(bounds->yMax, local.yMax)}
                         : local;
     }
     for (const Engine::Transform* child : node.Children()) {
@@ -26,18 +26,18 @@ void collectBounds(const Engine::Transform& node, const Panel& panel, std::optio
     }
 }
 
-// How far the content must move along one axis to cover the window [w0, w1]; `fromEnd` aligns a short
-// content to the window's high edge instead of its low one.
-float correction(float w0, float w1, float c0, float c1, bool fromEnd)
+// How far the window [w0, w1] must move to lie inside the content [c0, c1]; a content shorter than the
+// window lines up with its low edge, or with its high edge when `fromEnd` is set.
+float windowCorrection(float w0, float w1, float c0, float c1, bool fromEnd)
 {
     if (c1 - c0 <= w1 - w0) {
-        return fromEnd ? w1 - c1 : w0 - c0;
+        return fromEnd ? c1 - w1 : c0 - w0;
     }
     if (w0 < c0) {
-        return w0 - c0;
+        return c0 - w0;
     }
     if (w1 > c1) {
-        return w1 - c1;
+        return c1 - w1;
     }
     return 0;
 }
@@ -63,7 +63,8 @@ void ScrollView::MoveRelative(Engine::Vector2 offset)
     Panel& p = panel();
     const Engine::Vector2 clip = p.ClipOffset();
     const Engine::Vector3 scale = transform.LocalScale();
-    p.SetClipOffset({clip.x - (scale.x == 0 ? 0 : offset.x / scale.x), clip.y - (scale.y == 0 ? 0 : offset.y / scale.y)});
+    p.SetClipOffset(
+        {clip.x - (scale.x == 0 ? 0 : offset.x / scale.x), clip.y - (scale.y == 0 ? 0 : offset.y / scale.y)});
 }
 
 std::optional<Rect> ScrollView::ContentBounds() const
@@ -90,9 +91,9 @@ void ScrollView::RestrictWithinBounds()
     // The window moves opposite to the content, so the content moves by the window's correction negated.
     Engine::Vector2 move{};
     if (m_movement == Movement::Horizontal) {
-        move.x = -correction(wx0, wx0 + s.x, content->xMin, content->xMax, false);
+        move.x = -windowCorrection(wx0, wx0 + s.x, content->xMin, content->xMax, false);
     } else {
-        move.y = -correction(wy0, wy0 + s.y, content->yMin, content->yMax, true);
+        move.y = -windowCorrection(wy0, wy0 + s.y, content->yMin, content->yMax, true);
     }
     const Engine::Vector3 scale = GetTransform().LocalScale();
     if (move.x != 0 || move.y != 0) {

@@ -30,8 +30,8 @@ TextLine makeLine(const std::vector<Glyph>& glyphs, std::size_t begin, std::size
     TextLine line;
     for (std::size_t i = begin; i < end; ++i) {
         const Glyph& g = glyphs[i];
-        const bool extend = !line.pieces.empty() && line.pieces.back().face == g.face
-            && line.pieces.back().colour == *g.colour;
+        const bool extend
+            = !line.pieces.empty() && line.pieces.back().face == g.face && line.pieces.back().colour == *g.colour;
         if (!extend) {
             line.pieces.push_back({"", g.face, *g.colour, line.width, 0});
         }
@@ -45,7 +45,8 @@ TextLine makeLine(const std::vector<Glyph>& glyphs, std::size_t begin, std::size
 // A line may break before glyph `i` when it follows a space or borders a character that breaks anywhere.
 bool breakBefore(const std::vector<Glyph>& glyphs, std::size_t i)
 {
-    return i > 0 && (glyphs[i - 1].code == U' ' || breaksAnywhere(glyphs[i - 1].code) || breaksAnywhere(glyphs[i].code));
+    return i > 0
+        && (glyphs[i - 1].code == U' ' || breaksAnywhere(glyphs[i - 1].code) || breaksAnywhere(glyphs[i].code));
 }
 
 void layParagraph(const std::vector<Glyph>& glyphs, int maxWidth, std::vector<TextLine>& out)

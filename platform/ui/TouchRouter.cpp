@@ -146,8 +146,7 @@ void TouchRouter::notifyUnclaimed(const Engine::Touch& touch, Engine::Vector2 po
 {
     for (UnclaimedTouchListener* listener : Engine::FindObjectsOfType<UnclaimedTouchListener>()) {
         if (listener->IsActiveAndEnabled()) {
-            Engine::RunGuarded(
-                "An unclaimed-touch listener", [&] { listener->OnUnclaimedTouch(touch, point); });
+            Engine::RunGuarded("An unclaimed-touch listener", [&] { listener->OnUnclaimedTouch(touch, point); });
         }
     }
 }

@@ -128,8 +128,8 @@ void Widget::syncBoxCollider()
     }
     if (BoxCollider* collider = Owner().GetComponent<BoxCollider>()) {
         collider->SetSize({static_cast<float>(m_width), static_cast<float>(m_height)});
-        collider->SetCenter({(0.5f - m_pivot.x) * static_cast<float>(m_width),
-            (0.5f - m_pivot.y) * static_cast<float>(m_height)});
+        collider->SetCenter(
+            {(0.5f - m_pivot.x) * static_cast<float>(m_width), (0.5f - m_pivot.y) * static_cast<float>(m_height)});
     }
 }
 

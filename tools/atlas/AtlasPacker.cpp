@@ -28,7 +28,8 @@ void AtlasPacker::Write(const std::string& folder, const std::string& atlasName)
     for (const auto& entry : m_pictures) {
         order.push_back(&entry);
     }
-    std::stable_sort(order.begin(), order.end(), [](const auto* a, const auto* b) { return a->second->h > b->second->h; });
+    std::stable_sort(
+        order.begin(), order.end(), [](const auto* a, const auto* b) { return a->second->h > b->second->h; });
     std::map<std::string, Placement> placed;
     int x = Gap;
     int y = Gap;

@@ -14,8 +14,8 @@ std::string num(double v)
     return out.str();
 }
 
-std::string rect(double x, double y, double w, double h, double r, const std::string& fill, const std::string& line,
-    double stroke)
+std::string rect(
+    double x, double y, double w, double h, double r, const std::string& fill, const std::string& line, double stroke)
 {
     return "<rect x='" + num(x) + "' y='" + num(y) + "' width='" + num(w) + "' height='" + num(h) + "' rx='" + num(r)
         + "' fill='" + fill + "' stroke='" + line + "' stroke-width='" + num(stroke) + "'/>";
@@ -27,8 +27,8 @@ std::string polygon(const std::string& points, const std::string& fill, const st
         + "' stroke-linejoin='round'/>";
 }
 
-std::string ellipse(double cx, double cy, double rx, double ry, const std::string& fill, const std::string& line,
-    double stroke)
+std::string ellipse(
+    double cx, double cy, double rx, double ry, const std::string& fill, const std::string& line, double stroke)
 {
     return "<ellipse cx='" + num(cx) + "' cy='" + num(cy) + "' rx='" + num(rx) + "' ry='" + num(ry) + "' fill='" + fill
         + "' stroke='" + line + "' stroke-width='" + num(stroke) + "'/>";
@@ -153,7 +153,9 @@ std::string IconSvg(const IconSpec& s)
     const double w = s.width;
     const double h = s.height;
     std::string body;
-    if (s.shape == "button") {
+    if (s.shape == "solid") {
+        body = rect(0, 0, w, h, 0, s.fill, "none", 0);
+    } else if (s.shape == "button") {
         body = rect(2, 2, w - 4, h - 4, h * 0.3, s.fill, s.line, 3)
             + rect(w * 0.08, h * 0.12, w * 0.84, h * 0.3, h * 0.15, "#FFFFFF", "none", 0);
         body.insert(body.rfind("/>"), " fill-opacity='0.25'");

@@ -8,7 +8,7 @@ namespace AtlasTool {
 
 // One generated icon: a shape of the given size and colours, described by one line of data, e.g.
 //   {"name": "ui_main_4", "shape": "coin", "w": 40, "h": 40, "fill": "#F2C230", "line": "#8A6512", "label": "G"}
-// Shapes: button, badge, coin, gem, star, heart, shield, ticket, balloon, house (floors), scaffold (floors,
+// Shapes: solid, button, badge, coin, gem, star, heart, shield, ticket, balloon, house (floors), scaffold (floors,
 // step), ruin (floors). The label is drawn over the shape afterwards (SVG text is not rasterised).
 struct IconSpec {
     std::string name;

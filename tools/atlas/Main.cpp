@@ -101,7 +101,8 @@ void build(const std::map<std::string, std::string>& args)
         drawLabel(*converted, spec.label, args.at("--font"));
         packer.Add(spec.name, std::move(converted));
     }
-    if (const auto images = args.find("--images"); images != args.end() && std::filesystem::is_directory(images->second)) {
+    if (const auto images = args.find("--images");
+        images != args.end() && std::filesystem::is_directory(images->second)) {
         for (const auto& file : std::filesystem::directory_iterator(images->second)) {
             const std::string extension = file.path().extension().string();
             if (extension != ".svg" && extension != ".png") {
