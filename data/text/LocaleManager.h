@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "data/text/SupportedLanguages.h"
 
 namespace Model {
@@ -15,11 +17,16 @@ public:
     // Stores the language (also when unchanged); on a change re-fonts the labels and re-applies the translators.
     static void ChangeLanguage(SupportedLanguages to);
 
+    // What re-fonts the labels on a switch, before the translators run. The label font components install it,
+    // since the switch lies below the views.
+    static void SetFontChanger(std::function<void()> changeFont);
+
     // Forgets the run's choice, as a new run starts; for tests.
     static void Reset();
 
 private:
     static SupportedLanguages currLanguage;
+    static std::function<void()> m_changeFont;
 };
 
 } // namespace Model

@@ -104,7 +104,7 @@ void TextEnvironment::Restart(Platform::SystemLanguage system)
 void TextEnvironment::RestartEngine()
 {
     m_engine.reset();
-    m_engine = std::make_unique<TestSupport::EngineHarness>();
+    m_engine = std::make_unique<TestSupport::UiHarness>();
 }
 
 } // namespace TextTest

@@ -9,9 +9,9 @@
 #include "data/text/SupportedLanguages.h"
 #include "platform/device/Device.h"
 #include "platform/prefs/Preferences.h"
-#include "tests/support/EngineHarness.h"
 #include "tests/support/TableBytes.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/UiHarness.h"
 
 namespace TextTest {
 
@@ -29,7 +29,8 @@ ScriptRow Row(std::int32_t index, const std::string& key, const std::string& tex
 TestSupport::TableBytes ScriptsTable(const std::vector<ScriptRow>& rows);
 
 // The text layer as a fresh run sees it: new managers, in-memory preferences, a device with the given system
-// language and an engine whose packaged data folder is either the built one or an empty one of the test's own.
+// language and an engine with the widget toolkit whose packaged data folder is either the built one or an empty one of
+// the test's own.
 class TextEnvironment {
 public:
     enum class Package { Own, Built };
@@ -46,12 +47,13 @@ public:
     void Restart(Platform::SystemLanguage system);
     // A fresh engine only, so rewritten tables are read anew; the managers and the language stay.
     void RestartEngine();
+    TestSupport::UiHarness& Ui() { return *m_engine; }
 
 private:
     Package m_package;
     TestSupport::TempDir m_ownPackage;
     std::filesystem::path m_previousPackage;
-    std::unique_ptr<TestSupport::EngineHarness> m_engine;
+    std::unique_ptr<TestSupport::UiHarness> m_engine;
 };
 
 } // namespace TextTest
