@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "data/StatisticsStatus.h"
@@ -97,4 +99,19 @@ TEST(StatisticsStatus, ResetZeroesEverything)
     record->RecordHistory();
     record->Reset();
     EXPECT_EQ(SavedBytes(*record), ByteBuilder().Header(Tag, 1).I64(0).I32(0).I32(0).I32(0).F32(0).I32(0).Bytes());
+}
+
+TEST(StatisticsStatus, APeriodicSaveNeverSeesARecordBeingClosed)
+{
+    auto record = MakeRecord<StatisticsStatus>();
+    std::thread saver([&] {
+        for (int i = 0; i < 2000; ++i) {
+            SavedBytes(*record);
+        }
+    });
+    for (int i = 0; i < 2000; ++i) {
+        record->RecordHistory();
+    }
+    saver.join();
+    EXPECT_EQ(record->HistoryCount(), 2000);
 }
