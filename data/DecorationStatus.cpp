@@ -69,8 +69,8 @@ void DecorationStatus::SetPlane(std::size_t index, IDecorationPlane& plane)
         m_lanes.resize(index + 1, nullptr);
     }
     m_lanes[index] = &plane;
-    const bool allRegistered = m_lanes.size() == NumberOfPlanes
-        && std::find(m_lanes.begin(), m_lanes.end(), nullptr) == m_lanes.end();
+    const bool allRegistered
+        = m_lanes.size() == NumberOfPlanes && std::find(m_lanes.begin(), m_lanes.end(), nullptr) == m_lanes.end();
     if (allRegistered && RecordHooks::SuccessfullyLoaded) {
         RecordHooks::SuccessfullyLoaded();
     }

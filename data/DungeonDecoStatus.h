@@ -56,20 +56,15 @@ private:
 
     // Versions 1 and 2 appended markers 8 and 9 and then levels 0 to 9; version 3 pairs marker and level of all
     // eleven items and adds the collector.
-    const FieldTable m_fields{
-        {&DecoItems[0], 0, 2}, {&DecoItems[1], 0, 2}, {&DecoItems[2], 0, 2}, {&DecoItems[3], 0, 2},
-        {&DecoItems[4], 0, 2}, {&DecoItems[5], 0, 2}, {&DecoItems[6], 0, 2}, {&DecoItems[7], 0, 2},
-        {&DecoItems[8], 1, 2}, {&DecoItems[9], 1, 2},
-        {&Levels[0], 2, 2}, {&Levels[1], 2, 2}, {&Levels[2], 2, 2}, {&Levels[3], 2, 2}, {&Levels[4], 2, 2},
-        {&Levels[5], 2, 2}, {&Levels[6], 2, 2}, {&Levels[7], 2, 2}, {&Levels[8], 2, 2}, {&Levels[9], 2, 2},
-        {&DecoItems[0], 3}, {&Levels[0], 3}, {&DecoItems[1], 3}, {&Levels[1], 3},
-        {&DecoItems[2], 3}, {&Levels[2], 3}, {&DecoItems[3], 3}, {&Levels[3], 3},
-        {&DecoItems[4], 3}, {&Levels[4], 3}, {&DecoItems[5], 3}, {&Levels[5], 3},
-        {&DecoItems[6], 3}, {&Levels[6], 3}, {&DecoItems[7], 3}, {&Levels[7], 3},
-        {&DecoItems[8], 3}, {&Levels[8], 3}, {&DecoItems[9], 3}, {&Levels[9], 3},
-        {&DecoItems[10], 3}, {&Levels[10], 3},
-        {&SoulStoneCollectorRemainTime, 3},
-    };
+    const FieldTable m_fields{{&DecoItems[0], 0, 2}, {&DecoItems[1], 0, 2}, {&DecoItems[2], 0, 2},
+        {&DecoItems[3], 0, 2}, {&DecoItems[4], 0, 2}, {&DecoItems[5], 0, 2}, {&DecoItems[6], 0, 2},
+        {&DecoItems[7], 0, 2}, {&DecoItems[8], 1, 2}, {&DecoItems[9], 1, 2}, {&Levels[0], 2, 2}, {&Levels[1], 2, 2},
+        {&Levels[2], 2, 2}, {&Levels[3], 2, 2}, {&Levels[4], 2, 2}, {&Levels[5], 2, 2}, {&Levels[6], 2, 2},
+        {&Levels[7], 2, 2}, {&Levels[8], 2, 2}, {&Levels[9], 2, 2}, {&DecoItems[0], 3}, {&Levels[0], 3},
+        {&DecoItems[1], 3}, {&Levels[1], 3}, {&DecoItems[2], 3}, {&Levels[2], 3}, {&DecoItems[3], 3}, {&Levels[3], 3},
+        {&DecoItems[4], 3}, {&Levels[4], 3}, {&DecoItems[5], 3}, {&Levels[5], 3}, {&DecoItems[6], 3}, {&Levels[6], 3},
+        {&DecoItems[7], 3}, {&Levels[7], 3}, {&DecoItems[8], 3}, {&Levels[8], 3}, {&DecoItems[9], 3}, {&Levels[9], 3},
+        {&DecoItems[10], 3}, {&Levels[10], 3}, {&SoulStoneCollectorRemainTime, 3}};
 };
 
 } // namespace Model

@@ -58,8 +58,8 @@ void PackageStatus::Clear(PackageApplyStatus item)
 
 void PackageStatus::ClearPieceStep()
 {
-    for (const auto step : {PackageApplyStatus::Step1, PackageApplyStatus::Step2, PackageApplyStatus::Step3,
-             PackageApplyStatus::Step4}) {
+    for (const auto step :
+        {PackageApplyStatus::Step1, PackageApplyStatus::Step2, PackageApplyStatus::Step3, PackageApplyStatus::Step4}) {
         Clear(step);
     }
 }

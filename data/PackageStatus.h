@@ -38,7 +38,10 @@ public:
     void ClearPieceStep();
 
 private:
-    static std::uint64_t bit(std::int32_t value) { return std::uint64_t{1} << (static_cast<std::uint32_t>(value) % 64); }
+    static std::uint64_t bit(std::int32_t value)
+    {
+        return std::uint64_t{1} << (static_cast<std::uint32_t>(value) % 64);
+    }
     void setBit(std::int32_t value);
     bool isBitSet(std::int32_t value) const;
     std::uint64_t set() const { return static_cast<std::uint64_t>(m_status.Value()); }

@@ -48,8 +48,8 @@ protected:
         Status::Load(stream, count);
         const std::int32_t n = count.Value();
         if (n < 0 || static_cast<std::size_t>(n) > stream.Remaining() / itemBytes) {
-            throw QMModel::StreamError("Bad item count " + std::to_string(n) + " with "
-                + std::to_string(stream.Remaining()) + " bytes left");
+            throw QMModel::StreamError(
+                "Bad item count " + std::to_string(n) + " with " + std::to_string(stream.Remaining()) + " bytes left");
         }
         return n;
     }

@@ -109,8 +109,7 @@ TEST_F(DecorationStatusTest, SavesThePlaneCountThenEachPlaneInLaneOrder)
     // A count with a hole in the blocks would put every later record out of step.
     EXPECT_THROW(SavedBytes(*record), std::logic_error);
     record->SetPlane(1, back);
-    const ByteList golden
-        = ByteBuilder().Header(Tag, 0).I32(3).I32(0).I32(0).I32(1).I32(0).I32(2).I32(0).Bytes();
+    const ByteList golden = ByteBuilder().Header(Tag, 0).I32(3).I32(0).I32(0).I32(1).I32(0).I32(2).I32(0).Bytes();
     EXPECT_EQ(SavedBytes(*record), golden);
 }
 
@@ -121,8 +120,7 @@ TEST_F(DecorationStatusTest, KeepsTheLoadedPlanesInBlockOrderForThePlanesToTake)
     record->SetPlane(0, front);
     EXPECT_EQ(record->GetPlaneData(0), nullptr);
 
-    const ByteBuilder bytes
-        = ByteBuilder().Header(Tag, 0).I32(2).I32(0).I32(1).I32(4).I32(7).I32(5).I32(1).I32(0);
+    const ByteBuilder bytes = ByteBuilder().Header(Tag, 0).I32(2).I32(0).I32(1).I32(4).I32(7).I32(5).I32(1).I32(0);
     QMModel::MemoryStream stream = bytes.Stream();
     ASSERT_TRUE(record->Load(stream, 3));
     EXPECT_EQ(stream.Remaining(), 0u);

@@ -43,18 +43,22 @@ TEST(PackageStatus, ReadsEveryLocalVersion)
     const Case cases[] = {
         {"version 3 keeps bit 23 beside a zero count", ByteBuilder().Header(Tag, 3).I64(stored).I32(0).Bytes(), 3,
             stored, 0},
-        {"version 2 turns bit 23 into one purchase", ByteBuilder().Header(Tag, 2).I64(stored).Bytes(), 3,
-            Steps | 1, 1},
+        {"version 2 turns bit 23 into one purchase", ByteBuilder().Header(Tag, 2).I64(stored).Bytes(), 3, Steps | 1, 1},
         {"version 1 likewise", ByteBuilder().Header(Tag, 1).I64(1).Bytes(), 3, 1, 0},
         {"a later version reads the set alone", ByteBuilder().Header(Tag, 9).I64(stored).Bytes(), 3, Steps | 1, 1},
         {"version 0 stored the set plus the magic number",
-            ByteBuilder().Header(Tag, 0).I64(static_cast<std::int64_t>(
-                static_cast<std::uint64_t>(stored) + static_cast<std::uint64_t>(PackageStatus::MagicNumber))).Bytes(),
+            ByteBuilder()
+                .Header(Tag, 0)
+                .I64(static_cast<std::int64_t>(
+                    static_cast<std::uint64_t>(stored) + static_cast<std::uint64_t>(PackageStatus::MagicNumber)))
+                .Bytes(),
             3, stored, 0},
         {"global version 1 loses the piece steps", ByteBuilder().I32(2).I64(stored).Bytes(), 1, 1, 1},
         {"global version 0 is local version 0 without the steps",
-            ByteBuilder().I64(static_cast<std::int64_t>(
-                static_cast<std::uint64_t>(Steps) + static_cast<std::uint64_t>(PackageStatus::MagicNumber))).Bytes(),
+            ByteBuilder()
+                .I64(static_cast<std::int64_t>(
+                    static_cast<std::uint64_t>(Steps) + static_cast<std::uint64_t>(PackageStatus::MagicNumber)))
+                .Bytes(),
             0, 0, 0},
     };
     for (const auto& c : cases) {
