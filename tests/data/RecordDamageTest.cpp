@@ -8,6 +8,7 @@
 #include "data/BuffStatus.h"
 #include "data/CoinResearchStatus.h"
 #include "data/DungeonDecoStatus.h"
+#include "data/ObjectsStatus.h"
 #include "data/PackageStatus.h"
 #include "data/StatisticsStatus.h"
 #include "data/SuperHeroStatus.h"
@@ -42,6 +43,7 @@ std::vector<Image> images()
         imageOf<PackageStatus>("PackageStatus", [](auto& r) { r.Set(PackageItem::PKG_No5_Gold); }),
         imageOf<AchievementStatus>("AchievementStatus", [](auto& r) { r.AchievementsLevel.resize(4); }),
         imageOf<StatisticsStatus>("StatisticsStatus", [](auto& r) { r.RecordHistory(); }),
+        imageOf<ObjectsStatus>("ObjectsStatus", [](auto& r) { r.BossMonsterWaitingTime.SetValue(7); }),
         imageOf<BattleTowerStatus>("BattleTowerStatus", [](auto& r) { r.Clear(3); }),
         imageOf<CoinResearchStatus>("CoinResearchStatus", [](auto& r) { r.LevelUp(CoinResearch::TouchGold); }),
     };
