@@ -12,12 +12,12 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/EngineLoop.h"
 #include "platform/engine/HeadlessDisplay.h"
-#include "platform/engine/ManualClock.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SdlDisplay.h"
-#include "platform/engine/SystemClock.h"
 #include "platform/engine/Time.h"
+#include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
+#include "platform/time/ManualClock.h"
 
 namespace App {
 namespace {
@@ -29,12 +29,6 @@ bool hasEnv(const char* name)
 {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
-}
-
-std::int64_t wallClockNow()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
 }
 
 } // namespace
@@ -54,10 +48,15 @@ int GameRunner::Run()
             m_options.frames = std::min(m_options.frames.value_or(frames), frames);
             m_options.seconds.reset();
         }
-        Engine::ManualClock clock(wallClockNow());
-        return play(clock, std::move(display), [&clock] { clock.Advance(HeadlessFrameTime); });
+        // The whole game reads this clock, so wall-clock throttles follow the frames as well.
+        auto owned = std::make_unique<Platform::ManualClock>(Platform::Clock::System().LocalWallMilliseconds());
+        Platform::ManualClock& clock = *owned;
+        Platform::Clock::SetInstance(std::move(owned));
+        const int result = play(clock, std::move(display), [&clock] { clock.AdvanceSeconds(HeadlessFrameTime); });
+        Platform::Clock::SetInstance(nullptr);
+        return result;
     }
-    Engine::SystemClock clock;
+    const Platform::Clock& clock = Platform::Clock::System();
     // Vsync paces most screens already; this holds the target frame rate where it does not.
     auto nextFrame = std::chrono::steady_clock::now();
     return play(clock, std::move(display), [&nextFrame] {
@@ -99,9 +98,11 @@ std::unique_ptr<Engine::Display> GameRunner::openDisplay()
 }
 
 int GameRunner::play(
-    const Engine::Clock& clock, std::unique_ptr<Engine::Display> display, const std::function<void()>& beforeFrame)
+    const Platform::Clock& clock, std::unique_ptr<Engine::Display> display, const std::function<void()>& beforeFrame)
 {
     Engine::EngineLoop loop(clock, std::move(display));
+    // Web requests advance once a frame, before the frame calls and the routines that wait for them.
+    loop.AddFrameService([] { Platform::HttpClient::Instance().Poll(); });
     if (m_options.script) {
         loop.SetInputSource(std::make_unique<InputScript>(InputScript::Load(*m_options.script)));
     }

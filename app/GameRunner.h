@@ -6,9 +6,11 @@
 #include "app/GameOptions.h"
 
 namespace Engine {
-class Clock;
 class Display;
-} // namespace Engine
+}
+namespace Platform {
+class Clock;
+}
 
 namespace App {
 
@@ -25,7 +27,7 @@ public:
 private:
     std::unique_ptr<Engine::Display> openDisplay();
     int play(
-        const Engine::Clock& clock, std::unique_ptr<Engine::Display> display, const std::function<void()>& beforeFrame);
+        const Platform::Clock& clock, std::unique_ptr<Engine::Display> display, const std::function<void()>& beforeFrame);
     bool limitReached() const;
 
     GameOptions m_options;

@@ -17,7 +17,7 @@ EngineLoop* currentEngine = nullptr;
 
 } // namespace
 
-EngineLoop::EngineLoop(const Clock& clock, std::unique_ptr<Display> display)
+EngineLoop::EngineLoop(const Platform::Clock& clock, std::unique_ptr<Display> display)
     : m_display(std::move(display))
     , m_time(clock)
     , m_resources(Platform::AppPaths::PackageDir())

@@ -12,9 +12,12 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 
+namespace Platform {
+class Clock;
+}
+
 namespace Engine {
 
-class Clock;
 class Component;
 
 // One run of the engine: its scenes, time, input, resources, application state and display, and the frame
@@ -26,7 +29,7 @@ public:
     using FrameService = std::function<void()>;
 
     // Throws std::logic_error while another engine lives.
-    EngineLoop(const Clock& clock, std::unique_ptr<Display> display);
+    EngineLoop(const Platform::Clock& clock, std::unique_ptr<Display> display);
     // Unloads everything: OnDisable and OnDestroy for every awake component.
     ~EngineLoop();
     EngineLoop(const EngineLoop&) = delete;

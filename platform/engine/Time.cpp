@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/engine/Clock.h"
+#include "platform/time/Clock.h"
 #include "platform/engine/EngineLoop.h"
 
 namespace Engine {
@@ -35,7 +35,7 @@ void Time::SetTimeScale(float scale)
 float Time::RealtimeSinceStartup()
 {
     const Time& t = current();
-    return static_cast<float>(t.m_clock.Seconds() - t.m_startSeconds);
+    return static_cast<float>(t.m_clock.SteadySeconds() - t.m_startSeconds);
 }
 
 long Time::FrameCount()
@@ -45,12 +45,12 @@ long Time::FrameCount()
 
 std::int64_t Time::WallClockMilliseconds()
 {
-    return current().m_clock.WallMilliseconds();
+    return current().m_clock.LocalWallMilliseconds();
 }
 
-Time::Time(const Clock& clock)
+Time::Time(const Platform::Clock& clock)
     : m_clock(clock)
-    , m_startSeconds(clock.Seconds())
+    , m_startSeconds(clock.SteadySeconds())
     , m_lastFrameSeconds(m_startSeconds)
 {
 }
@@ -62,7 +62,7 @@ Time& Time::current()
 
 void Time::beginFrame()
 {
-    const double now = m_clock.Seconds();
+    const double now = m_clock.SteadySeconds();
     m_unscaledDelta = std::clamp(now - m_lastFrameSeconds, 0.0, static_cast<double>(MaxDeltaTime));
     m_lastFrameSeconds = now;
     m_delta = m_unscaledDelta * m_timeScale;

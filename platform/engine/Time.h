@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
-namespace Engine {
-
+namespace Platform {
 class Clock;
+}
+
+namespace Engine {
 
 // Frame and real time of the running engine. Game code reads the statics; the engine loop steps the values.
 class Time {
@@ -25,10 +27,10 @@ public:
     static float RealtimeSinceStartup();
     // Frames begun so far: 1 during the first frame.
     static long FrameCount();
-    // The device's wall clock in milliseconds. Safe on any thread.
+    // The device's local wall clock in milliseconds (see Platform::Clock). Safe on any thread.
     static std::int64_t WallClockMilliseconds();
 
-    explicit Time(const Clock& clock);
+    explicit Time(const Platform::Clock& clock);
 
 private:
     friend class EngineLoop;
@@ -39,7 +41,7 @@ private:
     // The physics steps due this frame; their scaled time is taken out of the account.
     int takeFixedSteps();
 
-    const Clock& m_clock;
+    const Platform::Clock& m_clock;
     const double m_startSeconds;
     double m_lastFrameSeconds;
     double m_unscaledDelta = 0;

@@ -22,6 +22,11 @@ public:
         return kUnixEpochFromYearOne + sinceEpoch.count() + std::int64_t{local.tm_gmtoff} * 1000;
     }
 
+    double SteadySeconds() const override
+    {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+
     std::int64_t SteadyMilliseconds() const override
     {
         const auto now = std::chrono::steady_clock::now().time_since_epoch();

@@ -5,7 +5,8 @@
 
 namespace Platform {
 
-// The clocks the game reads. Tests install a ManualClock so that nothing really waits.
+// The clocks the game reads: the engine's frame and real time, the task thread's turns and the wall-clock
+// throttles. Headless runs and tests install a ManualClock, so nothing really waits and every run repeats.
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -13,7 +14,8 @@ public:
     // Local wall-clock time in milliseconds since 0001-01-01 00:00; jumps when the user changes the
     // clock or the time zone.
     virtual std::int64_t LocalWallMilliseconds() const = 0;
-    // Milliseconds since an arbitrary start; never runs backwards.
+    // Time since an arbitrary start, the same on both scales; never runs backwards.
+    virtual double SteadySeconds() const = 0;
     virtual std::int64_t SteadyMilliseconds() const = 0;
     virtual void Sleep(int milliseconds) = 0;
 

@@ -105,7 +105,7 @@ TEST_F(TaskManagerTurns, DueRepeatTasksGoToTheFrontLaterRegisteredFirst)
     tasks.Turn();
     tasks.Schedule(record("job1"));
     tasks.Schedule(record("job2"));
-    clock.Advance(1000);
+    clock.AdvanceMilliseconds(1000);
     for (int i = 0; i < 4; ++i) {
         tasks.Turn();
     }
@@ -115,7 +115,7 @@ TEST_F(TaskManagerTurns, DueRepeatTasksGoToTheFrontLaterRegisteredFirst)
 TEST_F(TaskManagerTurns, TaskThatFellBehindFiresOncePerTurnWithoutSleeping)
 {
     tasks.RepeatSchedule(record("r"), "r", 1.0f);
-    clock.Advance(3500);
+    clock.AdvanceMilliseconds(3500);
     for (int i = 0; i < 4; ++i) {
         tasks.Turn();
     }

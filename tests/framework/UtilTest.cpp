@@ -20,7 +20,7 @@ TEST(Util, TickCountFollowsTheWallClockAndASetBackClockCountsAsElapsed)
     Platform::Clock::SetInstance(std::move(manual));
     const std::int64_t start = Util::GetTickCount();
     EXPECT_EQ(start, 5000000);
-    clock.Advance(1500);
+    clock.AdvanceMilliseconds(1500);
     EXPECT_EQ(Util::TicksSince(start), 1500);
     clock.SetWall(start - 3600 * 1000);
     EXPECT_EQ(Util::TicksSince(start), std::numeric_limits<std::int64_t>::max());

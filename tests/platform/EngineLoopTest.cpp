@@ -166,7 +166,7 @@ TEST(EngineLoop, TimeFollowsTheInjectedClock)
     engine.RunFrames(1, 3.0);
     EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), Time::MaxDeltaTime);
     EXPECT_FLOAT_EQ(Time::RealtimeSinceStartup(), 3.0f + 4.0f / 64);
-    EXPECT_EQ(Time::WallClockMilliseconds(), wallStart + 3063);
+    EXPECT_EQ(Time::WallClockMilliseconds(), wallStart + 3062); // 3062.5 ms, counted in whole milliseconds
 
     Time::SetTimeScale(0);
     engine.RunFrames();

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "platform/engine/EngineLoop.h"
-#include "platform/engine/ManualClock.h"
+#include "tests/support/InstalledClock.h"
 
 namespace TestSupport {
 
 // A fresh engine on a hand-stepped clock with the headless display, for tests that drive the real frame loop.
+// The clock is also the process-wide one while the harness lives, as it is in a headless run of the game.
 class EngineHarness {
 public:
     // Exact in binary, so sums of frame times compare exactly.
@@ -14,12 +15,12 @@ public:
     EngineHarness();
 
     Engine::EngineLoop& Loop() { return m_loop; }
-    Engine::ManualClock& Clock() { return m_clock; }
+    Platform::ManualClock& Clock() { return m_clock.Clock(); }
     // Each time: advances the clock by `frameTime`, then runs one frame.
     void RunFrames(int count = 1, double frameTime = FrameTime);
 
 private:
-    Engine::ManualClock m_clock;
+    InstalledClock m_clock;
     Engine::EngineLoop m_loop;
 };
 
