@@ -4,7 +4,8 @@
 
 namespace Model {
 
-// A hero class. 0 .. 21 are the store classes, 23 .. 30 the SS classes, which have no store.
+// The hero class. Store classes 0 .. 21 index the store records, store tables and hero skeletons; the SS classes
+// 23 .. 30 have no store.
 enum class StoreType : std::int32_t {
     Warrior = 0,
     Magician = 1,
