@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "data/CommonHeader.h"
 #include "platform/prefs/Preferences.h"
 
 namespace Model {
@@ -109,7 +110,6 @@ bool CommonStatus::Load(QMModel::MemoryStream& stream, std::int32_t globalVersio
     }
     const std::int32_t version = LocalVersion.Value();
     m_fields.Load(stream, version);
-    // Raid-ticket times before local version 11 were counted on another clock.
     if (version <= 10) {
         WorldRaidTicketGetTime.SetValue(0);
     }
@@ -181,6 +181,11 @@ bool CommonStatus::IsNeedAdditionalTutorial(int state) const
 void CommonStatus::ClearNeedAdditionalTutorial(int state)
 {
     AdditionalTutorialStateValue.SetValue(AdditionalTutorialStateValue.Value() & ~bitOf(state));
+}
+
+bool CommonStatus::IsDungeonCleared() const
+{
+    return Level.Value() >= CommonHeader::Instance().NormalDungeonClearFloor.Value();
 }
 
 bool CommonStatus::OptimizeMode()

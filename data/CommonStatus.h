@@ -49,6 +49,7 @@ public:
 
     bool IsNeedAdditionalTutorial(int state) const;
     void ClearNeedAdditionalTutorial(int state);
+    bool IsDungeonCleared() const;
 
     bool IsPurchasedUser() const { return m_isPurchasedUser.Value() == 1; }
     void SetIsPurchasedUser(bool purchased) { m_isPurchasedUser.SetValue(purchased ? 1 : 0); }

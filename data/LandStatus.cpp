@@ -4,7 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "data/LandStatusHooks.h"
+#include "data/PackageStatus.h"
+#include "data/RecordHooks.h"
 #include "data/RoadStatus.h"
 #include "data/StoreType.h"
 
@@ -12,8 +13,6 @@ namespace Model {
 namespace {
 
 constexpr std::size_t LandBytes = 16;
-// The applied-package bit of the Merchant store (PKG_No6_Merchant).
-constexpr int MerchantPackage = 13;
 
 bool isStoreClass(int storeType)
 {
@@ -40,17 +39,16 @@ void LandStatus::Reset()
         m_isMarkedForSwitch.clear();
         m_storeIndexs.clear();
     }
-    if (LandStatusHooks::ResetLandStatus) {
-        LandStatusHooks::ResetLandStatus();
+    if (RecordHooks::ResetLandStatus) {
+        RecordHooks::ResetLandStatus();
     }
     m_nSwitchStatusCount = 0;
 }
 
 void LandStatus::Save(QMModel::MemoryStream& stream)
 {
-    SaveSignature(stream, Signature);
     const std::lock_guard lock(m_landsLock);
-    Status::Save(stream, CurrentLocalVersion);
+    SaveHeader(stream, Signature, LocalVersion, CurrentLocalVersion);
     Status::Save(stream, static_cast<std::int32_t>(m_Lands.size()));
     for (const std::unique_ptr<Land>& land : m_Lands) {
         land->Save(stream);
@@ -59,7 +57,7 @@ void LandStatus::Save(QMModel::MemoryStream& stream)
 
 bool LandStatus::Load(QMModel::MemoryStream& stream, std::int32_t globalVersion)
 {
-    if (LoadHeader(stream, globalVersion, Signature, LocalVersion) != CurrentLocalVersion) {
+    if (LoadHeader(stream, Signature, globalVersion, LocalVersion) != CurrentLocalVersion) {
         return false;
     }
     const std::lock_guard lock(m_landsLock);
@@ -136,10 +134,10 @@ int LandStatus::openLand()
 
 int LandStatus::BuyStoreOnNewLand(int storeType)
 {
-    if (!LandStatusHooks::DefaultBuildTime) {
+    if (!RecordHooks::DefaultBuildTime) {
         throw std::logic_error("The store tables are not loaded");
     }
-    return BuyStoreOnNewLand(storeType, LandStatusHooks::DefaultBuildTime(storeType));
+    return BuyStoreOnNewLand(storeType, RecordHooks::DefaultBuildTime(storeType));
 }
 
 int LandStatus::BuyStoreOnNewLand(int storeType, float buildTime)
@@ -162,8 +160,8 @@ bool LandStatus::BuildStoreToEmptyLand(int storeType, float buildTime)
         refuseSecondLand(storeType);
         land.StartBuildStore(storeType, buildTime);
         m_storeIndexs[storeType] = i;
-        if (LandStatusHooks::CalculateBuildScore) {
-            LandStatusHooks::CalculateBuildScore();
+        if (RecordHooks::CalculateBuildScore) {
+            RecordHooks::CalculateBuildScore();
         }
         storePlaced(storeType);
         return true;
@@ -261,8 +259,8 @@ void LandStatus::refuseSecondLand(int storeType) const
 
 void LandStatus::storePlaced(int storeType)
 {
-    if (storeType == static_cast<int>(StoreType::Merchant) && LandStatusHooks::SetPackage) {
-        LandStatusHooks::SetPackage(MerchantPackage);
+    if (storeType == static_cast<int>(StoreType::Merchant)) {
+        PackageStatus::Instance().Set(PackageApplyStatus::PKG_No6_Merchant);
     }
 }
 

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "data/Land.h"
-#include "data/TaggedStatus.h"
+#include "data/SavedRecord.h"
 #include "framework/model/SecValueInt32.h"
 
 namespace Model {
 
 // The lands of the town row in order, with a map from store type to the land that holds it (a store type
 // stands on at most one land) and the marks of the two-land position switch.
-class LandStatus final : public TaggedStatus<LandStatus> {
+class LandStatus final : public SavedRecord<LandStatus> {
 public:
     static constexpr std::uint32_t Signature = 0x1A05DABE;
     static constexpr std::int32_t CurrentLocalVersion = 0;

@@ -21,7 +21,7 @@ void RoadStatus::Reset()
 
 void RoadStatus::Save(QMModel::MemoryStream& stream)
 {
-    SaveHeader(stream, Signature, CurrentLocalVersion);
+    SaveHeader(stream, Signature, LocalVersion, CurrentLocalVersion);
     const std::lock_guard lock(m_roadsLock);
     Status::Save(stream, static_cast<std::int32_t>(m_roadLists.size()));
     for (const std::unique_ptr<Road>& road : m_roadLists) {
@@ -31,7 +31,7 @@ void RoadStatus::Save(QMModel::MemoryStream& stream)
 
 bool RoadStatus::Load(QMModel::MemoryStream& stream, std::int32_t globalVersion)
 {
-    if (LoadHeader(stream, globalVersion, Signature, LocalVersion) != CurrentLocalVersion) {
+    if (LoadHeader(stream, Signature, globalVersion, LocalVersion) != CurrentLocalVersion) {
         return false;
     }
     const std::lock_guard lock(m_roadsLock);

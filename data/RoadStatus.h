@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "data/Road.h"
-#include "data/TaggedStatus.h"
+#include "data/SavedRecord.h"
 #include "framework/model/SecValueInt32.h"
 
 namespace Model {
 
 // The road slots of the town with their levels; slots 4k to 4k + 3 lie beside land k.
-class RoadStatus final : public TaggedStatus<RoadStatus> {
+class RoadStatus final : public SavedRecord<RoadStatus> {
 public:
     static constexpr std::uint32_t Signature = 0x80AD57A7;
     static constexpr std::int32_t CurrentLocalVersion = 0;

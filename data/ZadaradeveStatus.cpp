@@ -42,8 +42,7 @@ void ZadaradeveStatus::Reset()
 
 void ZadaradeveStatus::Save(QMModel::MemoryStream& stream)
 {
-    LocalVersion.SetValue(StoreRecordsVersion);
-    SaveHeader(stream, Signature, StoreRecordsVersion);
+    SaveHeader(stream, Signature, LocalVersion, StoreRecordsVersion);
     for (StoreStatus& store : m_stores) {
         store.Save(stream);
     }
@@ -56,7 +55,7 @@ void ZadaradeveStatus::Save(QMModel::MemoryStream& stream)
 
 bool ZadaradeveStatus::Load(QMModel::MemoryStream& stream, std::int32_t globalVersion)
 {
-    const std::int32_t version = LoadHeader(stream, globalVersion, Signature, LocalVersion);
+    const std::int32_t version = LoadHeader(stream, Signature, globalVersion, LocalVersion);
     for (StoreStatus& store : m_stores) {
         store.Load(stream, version);
     }

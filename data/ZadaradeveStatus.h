@@ -4,15 +4,15 @@
 #include <cstdint>
 
 #include "data/SSClassHeroStatus.h"
+#include "data/SavedRecord.h"
 #include "data/StoreStatus.h"
 #include "data/StoreType.h"
-#include "data/TaggedStatus.h"
 #include "framework/model/SecValueInt32.h"
 
 namespace Model {
 
 // The records of every hero class: the 22 stores in StoreType order and the eight SS-class heroes.
-class ZadaradeveStatus final : public TaggedStatus<ZadaradeveStatus> {
+class ZadaradeveStatus final : public SavedRecord<ZadaradeveStatus> {
 public:
     static constexpr std::uint32_t Signature = 0x8E7EA451;
     static constexpr int StoreCount = static_cast<int>(StoreType::NumberOfClass);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/CommonHeader.h"
 #include "data/CommonStatus.h"
 #include "framework/model/QMBinaryStream.h"
 #include "platform/crypto/Crypto.h"
@@ -14,6 +15,7 @@ using Model::CommonStatus;
 using QMModel::MemoryStream;
 using QMModel::StreamError;
 using TestData::ByteBuilder;
+using TestData::MakeRecord;
 
 namespace {
 
@@ -83,20 +85,13 @@ class CommonStatusTest : public testing::Test {
 protected:
     void SetUp() override { Platform::Preferences::SetInstance(std::make_unique<Platform::MemoryPreferences>()); }
     void TearDown() override { Platform::Preferences::SetInstance(nullptr); }
-
-    static std::unique_ptr<CommonStatus> fresh()
-    {
-        auto record = std::make_unique<CommonStatus>();
-        record->Initialize();
-        return record;
-    }
 };
 
 } // namespace
 
 TEST_F(CommonStatusTest, FreshRecordStartsANewGame)
 {
-    const auto record = fresh();
+    const auto record = MakeRecord<CommonStatus>();
     EXPECT_EQ(record->Gold.Value(), 1000);
     for (const auto* currency : {&record->Fame, &record->MagicStone, &record->MagicDust, &record->SoulStone,
              &record->Rune, &record->Coin, &record->CMagicStone}) {
@@ -122,7 +117,7 @@ TEST_F(CommonStatusTest, FreshRecordStartsANewGame)
 TEST_F(CommonStatusTest, OldIdPreferenceMovesIntoTheRecordAndStaysGoneAfterALoad)
 {
     Platform::Preferences::Instance().SetString("uuid", "from-prefs");
-    const auto record = fresh();
+    const auto record = MakeRecord<CommonStatus>();
     EXPECT_EQ(record->UUID, "from-prefs");
     EXPECT_FALSE(Platform::Preferences::Instance().HasKey("uuid"));
 
@@ -134,7 +129,7 @@ TEST_F(CommonStatusTest, OldIdPreferenceMovesIntoTheRecordAndStaysGoneAfterALoad
 
 TEST_F(CommonStatusTest, SpentGemsAreCountedAndEarnedOnesAreNot)
 {
-    const auto record = fresh();
+    const auto record = MakeRecord<CommonStatus>();
     record->MagicStone.SetValue(1000);
     record->MagicStone.Sub(300);
     EXPECT_EQ(record->MagicStone.Value(), 700);
@@ -153,7 +148,7 @@ TEST_F(CommonStatusTest, NewestLayoutMatchesItsGoldenImageAndBlockOneSize)
     // 16 int64, 2 doubles, 53 int32 and the id's count and bytes.
     ASSERT_EQ(golden.size(), 360u + 9);
 
-    const auto record = fresh();
+    const auto record = MakeRecord<CommonStatus>();
     MemoryStream image(golden);
     ASSERT_TRUE(record->Load(image, 3));
     EXPECT_EQ(image.Remaining(), 0u);
@@ -216,7 +211,7 @@ TEST_F(CommonStatusTest, NewestLayoutMatchesItsGoldenImageAndBlockOneSize)
     EXPECT_EQ(saved.Bytes(), golden);
 
     MemoryStream newGame;
-    fresh()->Save(newGame);
+    MakeRecord<CommonStatus>()->Save(newGame);
     EXPECT_EQ(newGame.Length(), 367u);
     const std::vector<std::uint8_t> blockOne = ByteBuilder().I32(3).Append(newGame.Bytes()).Bytes();
     EXPECT_EQ(blockOne.size(), 371u);
@@ -229,7 +224,7 @@ TEST_F(CommonStatusTest, ReadsEveryOlderLocalVersionFieldByField)
 {
     for (int v = 0; v <= 15; ++v) {
         SCOPED_TRACE(v);
-        const auto record = fresh();
+        const auto record = MakeRecord<CommonStatus>();
         MemoryStream image(commonImage(v));
         ASSERT_TRUE(record->Load(image, 3));
         EXPECT_EQ(image.Remaining(), 0u);
@@ -255,7 +250,7 @@ TEST_F(CommonStatusTest, ReadsEveryOlderLocalVersionFieldByField)
 
 TEST_F(CommonStatusTest, LocalVersionEightDropsAFloatAndKeepsLaterFields)
 {
-    const auto record = fresh();
+    const auto record = MakeRecord<CommonStatus>();
     record->CMagicStone.SetValue(-1);
     record->SSClassLockStates.SetValue(-2);
     record->EventPackageStatus.SetValue(-3);
@@ -272,14 +267,14 @@ TEST_F(CommonStatusTest, LocalVersionEightDropsAFloatAndKeepsLaterFields)
 TEST_F(CommonStatusTest, RaidTicketTimeLaterThanThePlayTimeLoadsAsZero)
 {
     const std::vector<std::uint8_t> golden = commonImage(14);
-    const auto record = fresh();
+    const auto record = MakeRecord<CommonStatus>();
     MemoryStream image(golden);
     ASSERT_TRUE(record->Load(image, 3));
     record->WorldRaidTicketGetTime.SetValue(PlayTime + 1);
     MemoryStream saved;
     record->Save(saved);
 
-    const auto reloaded = fresh();
+    const auto reloaded = MakeRecord<CommonStatus>();
     saved.Seek(0);
     ASSERT_TRUE(reloaded->Load(saved, 3));
     EXPECT_EQ(reloaded->WorldRaidTicketGetTime.Value(), 0.0);
@@ -287,7 +282,7 @@ TEST_F(CommonStatusTest, RaidTicketTimeLaterThanThePlayTimeLoadsAsZero)
 
 TEST_F(CommonStatusTest, GlobalVersionZeroReadsTheVersionZeroLayoutWhateverTheRecordHeld)
 {
-    const auto record = fresh();
+    const auto record = MakeRecord<CommonStatus>();
     MemoryStream scratch;
     record->Save(scratch);
     ASSERT_EQ(record->LocalVersion.Value(), 14);
@@ -305,7 +300,7 @@ TEST_F(CommonStatusTest, GlobalVersionZeroReadsTheVersionZeroLayoutWhateverTheRe
 
 TEST_F(CommonStatusTest, NegativeLocalVersionReadsNothingAndATruncatedImageFails)
 {
-    const auto record = fresh();
+    const auto record = MakeRecord<CommonStatus>();
     MemoryStream negative(ByteBuilder().I32(-4).I64(99).Bytes());
     ASSERT_TRUE(record->Load(negative, 3));
     EXPECT_EQ(negative.Position(), 4u);
@@ -314,12 +309,12 @@ TEST_F(CommonStatusTest, NegativeLocalVersionReadsNothingAndATruncatedImageFails
     std::vector<std::uint8_t> truncated = commonImage(14);
     truncated.resize(truncated.size() - 3);
     MemoryStream shortImage(truncated);
-    EXPECT_THROW(fresh()->Load(shortImage, 3), StreamError);
+    EXPECT_THROW(MakeRecord<CommonStatus>()->Load(shortImage, 3), StreamError);
 }
 
 TEST_F(CommonStatusTest, CountsAndStepsAreStoredWithTheOffset)
 {
-    const auto record = fresh();
+    const auto record = MakeRecord<CommonStatus>();
     record->SetGembleTicket(1, 5);
     record->AddGembleTicket(1, -2);
     EXPECT_EQ(record->GembleTickets(1), 3);
@@ -342,7 +337,7 @@ TEST_F(CommonStatusTest, CountsAndStepsAreStoredWithTheOffset)
 
 TEST_F(CommonStatusTest, BitSetsAndDungeonFloors)
 {
-    const auto record = fresh();
+    const auto record = MakeRecord<CommonStatus>();
     record->ClearNeedAdditionalTutorial(33);
     EXPECT_FALSE(record->IsNeedAdditionalTutorial(1));
     EXPECT_TRUE(record->IsNeedAdditionalTutorial(0));
@@ -364,6 +359,16 @@ TEST_F(CommonStatusTest, BitSetsAndDungeonFloors)
     status.SetCurrentDungeonMode(1);
     EXPECT_EQ(CommonStatus::CurrentDungeonFloor(), &status.HardFloor);
     status.SetCurrentDungeonMode(0);
+}
+
+TEST_F(CommonStatusTest, DungeonCountsAsClearedFromTheClearFloorOn)
+{
+    const auto record = MakeRecord<CommonStatus>();
+    const std::int32_t clearFloor = Model::CommonHeader::Instance().NormalDungeonClearFloor.Value();
+    record->Level.SetValue(clearFloor - 1);
+    EXPECT_FALSE(record->IsDungeonCleared());
+    record->Level.SetValue(clearFloor);
+    EXPECT_TRUE(record->IsDungeonCleared());
 }
 
 TEST_F(CommonStatusTest, OptimizeModeLivesInThePreferences)

@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "data/LandStatus.h"
-#include "data/LandStatusHooks.h"
+#include "data/PackageStatus.h"
+#include "data/RecordHooks.h"
 #include "data/RoadStatus.h"
 #include "tests/data/ByteBuilder.h"
 
 using Model::Land;
 using Model::LandStatus;
-using Model::LandStatusHooks;
+using Model::PackageApplyStatus;
+using Model::PackageStatus;
+using Model::RecordHooks;
 using Model::RoadStatus;
 using QMModel::MemoryStream;
 using QMModel::StreamError;
@@ -24,7 +27,6 @@ namespace {
 constexpr std::uint32_t LandTag = 0x1A05DABE;
 constexpr std::uint32_t RoadTag = 0x80AD57A7;
 constexpr int Merchant = 18;
-constexpr int MerchantPackage = 13;
 
 struct StoredLand {
     std::int32_t state;
@@ -45,10 +47,14 @@ std::vector<std::uint8_t> landImage(const std::vector<StoredLand>& stored, std::
 
 void clearHooks()
 {
-    LandStatusHooks::CalculateBuildScore = nullptr;
-    LandStatusHooks::ResetLandStatus = nullptr;
-    LandStatusHooks::SetPackage = nullptr;
-    LandStatusHooks::DefaultBuildTime = nullptr;
+    RecordHooks::CalculateBuildScore = nullptr;
+    RecordHooks::ResetLandStatus = nullptr;
+    RecordHooks::DefaultBuildTime = nullptr;
+}
+
+bool merchantPackageSet()
+{
+    return PackageStatus::Instance().IsSet(PackageApplyStatus::PKG_No6_Merchant);
 }
 
 class LandRoadTest : public testing::Test {
@@ -56,9 +62,9 @@ protected:
     void SetUp() override
     {
         RoadStatus::Instance().Reset();
+        PackageStatus::Instance().Reset();
         lands.Initialize();
-        LandStatusHooks::CalculateBuildScore = [this] { ++buildScores; };
-        LandStatusHooks::SetPackage = [this](int item) { packages.push_back(item); };
+        RecordHooks::CalculateBuildScore = [this] { ++buildScores; };
     }
     void TearDown() override { clearHooks(); }
 
@@ -77,7 +83,6 @@ protected:
 
     LandStatus lands;
     int buildScores = 0;
-    std::vector<int> packages;
 };
 
 } // namespace
@@ -221,10 +226,7 @@ TEST_F(LandRoadTest, CountsBeyondTheDataAreShortReads)
 
     MemoryStream hugeRoads(ByteBuilder().U32(RoadTag).I32(0).I32(0x40000000).I32(0).Bytes());
     EXPECT_THROW(RoadStatus::Instance().Load(hugeRoads, 3), StreamError);
-
-    // A negative count is an empty list.
-    EXPECT_TRUE(load(ByteBuilder().U32(LandTag).I32(0).I32(-3).Bytes()));
-    EXPECT_EQ(lands.Count(), 0);
+    EXPECT_THROW(load(ByteBuilder().U32(LandTag).I32(0).I32(-3).Bytes()), StreamError);
 }
 
 TEST_F(LandRoadTest, BuyingAStoreOpensALandWithItsRoadsAndStartsBuilding)
@@ -237,10 +239,10 @@ TEST_F(LandRoadTest, BuyingAStoreOpensALandWithItsRoadsAndStartsBuilding)
     EXPECT_EQ(lands.getLandState(5), State::NotOpend);
     EXPECT_EQ(lands.FindStoreIndex(3), 3);
     EXPECT_EQ(buildScores, 5);
-    EXPECT_TRUE(packages.empty());
+    EXPECT_FALSE(merchantPackageSet());
 
     EXPECT_EQ(lands.BuyStoreOnNewLand(Merchant, 0), 5);
-    EXPECT_EQ(packages, std::vector<int>{MerchantPackage});
+    EXPECT_TRUE(merchantPackageSet());
 
     lands.DoConstruction(30);
     EXPECT_EQ(lands.StoreCountExclusiveConstuction(), 6);
@@ -250,7 +252,7 @@ TEST_F(LandRoadTest, BuyingWithTheTableBuildTimeNeedsTheTables)
 {
     EXPECT_THROW(lands.BuyStoreOnNewLand(2), std::logic_error);
     EXPECT_EQ(lands.Count(), 0);
-    LandStatusHooks::DefaultBuildTime = [](int type) { return 10.0f * static_cast<float>(type); };
+    RecordHooks::DefaultBuildTime = [](int type) { return 10.0f * static_cast<float>(type); };
     lands.BuyStoreOnNewLand(2);
     EXPECT_EQ(lands.getLand(0).BuildTime.Value(), 20.0f);
 }
@@ -278,6 +280,7 @@ TEST_F(LandRoadTest, ForcedStoreKeepsOneLandPerClass)
     const int second = lands.OpenLand();
     ASSERT_TRUE(lands.SetLandForce(first, 3));
     EXPECT_EQ(lands.getLandState(first), State::Store);
+    EXPECT_FALSE(merchantPackageSet());
     EXPECT_EQ(buildScores, 0);
 
     EXPECT_FALSE(lands.SetLandForce(second, 3));
@@ -289,7 +292,7 @@ TEST_F(LandRoadTest, ForcedStoreKeepsOneLandPerClass)
     ASSERT_TRUE(lands.SetLandForce(first, Merchant));
     EXPECT_EQ(lands.FindStoreIndex(3), -1);
     EXPECT_EQ(lands.FindStoreIndex(Merchant), first);
-    EXPECT_EQ(packages, std::vector<int>{MerchantPackage});
+    EXPECT_TRUE(merchantPackageSet());
     EXPECT_TRUE(lands.SetLandForce(second, 3));
 
     LandStatus reloaded;
@@ -338,7 +341,7 @@ TEST_F(LandRoadTest, SwitchingWithAnEmptyLandKeepsTheMapTrue)
 TEST_F(LandRoadTest, ResetLetsTheTownModelPutTheStartingStores)
 {
     lands.BuyStoreOnNewLand(1, 5);
-    LandStatusHooks::ResetLandStatus = [this] {
+    RecordHooks::ResetLandStatus = [this] {
         ASSERT_EQ(lands.Count(), 0);
         lands.SetLandForce(lands.OpenLand(), 4);
     };

@@ -14,6 +14,7 @@ using Model::ZadaradeveStatus;
 using QMModel::MemoryStream;
 using QMModel::StreamError;
 using TestData::ByteBuilder;
+using TestData::MakeRecord;
 
 namespace {
 
@@ -61,18 +62,11 @@ std::vector<std::uint8_t> storeImage(int v, std::int32_t ssCount = 8)
     return b.Bytes();
 }
 
-std::unique_ptr<ZadaradeveStatus> fresh()
-{
-    auto record = std::make_unique<ZadaradeveStatus>();
-    record->Initialize();
-    return record;
-}
-
 } // namespace
 
 TEST(StoreRecords, FreshStoreIsClosedAtTheFirstLevels)
 {
-    const auto record = fresh();
+    const auto record = MakeRecord<ZadaradeveStatus>();
     StoreStatus& store = record->getStatus(StoreType::Lancer);
     EXPECT_EQ(store.IsOpen.Value(), 0);
     EXPECT_EQ(store.GetLevel(), 0);
@@ -95,7 +89,7 @@ TEST(StoreRecords, NewestLayoutMatchesItsGoldenImage)
     // Tag and version, 22 stores of 100 bytes, the S-class flag, the count and 8 SS-class records.
     ASSERT_EQ(golden.size(), 8u + 22 * 100 + 8 + 8 * 8);
 
-    const auto record = fresh();
+    const auto record = MakeRecord<ZadaradeveStatus>();
     MemoryStream image(golden);
     ASSERT_TRUE(record->Load(image, 3));
     EXPECT_EQ(image.Remaining(), 0u);
@@ -132,7 +126,7 @@ TEST(StoreRecords, ReadsEveryOlderLocalVersion)
 {
     for (int v = 0; v <= 7; ++v) {
         SCOPED_TRACE(v);
-        const auto record = fresh();
+        const auto record = MakeRecord<ZadaradeveStatus>();
         record->SClassOpened.SetValue(5);
         MemoryStream image(storeImage(v));
         ASSERT_TRUE(record->Load(image, 3));
@@ -155,7 +149,7 @@ TEST(StoreRecords, HeaderFollowsTheGlobalVersion)
     const std::vector<std::uint8_t> withTag = storeImage(4);
     const std::vector<std::uint8_t> untagged(withTag.begin() + 4, withTag.end());
     MemoryStream versionOne(untagged);
-    const auto record = fresh();
+    const auto record = MakeRecord<ZadaradeveStatus>();
     ASSERT_TRUE(record->Load(versionOne, 1));
     EXPECT_EQ(versionOne.Remaining(), 0u);
     EXPECT_EQ(record->getStatus(0).UniqueLevel(), 700);
@@ -173,7 +167,7 @@ TEST(StoreRecords, HeaderFollowsTheGlobalVersion)
     EXPECT_EQ(record->LocalVersion.Value(), 0);
 
     MemoryStream wrongTag(ByteBuilder().U32(0x1A05DABE).I32(6).Bytes());
-    EXPECT_THROW(fresh()->Load(wrongTag, 2), StreamError);
+    EXPECT_THROW(MakeRecord<ZadaradeveStatus>()->Load(wrongTag, 2), StreamError);
 }
 
 TEST(StoreRecords, InvalidStoredLevelOrGradeLoadsAsOne)
@@ -189,7 +183,7 @@ TEST(StoreRecords, InvalidStoredLevelOrGradeLoadsAsOne)
                 b.I32(Offset + 7);
             }
         }
-        const auto record = fresh();
+        const auto record = MakeRecord<ZadaradeveStatus>();
         MemoryStream image(b.Bytes());
         ASSERT_TRUE(record->Load(image, 3));
         EXPECT_EQ(record->getStatus(3).GetLevel(), 1);
@@ -200,7 +194,7 @@ TEST(StoreRecords, InvalidStoredLevelOrGradeLoadsAsOne)
 TEST(StoreRecords, SSClassCountsAreCheckedBeforeReading)
 {
     // Fewer records leave the others as they were.
-    const auto record = fresh();
+    const auto record = MakeRecord<ZadaradeveStatus>();
     record->getSSClassStatus(30)->Level.SetValue(9);
     MemoryStream three(storeImage(6, 3));
     ASSERT_TRUE(record->Load(three, 3));
@@ -209,14 +203,14 @@ TEST(StoreRecords, SSClassCountsAreCheckedBeforeReading)
     EXPECT_EQ(record->getSSClassStatus(30)->Level.Value(), 9);
 
     MemoryStream nine(storeImage(6, 9));
-    EXPECT_FALSE(fresh()->Load(nine, 3));
+    EXPECT_FALSE(MakeRecord<ZadaradeveStatus>()->Load(nine, 3));
 
     std::vector<std::uint8_t> hostile = storeImage(6, 0);
     hostile.resize(hostile.size() - 4);
     const std::vector<std::uint8_t> count = ByteBuilder().I32(0x7FFFFFFF).Bytes();
     hostile.insert(hostile.end(), count.begin(), count.end());
     MemoryStream huge(hostile);
-    EXPECT_THROW(fresh()->Load(huge, 3), StreamError);
+    EXPECT_THROW(MakeRecord<ZadaradeveStatus>()->Load(huge, 3), StreamError);
 }
 
 TEST(StoreRecords, UpgradeCountsComeFromTheLevelsOnEveryLoad)
@@ -226,7 +220,7 @@ TEST(StoreRecords, UpgradeCountsComeFromTheLevelsOnEveryLoad)
     for (int t = 0; t < 22; ++t) {
         b.I32(1).I32(Offset).I32(5).I32(3).I32(2).F32(0).I32(0).I64(0);
     }
-    const auto record = fresh();
+    const auto record = MakeRecord<ZadaradeveStatus>();
     for (int round = 0; round < 2; ++round) {
         MemoryStream image(b.Bytes());
         ASSERT_TRUE(record->Load(image, 3));
@@ -238,7 +232,7 @@ TEST(StoreRecords, UpgradeCountsComeFromTheLevelsOnEveryLoad)
 
 TEST(StoreRecords, StoreOperations)
 {
-    const auto record = fresh();
+    const auto record = MakeRecord<ZadaradeveStatus>();
     StoreStatus& store = record->getStatus(0);
     store.LevelUp();
     EXPECT_TRUE(store.isMaxLevel());
