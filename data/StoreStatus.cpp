@@ -54,12 +54,12 @@ void StoreStatus::Save(QMModel::MemoryStream& stream)
     m_fields.Save(stream, StoreRecordsVersion);
 }
 
-int StoreStatus::GetRuneLevel(int rune) const
+int StoreStatus::GetRuneLevel(Rune rune) const
 {
     return Runes.at(static_cast<std::size_t>(rune)).Value();
 }
 
-void StoreStatus::RuneLevelUp(int rune, int level)
+void StoreStatus::RuneLevelUp(Rune rune, int level)
 {
     Runes.at(static_cast<std::size_t>(rune)).Add(level);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "data/Rune.h"
 #include "data/StoredOffset.h"
 #include "framework/model/SecValueFloat.h"
 #include "framework/model/SecValueInt32.h"
@@ -19,7 +20,7 @@ inline constexpr std::int32_t StoreRecordsVersion = 6;
 // the record that holds it.
 class StoreStatus final : public QMModel::Status {
 public:
-    static constexpr int RuneCount = 7;
+    static constexpr int RuneCount = static_cast<int>(Rune::NumberOfRunes);
     static constexpr int HeroTierCount = 3;
     // Added to the store level and grade before they are stored; a stored value that is neither of the two
     // valid forms loads as 1. Saves depend on it: never change it.
@@ -46,9 +47,9 @@ public:
     bool isMaxGrade() const { return GetGrade() == 1; }
     bool IsEpic() const { return GetGrade() == 1; }
 
-    // rune: 0 .. 6 (Rune); others throw std::out_of_range.
-    int GetRuneLevel(int rune) const;
-    void RuneLevelUp(int rune, int level);
+    // NumberOfRunes and other values outside 0 .. 6 throw std::out_of_range.
+    int GetRuneLevel(Rune rune) const;
+    void RuneLevelUp(Rune rune, int level);
     int GetTotalRuneLevel() const;
 
     // uniqueLevel is -1 while the unique hero is locked.
@@ -71,6 +72,7 @@ public:
     QMModel::SecValueFloat SpecialSkillDuration;
     QMModel::SecValueInt32 SpecialSkillBonus;
     QMModel::SecValueInt64 Piece;
+    // Indexed by Rune.
     std::array<QMModel::SecValueInt32, RuneCount> Runes;
     // Enhanced-hero gem level.
     QMModel::SecValueInt32 GemUpgrade;

@@ -7,6 +7,7 @@
 #include "data/ZadaradeveStatus.h"
 #include "tests/data/ByteBuilder.h"
 
+using Model::Rune;
 using Model::SSClassHeroStatus;
 using Model::StoreStatus;
 using Model::StoreType;
@@ -105,7 +106,7 @@ TEST(StoreRecords, NewestLayoutMatchesItsGoldenImage)
         EXPECT_EQ(store.SpecialSkillBonus.Value(), 400 + t);
         EXPECT_EQ(store.Piece.Value(), 5'000'000'000 + t);
         EXPECT_EQ(store.GetGrade(), 1);
-        EXPECT_EQ(store.GetRuneLevel(6), 10 * t + 6);
+        EXPECT_EQ(store.GetRuneLevel(Rune::GoldProfit), 10 * t + 6);
         EXPECT_EQ(store.GemUpgrade.Value(), 600 + t);
         EXPECT_EQ(store.UniqueLevel(), 700 + t);
         EXPECT_EQ(store.WeaponGradeForNormalHero().Value(), 800 + t);
@@ -135,7 +136,7 @@ TEST(StoreRecords, ReadsEveryOlderLocalVersion)
         StoreStatus& store = record->getStatus(StoreType::Alchemist);
         EXPECT_EQ(store.Piece.Value(), 5'000'000'021);
         EXPECT_EQ(store.GetGrade(), v >= 1 ? 1 : 0);
-        EXPECT_EQ(store.GetRuneLevel(0), v >= 2 ? 210 : 0);
+        EXPECT_EQ(store.GetRuneLevel(Rune::HP), v >= 2 ? 210 : 0);
         EXPECT_EQ(store.GemUpgrade.Value(), v >= 3 ? 621 : 0);
         EXPECT_EQ(store.UniqueLevel(), v >= 4 ? 721 : -1);
         EXPECT_EQ(store.ArmorGradeForUniqueHero().Value(), v >= 6 ? 941 : 0);
@@ -240,12 +241,12 @@ TEST(StoreRecords, StoreOperations)
     store.Upgrade();
     EXPECT_TRUE(store.IsEpic());
     EXPECT_TRUE(store.isMaxGrade());
-    store.RuneLevelUp(2, 3);
-    store.RuneLevelUp(6, 4);
-    EXPECT_EQ(store.GetRuneLevel(2), 3);
+    store.RuneLevelUp(Rune::MoveSpeed, 3);
+    store.RuneLevelUp(Rune::GoldProfit, 4);
+    EXPECT_EQ(store.GetRuneLevel(Rune::MoveSpeed), 3);
     EXPECT_EQ(store.GetTotalRuneLevel(), 7);
-    EXPECT_THROW(store.GetRuneLevel(7), std::out_of_range);
-    EXPECT_THROW(store.RuneLevelUp(-1, 1), std::out_of_range);
+    EXPECT_THROW(store.GetRuneLevel(Rune::NumberOfRunes), std::out_of_range);
+    EXPECT_THROW(store.RuneLevelUp(static_cast<Rune>(-1), 1), std::out_of_range);
 
     store.UniqueOpen();
     EXPECT_EQ(store.UniqueLevel(), 0);
