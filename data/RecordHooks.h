@@ -26,6 +26,15 @@ struct RecordHooks {
     // BattleTowerModel::MaxKeyQuantity and BattleTowerModel::KeyGetDelayTime. Absent: no key drop is due.
     static inline std::function<std::int32_t()> MaxKeyQuantity;
     static inline std::function<float()> KeyGetDelayTime;
+    // LandStoreModel::CalculateBuildScore, after a store was put on an empty land. It runs under the land-list
+    // lock during a purchase, so it must not open lands. Absent: nothing happens.
+    static inline std::function<void()> CalculateBuildScore;
+    // LandStoreModel::ResetLandStatus: puts the free classes' stores on new lands for a new game. Absent: the
+    // town starts without lands.
+    static inline std::function<void()> ResetLandStatus;
+    // The BuildTime of a store class's default store row, read through the hero model. Absent:
+    // LandStatus::BuyStoreOnNewLand(storeType) throws std::logic_error.
+    static inline std::function<float(std::int32_t storeType)> DefaultBuildTime;
 };
 
 } // namespace Model

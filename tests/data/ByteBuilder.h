@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "framework/model/MemoryStream.h"
@@ -20,10 +21,22 @@ public:
     ByteBuilder& I64(std::int64_t value) { return put(static_cast<std::uint64_t>(value), 8); }
     ByteBuilder& F32(float value) { return put(std::bit_cast<std::uint32_t>(value), 4); }
     ByteBuilder& F64(double value) { return put(std::bit_cast<std::uint64_t>(value), 8); }
+    ByteBuilder& Str(std::string_view text)
+    {
+        I32(static_cast<std::int32_t>(text.size()));
+        m_bytes.insert(m_bytes.end(), text.begin(), text.end());
+        return *this;
+    }
+    ByteBuilder& Append(const ByteList& bytes)
+    {
+        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+        return *this;
+    }
     // The standard record header: tag, then local version.
     ByteBuilder& Header(std::uint32_t tag, std::int32_t localVersion) { return U32(tag).I32(localVersion); }
 
     const ByteList& Bytes() const { return m_bytes; }
+    std::size_t Size() const { return m_bytes.size(); }
     QMModel::MemoryStream Stream() const { return QMModel::MemoryStream(m_bytes); }
 
 private:

@@ -7,11 +7,15 @@
 #include "data/BattleTowerStatus.h"
 #include "data/BuffStatus.h"
 #include "data/CoinResearchStatus.h"
+#include "data/CommonStatus.h"
 #include "data/DungeonDecoStatus.h"
+#include "data/LandStatus.h"
 #include "data/ObjectsStatus.h"
 #include "data/PackageStatus.h"
+#include "data/RoadStatus.h"
 #include "data/StatisticsStatus.h"
 #include "data/SuperHeroStatus.h"
+#include "data/ZadaradeveStatus.h"
 #include "tests/data/ByteBuilder.h"
 
 using namespace Model;
@@ -37,6 +41,10 @@ template <class Record> Image imageOf(const std::string& name, const std::functi
 std::vector<Image> images()
 {
     return {
+        imageOf<CommonStatus>("CommonStatus", [](auto& r) { r.UUID = "id-1"; }),
+        imageOf<ZadaradeveStatus>("ZadaradeveStatus", [](auto& r) { r.getSSClassStatus(24)->Open(); }),
+        imageOf<LandStatus>("LandStatus", [](auto& r) { r.BuyStoreOnNewLand(3, 5); }),
+        imageOf<RoadStatus>("RoadStatus", [](auto& r) { r.InitAsFirstPlay(2); }),
         imageOf<DungeonDecoStatus>("DungeonDecoStatus", [](auto& r) { r.PlaceItem(DungeonDecoStatus::Items::Stun); }),
         imageOf<SuperHeroStatus>("SuperHeroStatus", [](auto& r) { r.Upgrade(CaptainCostume::Poor); }),
         imageOf<BuffStatus>("BuffStatus", [](auto& r) { r.ApplyBuff(BuffStatus::Type::AUTO_TOUCH, 5); }),
