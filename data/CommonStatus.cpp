@@ -97,7 +97,20 @@ void CommonStatus::Save(QMModel::MemoryStream& stream)
 {
     LocalVersion.SetValue(CurrentLocalVersion);
     Status::Save(stream, LocalVersion);
+    const std::lock_guard lock(m_uuidLock);
     m_fields.Save(stream, CurrentLocalVersion);
+}
+
+std::string CommonStatus::GetUUID() const
+{
+    const std::lock_guard lock(m_uuidLock);
+    return UUID;
+}
+
+void CommonStatus::SetUUID(std::string uuid)
+{
+    const std::lock_guard lock(m_uuidLock);
+    UUID = std::move(uuid);
 }
 
 bool CommonStatus::Load(QMModel::MemoryStream& stream, std::int32_t globalVersion)
@@ -109,7 +122,10 @@ bool CommonStatus::Load(QMModel::MemoryStream& stream, std::int32_t globalVersio
         LocalVersion.SetValue(0);
     }
     const std::int32_t version = LocalVersion.Value();
-    m_fields.Load(stream, version);
+    {
+        const std::lock_guard lock(m_uuidLock);
+        m_fields.Load(stream, version);
+    }
     if (version <= 10) {
         WorldRaidTicketGetTime.SetValue(0);
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 #include "data/StoredOffset.h"
@@ -91,6 +92,8 @@ public:
     QMModel::SecValueInt32 ClearBonusRecieved;
     QMModel::SecValueInt64 SoulStone;
     QMModel::SecValueInt32 MaxTowerKeyLevel;
+    // The player's id. The periodic save reads it on the task thread, so the main thread changes it only
+    // through SetUUID.
     std::string UUID;
     QMModel::SecValueInt32 RankingPosted;
     QMModel::SecValueInt64 WorldRaidTicket;
@@ -116,7 +119,12 @@ public:
     QMModel::SecValueInt64 MonsterRemainHP;
     QMModel::SecValueFloat BattleTimeWithThisMonster;
 
+public:
+    std::string GetUUID() const;
+    void SetUUID(std::string uuid);
+
 private:
+    mutable std::mutex m_uuidLock;
     QMModel::SecValueInt32& gembleTicket(int type);
     const QMModel::SecValueInt32& gembleTicket(int type) const;
 

@@ -1,4 +1,7 @@
+#include <atomic>
 #include <cstdint>
+#include <string>
+#include <thread>
 #include <memory>
 #include <vector>
 
@@ -377,4 +380,29 @@ TEST_F(CommonStatusTest, OptimizeModeLivesInThePreferences)
     CommonStatus::SetOptimizeMode(true);
     EXPECT_EQ(Platform::Preferences::Instance().GetInt("Optimize"), 1);
     EXPECT_TRUE(CommonStatus::OptimizeMode());
+}
+
+TEST_F(CommonStatusTest, SavingOnAnotherThreadWhileTheIdChangesSavesOneWholeId)
+{
+    const auto record = MakeRecord<CommonStatus>();
+    // Long enough to live on the heap, so a save reading a string being replaced would read freed memory.
+    const std::string first(64, 'a');
+    const std::string second(80, 'b');
+    std::atomic<bool> done = false;
+    std::thread writer([&] {
+        for (int i = 0; !done; ++i) {
+            record->SetUUID(i % 2 == 0 ? first : second);
+        }
+    });
+    for (int i = 0; i < 300; ++i) {
+        MemoryStream stream;
+        record->Save(stream);
+        stream.Seek(0);
+        const auto copy = MakeRecord<CommonStatus>();
+        ASSERT_TRUE(copy->Load(stream, 3));
+        const std::string id = copy->GetUUID();
+        ASSERT_TRUE(id == first || id == second || id == "unknown") << id;
+    }
+    done = true;
+    writer.join();
 }
