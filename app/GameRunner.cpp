@@ -18,6 +18,7 @@
 #include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
 #include "platform/time/ManualClock.h"
+#include "platform/ui/UISystem.h"
 
 namespace App {
 namespace {
@@ -103,6 +104,7 @@ int GameRunner::play(
     Engine::EngineLoop loop(clock, std::move(display));
     // Web requests advance once a frame, before the frame calls and the routines that wait for them.
     loop.AddFrameService([] { Platform::HttpClient::Instance().Poll(); });
+    UI::UISystem::Install(loop);
     if (m_options.script) {
         loop.SetInputSource(std::make_unique<InputScript>(InputScript::Load(*m_options.script)));
     }

@@ -2,12 +2,10 @@
 
 namespace QMModel {
 
-// Something the save manager pulses late in every frame.
+// Pulsed by the save manager late in every frame with the frame time.
 class QMHeartBeatListner {
 public:
-    virtual ~QMHeartBeatListner() = default;
-    // `delta`: the frame time in seconds.
-    virtual void Pulse(float delta) = 0;
+    virtual void Pulse(float seconds) = 0;
 };
 
 } // namespace QMModel
