@@ -6,6 +6,7 @@
 
 #include "framework/model/QMBinaryStream.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/text/HexDigit.h"
 
 namespace QMModel {
 namespace {
@@ -18,20 +19,6 @@ constexpr int KeyTries = 5;
 std::vector<std::uint8_t> encrypt(const SaveImage::Key& key, const MemoryStream& plain)
 {
     return Crypto::AesEncrypt(key.key, key.vector, plain.Bytes());
-}
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 } // namespace
@@ -59,8 +46,8 @@ std::vector<std::uint8_t> SaveImage::SaltFromHex(std::string_view hex)
     }
     std::vector<std::uint8_t> salt;
     for (std::size_t i = 0; i < hex.size(); i += 2) {
-        const int high = hexDigit(hex[i]);
-        const int low = hexDigit(hex[i + 1]);
+        const int high = Platform::HexDigit(hex[i]);
+        const int low = Platform::HexDigit(hex[i + 1]);
         if (high < 0 || low < 0) {
             throw bad();
         }

@@ -150,7 +150,8 @@ bool SkeletonAnimation::fireEvents(const SkeletonAnimationData& data, float from
             continue;
         }
         const auto listeners = m_eventListeners;
-        for (const auto& [id, listener] : listeners) {
+        for (const auto& entry : listeners) {
+            const auto& listener = entry.second;
             Engine::RunGuarded("An animation event listener", [&] { listener(animation, event.name); });
         }
         if (generation != m_generation) {
@@ -165,7 +166,8 @@ bool SkeletonAnimation::fireComplete()
     const unsigned generation = m_generation;
     const std::string animation = m_animation;
     const auto listeners = m_completeListeners;
-    for (const auto& [id, listener] : listeners) {
+    for (const auto& entry : listeners) {
+        const auto& listener = entry.second;
         Engine::RunGuarded("An animation complete listener", [&] { listener(animation); });
     }
     return generation == m_generation;

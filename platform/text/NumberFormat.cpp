@@ -104,7 +104,7 @@ void roundDigits(Decimal& d, int count)
             d.digits.pop_back();
         }
         if (d.digits.empty()) {
-            d.digits = "1";
+            d.digits.assign(1, '1');
             ++d.scale;
         } else {
             ++d.digits.back();
@@ -381,7 +381,7 @@ std::string customText(Decimal d, std::string_view format)
     std::string out = render(d, layout, format, section);
     // Only the first section writes the sign; the others spell it out themselves.
     if (d.negative && section == 0 && (d.scale != 0 || !out.empty())) {
-        out.insert(0, "-");
+        out.insert(out.begin(), '-');
     }
     return out;
 }

@@ -1,4 +1,5 @@
 #include "platform/ui/Colour.h"
+#include "platform/text/HexDigit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,24 +7,6 @@
 #include <string>
 
 namespace UI {
-namespace {
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-} // namespace
-
 bool Colour::TryParseHex(std::string_view hex, Colour& out)
 {
     if (!hex.empty() && hex.front() == '#') {
@@ -34,8 +17,8 @@ bool Colour::TryParseHex(std::string_view hex, Colour& out)
     }
     float parts[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i < hex.size(); i += 2) {
-        const int high = hexDigit(hex[i]);
-        const int low = hexDigit(hex[i + 1]);
+        const int high = Platform::HexDigit(hex[i]);
+        const int low = Platform::HexDigit(hex[i + 1]);
         if (high < 0 || low < 0) {
             return false;
         }

@@ -53,14 +53,13 @@ protected:
 
 } // namespace
 
-TEST_F(QMUtilBridge, CodeIsEmptyUntilAnsweredAndFailedWithoutADevice)
+// The bridge's one-time class set-up asks once per process, so only Init's own request is checked here.
+TEST_F(QMUtilBridge, CodeIsTheLastAnswerAndFailedWithoutADevice)
 {
-    EXPECT_EQ(QMUtil::GetCode(), "empty");
-    ASSERT_EQ(held.size(), 1u);
     QMUtil::Init();
-    ASSERT_EQ(held.size(), 2u);
-    EXPECT_EQ(held[1].kind, "code");
-    answerFromAnotherThread(held[1], "install-7");
+    ASSERT_FALSE(held.empty());
+    EXPECT_EQ(held.back().kind, "code");
+    answerFromAnotherThread(held.back(), "install-7");
     EXPECT_EQ(QMUtil::GetCode(), "install-7");
 
     Platform::Device::SetInstance(nullptr);
