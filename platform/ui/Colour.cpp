@@ -1,12 +1,14 @@
 #include "platform/ui/Colour.h"
-#include "platform/text/HexDigit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
+#include "platform/text/HexDigit.h"
+
 namespace UI {
+
 bool Colour::TryParseHex(std::string_view hex, Colour& out)
 {
     if (!hex.empty() && hex.front() == '#') {
