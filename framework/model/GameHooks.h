@@ -17,6 +17,8 @@ struct GameHooks {
         AskYesOrNo;
     // The text of a key in the current language; absent: the key itself.
     static inline std::function<std::string(std::string_view textKey)> GetText;
+    // Whether the tower screen is showing (the save manager shows no cloud toasts over it); absent: false.
+    static inline std::function<bool()> IsTowerShowing;
 };
 
 } // namespace QMModel

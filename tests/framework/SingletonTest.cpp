@@ -2,7 +2,11 @@
 
 #include "framework/model/HeroGenerator.h"
 #include "framework/model/ModelBase.h"
+#include "framework/model/MonoSingleton.h"
 #include "framework/model/StatusHolder.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Find.h"
+#include "tests/support/EngineHarness.h"
 
 using namespace QMModel;
 
@@ -30,7 +34,70 @@ public:
     void InitAsFirstPlay() override { }
 };
 
+// Each test has a type of its own: the end of a singleton lasts for the whole process.
+template <int N> class Probe final : public MonoSingleton<Probe<N>> {
+public:
+    int initializeRuns = 0;
+
+protected:
+    void Initialize() override { ++initializeRuns; }
+};
+using PlacedProbe = Probe<1>;
+using MadeProbe = Probe<2>;
+using DestroyedProbe = Probe<3>;
+using QuitProbe = Probe<4>;
+
+class NamedProbe final : public MonoSingleton<NamedProbe> { };
+
 } // namespace
+
+TEST(MonoSingleton, APlacedComponentIsFoundWithoutInitialize)
+{
+    TestSupport::EngineHarness engine;
+    auto& placed = Engine::SceneManager::GetActiveScene().CreateObject("Placed").AddComponent<PlacedProbe>();
+    EXPECT_FALSE(PlacedProbe::HasInstance());
+
+    EXPECT_EQ(PlacedProbe::Instance(), &placed);
+    EXPECT_EQ(PlacedProbe::Instance(), &placed);
+    EXPECT_EQ(placed.initializeRuns, 0);
+    EXPECT_TRUE(PlacedProbe::HasInstance());
+}
+
+TEST(MonoSingleton, AMadeComponentIsNamedAfterItsTypeAndInitializedOnce)
+{
+    TestSupport::EngineHarness engine;
+    MadeProbe* made = MadeProbe::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(MadeProbe::Instance(), made);
+    EXPECT_EQ(made->initializeRuns, 1);
+
+    NamedProbe* named = NamedProbe::Instance();
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(Engine::FindObjectByName("NamedProbe"), &named->Owner());
+}
+
+TEST(MonoSingleton, NoInstanceOnceDestroyedEvenWhenAnotherComponentComes)
+{
+    TestSupport::EngineHarness engine;
+    DestroyedProbe* first = DestroyedProbe::Instance();
+    ASSERT_NE(first, nullptr);
+    first->Owner().Destroy();
+    EXPECT_TRUE(DestroyedProbe::IsDestroyed());
+    engine.RunFrames(1);
+
+    Engine::SceneManager::GetActiveScene().CreateObject("Later").AddComponent<DestroyedProbe>();
+    EXPECT_EQ(DestroyedProbe::Instance(), nullptr);
+}
+
+TEST(MonoSingleton, NoInstanceOnceTheApplicationBeganToQuit)
+{
+    TestSupport::EngineHarness engine;
+    ASSERT_NE(QuitProbe::Instance(), nullptr);
+    Engine::Application::Quit();
+    engine.RunFrames(1);
+
+    EXPECT_EQ(QuitProbe::Instance(), nullptr);
+}
 
 TEST(StatusHolder, InstanceInitializesOnceAndInitializeSeesTheSameObject)
 {

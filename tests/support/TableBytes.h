@@ -32,6 +32,11 @@ public:
         }
         return *this;
     }
+    TableBytes& Cut(std::size_t bytes)
+    {
+        m_bytes.resize(m_bytes.size() - bytes);
+        return *this;
+    }
     const Bytes& Get() const { return m_bytes; }
 
 private:

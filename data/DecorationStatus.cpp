@@ -1,0 +1,79 @@
+#include "data/DecorationStatus.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "data/RecordHooks.h"
+
+namespace Model {
+namespace {
+
+// A plane block holds at least its lane number and its item count.
+constexpr std::size_t MinimumPlaneBytes = 8;
+
+} // namespace
+
+void DecorationStatus::Initialize()
+{
+    m_lanes.clear();
+    LocalVersion.SetValue(0);
+}
+
+bool DecorationStatus::Load(QMModel::MemoryStream& stream, std::int32_t version)
+{
+    if (LoadHeader(stream, Signature, version, LocalVersion) != 0) {
+        return false;
+    }
+    const std::int32_t count = LoadCount(stream, MinimumPlaneBytes);
+    if (count > 0 && !RecordHooks::LoadPLane) {
+        throw QMModel::StreamError("No reader for saved decoration planes");
+    }
+    std::vector<IDecorationPlane::CellDataList> loaded;
+    for (std::int32_t i = 0; i < count; ++i) {
+        loaded.push_back(RecordHooks::LoadPLane(stream));
+    }
+    LoadedLaneData = std::move(loaded);
+    return true;
+}
+
+void DecorationStatus::Save(QMModel::MemoryStream& stream)
+{
+    if (std::find(m_lanes.begin(), m_lanes.end(), nullptr) != m_lanes.end()) {
+        throw std::logic_error("A decoration lane has no plane to save");
+    }
+    SaveHeader(stream, Signature, LocalVersion, NewestVersion);
+    Status::Save(stream, static_cast<std::int32_t>(m_lanes.size()));
+    for (IDecorationPlane* const plane : m_lanes) {
+        plane->Save(stream);
+    }
+}
+
+void DecorationStatus::Reset()
+{
+    m_lanes.clear();
+}
+
+IDecorationPlane* DecorationStatus::GetPlane(std::size_t index) const
+{
+    return index < m_lanes.size() ? m_lanes[index] : nullptr;
+}
+
+IDecorationPlane::CellDataList* DecorationStatus::GetPlaneData(std::size_t index)
+{
+    return index < LoadedLaneData.size() ? &LoadedLaneData[index] : nullptr;
+}
+
+void DecorationStatus::SetPlane(std::size_t index, IDecorationPlane& plane)
+{
+    if (m_lanes.size() <= index) {
+        m_lanes.resize(index + 1, nullptr);
+    }
+    m_lanes[index] = &plane;
+    const bool allRegistered
+        = m_lanes.size() == NumberOfPlanes && std::find(m_lanes.begin(), m_lanes.end(), nullptr) == m_lanes.end();
+    if (allRegistered && RecordHooks::SuccessfullyLoaded) {
+        RecordHooks::SuccessfullyLoaded();
+    }
+}
+
+} // namespace Model

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "data/IDecorationPlane.h"
+#include "data/SavedRecord.h"
+
+namespace Model {
+
+// Frames the town's three decoration planes (0 front, 1 back, 2 sky), which write and read their own blocks,
+// and keeps what was loaded until the planes exist. It also opens saving: the save manager refuses to save
+// until all three planes have registered here, so a half-built town is never written.
+class DecorationStatus final : public SavedRecord<DecorationStatus> {
+public:
+    static constexpr std::uint32_t Signature = 0xDECA05A5u;
+    static constexpr std::int32_t NewestVersion = 0;
+    static constexpr std::size_t NumberOfPlanes = 3;
+
+    QMModel::SecValueInt32 LocalVersion;
+
+    void Initialize() override;
+    // Local version 0 only. The registered planes are not touched.
+    bool Load(QMModel::MemoryStream& stream, std::int32_t version) override;
+    // Throws std::logic_error while a lane has no plane; saving is refused until all have one.
+    void Save(QMModel::MemoryStream& stream) override;
+    // Forgets the registered planes; the loaded data stays.
+    void Reset() override;
+
+    // Lane positions, registered or not.
+    std::size_t Lanes() const { return m_lanes.size(); }
+    // None at or past the end, and for a lane not yet registered.
+    IDecorationPlane* GetPlane(std::size_t index) const;
+    // The loaded items of a lane, for the plane to import (and empty) once; none when nothing was loaded or
+    // past the end.
+    IDecorationPlane::CellDataList* GetPlaneData(std::size_t index);
+    // Registers a plane; once all three lanes hold one, tells the save manager that loading succeeded.
+    void SetPlane(std::size_t index, IDecorationPlane& plane);
+
+private:
+    std::vector<IDecorationPlane*> m_lanes;
+    std::vector<IDecorationPlane::CellDataList> LoadedLaneData;
+};
+
+} // namespace Model

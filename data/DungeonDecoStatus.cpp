@@ -1,0 +1,67 @@
+#include "data/DungeonDecoStatus.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Model {
+
+void DungeonDecoStatus::Initialize()
+{
+    LocalVersion.SetValue(0);
+    Reset();
+    SoulStoneCollectorRemainTime.SetValue(0);
+}
+
+bool DungeonDecoStatus::Load(QMModel::MemoryStream& stream, std::int32_t version)
+{
+    const std::int32_t localVersion = LoadHeader(stream, Signature, version, LocalVersion);
+    if (localVersion >= 0 && localVersion <= NewestVersion) {
+        m_fields.Load(stream, localVersion);
+    }
+    return true;
+}
+
+void DungeonDecoStatus::Save(QMModel::MemoryStream& stream)
+{
+    SaveHeader(stream, Signature, LocalVersion, NewestVersion);
+    m_fields.Save(stream, NewestVersion);
+}
+
+void DungeonDecoStatus::Reset()
+{
+    for (std::size_t i = 0; i < NUMBER_OF_ITEMS; ++i) {
+        DecoItems[i].SetValue(0);
+        Levels[i].SetValue(0);
+    }
+}
+
+bool DungeonDecoStatus::IsPlaced(Items item) const
+{
+    return DecoItems[index(item)].Value() == static_cast<std::int32_t>(item) + PlacedMarkerOffset;
+}
+
+void DungeonDecoStatus::PlaceItem(Items item)
+{
+    DecoItems[index(item)].SetValue(static_cast<std::int32_t>(item) + PlacedMarkerOffset);
+}
+
+std::int32_t DungeonDecoStatus::Level(Items item) const
+{
+    return Levels[index(item)].Value();
+}
+
+void DungeonDecoStatus::Upgrade(Items item)
+{
+    Levels[index(item)].Add(1);
+}
+
+std::size_t DungeonDecoStatus::index(Items item)
+{
+    const auto number = static_cast<std::int32_t>(item);
+    if (number < 0 || number >= static_cast<std::int32_t>(NUMBER_OF_ITEMS)) {
+        throw std::out_of_range("No dungeon item " + std::to_string(number));
+    }
+    return static_cast<std::size_t>(number);
+}
+
+} // namespace Model

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Find.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/WeakRef.h"
+
+namespace QMModel {
+
+// The type's name without its namespaces, as an object made for a singleton is named.
+std::string SimpleTypeName(const std::type_info& type);
+
+// Base of a scene component that exists once. Instance finds the component among the loaded objects, or makes an
+// object for it; once a component of the type has been destroyed or the application has begun to quit, Instance
+// gives none for the rest of the process, so callers test for none. Main thread only.
+template <class T> class MonoSingleton : public Engine::Component {
+public:
+    static T* Instance()
+    {
+        if (applicationIsQuitting) {
+            return nullptr;
+        }
+        if (T* live = _instance.Get()) {
+            return live;
+        }
+        if (T* found = Engine::FindObjectOfType<T>()) {
+            _instance = Engine::WeakRef<T>(found);
+            return found;
+        }
+        Engine::GameObject& object = Engine::SceneManager::GetActiveScene().CreateObject(SimpleTypeName(typeid(T)));
+        T& made = object.template AddComponent<T>();
+        _instance = Engine::WeakRef<T>(&made);
+        static_cast<MonoSingleton&>(made).Initialize();
+        return &made;
+    }
+    static bool IsDestroyed() { return _instance.Get() == nullptr; }
+    static bool HasInstance() { return !IsDestroyed(); }
+
+protected:
+    // Runs once on a component that Instance made itself; one found in a scene does not get it.
+    virtual void Initialize() { }
+    void OnDestroy() override { endInstance(); }
+    bool OnApplicationQuit() override
+    {
+        endInstance();
+        return true;
+    }
+
+private:
+    static void endInstance()
+    {
+        _instance = {};
+        applicationIsQuitting = true;
+    }
+
+    inline static Engine::WeakRef<T> _instance;
+    inline static bool applicationIsQuitting = false;
+};
+
+} // namespace QMModel

@@ -1,0 +1,51 @@
+#include "framework/model/StoredSaveData.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "framework/model/Util.h"
+#include "platform/crypto/Crypto.h"
+
+namespace QMModel {
+
+void StoredSaveData::SetPending(std::span<const std::uint8_t> image)
+{
+    std::string encoded = Platform::Crypto::Base64Encode(image);
+    std::string checksum = Util::MD5(encoded);
+    const std::lock_guard lock(m_mutex);
+    EncodedSaveData = std::move(encoded);
+    EncodedSaveDataChecksum = std::move(checksum);
+}
+
+void StoredSaveData::saveToPrefs(Platform::Preferences& preferences)
+{
+    std::string encoded;
+    std::string checksum;
+    {
+        const std::lock_guard lock(m_mutex);
+        encoded = std::exchange(EncodedSaveData, {});
+        checksum = std::exchange(EncodedSaveDataChecksum, {});
+    }
+    if (encoded.empty()) {
+        return;
+    }
+    preferences.SetString(DataKey, encoded);
+    preferences.SetString(ChecksumKey, checksum);
+    preferences.Save();
+}
+
+std::optional<std::vector<std::uint8_t>> StoredSaveData::Read(const Platform::Preferences& preferences)
+{
+    if (!preferences.HasKey(DataKey)) {
+        return std::nullopt;
+    }
+    const std::string encoded = preferences.GetString(DataKey);
+    const std::string saved = preferences.GetString(ChecksumKey);
+    const std::string calculated = Util::MD5(encoded);
+    if (saved != calculated) {
+        throw std::runtime_error("The stored SaveData failed its checksum\nsaved = " + saved + "\ncalc=" + calculated);
+    }
+    return Platform::Crypto::Base64Decode(encoded);
+}
+
+} // namespace QMModel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/prefs/Preferences.h"
+
+namespace QMModel {
+
+// The copy of the last save image in the stored preferences: "SaveData", the image in Base64, and
+// "SaveDataChecksum", the MD5 of that text. A fresh image waits as the pending pair until the main thread stores
+// it; the two texts are set together and taken together, so the stored pair always belongs to one image.
+class StoredSaveData {
+public:
+    static constexpr const char* DataKey = "SaveData";
+    static constexpr const char* ChecksumKey = "SaveDataChecksum";
+
+    // Makes `image` the pending pair, in place of one not yet stored. Any thread.
+    void SetPending(std::span<const std::uint8_t> image);
+    // Stores the pending pair, if any, commits the preferences and clears the pair. Main thread.
+    void saveToPrefs(Platform::Preferences& preferences);
+
+    // The image held in the preferences; none when there is none. Throws when the checksum does not match the
+    // text, or the text is not Base64.
+    static std::optional<std::vector<std::uint8_t>> Read(const Platform::Preferences& preferences);
+
+private:
+    std::mutex m_mutex;
+    std::string EncodedSaveData;
+    std::string EncodedSaveDataChecksum;
+};
+
+} // namespace QMModel

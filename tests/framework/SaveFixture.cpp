@@ -1,0 +1,216 @@
+#include "tests/framework/SaveFixture.h"
+
+#include "framework/model/QMBinaryStream.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/device/Device.h"
+#include "platform/engine/SceneManager.h"
+
+namespace SaveTest {
+namespace {
+
+const char* const TestPassword = "testpassphrasefortests";
+
+class CountingDevice final : public Platform::Device {
+public:
+    explicit CountingDevice(int& quits)
+        : m_quits(quits)
+    {
+    }
+    void GetCode(Answer) override { }
+    void GetCountry(Answer) override { }
+    void GetPushToken(Answer) override { }
+    Platform::SystemLanguage Language() const override { return Platform::SystemLanguage::English; }
+    std::string ApplicationVersion() const override { return "1"; }
+    void OpenStoreLink(const std::string&) override { }
+    void Quit() override { ++m_quits; }
+
+private:
+    int& m_quits;
+};
+
+} // namespace
+
+bool ValueRecord::Load(QMModel::MemoryStream& stream, std::int32_t)
+{
+    CheckSignature(stream, m_tag);
+    QMModel::QMBinaryStream numbers(stream);
+    if (numbers.ReadInt32() != 0) {
+        return false;
+    }
+    const std::int32_t read = numbers.ReadInt32();
+    pad = LoadString(stream);
+    value = read;
+    return true;
+}
+
+void ValueRecord::Save(QMModel::MemoryStream& stream)
+{
+    SaveSignature(stream, m_tag);
+    Status::Save(stream, localVersion);
+    Status::Save(stream, value.load());
+    Status::Save(stream, pad);
+}
+
+void Records::Set(std::int32_t value)
+{
+    primary.value = value;
+    slave.value = value;
+    extra.value = value;
+}
+
+std::optional<std::int32_t> Records::Value() const
+{
+    const std::int32_t value = primary.value;
+    if (slave.value != value || extra.value != value) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+QMModel::SaveImage::Key TestKey()
+{
+    return QMModel::SaveImage::KeyGen(TestPassword, QMModel::SaveImage::SaltFromHex("0123456789abcdef"));
+}
+
+TestDataManager::TestDataManager(Options options)
+    : m_options(options)
+{
+    PeriodicalSave = options.periodical;
+    SaveInterval = options.interval;
+    records.primary.pad.assign(options.primaryPad, 'p');
+}
+
+TestDataManager::TestDataManager(
+    std::unique_ptr<Platform::FileSystem> files, QMModel::TaskManager& tasks, Options options)
+    : DataManagerBase(std::move(files), tasks)
+    , m_options(options)
+{
+    PeriodicalSave = options.periodical;
+    SaveInterval = options.interval;
+    records.primary.pad.assign(options.primaryPad, 'p');
+}
+
+void TestDataManager::InitDataAsFirstPlay()
+{
+    ++firstPlays;
+    records.Set(0);
+}
+
+bool TestDataManager::Migrate(std::int32_t befVersion, std::int32_t curVersion)
+{
+    migrations.emplace_back(befVersion, curVersion);
+    return true;
+}
+
+std::vector<std::uint8_t> TestDataManager::getSalt()
+{
+    return QMModel::SaveImage::SaltFromHex("0123456789abcdef");
+}
+
+std::string TestDataManager::getPassword()
+{
+    return TestPassword;
+}
+
+Bytes Image(std::int32_t value, std::int32_t version)
+{
+    Records records;
+    records.Set(value);
+    return QMModel::SaveImage::Build(records.Page(version), TestKey());
+}
+
+std::optional<Loaded> Read(const Bytes& image)
+{
+    Records records;
+    try {
+        const auto version
+            = QMModel::SaveImage::Load(image, TestKey(), [&](std::int32_t v) { return records.Page(v); });
+        if (!version) {
+            return std::nullopt;
+        }
+        return Loaded{*version, records.Value()};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+Phone::Phone()
+    : m_files(dir.Path())
+{
+    auto memory = std::make_unique<Platform::MemoryPreferences>();
+    prefs = memory.get();
+    Platform::Preferences::SetInstance(std::move(memory));
+    Platform::Device::SetInstance(std::make_unique<CountingDevice>(quits));
+    QMModel::GameHooks::ShowToast = [this](std::string_view key) { toasts.emplace_back(key); };
+    QMModel::GameHooks::AskYesOrNo
+        = [this](std::string_view key, std::function<void()> onYes, std::function<void()> onNo) {
+              questions.emplace_back(key);
+              yes = std::move(onYes);
+              no = std::move(onNo);
+          };
+    QMModel::GameHooks::IsTowerShowing = [this] { return towerShowing; };
+}
+
+Phone::~Phone()
+{
+    m_engine.reset();
+    QMModel::GameHooks::ShowToast = nullptr;
+    QMModel::GameHooks::AskYesOrNo = nullptr;
+    QMModel::GameHooks::IsTowerShowing = nullptr;
+    Platform::Device::SetInstance(nullptr);
+    Platform::Preferences::SetInstance(nullptr);
+}
+
+TestDataManager& Phone::Start(Options options)
+{
+    return Start(std::make_unique<Platform::LocalFileSystem>(dir.Path()), options);
+}
+
+TestDataManager& Phone::Start(std::unique_ptr<Platform::FileSystem> files, Options options)
+{
+    m_engine.reset();
+    m_engine = std::make_unique<TestSupport::EngineHarness>();
+    Engine::GameObject& object = Engine::SceneManager::GetActiveScene().CreateObject("DataManager");
+    m_manager = &object.AddComponent<TestDataManager>(std::move(files), m_tasks, options);
+    return *m_manager;
+}
+
+void Phone::RunTasks(double seconds, int turns)
+{
+    m_taskClock.AdvanceSeconds(seconds);
+    for (int i = 0; i < turns; ++i) {
+        m_tasks.Turn();
+    }
+}
+
+std::optional<Loaded> Phone::FileHolds(const std::string& name)
+{
+    if (!m_files.Exists(name)) {
+        return std::nullopt;
+    }
+    return Read(m_files.Read(name));
+}
+
+void Phone::PutInPrefs(const Bytes& image)
+{
+    const std::string encoded = Platform::Crypto::Base64Encode(image);
+    prefs->SetString("SaveData", encoded);
+    prefs->SetString("SaveDataChecksum", QMModel::Util::MD5(encoded));
+}
+
+std::optional<Bytes> Phone::PrefsImage() const
+{
+    try {
+        return QMModel::StoredSaveData::Read(*prefs);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void Phone::ClearPrefs()
+{
+    prefs->DeleteKey("SaveData");
+    prefs->DeleteKey("SaveDataChecksum");
+}
+
+} // namespace SaveTest
