@@ -243,7 +243,8 @@ FlexCellData& FlexPlane::GetCellData(std::int32_t slot) const
 
 void FlexPlane::place(FlexCell& cell, std::int32_t slot)
 {
-    const Engine::Vector2 p = OrientPosition().AddVector2(CellGuideOrientedSize().MultipleVector2(static_cast<float>(slot)));
+    const Engine::Vector2 p
+        = OrientPosition().AddVector2(CellGuideOrientedSize().MultipleVector2(static_cast<float>(slot)));
     cell.GetTransform().SetLocalPosition({p.x + m_planeOffset.x, p.y + m_planeOffset.y, 0});
 }
 

@@ -36,8 +36,7 @@ void resize(Engine::GameObject& object, int width, int height)
 // A unit box around `a`, grown to take in `b`.
 UI::Rect boxAround(Engine::Vector3 a, Engine::Vector3 b)
 {
-    return {std::min(a.x - 0.5f, b.x), std::min(a.y - 0.5f, b.y), std::max(a.x + 0.5f, b.x),
-        std::max(a.y + 0.5f, b.y)};
+    return {std::min(a.x - 0.5f, b.x), std::min(a.y - 0.5f, b.y), std::max(a.x + 0.5f, b.x), std::max(a.y + 0.5f, b.y)};
 }
 
 int ceilDiv(float length, float cell)
@@ -369,9 +368,9 @@ void UIReuseGrid::validateHorizontal(bool force)
     try {
         layOutHorizontal(force, first, line);
     } catch (const std::exception& error) {
-        Platform::Log::Error(
-            Platform::StringFormat::Format("i = {0}, startIndex = {1}, m_maxLine = {2}, m_cellList.Length = {3}, m_listData.Count = {4}",
-                {line, first, m_maxLine, m_cellList.size(), m_listData.size()}));
+        Platform::Log::Error(Platform::StringFormat::Format(
+            "i = {0}, startIndex = {1}, m_maxLine = {2}, m_cellList.Length = {3}, m_listData.Count = {4}",
+            {line, first, m_maxLine, m_cellList.size(), m_listData.size()}));
         Platform::Log::Error(error.what());
     }
 }
@@ -412,8 +411,8 @@ void UIReuseGrid::validateColumn(bool force)
             UIReuseScrollViewCell& cell = *m_cellList[static_cast<std::size_t>((line % m_maxLine) * perLine + column)];
             Engine::Transform& transform = cell.GetTransform();
             const float y = transform.LocalPosition().y;
-            const bool stale = (line == first && y == lo) || (line == end - 1 && y == hi)
-                || (line > 0 && (y < lo || y > hi));
+            const bool stale
+                = (line == first && y == lo) || (line == end - 1 && y == hi) || (line > 0 && (y < lo || y > hi));
             if (force || stale) {
                 cell.Owner().SetActive(true);
                 cell.UpdateData(m_listData[static_cast<std::size_t>(item)]);
@@ -432,8 +431,7 @@ void UIReuseGrid::ResizeCellSize(std::int32_t cellWidth, std::int32_t cellHeight
     int lines = 0;
     if (vertical()) {
         lines = ceilDiv(viewHeight, static_cast<float>(cellHeight)) + 3;
-    } else if (m_ReuseScrollView != nullptr
-        && m_ReuseScrollView->movement == UIReuseScrollView::Movement::Horizontal) {
+    } else if (m_ReuseScrollView != nullptr && m_ReuseScrollView->movement == UIReuseScrollView::Movement::Horizontal) {
         lines = ceilDiv(viewWidth, static_cast<float>(cellWidth)) + 3;
     }
     const std::size_t wanted = static_cast<std::size_t>(lines * columns());

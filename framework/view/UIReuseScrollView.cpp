@@ -265,8 +265,7 @@ void UIReuseScrollView::MoveRelative(Engine::Vector3 offset)
     UI::Panel& clip = panel();
     const Engine::Vector2 o = clip.ClipOffset();
     const Engine::Vector3 scale = transform.LocalScale();
-    clip.SetClipOffset(
-        {o.x - (scale.x == 0 ? 0 : offset.x / scale.x), o.y - (scale.y == 0 ? 0 : offset.y / scale.y)});
+    clip.SetClipOffset({o.x - (scale.x == 0 ? 0 : offset.x / scale.x), o.y - (scale.y == 0 ? 0 : offset.y / scale.y)});
 }
 
 void UIReuseScrollView::MoveAbsolute(Engine::Vector3 offset)
@@ -400,8 +399,8 @@ void UIReuseScrollView::fadeScrollBars(float dt)
     if (showScrollBars == ShowCondition::Always) {
         return;
     }
-    const bool dragging = showScrollBars != ShowCondition::WhenDragging || mDragStarted
-        || lengthSquared(mMomentum) > 0.01f * 0.01f;
+    const bool dragging
+        = showScrollBars != ShowCondition::WhenDragging || mDragStarted || lengthSquared(mMomentum) > 0.01f * 0.01f;
     fadeScrollBar(horizontalScrollBar, dragging && shouldMoveHorizontally(), dt);
     fadeScrollBar(verticalScrollBar, dragging && shouldMoveVertically(), dt);
 }

@@ -201,8 +201,8 @@ TEST(FlexPlane, SwitchExchangesBlocksAndShiftsWhatLiesBetween)
         for (std::size_t slot = 0; slot < c.before.size(); ++slot) {
             const char name = c.before[slot];
             if (name != '.' && (slot == 0 || c.before[slot - 1] != name)) {
-                ASSERT_TRUE(f.set(name, static_cast<int>(slot),
-                    static_cast<int>(c.before.find_last_of(name) - slot + 1)));
+                ASSERT_TRUE(
+                    f.set(name, static_cast<int>(slot), static_cast<int>(c.before.find_last_of(name) - slot + 1)));
             }
         }
         EXPECT_TRUE(f.plane->SwitchCell(c.a, c.b));
