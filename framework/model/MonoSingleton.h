@@ -16,7 +16,7 @@ namespace QMModel {
 std::string SimpleTypeName(const std::type_info& type);
 
 // Base of a scene component that exists once. Instance finds the component among the loaded objects, or makes an
-// object for it; once a component of the type has been destroyed or the application has begun to quit, Instance
+// object for it that survives scene loads; once a component of the type has been destroyed or the application has begun to quit, Instance
 // gives none for the rest of the process, so callers test for none. Main thread only.
 template <class T> class MonoSingleton : public Engine::Component {
 public:
@@ -33,6 +33,8 @@ public:
             return found;
         }
         Engine::GameObject& object = Engine::SceneManager::GetActiveScene().CreateObject(SimpleTypeName(typeid(T)));
+        // A scene load would destroy it, and with it the singleton for the rest of the process.
+        object.DontDestroyOnLoad();
         T& made = object.template AddComponent<T>();
         _instance = Engine::WeakRef<T>(&made);
         static_cast<MonoSingleton&>(made).Initialize();

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <system_error>
 
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -183,6 +186,22 @@ void DesktopDevice::OpenStoreLink(const std::string& address)
             Log::Warning("The URL opener failed for " + address);
         }
     });
+}
+
+bool DesktopDevice::ReachesInternet() const
+{
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0) {
+        return false;
+    }
+    bool reaches = false;
+    for (const ifaddrs* entry = list; entry != nullptr && !reaches; entry = entry->ifa_next) {
+        const bool up = (entry->ifa_flags & IFF_UP) != 0 && (entry->ifa_flags & IFF_LOOPBACK) == 0;
+        const int family = entry->ifa_addr != nullptr ? entry->ifa_addr->sa_family : AF_UNSPEC;
+        reaches = up && (family == AF_INET || family == AF_INET6);
+    }
+    ::freeifaddrs(list);
+    return reaches;
 }
 
 void DesktopDevice::Quit()

@@ -41,6 +41,8 @@ public:
     std::string ApplicationVersion() const override { return m_setup.applicationVersion; }
     void OpenStoreLink(const std::string& address) override;
     void Quit() override;
+    // An interface other than loopback is up with an address.
+    bool ReachesInternet() const override;
 
 private:
     void post(std::function<void()> task);

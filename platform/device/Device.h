@@ -38,6 +38,9 @@ public:
     virtual void OpenStoreLink(const std::string& address) = 0;
     // Ends the application.
     virtual void Quit() = 0;
+    // The device reaches the internet through a carrier data network or a local network. True unless a
+    // backend knows better, so that stand-ins for other purposes need not answer it.
+    virtual bool ReachesInternet() const { return true; }
 
     // The device start-up installed; throws std::logic_error before that.
     static Device& Instance();

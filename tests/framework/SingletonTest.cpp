@@ -46,6 +46,7 @@ using PlacedProbe = Probe<1>;
 using MadeProbe = Probe<2>;
 using DestroyedProbe = Probe<3>;
 using QuitProbe = Probe<4>;
+using SurvivingProbe = Probe<5>;
 
 class NamedProbe final : public MonoSingleton<NamedProbe> { };
 
@@ -74,6 +75,18 @@ TEST(MonoSingleton, AMadeComponentIsNamedAfterItsTypeAndInitializedOnce)
     NamedProbe* named = NamedProbe::Instance();
     ASSERT_NE(named, nullptr);
     EXPECT_EQ(Engine::FindObjectByName("NamedProbe"), &named->Owner());
+}
+
+TEST(MonoSingleton, AMadeComponentOutlivesSceneLoads)
+{
+    TestSupport::EngineHarness engine;
+    Engine::SceneManager::RegisterScene("Next", [](Engine::Scene&) {});
+    SurvivingProbe* made = SurvivingProbe::Instance();
+    ASSERT_NE(made, nullptr);
+    Engine::SceneManager::LoadScene("Next");
+    engine.RunFrames(2);
+    EXPECT_EQ(SurvivingProbe::Instance(), made);
+    EXPECT_EQ(made->initializeRuns, 1);
 }
 
 TEST(MonoSingleton, NoInstanceOnceDestroyedEvenWhenAnotherComponentComes)
