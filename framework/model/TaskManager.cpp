@@ -17,6 +17,8 @@ struct Managers {
 
 Managers& managers()
 {
+    // Made first so that it is destroyed last: the threads joined when the process ends still read it.
+    [[maybe_unused]] static const Platform::Clock& clock = Platform::Clock::System();
     static Managers all;
     return all;
 }
