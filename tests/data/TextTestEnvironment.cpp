@@ -7,27 +7,10 @@
 #include "framework/model/GameHooks.h"
 #include "platform/config/AppPaths.h"
 #include "platform/prefs/MemoryPreferences.h"
+#include "tests/support/FakeDevice.h"
 
 namespace TextTest {
 namespace {
-
-class LanguageDevice final : public Platform::Device {
-public:
-    explicit LanguageDevice(Platform::SystemLanguage language)
-        : m_language(language)
-    {
-    }
-    void GetCode(Answer) override { }
-    void GetCountry(Answer) override { }
-    void GetPushToken(Answer) override { }
-    Platform::SystemLanguage Language() const override { return m_language; }
-    std::string ApplicationVersion() const override { return "1"; }
-    void OpenStoreLink(const std::string&) override { }
-    void Quit() override { }
-
-private:
-    const Platform::SystemLanguage m_language;
-};
 
 void freshManagers()
 {
@@ -96,7 +79,9 @@ void TextEnvironment::WriteTable(const std::string& name, const TestSupport::Tab
 
 void TextEnvironment::Restart(Platform::SystemLanguage system)
 {
-    Platform::Device::SetInstance(std::make_unique<LanguageDevice>(system));
+    auto device = std::make_unique<TestSupport::FakeDevice>();
+    device->language = system;
+    Platform::Device::SetInstance(std::move(device));
     RestartEngine();
     freshManagers();
 }

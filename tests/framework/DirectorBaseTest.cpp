@@ -20,29 +20,11 @@
 #include "platform/prefs/Preferences.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/FakeDevice.h"
 
 using QMModel::TaskManager;
 
 namespace {
-
-class NetworkDevice final : public Platform::Device {
-public:
-    explicit NetworkDevice(bool reaches)
-        : m_reaches(reaches)
-    {
-    }
-    void GetCode(Answer) override { }
-    void GetCountry(Answer) override { }
-    void GetPushToken(Answer) override { }
-    Platform::SystemLanguage Language() const override { return Platform::SystemLanguage::English; }
-    std::string ApplicationVersion() const override { return "1"; }
-    void OpenStoreLink(const std::string&) override { }
-    void Quit() override { }
-    bool ReachesInternet() const override { return m_reaches; }
-
-private:
-    const bool m_reaches;
-};
 
 // Keeps the first instance across scene loads; a later one destroys itself when it wakes, as the game's does.
 class FakeDataManager final : public QMModel::IDataManagerBase {
@@ -138,7 +120,9 @@ struct Fixture {
         TestDirector::signIns = 0;
         TestDirector::playTime = 0;
         FakeDataManager::resets = 0;
-        Platform::Device::SetInstance(std::make_unique<NetworkDevice>(network));
+        auto device = std::make_unique<TestSupport::FakeDevice>();
+        device->reachesInternet = network;
+        Platform::Device::SetInstance(std::move(device));
         Engine::SceneManager::RegisterScene("Logo", [](Engine::Scene&) {});
         Engine::SceneManager::RegisterScene("MainScene", [](Engine::Scene& scene) {
             // The scene hands the director its own save manager; after a reset that one is a duplicate that

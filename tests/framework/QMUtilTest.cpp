@@ -8,33 +8,28 @@
 #include "framework/model/QMUtil.h"
 #include "platform/device/Device.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/FakeDevice.h"
 
 using QMModel::QMUtil;
 
 namespace {
 
 // Holds each request until the test answers it, from a thread of its own as the phone would.
-class HeldDevice final : public Platform::Device {
+class HeldDevice final : public TestSupport::FakeDevice {
 public:
     struct Held {
         std::string kind;
         Answer answer;
     };
     std::vector<Held>& held;
-    int& quits;
 
-    HeldDevice(std::vector<Held>& requests, int& quitCount)
+    explicit HeldDevice(std::vector<Held>& requests)
         : held(requests)
-        , quits(quitCount)
     {
     }
     void GetCode(Answer answer) override { held.push_back({"code", std::move(answer)}); }
     void GetCountry(Answer answer) override { held.push_back({"country", std::move(answer)}); }
     void GetPushToken(Answer answer) override { held.push_back({"token", std::move(answer)}); }
-    Platform::SystemLanguage Language() const override { return Platform::SystemLanguage::English; }
-    std::string ApplicationVersion() const override { return "1"; }
-    void OpenStoreLink(const std::string&) override { }
-    void Quit() override { ++quits; }
 };
 
 void answerFromAnotherThread(const HeldDevice::Held& request, const std::string& value)
@@ -44,11 +39,16 @@ void answerFromAnotherThread(const HeldDevice::Held& request, const std::string&
 
 class QMUtilBridge : public ::testing::Test {
 protected:
-    void SetUp() override { Platform::Device::SetInstance(std::make_unique<HeldDevice>(held, quits)); }
+    void SetUp() override
+    {
+        auto owned = std::make_unique<HeldDevice>(held);
+        device = owned.get();
+        Platform::Device::SetInstance(std::move(owned));
+    }
     void TearDown() override { Platform::Device::SetInstance(nullptr); }
 
     std::vector<HeldDevice::Held> held;
-    int quits = 0;
+    HeldDevice* device = nullptr;
 };
 
 } // namespace
@@ -86,5 +86,5 @@ TEST_F(QMUtilBridge, CountryAndTokenAreLoggedAndHandedOverAndQuitGoesToTheDevice
     EXPECT_TRUE(log.Contains("QMUtil.GetCountry : KR"));
     EXPECT_TRUE(log.Contains("QMUtil.GetPushToken : "));
     QMUtil::Quit();
-    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(device->quits, 1);
 }

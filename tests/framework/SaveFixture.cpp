@@ -4,24 +4,19 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/device/Device.h"
 #include "platform/engine/SceneManager.h"
+#include "tests/support/FakeDevice.h"
 
 namespace SaveTest {
 namespace {
 
 const char* const TestPassword = "testpassphrasefortests";
 
-class CountingDevice final : public Platform::Device {
+class CountingDevice final : public TestSupport::FakeDevice {
 public:
     explicit CountingDevice(int& quits)
         : m_quits(quits)
     {
     }
-    void GetCode(Answer) override { }
-    void GetCountry(Answer) override { }
-    void GetPushToken(Answer) override { }
-    Platform::SystemLanguage Language() const override { return Platform::SystemLanguage::English; }
-    std::string ApplicationVersion() const override { return "1"; }
-    void OpenStoreLink(const std::string&) override { }
     void Quit() override { ++m_quits; }
 
 private:
