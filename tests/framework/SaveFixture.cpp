@@ -4,29 +4,12 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/device/Device.h"
 #include "platform/engine/SceneManager.h"
+#include "tests/support/CountingDevice.h"
 
 namespace SaveTest {
 namespace {
 
 const char* const TestPassword = "testpassphrasefortests";
-
-class CountingDevice final : public Platform::Device {
-public:
-    explicit CountingDevice(int& quits)
-        : m_quits(quits)
-    {
-    }
-    void GetCode(Answer) override { }
-    void GetCountry(Answer) override { }
-    void GetPushToken(Answer) override { }
-    Platform::SystemLanguage Language() const override { return Platform::SystemLanguage::English; }
-    std::string ApplicationVersion() const override { return "1"; }
-    void OpenStoreLink(const std::string&) override { }
-    void Quit() override { ++m_quits; }
-
-private:
-    int& m_quits;
-};
 
 } // namespace
 
@@ -140,7 +123,7 @@ Phone::Phone()
     auto memory = std::make_unique<Platform::MemoryPreferences>();
     prefs = memory.get();
     Platform::Preferences::SetInstance(std::move(memory));
-    Platform::Device::SetInstance(std::make_unique<CountingDevice>(quits));
+    Platform::Device::SetInstance(std::make_unique<TestSupport::CountingDevice>(quits));
     QMModel::GameHooks::ShowToast = [this](std::string_view key) { toasts.emplace_back(key); };
     QMModel::GameHooks::AskYesOrNo
         = [this](std::string_view key, std::function<void()> onYes, std::function<void()> onNo) {
