@@ -1,5 +1,6 @@
 #include "data/DataManager.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -23,9 +24,11 @@
 #include "data/StatisticsStatus.h"
 #include "data/SuperHeroStatus.h"
 #include "data/ZadaradeveStatus.h"
+#include "data/text/TextManager.h"
 #include "framework/model/GameHooks.h"
 #include "framework/model/SaveFiles.h"
 #include "framework/model/SaveImage.h"
+#include "platform/config/AppPaths.h"
 #include "platform/config/Settings.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/engine/SceneManager.h"
@@ -282,4 +285,142 @@ TEST_F(DataManagerTest, AVersion2ImageLoadsAndIsSavedAgainOnlyOnceTheTownIsWhole
     manager.SuccessfullyLoaded();
     ASSERT_TRUE(manager.SaveData(DataManager::SaveVersion));
     EXPECT_EQ(versionOf(files.Read(QMModel::SaveFiles::SaveFileName)), 3);
+}
+
+// A stored-preference copy that fails part-way, at its last record, gives way to the save file.
+TEST_F(DataManagerTest, ADamagedPreferenceCopyFallsBackToTheSaveFile)
+{
+    playSomeGame();
+    const std::vector<ByteList> played = snapshot();
+    PutInSaveFile(imageOfRecords(3));
+
+    CommonStatus::Instance().Gold.SetValue(77);
+    BattleTowerStatus::Instance().Clear(9);
+    ByteBuilder block2;
+    for (const SlaveRecord& slave : slaveRecords()) {
+        ByteList saved = SavedBytes(*slave.record);
+        if (slave.tag == CoinResearchStatus::Signature) {
+            saved[0] ^= 0xFF;
+        }
+        block2.Append(saved);
+    }
+    PutInPrefs(imageOf(3, SavedBytes(CommonStatus::Instance()), block2.Bytes()));
+
+    newRecords();
+    Start();
+    EXPECT_EQ(snapshot(), played);
+}
+
+// A new game leaves every record in its new-game state, the tower and coin research too, even after a damaged
+// source filled them part-way.
+TEST_F(DataManagerTest, ANewGameSetsEveryRecordUp)
+{
+    const std::vector<ByteList> fresh = snapshot();
+    playSomeGame();
+    ByteBuilder block2;
+    for (const SlaveRecord& slave : slaveRecords()) {
+        ByteList saved = SavedBytes(*slave.record);
+        if (slave.tag == CoinResearchStatus::Signature) {
+            saved[0] ^= 0xFF;
+        }
+        block2.Append(saved);
+    }
+    PutInSaveFile(imageOf(3, SavedBytes(CommonStatus::Instance()), block2.Bytes()));
+
+    Start();
+    const std::vector<ByteList> started = snapshot();
+    EXPECT_EQ(started[12], fresh[12]);
+    EXPECT_EQ(started[13], fresh[13]);
+    EXPECT_EQ(CommonStatus::Instance().Gold.Value(), 1000);
+    EXPECT_EQ(LandStatus::Instance().Count(), 0);
+    EXPECT_EQ(BattleTowerStatus::Instance().MaxClearFloor(), -1);
+    EXPECT_EQ(BattleTowerStatus::Instance().KeyQuantity.Value(), 10);
+    EXPECT_EQ(CoinResearchStatus::Instance().Level(CoinResearch::TouchGold), 0);
+}
+
+// The models load after the text table, and set a new game up, in their fixed orders; absent ones are skipped.
+TEST_F(DataManagerTest, ModelsLoadAndStartANewGameInOrder)
+{
+    std::vector<std::string> calls;
+    const std::vector<std::pair<const char*, ModelHooks::Entry*>> models{{"hero", &ModelHooks::HeroModel},
+        {"landstore", &ModelHooks::LandStoreModel}, {"monster", &ModelHooks::MonsterModel},
+        {"achievement", &ModelHooks::AchievementModel}, {"battle", &ModelHooks::BattleModel},
+        {"captain", &ModelHooks::SuperHeroModel}, {"decoration", &ModelHooks::DecorationModel},
+        {"road", &ModelHooks::RoadModel}, {"dungeondeco", &ModelHooks::DungeonDecoModel},
+        {"tower", &ModelHooks::BattleTowerModel}, {"rune", &ModelHooks::RuneModel},
+        {"coinresearch", &ModelHooks::CoinResearchModel}};
+    for (const auto& [name, entry] : models) {
+        entry->loadDataFile = [&calls, name = std::string(name)] {
+            EXPECT_GT(TextManager::Instance().NumberOfTexts(), 0);
+            calls.push_back("load " + name);
+        };
+        entry->InitAsFirstPlay = [&calls, name = std::string(name)] { calls.push_back("new " + name); };
+    }
+    ModelHooks::MonsterModel.loadDataFile = nullptr;
+
+    Start();
+    EXPECT_EQ(calls,
+        (std::vector<std::string>{"load hero", "load landstore", "load achievement", "load battle", "load captain",
+            "load decoration", "load road", "load dungeondeco", "load tower", "load rune", "load coinresearch",
+            "new decoration", "new landstore", "new hero", "new monster", "new achievement", "new battle",
+            "new captain", "new road", "new tower"}));
+}
+
+class RecordingListener final : public QMModel::QMHeartBeatListner {
+public:
+    void Pulse(float) override
+    {
+        buffLeftAtPulse.push_back(BuffStatus::Instance().RemainSec(BuffStatus::Type::AUTO_TOUCH));
+    }
+    std::vector<int> buffLeftAtPulse;
+};
+
+// Late in every frame the land-store model is pulsed before the buff record.
+TEST_F(DataManagerTest, TheLandStoreModelIsPulsedBeforeTheBuffs)
+{
+    RecordingListener landStore;
+    ModelHooks::LandStoreHeartbeat = &landStore;
+    Start();
+    BuffStatus::Instance().ApplyBuff(BuffStatus::Type::AUTO_TOUCH, 10);
+    text.Ui().RunFrames(64);
+    ASSERT_EQ(landStore.buffLeftAtPulse.size(), 64u);
+    EXPECT_EQ(landStore.buffLeftAtPulse.front(), 10);
+    EXPECT_EQ(BuffStatus::Instance().RemainSec(BuffStatus::Type::AUTO_TOUCH), 9);
+}
+
+// A table that does not load asks the question, whose both answers quit; nothing is set up for a new game.
+TEST_F(DataManagerTest, ATableThatFailsToLoadEndsInTheQuestion)
+{
+    bool newGame = false;
+    ModelHooks::RoadModel.loadDataFile = [] { throw std::runtime_error("Data/Road is damaged"); };
+    ModelHooks::HeroModel.InitAsFirstPlay = [&newGame] { newGame = true; };
+    BattleTowerStatus::Instance().Clear(4);
+
+    Start();
+    ASSERT_EQ(questions, std::vector<std::string>{"ErrorMsgDuringInitModels"});
+    EXPECT_FALSE(newGame);
+    EXPECT_EQ(BattleTowerStatus::Instance().MaxClearFloor(), 4);
+    EXPECT_EQ(quits, 0);
+    yes();
+    EXPECT_EQ(quits, 1);
+    no();
+    EXPECT_EQ(quits, 2);
+}
+
+// A missing text table also ends in the question (its reader quits on its own as well).
+TEST_F(DataManagerTest, AMissingTextTableEndsInTheQuestion)
+{
+    std::filesystem::remove(Platform::AppPaths::PackageDir() / "Data" / "Scripts");
+    TextManager::Reset();
+    Start();
+    EXPECT_EQ(questions, std::vector<std::string>{"ErrorMsgDuringInitModels"});
+}
+
+// Without a popup to ask, the game quits at once.
+TEST_F(DataManagerTest, WithoutAPopupAFailedTableQuits)
+{
+    ModelHooks::RuneModel.loadDataFile = [] { throw std::runtime_error("Data/Rune is damaged"); };
+    QMModel::GameHooks::AskYesOrNo = nullptr;
+    Start();
+    EXPECT_EQ(quits, 1);
 }
