@@ -4,24 +4,12 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/device/Device.h"
 #include "platform/engine/SceneManager.h"
-#include "tests/support/FakeDevice.h"
+#include "tests/support/CountingDevice.h"
 
 namespace SaveTest {
 namespace {
 
 const char* const TestPassword = "testpassphrasefortests";
-
-class CountingDevice final : public TestSupport::FakeDevice {
-public:
-    explicit CountingDevice(int& quits)
-        : m_quits(quits)
-    {
-    }
-    void Quit() override { ++m_quits; }
-
-private:
-    int& m_quits;
-};
 
 } // namespace
 
@@ -135,7 +123,7 @@ Phone::Phone()
     auto memory = std::make_unique<Platform::MemoryPreferences>();
     prefs = memory.get();
     Platform::Preferences::SetInstance(std::move(memory));
-    Platform::Device::SetInstance(std::make_unique<CountingDevice>(quits));
+    Platform::Device::SetInstance(std::make_unique<TestSupport::CountingDevice>(quits));
     QMModel::GameHooks::ShowToast = [this](std::string_view key) { toasts.emplace_back(key); };
     QMModel::GameHooks::AskYesOrNo
         = [this](std::string_view key, std::function<void()> onYes, std::function<void()> onNo) {

@@ -1,0 +1,141 @@
+#include "data/DataManager.h"
+
+#include <exception>
+#include <utility>
+
+#include "data/AchievementStatus.h"
+#include "data/BattleTowerStatus.h"
+#include "data/BuffStatus.h"
+#include "data/CoinResearchStatus.h"
+#include "data/CommonStatus.h"
+#include "data/DecorationStatus.h"
+#include "data/DungeonDecoStatus.h"
+#include "data/LandStatus.h"
+#include "data/ModelHooks.h"
+#include "data/ObjectsStatus.h"
+#include "data/PackageStatus.h"
+#include "data/RecordHooks.h"
+#include "data/RoadStatus.h"
+#include "data/StatisticsStatus.h"
+#include "data/SuperHeroStatus.h"
+#include "data/ZadaradeveStatus.h"
+#include "data/text/TextManager.h"
+#include "framework/model/GameHooks.h"
+#include "framework/model/QMUtil.h"
+#include "framework/model/SaveImage.h"
+#include "platform/config/Settings.h"
+#include "platform/log/Log.h"
+
+namespace Model {
+
+DataManager::DataManager(std::unique_ptr<Platform::FileSystem> files, QMModel::TaskManager& tasks)
+    : DataManagerBase(std::move(files), tasks)
+{
+}
+
+void DataManager::Awake()
+{
+    // Through Instance, so that a second manager that destroys itself never receives it.
+    RecordHooks::SuccessfullyLoaded = [] {
+        if (DataManager* manager = Instance()) {
+            manager->SuccessfullyLoaded();
+        }
+    };
+    DataManagerBase::Awake();
+}
+
+QMModel::Page DataManager::getFileFormat(std::int32_t version)
+{
+    return {version, {&CommonStatus::Instance()},
+        {&ZadaradeveStatus::Instance(), &LandStatus::Instance(), &DecorationStatus::Instance(),
+            &AchievementStatus::Instance(), &StatisticsStatus::Instance(), &SuperHeroStatus::Instance(),
+            &BuffStatus::Instance(), &RoadStatus::Instance(), &DungeonDecoStatus::Instance(),
+            &PackageStatus::Instance(), &ObjectsStatus::Instance(), &BattleTowerStatus::Instance(),
+            &CoinResearchStatus::Instance()}};
+}
+
+bool DataManager::InitModels()
+{
+    try {
+        loadModels();
+        return true;
+    } catch (const std::exception& e) {
+        Platform::Log::Error(std::string("The game data could not be loaded: ") + e.what());
+    }
+    askToQuit();
+    return false;
+}
+
+void DataManager::loadModels()
+{
+    TextManager::Instance().LoadScript(1);
+    for (const ModelHooks::Entry* model : ModelHooks::LoadOrder) {
+        if (model->loadDataFile) {
+            model->loadDataFile();
+        }
+    }
+}
+
+void DataManager::askToQuit()
+{
+    static constexpr std::string_view question = "ErrorMsgDuringInitModels";
+    if (!QMModel::GameHooks::AskYesOrNo) {
+        Platform::Log::Error(std::string("No popup to ask ") + std::string(question) + "; quitting");
+        QMModel::QMUtil::Quit();
+        return;
+    }
+    QMModel::GameHooks::AskYesOrNo(
+        question, [] { QMModel::QMUtil::Quit(); }, [] { QMModel::QMUtil::Quit(); });
+}
+
+void DataManager::InitDataAsFirstPlay()
+{
+    AchievementStatus::Instance().Reset();
+    CommonStatus::Instance().Reset();
+    ZadaradeveStatus::Instance().Reset();
+    LandStatus::Instance().Reset();
+    StatisticsStatus::Instance().Reset();
+    ObjectsStatus::Instance().Reset();
+    DecorationStatus::Instance().Reset();
+    RoadStatus::Instance().Reset();
+    SuperHeroStatus::Instance().Reset();
+    BuffStatus::Instance().Reset();
+    DungeonDecoStatus::Instance().Reset();
+    PackageStatus::Instance().Reset();
+    // Their Reset is not a new game's state, and a source that failed part-way may have filled them.
+    BattleTowerStatus::Instance().Initialize();
+    CoinResearchStatus::Instance().Initialize();
+
+    for (const ModelHooks::Entry* model : ModelHooks::FirstPlayOrder) {
+        if (model->InitAsFirstPlay) {
+            model->InitAsFirstPlay();
+        }
+    }
+}
+
+std::vector<std::uint8_t> DataManager::getSalt()
+{
+    return QMModel::SaveImage::SaltFromHex(Platform::Settings::Instance().GetString("save.salt"));
+}
+
+std::string DataManager::getPassword()
+{
+    return Platform::Settings::Instance().GetString("save.passphrase");
+}
+
+std::vector<QMModel::QMHeartBeatListner*> DataManager::HeartbeatListners()
+{
+    std::vector<QMModel::QMHeartBeatListner*> listeners;
+    if (ModelHooks::LandStoreHeartbeat != nullptr) {
+        listeners.push_back(ModelHooks::LandStoreHeartbeat);
+    }
+    listeners.push_back(&BuffStatus::Instance());
+    return listeners;
+}
+
+std::int64_t DataManager::CurrentPlayTime()
+{
+    return static_cast<std::int64_t>(CommonStatus::Instance().TotalPlayTimeInSecond.Value() * 1000);
+}
+
+} // namespace Model

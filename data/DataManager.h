@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/model/DataManagerBase.h"
+
+namespace Model {
+
+// The game's save manager: which records the save holds and in which order, the key's pass phrase and salt, the
+// loading of the models' tables and the new game. It lives on the scene object named ObjectName.
+class DataManager final : public QMModel::DataManagerBase<DataManager> {
+public:
+    static constexpr std::string_view ObjectName = "DataManager";
+    static constexpr std::int32_t SaveVersion = 3;
+
+    DataManager() = default;
+    // Other files and another task thread than the data folder's and the game's, for tests.
+    DataManager(std::unique_ptr<Platform::FileSystem> files, QMModel::TaskManager& tasks);
+
+    std::int32_t Version() override { return SaveVersion; }
+    // Every record in its new-game state, then the models set up for it.
+    void InitDataAsFirstPlay() override;
+
+protected:
+    void Awake() override;
+
+    // The same layout for every global version: what an older image lacks, each record knows itself.
+    Page getFileFormat(std::int32_t version) override;
+    bool InitModels() override;
+    // Older images need no conversion; the base saves them again at the current version.
+    bool Migrate(std::int32_t, std::int32_t) override { return true; }
+    std::vector<std::uint8_t> getSalt() override;
+    std::string getPassword() override;
+    void BeforeExit() override { }
+    std::vector<QMModel::QMHeartBeatListner*> HeartbeatListners() override;
+    std::int64_t CurrentPlayTime() override;
+
+private:
+    static void loadModels();
+    // Both answers end the application: the game cannot run without its tables.
+    static void askToQuit();
+};
+
+} // namespace Model

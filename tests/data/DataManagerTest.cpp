@@ -1,0 +1,426 @@
+#include "data/DataManager.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/AchievementStatus.h"
+#include "data/BattleTowerStatus.h"
+#include "data/BuffStatus.h"
+#include "data/CoinResearchStatus.h"
+#include "data/CommonStatus.h"
+#include "data/DecorationStatus.h"
+#include "data/DungeonDecoStatus.h"
+#include "data/LandStatus.h"
+#include "data/ModelHooks.h"
+#include "data/ObjectsStatus.h"
+#include "data/PackageStatus.h"
+#include "data/RoadStatus.h"
+#include "data/StatisticsStatus.h"
+#include "data/SuperHeroStatus.h"
+#include "data/ZadaradeveStatus.h"
+#include "data/text/TextManager.h"
+#include "framework/model/GameHooks.h"
+#include "framework/model/SaveFiles.h"
+#include "framework/model/SaveImage.h"
+#include "platform/config/AppPaths.h"
+#include "platform/config/Settings.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/files/LocalFileSystem.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/time/ManualClock.h"
+#include "tests/data/ByteBuilder.h"
+#include "tests/data/TextTestEnvironment.h"
+#include "tests/support/CountingDevice.h"
+#include "tests/support/TempDir.h"
+
+using namespace Model;
+using namespace TestData;
+
+namespace {
+
+// The block-2 records in the order every image holds them, with their tags.
+struct SlaveRecord {
+    QMModel::Status* record;
+    std::uint32_t tag;
+};
+
+std::vector<SlaveRecord> slaveRecords()
+{
+    return {{&ZadaradeveStatus::Instance(), 0x8E7EA451}, {&LandStatus::Instance(), 0x1A05DABE},
+        {&DecorationStatus::Instance(), 0xDECA05A5}, {&AchievementStatus::Instance(), 0xAC61EEE5},
+        {&StatisticsStatus::Instance(), 0x57A71571}, {&SuperHeroStatus::Instance(), 0x0569E78E},
+        {&BuffStatus::Instance(), 0x0B6FF57A}, {&RoadStatus::Instance(), 0x80AD57A7},
+        {&DungeonDecoStatus::Instance(), 0xD667E00E}, {&PackageStatus::Instance(), 0x9ACAA7EF},
+        {&ObjectsStatus::Instance(), 0x0BAEC75A}, {&BattleTowerStatus::Instance(), 0xBA771EEA},
+        {&CoinResearchStatus::Instance(), 0xC017425C}};
+}
+
+// What every record would save now: block 1's record first, then block 2's in order.
+std::vector<ByteList> snapshot()
+{
+    std::vector<ByteList> bytes{SavedBytes(CommonStatus::Instance())};
+    for (const SlaveRecord& slave : slaveRecords()) {
+        bytes.push_back(SavedBytes(*slave.record));
+    }
+    return bytes;
+}
+
+// A game played for a while: every record away from its new-game state.
+void playSomeGame()
+{
+    CommonStatus::Instance().UUID = "id-1";
+    CommonStatus::Instance().TotalPlayTimeInSecond.SetValue(12.5);
+    ZadaradeveStatus::Instance().getSSClassStatus(24)->Open();
+    LandStatus::Instance().BuyStoreOnNewLand(3, 5);
+    AchievementStatus::Instance().AchievementsLevel.resize(4);
+    StatisticsStatus::Instance().RecordHistory();
+    SuperHeroStatus::Instance().Upgrade(CaptainCostume::Poor);
+    BuffStatus::Instance().ApplyBuff(BuffStatus::Type::AUTO_TOUCH, 5);
+    RoadStatus::Instance().InitAsFirstPlay(2);
+    DungeonDecoStatus::Instance().PlaceItem(DungeonDecoStatus::Items::Stun);
+    PackageStatus::Instance().Set(PackageItem::PKG_No5_Gold);
+    ObjectsStatus::Instance().BossMonsterWaitingTime.SetValue(7);
+    BattleTowerStatus::Instance().Clear(3);
+    CoinResearchStatus::Instance().LevelUp(CoinResearch::TouchGold);
+}
+
+// Writes its bytes as they stand: hand-made blocks go through the real framing and cipher.
+class RawRecord final : public QMModel::Status {
+public:
+    explicit RawRecord(ByteList bytes)
+        : m_bytes(std::move(bytes))
+    {
+    }
+    void Initialize() override { }
+    bool Load(QMModel::MemoryStream&, std::int32_t) override { return false; }
+    void Save(QMModel::MemoryStream& stream) override { stream.Write(m_bytes); }
+    void Reset() override { }
+
+private:
+    const ByteList m_bytes;
+};
+
+QMModel::SaveImage::Key gameKey()
+{
+    const Platform::Settings& settings = Platform::Settings::Instance();
+    return QMModel::SaveImage::KeyGen(
+        settings.GetString("save.passphrase"), QMModel::SaveImage::SaltFromHex(settings.GetString("save.salt")));
+}
+
+ByteList imageOf(std::int32_t version, const ByteList& block1, const ByteList& block2)
+{
+    RawRecord primary(block1);
+    RawRecord slave(block2);
+    return QMModel::SaveImage::Build({version, {&primary}, {&slave}}, gameKey());
+}
+
+// The image of the records' current state written with `version`: each record keeps the header that version
+// reads and is left out before the version that added it.
+ByteList imageOfRecords(std::int32_t version)
+{
+    ByteBuilder block2;
+    for (const SlaveRecord& slave : slaveRecords()) {
+        const ByteList saved = SavedBytes(*slave.record);
+        if ((slave.tag == BattleTowerStatus::Signature && version < 2)
+            || (slave.tag == CoinResearchStatus::Signature && version < 3)) {
+            continue;
+        }
+        block2.Append(version >= 2 ? saved : ByteList(saved.begin() + 4, saved.end()));
+    }
+    return imageOf(version, SavedBytes(CommonStatus::Instance()), block2.Bytes());
+}
+
+// The little-endian word at the start of the bytes.
+std::uint32_t firstWord(const ByteList& bytes)
+{
+    return static_cast<std::uint32_t>(bytes.at(0)) | static_cast<std::uint32_t>(bytes.at(1)) << 8
+        | static_cast<std::uint32_t>(bytes.at(2)) << 16 | static_cast<std::uint32_t>(bytes.at(3)) << 24;
+}
+
+std::int32_t versionOf(const ByteList& image)
+{
+    return static_cast<std::int32_t>(firstWord(QMModel::SaveImage::Decrypt(image, gameKey()).primary));
+}
+
+void clearModelHooks()
+{
+    for (ModelHooks::Entry* model : ModelHooks::LoadOrder) {
+        *model = {};
+    }
+    ModelHooks::LandStoreHeartbeat = nullptr;
+}
+
+// One device: the package with a text table, stored preferences, a data folder, a device that counts quits,
+// the question hook, and the engine with the game's save manager, which Start makes anew as after a restart.
+class DataManagerTest : public ::testing::Test {
+protected:
+    DataManagerTest()
+    {
+        text.WriteTable("Scripts", TextTest::ScriptsTable({TextTest::Row(0, "ErrorMsgDuringInitModels")}));
+        Platform::Device::SetInstance(std::make_unique<TestSupport::CountingDevice>(quits));
+        QMModel::GameHooks::AskYesOrNo
+            = [this](std::string_view key, std::function<void()> onYes, std::function<void()> onNo) {
+                  questions.emplace_back(key);
+                  yes = std::move(onYes);
+                  no = std::move(onNo);
+              };
+        clearModelHooks();
+        newRecords();
+    }
+    ~DataManagerTest() override
+    {
+        text.RestartEngine();
+        clearModelHooks();
+        QMModel::GameHooks::AskYesOrNo = nullptr;
+    }
+
+    // The records as a fresh process makes them.
+    static void newRecords()
+    {
+        CommonStatus::Instance().Initialize();
+        for (const SlaveRecord& slave : slaveRecords()) {
+            slave.record->Initialize();
+        }
+    }
+
+    DataManager& Start()
+    {
+        text.RestartEngine();
+        Engine::GameObject& object
+            = Engine::SceneManager::GetActiveScene().CreateObject(std::string(DataManager::ObjectName));
+        return object.AddComponent<DataManager>(std::make_unique<Platform::LocalFileSystem>(dir.Path()), tasks);
+    }
+
+    void PutInSaveFile(const ByteList& image) { files.Write(QMModel::SaveFiles::SaveFileName, image); }
+    void PutInPrefs(const ByteList& image)
+    {
+        const std::string encoded = Platform::Crypto::Base64Encode(image);
+        Platform::Preferences::Instance().SetString("SaveData", encoded);
+        Platform::Preferences::Instance().SetString("SaveDataChecksum", QMModel::Util::MD5(encoded));
+    }
+
+    TextTest::TextEnvironment text;
+    TestSupport::TempDir dir;
+    Platform::LocalFileSystem files{dir.Path()};
+    Platform::ManualClock clock;
+    QMModel::TaskManager tasks{clock};
+    int quits = 0;
+    std::vector<std::string> questions;
+    std::function<void()> yes;
+    std::function<void()> no;
+};
+
+} // namespace
+
+TEST_F(DataManagerTest, AWholeGameSurvivesASaveAndARestart)
+{
+    DataManager& first = Start();
+    ASSERT_TRUE(questions.empty());
+    first.SuccessfullyLoaded();
+    playSomeGame();
+    const std::vector<ByteList> played = snapshot();
+    ASSERT_TRUE(first.SaveData(DataManager::SaveVersion));
+
+    // The image holds the records in their fixed order, each block-2 record opened by its tag.
+    const ByteList image = files.Read(QMModel::SaveFiles::SaveFileName);
+    const QMModel::SaveImage::Blocks blocks = QMModel::SaveImage::Decrypt(image, gameKey());
+    EXPECT_EQ(blocks.primary, ByteBuilder().I32(3).Append(played[0]).Bytes());
+    ByteBuilder block2;
+    for (std::size_t i = 1; i < played.size(); ++i) {
+        EXPECT_EQ(firstWord(played[i]), slaveRecords()[i - 1].tag) << i;
+        block2.Append(played[i]);
+    }
+    EXPECT_EQ(blocks.slave, block2.Bytes());
+
+    newRecords();
+    ASSERT_NE(snapshot(), played);
+    Start();
+    EXPECT_EQ(snapshot(), played);
+    EXPECT_TRUE(questions.empty());
+}
+
+// Older images: from 1 on every block-2 record reads its local version, from 2 on its tag too; the tower record
+// comes with 2 and the coin-research record with 3, and before that they keep what they held.
+TEST_F(DataManagerTest, EachGlobalVersionReadsTheHeadersItWrote)
+{
+    for (const std::int32_t version : {1, 2, 3}) {
+        newRecords();
+        playSomeGame();
+        const std::vector<ByteList> played = snapshot();
+        const ByteList image = imageOfRecords(version);
+        newRecords();
+        const std::vector<ByteList> fresh = snapshot();
+        PutInSaveFile(image);
+        Start();
+        const std::vector<ByteList> loaded = snapshot();
+        for (std::size_t i = 0; i + 2 < loaded.size(); ++i) {
+            EXPECT_EQ(loaded[i], played[i]) << "version " << version << " record " << i;
+        }
+        EXPECT_EQ(loaded[12], version >= 2 ? played[12] : fresh[12]) << "tower, version " << version;
+        EXPECT_EQ(loaded[13], version >= 3 ? played[13] : fresh[13]) << "coin research, version " << version;
+        EXPECT_EQ(BattleTowerStatus::Instance().MaxClearFloor(), version >= 2 ? 3 : -1);
+        EXPECT_EQ(CoinResearchStatus::Instance().Level(CoinResearch::TouchGold), version >= 3 ? 1 : 0);
+    }
+}
+
+// A version-2 image loads and is migrated; the save that follows is refused until the town is whole, so the file
+// keeps version 2 until the first save after that.
+TEST_F(DataManagerTest, AVersion2ImageLoadsAndIsSavedAgainOnlyOnceTheTownIsWhole)
+{
+    playSomeGame();
+    const std::vector<ByteList> played = snapshot();
+    PutInSaveFile(imageOfRecords(2));
+    newRecords();
+    DataManager& manager = Start();
+    EXPECT_EQ(snapshot()[1], played[1]);
+    EXPECT_EQ(versionOf(files.Read(QMModel::SaveFiles::SaveFileName)), 2);
+
+    manager.SuccessfullyLoaded();
+    ASSERT_TRUE(manager.SaveData(DataManager::SaveVersion));
+    EXPECT_EQ(versionOf(files.Read(QMModel::SaveFiles::SaveFileName)), 3);
+}
+
+// A stored-preference copy that fails part-way, at its last record, gives way to the save file.
+TEST_F(DataManagerTest, ADamagedPreferenceCopyFallsBackToTheSaveFile)
+{
+    playSomeGame();
+    const std::vector<ByteList> played = snapshot();
+    PutInSaveFile(imageOfRecords(3));
+
+    CommonStatus::Instance().Gold.SetValue(77);
+    BattleTowerStatus::Instance().Clear(9);
+    ByteBuilder block2;
+    for (const SlaveRecord& slave : slaveRecords()) {
+        ByteList saved = SavedBytes(*slave.record);
+        if (slave.tag == CoinResearchStatus::Signature) {
+            saved[0] ^= 0xFF;
+        }
+        block2.Append(saved);
+    }
+    PutInPrefs(imageOf(3, SavedBytes(CommonStatus::Instance()), block2.Bytes()));
+
+    newRecords();
+    Start();
+    EXPECT_EQ(snapshot(), played);
+}
+
+// A new game leaves every record in its new-game state, the tower and coin research too, even after a damaged
+// source filled them part-way.
+TEST_F(DataManagerTest, ANewGameSetsEveryRecordUp)
+{
+    const std::vector<ByteList> fresh = snapshot();
+    playSomeGame();
+    ByteBuilder block2;
+    for (const SlaveRecord& slave : slaveRecords()) {
+        ByteList saved = SavedBytes(*slave.record);
+        if (slave.tag == CoinResearchStatus::Signature) {
+            saved[0] ^= 0xFF;
+        }
+        block2.Append(saved);
+    }
+    PutInSaveFile(imageOf(3, SavedBytes(CommonStatus::Instance()), block2.Bytes()));
+
+    Start();
+    const std::vector<ByteList> started = snapshot();
+    EXPECT_EQ(started[12], fresh[12]);
+    EXPECT_EQ(started[13], fresh[13]);
+    EXPECT_EQ(CommonStatus::Instance().Gold.Value(), 1000);
+    EXPECT_EQ(LandStatus::Instance().Count(), 0);
+    EXPECT_EQ(BattleTowerStatus::Instance().MaxClearFloor(), -1);
+    EXPECT_EQ(BattleTowerStatus::Instance().KeyQuantity.Value(), 10);
+    EXPECT_EQ(CoinResearchStatus::Instance().Level(CoinResearch::TouchGold), 0);
+}
+
+// The models load after the text table, and set a new game up, in their fixed orders; absent ones are skipped.
+TEST_F(DataManagerTest, ModelsLoadAndStartANewGameInOrder)
+{
+    std::vector<std::string> calls;
+    const std::vector<std::pair<const char*, ModelHooks::Entry*>> models{{"hero", &ModelHooks::HeroModel},
+        {"landstore", &ModelHooks::LandStoreModel}, {"monster", &ModelHooks::MonsterModel},
+        {"achievement", &ModelHooks::AchievementModel}, {"battle", &ModelHooks::BattleModel},
+        {"captain", &ModelHooks::SuperHeroModel}, {"decoration", &ModelHooks::DecorationModel},
+        {"road", &ModelHooks::RoadModel}, {"dungeondeco", &ModelHooks::DungeonDecoModel},
+        {"tower", &ModelHooks::BattleTowerModel}, {"rune", &ModelHooks::RuneModel},
+        {"coinresearch", &ModelHooks::CoinResearchModel}};
+    for (const auto& [name, entry] : models) {
+        entry->loadDataFile = [&calls, name = std::string(name)] {
+            EXPECT_GT(TextManager::Instance().NumberOfTexts(), 0);
+            calls.push_back("load " + name);
+        };
+        entry->InitAsFirstPlay = [&calls, name = std::string(name)] { calls.push_back("new " + name); };
+    }
+    ModelHooks::MonsterModel.loadDataFile = nullptr;
+
+    Start();
+    EXPECT_EQ(calls,
+        (std::vector<std::string>{"load hero", "load landstore", "load achievement", "load battle", "load captain",
+            "load decoration", "load road", "load dungeondeco", "load tower", "load rune", "load coinresearch",
+            "new decoration", "new landstore", "new hero", "new monster", "new achievement", "new battle",
+            "new captain", "new road", "new tower"}));
+}
+
+class RecordingListener final : public QMModel::QMHeartBeatListner {
+public:
+    void Pulse(float) override
+    {
+        buffLeftAtPulse.push_back(BuffStatus::Instance().RemainSec(BuffStatus::Type::AUTO_TOUCH));
+    }
+    std::vector<int> buffLeftAtPulse;
+};
+
+// Late in every frame the land-store model is pulsed before the buff record.
+TEST_F(DataManagerTest, TheLandStoreModelIsPulsedBeforeTheBuffs)
+{
+    RecordingListener landStore;
+    ModelHooks::LandStoreHeartbeat = &landStore;
+    Start();
+    BuffStatus::Instance().ApplyBuff(BuffStatus::Type::AUTO_TOUCH, 10);
+    text.Ui().RunFrames(64);
+    ASSERT_EQ(landStore.buffLeftAtPulse.size(), 64u);
+    EXPECT_EQ(landStore.buffLeftAtPulse.front(), 10);
+    EXPECT_EQ(BuffStatus::Instance().RemainSec(BuffStatus::Type::AUTO_TOUCH), 9);
+}
+
+// A table that does not load asks the question, whose both answers quit; nothing is set up for a new game.
+TEST_F(DataManagerTest, ATableThatFailsToLoadEndsInTheQuestion)
+{
+    bool newGame = false;
+    ModelHooks::RoadModel.loadDataFile = [] { throw std::runtime_error("Data/Road is damaged"); };
+    ModelHooks::HeroModel.InitAsFirstPlay = [&newGame] { newGame = true; };
+    BattleTowerStatus::Instance().Clear(4);
+
+    Start();
+    ASSERT_EQ(questions, std::vector<std::string>{"ErrorMsgDuringInitModels"});
+    EXPECT_FALSE(newGame);
+    EXPECT_EQ(BattleTowerStatus::Instance().MaxClearFloor(), 4);
+    EXPECT_EQ(quits, 0);
+    yes();
+    EXPECT_EQ(quits, 1);
+    no();
+    EXPECT_EQ(quits, 2);
+}
+
+// A missing text table also ends in the question (its reader quits on its own as well).
+TEST_F(DataManagerTest, AMissingTextTableEndsInTheQuestion)
+{
+    std::filesystem::remove(Platform::AppPaths::PackageDir() / "Data" / "Scripts");
+    TextManager::Reset();
+    Start();
+    EXPECT_EQ(questions, std::vector<std::string>{"ErrorMsgDuringInitModels"});
+}
+
+// Without a popup to ask, the game quits at once.
+TEST_F(DataManagerTest, WithoutAPopupAFailedTableQuits)
+{
+    ModelHooks::RuneModel.loadDataFile = [] { throw std::runtime_error("Data/Rune is damaged"); };
+    QMModel::GameHooks::AskYesOrNo = nullptr;
+    Start();
+    EXPECT_EQ(quits, 1);
+}
