@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data/CommonHeader.h"
+#include "framework/model/Util.h"
 #include "platform/prefs/Preferences.h"
 
 namespace Model {
@@ -51,7 +52,7 @@ void CommonStatus::Initialize()
     WorldRaidTicket.SetValue(20);
 
     // Older builds kept the id in the preferences; it moves into the save.
-    UUID = "unknown";
+    UUID = QMModel::Util::UnknownPlayerId;
     Platform::Preferences& preferences = Platform::Preferences::Instance();
     if (preferences.HasKey(OldUuidKey)) {
         UUID = preferences.GetString(OldUuidKey);

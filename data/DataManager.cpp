@@ -41,6 +41,13 @@ void DataManager::Awake()
             manager->SuccessfullyLoaded();
         }
     };
+    QMModel::GameHooks::GetPlayerId = [] { return CommonStatus::Instance().GetUUID(); };
+    QMModel::GameHooks::StorePlayerIdAndSave = [](std::string id) {
+        CommonStatus::Instance().SetUUID(std::move(id));
+        if (DataManager* manager = Instance()) {
+            manager->SaveData();
+        }
+    };
     DataManagerBase::Awake();
 }
 

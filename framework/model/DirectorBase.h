@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/model/IDataManagerBase.h"
+#include "framework/model/MultiObjectPool.h"
 #include "framework/model/NTPClient.h"
 #include "framework/model/TaskManager.h"
 #include "platform/device/Device.h"
@@ -56,12 +57,16 @@ public:
     // The device's country code.
     virtual std::string locale() = 0;
 
-    // Stops the task thread if this director owns it.
+    // Stops the task thread if this director owns it, and frees the director's object pools.
     virtual void TerminateDirector()
     {
         if (m_taskDirector) {
             TaskManager::Instance().Terminate();
             m_taskDirector = false;
+        }
+        if (m_objectPool) {
+            m_objectPool->Destroy();
+            m_objectPool.reset();
         }
     }
 
@@ -176,6 +181,8 @@ private:
     inline static Engine::WeakRef<T> s_instance;
     // This director stops the task thread when it ends.
     bool m_taskDirector = true;
+    // Named object pools, freed when the director ends.
+    std::unique_ptr<MultiObjectPool> m_objectPool = std::make_unique<MultiObjectPool>();
     Engine::WeakRef<IDataManagerBase> m_dataManager;
     bool m_bIsInitialized = false;
 };

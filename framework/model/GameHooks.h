@@ -17,6 +17,10 @@ struct GameHooks {
         AskYesOrNo;
     // The text of a key in the current language; absent: the key itself.
     static inline std::function<std::string(std::string_view textKey)> GetText;
+    // The player's id in the primary saved record; absent: "unknown".
+    static inline std::function<std::string()> GetPlayerId;
+    // Keeps a new player id in the primary saved record and saves the game at once.
+    static inline std::function<void(std::string id)> StorePlayerIdAndSave;
     // Whether the tower screen is showing (the save manager shows no cloud toasts over it); absent: false.
     static inline std::function<bool()> IsTowerShowing;
 };

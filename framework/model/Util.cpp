@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/model/GameHooks.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/log/Log.h"
 #include "platform/time/Clock.h"
 
 namespace QMModel {
@@ -175,6 +177,25 @@ std::int64_t Util::TicksSince(std::int64_t since)
 {
     const std::int64_t now = GetTickCount();
     return now < since ? std::numeric_limits<std::int64_t>::max() : now - since;
+}
+
+std::string Util::GetUniqueID()
+{
+    const auto& playerId = GameHooks::GetPlayerId;
+    return playerId ? playerId() : std::string(UnknownPlayerId);
+}
+
+bool Util::HasUniqueID()
+{
+    return GetUniqueID() != UnknownPlayerId;
+}
+
+void Util::SetUUID(const std::string& uuid)
+{
+    Platform::Log::Info("Set UUID : " + uuid);
+    if (const auto& store = GameHooks::StorePlayerIdAndSave) {
+        store(uuid);
+    }
 }
 
 std::string Util::MD5(std::string_view text)

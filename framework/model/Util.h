@@ -23,11 +23,20 @@ struct JsonValue {
 // Small shared functions.
 class Util {
 public:
+    // The player's id before the game server gave one.
+    static constexpr std::string_view UnknownPlayerId = "unknown";
+
     // Local wall-clock milliseconds; jumps when the user changes the clock or the time zone.
     static std::int64_t GetTickCount();
     // Milliseconds from `since`, an earlier GetTickCount, to now. When the clock was set back before `since` the
     // result is the largest int64, so that a throttle counts as run out instead of stalling.
     static std::int64_t TicksSince(std::int64_t since);
+
+    // The player's id as the primary saved record holds it; "unknown" until the game server gave one.
+    static std::string GetUniqueID();
+    static bool HasUniqueID();
+    // Keeps the id and saves the game at once.
+    static void SetUUID(const std::string& uuid);
 
     // MD5 of the UTF-8 bytes, as 32 lower-case hexadecimal digits.
     static std::string MD5(std::string_view text);
