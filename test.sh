@@ -11,13 +11,15 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVK_SANITIZE=
 cmake --build "$build" --parallel "$(vk_jobs)"
 
 # The concurrency tests under ThreadSanitizer, which also reports locks taken in inconsistent order.
-# Only the framework tests are built there, to keep the run short.
+# Only the framework and data tests are built there, to keep the run short.
 tsan=build/tsan
 cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVK_TSAN=ON -DVK_SANITIZE=OFF -DVK_BENCH=OFF
-cmake --build "$tsan" --parallel "$(vk_jobs)" --target tests_framework
-TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-  "$tsan/tests/tests_framework" --gtest_brief=1 \
+cmake --build "$tsan" --parallel "$(vk_jobs)" --target tests_framework tests_data
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+"$tsan/tests/tests_framework" --gtest_brief=1 \
   --gtest_filter='*Concurrency*:TaskManager*:QMUtil*:LazyRequest*:NTPClient*:DataFile*'
+"$tsan/tests/tests_data" --gtest_brief=1 --gtest_filter='*Concurrency*:*OnAnotherThread*:*APeriodicSave*'
+unset TSAN_OPTIONS
 
 # A short fuzzing run of every libFuzzer target from its seed corpus, all at once; finds go to build/fuzz/.
 fuzz=build/fuzz
