@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "data/CommonStatus.h"
+
 namespace Model {
 namespace {
 
@@ -451,6 +453,36 @@ const CommonHeader::Int32Array& CommonHeader::HeroGemUpgradeBonus(HeroGrade hero
         throw std::invalid_argument(
             "No gem upgrade bonuses for hero grade " + std::to_string(static_cast<std::int32_t>(heroGrade)));
     }
+}
+
+std::int32_t CommonHeader::TowerKeyInventory() const
+{
+    return TowerKeyInventoryLevel.GetEffect(CommonStatus::Instance().MaxTowerKeyLevel.Value());
+}
+
+bool CommonHeader::CanUpgradeTowerKeyInventory() const
+{
+    return TowerKeyInventoryLevel.HasMoreLevel(CommonStatus::Instance().MaxTowerKeyLevel.Value());
+}
+
+std::int32_t CommonHeader::TowerKeyInventoryPrice() const
+{
+    return TowerKeyInventoryLevel.GetPrice(CommonStatus::Instance().MaxTowerKeyLevel.Value());
+}
+
+std::int32_t CommonHeader::WorldRaidTicketInventory() const
+{
+    return WorldRaidTicketInventoryLevel.GetEffect(CommonStatus::Instance().WorldRaidTicketInventoryLevel.Value());
+}
+
+bool CommonHeader::CanUpgradeWorldRaidTicketInventory() const
+{
+    return WorldRaidTicketInventoryLevel.HasMoreLevel(CommonStatus::Instance().WorldRaidTicketInventoryLevel.Value());
+}
+
+std::int32_t CommonHeader::WorldRaidTicketInventoryPrice() const
+{
+    return WorldRaidTicketInventoryLevel.GetPrice(CommonStatus::Instance().WorldRaidTicketInventoryLevel.Value());
 }
 
 const SecValueIntLevelTuner& CommonHeader::GetDungeonDecoTuner(std::int32_t item) const

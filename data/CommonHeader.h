@@ -37,6 +37,15 @@ public:
     // Throws std::invalid_argument outside Default .. Raincoat.
     const QMModel::SecValueIntLevelTuner& GetCaptainCosTuner(CaptainCostume costume) const;
 
+    // The tower-key and raid-ticket inventories at the levels the primary record holds: the size now, whether
+    // a bigger one is on sale, and its price (only while one is).
+    std::int32_t TowerKeyInventory() const;
+    bool CanUpgradeTowerKeyInventory() const;
+    std::int32_t TowerKeyInventoryPrice() const;
+    std::int32_t WorldRaidTicketInventory() const;
+    bool CanUpgradeWorldRaidTicketInventory() const;
+    std::int32_t WorldRaidTicketInventoryPrice() const;
+
     // Re-masks the holders that most tempt a memory editor; ranges and dice have nothing to re-mask.
     static void Shaking();
 

@@ -1,4 +1,5 @@
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -6,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "data/CommonHeader.h"
+#include "data/CommonStatus.h"
+#include "platform/prefs/MemoryPreferences.h"
 
 using Model::CaptainCostume;
 using Model::CommonHeader;
@@ -224,4 +227,28 @@ TEST(CommonHeader, ShakingKeepsEveryValue)
     EXPECT_EQ(h.DecorationItemResellingPriceRate.Value(), 0.33333f);
     EXPECT_EQ(h.HeroTouchBonus_Shield.Value(), 0.7f);
     EXPECT_EQ(h.SuperHeroRevivalTimeIncreaseStep.Value(), 1);
+}
+
+TEST(CommonHeader, InventoriesFollowTheLevelsOfThePrimaryRecord)
+{
+    Platform::Preferences::SetInstance(std::make_unique<Platform::MemoryPreferences>());
+    const auto& h = CommonHeader::Instance();
+    auto& status = Model::CommonStatus::Instance();
+
+    status.MaxTowerKeyLevel.SetValue(0);
+    EXPECT_EQ(h.TowerKeyInventory(), 10);
+    EXPECT_TRUE(h.CanUpgradeTowerKeyInventory());
+    EXPECT_EQ(h.TowerKeyInventoryPrice(), 100);
+    status.MaxTowerKeyLevel.SetValue(13);
+    EXPECT_EQ(h.TowerKeyInventory(), 200);
+    EXPECT_FALSE(h.CanUpgradeTowerKeyInventory());
+
+    status.WorldRaidTicketInventoryLevel.SetValue(4);
+    EXPECT_EQ(h.WorldRaidTicketInventory(), 320);
+    EXPECT_TRUE(h.CanUpgradeWorldRaidTicketInventory());
+    EXPECT_EQ(h.WorldRaidTicketInventoryPrice(), 600);
+    status.WorldRaidTicketInventoryLevel.SetValue(5);
+    EXPECT_EQ(h.WorldRaidTicketInventory(), 640);
+    EXPECT_FALSE(h.CanUpgradeWorldRaidTicketInventory());
+    Platform::Preferences::SetInstance(nullptr);
 }
