@@ -485,29 +485,31 @@ std::int32_t CommonHeader::WorldRaidTicketInventoryPrice() const
     return WorldRaidTicketInventoryLevel.GetPrice(CommonStatus::Instance().WorldRaidTicketInventoryLevel.Value());
 }
 
-const SecValueIntLevelTuner& CommonHeader::GetDungeonDecoTuner(std::int32_t item) const
+const SecValueIntLevelTuner& CommonHeader::GetDungeonDecoTuner(DungeonDecoStatus::Items item) const
 {
+    using Items = DungeonDecoStatus::Items;
     switch (item) {
-    case 0:
+    case Items::DupGate:
         return DungeonDecoCopy;
-    case 1:
+    case Items::BarrierGate:
         return DungeonDecoCoating;
-    case 2:
-    case 3:
-    case 4:
+    case Items::Turret1:
+    case Items::Turret2:
+    case Items::Turret3:
         return DungeonDecoTurret;
-    case 5:
+    case Items::GoldBonus:
         return DungeonDecoGold;
-    case 6:
+    case Items::Stun:
         return DungeonDecoStun;
-    case 7:
+    case Items::Rescue:
         return DungeonDecoRescue;
-    case 8:
+    case Items::DevilShrine:
         return DungeonDecoDevilShrine;
-    case 9:
+    case Items::GrateRescue:
         return DungeonDecoGreateRescue;
     default:
-        throw std::invalid_argument("No level table for dungeon item " + std::to_string(item));
+        throw std::invalid_argument(
+            "No level table for dungeon item " + std::to_string(static_cast<std::int32_t>(item)));
     }
 }
 

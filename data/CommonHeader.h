@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/CaptainCostume.h"
+#include "data/DungeonDecoStatus.h"
 #include "data/HeroGrade.h"
 #include "framework/model/SecValueDice.h"
 #include "framework/model/SecValueFloat.h"
@@ -31,9 +32,9 @@ public:
     // The table of a class grade (GradeC, GradeB, GradeA); any other grade throws std::invalid_argument.
     const Int32Array& HeroGemUpgradePrice(HeroGrade heroGrade) const;
     const Int32Array& HeroGemUpgradeBonus(HeroGrade heroGrade) const;
-    // By dungeon item number (DupGate 0 .. GrateRescue 9); the three turrets share one tuner. Any other
+    // By dungeon item (DupGate .. GrateRescue); the three turrets share one tuner. Any other
     // item, the soul-stone collector included, throws std::invalid_argument.
-    const QMModel::SecValueIntLevelTuner& GetDungeonDecoTuner(std::int32_t item) const;
+    const QMModel::SecValueIntLevelTuner& GetDungeonDecoTuner(DungeonDecoStatus::Items item) const;
     // Throws std::invalid_argument outside Default .. Raincoat.
     const QMModel::SecValueIntLevelTuner& GetCaptainCosTuner(CaptainCostume costume) const;
 

@@ -180,13 +180,14 @@ TEST(CommonHeader, SelectorsPickTheirTablesAndRejectOtherIndices)
     EXPECT_THROW(h.HeroGemUpgradePrice(HeroGrade::SSClass), std::invalid_argument);
     EXPECT_THROW(h.HeroGemUpgradeBonus(HeroGrade::NumberOfGrades), std::invalid_argument);
 
-    EXPECT_EQ(&h.GetDungeonDecoTuner(0), &h.DungeonDecoCopy);
-    EXPECT_EQ(&h.GetDungeonDecoTuner(2), &h.DungeonDecoTurret);
-    EXPECT_EQ(&h.GetDungeonDecoTuner(3), &h.DungeonDecoTurret);
-    EXPECT_EQ(&h.GetDungeonDecoTuner(4), &h.DungeonDecoTurret);
-    EXPECT_EQ(&h.GetDungeonDecoTuner(9), &h.DungeonDecoGreateRescue);
-    EXPECT_THROW(h.GetDungeonDecoTuner(10), std::invalid_argument);
-    EXPECT_THROW(h.GetDungeonDecoTuner(-1), std::invalid_argument);
+    using Items = Model::DungeonDecoStatus::Items;
+    EXPECT_EQ(&h.GetDungeonDecoTuner(Items::DupGate), &h.DungeonDecoCopy);
+    EXPECT_EQ(&h.GetDungeonDecoTuner(Items::Turret1), &h.DungeonDecoTurret);
+    EXPECT_EQ(&h.GetDungeonDecoTuner(Items::Turret2), &h.DungeonDecoTurret);
+    EXPECT_EQ(&h.GetDungeonDecoTuner(Items::Turret3), &h.DungeonDecoTurret);
+    EXPECT_EQ(&h.GetDungeonDecoTuner(Items::GrateRescue), &h.DungeonDecoGreateRescue);
+    EXPECT_THROW(h.GetDungeonDecoTuner(Items::SoulstoneCollector), std::invalid_argument);
+    EXPECT_THROW(h.GetDungeonDecoTuner(static_cast<Items>(-1)), std::invalid_argument);
 
     EXPECT_EQ(&h.GetCaptainCosTuner(CaptainCostume::Default), &h.CaptainCosDefault);
     EXPECT_EQ(&h.GetCaptainCosTuner(CaptainCostume::Raincoat), &h.CaptainCosRainCoat);
