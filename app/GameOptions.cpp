@@ -1,6 +1,7 @@
 #include "app/GameOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 namespace App {
@@ -10,7 +11,7 @@ template <typename T> T number(const std::string& option, const std::string& tex
 {
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value <= 0) {
+    if (error != std::errc() || end != text.data() + text.size() || !(value > 0) || !std::isfinite(double(value))) {
         throw std::invalid_argument(option + " needs a positive number, got '" + text + "'");
     }
     return value;

@@ -1,6 +1,7 @@
 #include "platform/engine/Time.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/time/Clock.h"
@@ -26,8 +27,8 @@ float Time::TimeScale()
 
 void Time::SetTimeScale(float scale)
 {
-    if (!(scale >= 0)) {
-        throw std::invalid_argument("The time scale cannot be negative");
+    if (!(scale >= 0) || !std::isfinite(scale)) {
+        throw std::invalid_argument("The time scale must be a finite number of at least 0");
     }
     current().m_timeScale = scale;
 }
@@ -73,10 +74,15 @@ void Time::beginFrame()
 int Time::takeFixedSteps()
 {
     constexpr double step = FixedDeltaTime;
+    // A huge time scale must not stall the frame in physics steps; what is beyond the cap is dropped.
+    constexpr int maxSteps = 1000;
     int steps = 0;
-    while (m_fixedAccount >= step) {
+    while (m_fixedAccount >= step && steps < maxSteps) {
         m_fixedAccount -= step;
         ++steps;
+    }
+    if (steps == maxSteps) {
+        m_fixedAccount = 0;
     }
     return steps;
 }

@@ -21,7 +21,8 @@ TEST(GameOptions, ParsesEveryOption)
 TEST(GameOptions, RejectsBadInput)
 {
     for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--seconds", "0"}}) {
+             {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--seconds", "0"},
+             {"--seconds", "inf"}, {"--seconds", "nan"}}) {
         EXPECT_THROW(GameOptions::Parse(args), std::invalid_argument) << args[0];
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/engine/Application.h"
@@ -173,6 +174,7 @@ TEST(EngineLoop, TimeFollowsTheInjectedClock)
     EXPECT_FLOAT_EQ(Time::DeltaTime(), 0);
     EXPECT_FLOAT_EQ(Time::RealtimeSinceStartup(), 3.0f + 5.0f / 64);
     EXPECT_THROW(Time::SetTimeScale(-1), std::invalid_argument);
+    EXPECT_THROW(Time::SetTimeScale(std::numeric_limits<float>::infinity()), std::invalid_argument);
 }
 
 TEST(EngineLoop, AFailingHookOrServiceEndsOnlyItself)
