@@ -49,13 +49,12 @@ int GameRunner::Run()
             m_options.frames = std::min(m_options.frames.value_or(frames), frames);
             m_options.seconds.reset();
         }
-        // The whole game reads this clock, so wall-clock throttles follow the frames as well.
+        // The whole game reads this clock, so wall-clock throttles follow the frames as well. It stays installed
+        // for the rest of the process, since a job on the task thread may still read it after the last frame.
         auto owned = std::make_unique<Platform::ManualClock>(Platform::Clock::System().LocalWallMilliseconds());
         Platform::ManualClock& clock = *owned;
         Platform::Clock::SetInstance(std::move(owned));
-        const int result = play(clock, std::move(display), [&clock] { clock.AdvanceSeconds(HeadlessFrameTime); });
-        Platform::Clock::SetInstance(nullptr);
-        return result;
+        return play(clock, std::move(display), [&clock] { clock.AdvanceSeconds(HeadlessFrameTime); });
     }
     const Platform::Clock& clock = Platform::Clock::System();
     // Vsync paces most screens already; this holds the target frame rate where it does not.

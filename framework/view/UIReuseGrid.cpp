@@ -332,7 +332,8 @@ void UIReuseGrid::hideAll()
 void UIReuseGrid::bindIfChanged(UIReuseScrollViewCell& cell, int line, bool force)
 {
     const std::shared_ptr<IReuseCellData>& item = m_listData[static_cast<std::size_t>(line)];
-    if (force || cell.Data() == nullptr || cell.Data()->Index() != item->Index()) {
+    // By identity: after removals two items can share an index until the indexes are recomputed.
+    if (force || cell.Data() != item.get()) {
         cell.UpdateData(item);
     }
 }
