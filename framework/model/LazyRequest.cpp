@@ -93,6 +93,18 @@ void LazyRequest::retry(const std::shared_ptr<Attempt>& attempt)
 Engine::Routine LazyRequest::waitForReply(LazyRequest* self, std::weak_ptr<const bool> alive,
     std::shared_ptr<Attempt> attempt, std::shared_ptr<Platform::HttpRequestHandle> handle)
 {
+    // A routine stopped with its owner (deactivated or destroyed) never settles; the request must not stay busy.
+    struct Unsettled {
+        LazyRequest* self;
+        const std::weak_ptr<const bool>& alive;
+        bool settled = false;
+        ~Unsettled()
+        {
+            if (!settled && !alive.expired()) {
+                self->end();
+            }
+        }
+    } guard{self, alive};
     // The first step looks only at the reply; the time-out counts from the second on.
     const float firstStep = Engine::Time::RealtimeSinceStartup();
     bool timedOut = false;
@@ -106,6 +118,7 @@ Engine::Routine LazyRequest::waitForReply(LazyRequest* self, std::weak_ptr<const
             break;
         }
     }
+    guard.settled = true;
     self->settle(attempt, *handle, timedOut);
 }
 

@@ -371,8 +371,16 @@ TEST(LazyRequest, FailuresToBuildOrWaitNeverLeaveTheRequestBusy)
     EXPECT_EQ(tries.built, 1);
     EXPECT_FALSE(request.IsWorking());
 
-    // An inactive owner runs no routine, so nothing could wait for the reply.
+    // An owner deactivated while the reply is awaited stops the wait; the request does not stay busy.
+    Tries pending{{std::make_shared<FakeHandle>()}};
+    engine.Clock().AdvanceSeconds(0.5);
+    ASSERT_TRUE(request.TryRequest(pending.Factory(), outcome.Record()));
+    EXPECT_TRUE(request.IsWorking());
     owner.Owner().SetActive(false);
+    engine.RunFrames(1);
+    EXPECT_FALSE(request.IsWorking());
+
+    // An inactive owner runs no routine, so nothing could wait for the reply.
     Tries waiting{{std::make_shared<FakeHandle>()}};
     engine.Clock().AdvanceSeconds(0.5);
     EXPECT_FALSE(request.TryRequest(waiting.Factory(), outcome.Record()));
