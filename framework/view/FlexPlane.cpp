@@ -168,17 +168,19 @@ bool FlexPlane::SwitchCell(std::int32_t slotA, std::int32_t slotB)
     if (m_slots[at(lo)] != EmptySlot && m_slots[at(lo)] == m_slots[at(hi)]) {
         return true;
     }
-    const auto block = [this](std::int32_t slot) {
+    const auto block = [this, count](std::int32_t slot) {
         const std::int32_t value = m_slots[at(slot)];
         if (value == EmptySlot) {
             return std::pair{slot, 1};
         }
         const FlexCellData& item = *m_cellDatas[at(value)];
-        return std::pair{item.FirstSlotIndex(), item.Slots()};
+        // An item widened in place may claim more than the plane holds; its block never runs past the end.
+        const std::int32_t first = item.FirstSlotIndex();
+        return std::pair{first, std::clamp(item.Slots(), 1, count - first)};
     };
     const auto [s1, firstWidth] = block(lo);
     const auto [s2, secondWidth] = block(hi);
-    std::int32_t w1 = firstWidth;
+    std::int32_t w1 = std::min(firstWidth, s2 - s1);
     std::int32_t w2 = secondWidth;
     // The narrower block takes in the empty slots after it, so the wider one finds room.
     if (w1 < w2) {
@@ -222,11 +224,15 @@ void FlexPlane::rebuildMap()
     m_cellDatas = std::move(ordered);
     const auto count = static_cast<std::int32_t>(m_slots.size());
     std::int32_t from = 0;
-    for (std::int32_t i = 0; i < static_cast<std::int32_t>(m_cellDatas.size()); ++i) {
+    const auto items = static_cast<std::int32_t>(m_cellDatas.size());
+    for (std::int32_t i = 0; i < items; ++i) {
         const FlexCellData& item = *m_cellDatas[at(i)];
-        const std::int32_t end = std::min(item.FirstSlotIndex() + item.Slots(), count);
-        std::fill(m_slots.begin() + from, m_slots.begin() + item.FirstSlotIndex(), EmptySlot);
-        std::fill(m_slots.begin() + item.FirstSlotIndex(), m_slots.begin() + end, i);
+        // An item widened in place after it was set stops at the next item rather than overlap it.
+        const std::int32_t next = i + 1 < items ? m_cellDatas[at(i + 1)]->FirstSlotIndex() : count;
+        const std::int32_t start = std::max(item.FirstSlotIndex(), from);
+        const std::int32_t end = std::clamp(item.FirstSlotIndex() + item.Slots(), start, std::max(start, next));
+        std::fill(m_slots.begin() + from, m_slots.begin() + start, EmptySlot);
+        std::fill(m_slots.begin() + start, m_slots.begin() + end, i);
         from = end;
     }
     UpdatePlane(false);
@@ -319,7 +325,7 @@ void FlexPlane::UpdatePlane(bool force)
             SetCellSize(*cell);
             item->SetDirty(false);
         }
-        k += item->Slots();
+        k += std::max(item->Slots(), 1);
     }
 }
 

@@ -290,3 +290,20 @@ TEST(FlexPlane, ScrollingInsertingSwitchingAndDeletingKeepEverySlotInViewDrawn)
     sweep(8, 24);
     sweep(24, 0);
 }
+
+TEST(FlexPlane, AnItemWidenedInPlaceNeverTakesItsNeighboursSlotsOrRunsPastThePlane)
+{
+    Fixture f;
+    ASSERT_TRUE(f.set('A', 0, 1));
+    ASSERT_TRUE(f.set('B', 1, 2));
+    ASSERT_TRUE(f.set('C', 4, 1));
+    f.items['A']->SetSlots(3);
+    f.items['C']->SetSlots(9);
+    EXPECT_TRUE(f.plane->SwitchCell(0, 4));
+    EXPECT_EQ(f.map().size(), 5u);
+    EXPECT_NE(f.map().find("BB"), std::string::npos) << f.map();
+    EXPECT_TRUE(f.plane->DeleteItem(*f.items['B']));
+    EXPECT_EQ(f.map().size(), 5u);
+    f.items['A']->SetSlots(0);
+    f.plane->UpdatePlane(true);
+}
