@@ -29,9 +29,19 @@ void StoredSaveData::saveToPrefs(Platform::Preferences& preferences)
     if (encoded.empty()) {
         return;
     }
-    preferences.SetString(DataKey, encoded);
-    preferences.SetString(ChecksumKey, checksum);
-    preferences.Save();
+    try {
+        preferences.SetString(DataKey, encoded);
+        preferences.SetString(ChecksumKey, checksum);
+        preferences.Save();
+    } catch (...) {
+        // The pair waits for the next try, unless a newer image took its place meanwhile.
+        const std::lock_guard lock(m_mutex);
+        if (EncodedSaveData.empty()) {
+            EncodedSaveData = std::move(encoded);
+            EncodedSaveDataChecksum = std::move(checksum);
+        }
+        throw;
+    }
 }
 
 std::optional<std::vector<std::uint8_t>> StoredSaveData::Read(const Platform::Preferences& preferences)

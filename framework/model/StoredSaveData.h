@@ -21,7 +21,8 @@ public:
 
     // Makes `image` the pending pair, in place of one not yet stored. Any thread.
     void SetPending(std::span<const std::uint8_t> image);
-    // Stores the pending pair, if any, commits the preferences and clears the pair. Main thread.
+    // Stores the pending pair, if any, commits the preferences and clears the pair. Main thread. When storing
+    // fails the pair stays pending and the error is passed on.
     void saveToPrefs(Platform::Preferences& preferences);
 
     // The image held in the preferences; none when there is none. Throws when the checksum does not match the

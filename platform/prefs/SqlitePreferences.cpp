@@ -136,11 +136,25 @@ template <class Bind> void SqlitePreferences::write(sqlite3_stmt* statement, std
 {
     beginWrite();
     sqlite3_reset(statement);
-    check(sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT), "bind");
-    check(bind(statement), "bind");
+    failUnless(sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT), "bind");
+    failUnless(bind(statement), "bind");
     const int step = sqlite3_step(statement);
     sqlite3_reset(statement);
-    check(step, "write");
+    failUnless(step, "write");
+}
+
+void SqlitePreferences::failUnless(int result, const char* what)
+{
+    if (result == SQLITE_OK || result == SQLITE_DONE || result == SQLITE_ROW) {
+        return;
+    }
+    const std::string message = std::string("Stored preferences: ") + what + " failed: " + sqlite3_errmsg(m_db.get());
+    // Nothing of a half-done set of writes may reach the disk with a later Save: "SaveData" must never be
+    // committed without its checksum.
+    if (sqlite3_get_autocommit(m_db.get()) == 0) {
+        sqlite3_exec(m_db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    throw PreferencesError(message);
 }
 
 void SqlitePreferences::SetInt(std::string_view key, int value)
@@ -172,7 +186,7 @@ void SqlitePreferences::DeleteAll()
     sqlite3_reset(statement);
     const int step = sqlite3_step(statement);
     sqlite3_reset(statement);
-    check(step, "delete all");
+    failUnless(step, "delete all");
 }
 
 void SqlitePreferences::Save()

@@ -53,6 +53,8 @@ private:
     template <class Read> void select(std::string_view key, Read read) const;
     template <class Bind> void write(sqlite3_stmt* statement, std::string_view key, Bind bind);
     void beginWrite();
+    // Throws for a failed result, after rolling back every write since the last Save.
+    void failUnless(int result, const char* what);
 
     std::unique_ptr<sqlite3, ConnectionCloser> m_db;
     Statement m_select;
