@@ -27,7 +27,8 @@ struct RecordHooks {
     static inline std::function<std::int32_t()> MaxKeyQuantity;
     static inline std::function<float()> KeyGetDelayTime;
     // LandStoreModel::CalculateBuildScore, after a store was put on an empty land. It runs under the land-list
-    // lock during a purchase, so it must not open lands. Absent: nothing happens.
+    // lock during a purchase, so it must neither open lands nor save (the save lock comes before the land lock).
+    // Absent: nothing happens.
     static inline std::function<void()> CalculateBuildScore;
     // LandStoreModel::ResetLandStatus: puts the free classes' stores on new lands for a new game. Absent: the
     // town starts without lands.
