@@ -15,6 +15,7 @@ constexpr std::size_t MinimumPlaneBytes = 8;
 
 void DecorationStatus::Initialize()
 {
+    const std::lock_guard lock(m_lanesLock);
     m_lanes.clear();
     LocalVersion.SetValue(0);
 }
@@ -38,6 +39,7 @@ bool DecorationStatus::Load(QMModel::MemoryStream& stream, std::int32_t version)
 
 void DecorationStatus::Save(QMModel::MemoryStream& stream)
 {
+    const std::lock_guard lock(m_lanesLock);
     if (std::find(m_lanes.begin(), m_lanes.end(), nullptr) != m_lanes.end()) {
         throw std::logic_error("A decoration lane has no plane to save");
     }
@@ -50,11 +52,19 @@ void DecorationStatus::Save(QMModel::MemoryStream& stream)
 
 void DecorationStatus::Reset()
 {
+    const std::lock_guard lock(m_lanesLock);
     m_lanes.clear();
+}
+
+std::size_t DecorationStatus::Lanes() const
+{
+    const std::lock_guard lock(m_lanesLock);
+    return m_lanes.size();
 }
 
 IDecorationPlane* DecorationStatus::GetPlane(std::size_t index) const
 {
+    const std::lock_guard lock(m_lanesLock);
     return index < m_lanes.size() ? m_lanes[index] : nullptr;
 }
 
@@ -65,12 +75,16 @@ IDecorationPlane::CellDataList* DecorationStatus::GetPlaneData(std::size_t index
 
 void DecorationStatus::SetPlane(std::size_t index, IDecorationPlane& plane)
 {
-    if (m_lanes.size() <= index) {
-        m_lanes.resize(index + 1, nullptr);
+    bool allRegistered = false;
+    {
+        const std::lock_guard lock(m_lanesLock);
+        if (m_lanes.size() <= index) {
+            m_lanes.resize(index + 1, nullptr);
+        }
+        m_lanes[index] = &plane;
+        allRegistered = m_lanes.size() == NumberOfPlanes
+            && std::find(m_lanes.begin(), m_lanes.end(), nullptr) == m_lanes.end();
     }
-    m_lanes[index] = &plane;
-    const bool allRegistered
-        = m_lanes.size() == NumberOfPlanes && std::find(m_lanes.begin(), m_lanes.end(), nullptr) == m_lanes.end();
     if (allRegistered && RecordHooks::SuccessfullyLoaded) {
         RecordHooks::SuccessfullyLoaded();
     }

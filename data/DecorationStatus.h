@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "data/IDecorationPlane.h"
@@ -29,7 +30,7 @@ public:
     void Reset() override;
 
     // Lane positions, registered or not.
-    std::size_t Lanes() const { return m_lanes.size(); }
+    std::size_t Lanes() const;
     // None at or past the end, and for a lane not yet registered.
     IDecorationPlane* GetPlane(std::size_t index) const;
     // The loaded items of a lane, for the plane to import (and empty) once; none when nothing was loaded or
@@ -39,6 +40,8 @@ public:
     void SetPlane(std::size_t index, IDecorationPlane& plane);
 
 private:
+    // The periodic save walks the lanes on the task thread while the town registers planes.
+    mutable std::mutex m_lanesLock;
     std::vector<IDecorationPlane*> m_lanes;
     std::vector<IDecorationPlane::CellDataList> LoadedLaneData;
 };

@@ -210,7 +210,11 @@ public:
 
     void DestroyDataManager() override
     {
-        InitDataAsFirstPlay();
+        {
+            // Not while a periodic save reads the records being reset.
+            const Guard guard(m_lock->mutex);
+            InitDataAsFirstPlay();
+        }
         Owner().Destroy();
         s_instance = {};
     }

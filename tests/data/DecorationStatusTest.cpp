@@ -1,3 +1,9 @@
+#include <atomic>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "data/DecorationStatus.h"
@@ -183,4 +189,33 @@ TEST_F(DecorationStatusTest, ResetForgetsThePlanesButKeepsTheLoadedData)
     record->Reset();
     EXPECT_EQ(record->Lanes(), 0u);
     EXPECT_NE(record->GetPlaneData(0), nullptr);
+}
+
+TEST_F(DecorationStatusTest, ConcurrencySavingWhileTheTownRegistersPlanes)
+{
+    auto record = MakeRecord<DecorationStatus>();
+    std::vector<std::unique_ptr<FakePlane>> planes;
+    for (int lane = 0; lane < 3; ++lane) {
+        planes.push_back(std::make_unique<FakePlane>(lane));
+    }
+    std::atomic<bool> done = false;
+    std::thread saver([&] {
+        while (!done) {
+            QMModel::MemoryStream stream;
+            try {
+                record->Save(stream);
+            } catch (const std::logic_error&) {
+                // A lane still without a plane: the save is refused, as it must be.
+            }
+        }
+    });
+    for (int round = 0; round < 200; ++round) {
+        record->Reset();
+        for (int lane = 2; lane >= 0; --lane) {
+            record->SetPlane(static_cast<std::size_t>(lane), *planes[static_cast<std::size_t>(lane)]);
+        }
+    }
+    done = true;
+    saver.join();
+    EXPECT_EQ(record->Lanes(), 3u);
 }
