@@ -7,81 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/framework/SaveFixture.h"
+#include "tests/support/PowerCutFileSystem.h"
 
 using namespace SaveTest;
 using QMModel::SaveFiles;
 
 namespace {
-
-// Lets the first `steps` write, sync, rename and delete steps through, then fails as a power cut would: files
-// written since their last sync lose their second half, and every later step fails too.
-class CrashingFileSystem final : public Platform::FileSystem {
-public:
-    CrashingFileSystem(const std::filesystem::path& folder, int steps)
-        : m_real(folder)
-        , m_left(steps)
-    {
-    }
-
-    bool Crashed() const { return m_crashed; }
-
-    bool Exists(const std::string& name) const override { return m_real.Exists(name); }
-    std::vector<std::uint8_t> Read(const std::string& name) const override { return m_real.Read(name); }
-    void Write(const std::string& name, std::span<const std::uint8_t> bytes) override
-    {
-        step();
-        m_real.Write(name, bytes);
-        m_unsynced.insert(name);
-    }
-    void Sync(const std::string& name) override
-    {
-        step();
-        m_real.Sync(name);
-        m_unsynced.erase(name);
-    }
-    void SyncFolder() override
-    {
-        step();
-        m_real.SyncFolder();
-    }
-    void Delete(const std::string& name) override
-    {
-        step();
-        m_real.Delete(name);
-        m_unsynced.erase(name);
-    }
-    void Rename(const std::string& from, const std::string& to) override
-    {
-        step();
-        m_real.Rename(from, to);
-        m_unsynced.erase(to);
-        if (m_unsynced.erase(from) > 0) {
-            m_unsynced.insert(to);
-        }
-    }
-
-private:
-    void step()
-    {
-        if (m_crashed) {
-            throw Platform::FileError("The device is off");
-        }
-        if (m_left-- == 0) {
-            m_crashed = true;
-            for (const std::string& name : m_unsynced) {
-                std::vector<std::uint8_t> bytes = m_real.Read(name);
-                bytes.resize(bytes.size() / 2);
-                m_real.Write(name, bytes);
-            }
-            throw Platform::FileError("Power cut");
-        }
-    }
-
-    Platform::LocalFileSystem m_real;
-    int m_left;
-    bool m_crashed = false;
-    std::set<std::string> m_unsynced;
-};
 
 struct Operation {
     const char* name;
@@ -119,7 +50,7 @@ TEST(DataManagerCrash, EveryStoppingPointLeavesTheStateBeforeOrAfter)
     const std::vector<Operation> operations = {
         {"local save", savedEarlier,
             [](Phone& p, std::unique_ptr<Platform::FileSystem> files) {
-                auto* crashing = static_cast<CrashingFileSystem*>(files.get());
+                auto* crashing = static_cast<TestSupport::PowerCutFileSystem*>(files.get());
                 TestDataManager& manager = p.Start(std::move(files));
                 manager.SuccessfullyLoaded();
                 manager.records.Set(200);
@@ -166,8 +97,8 @@ TEST(DataManagerCrash, EveryStoppingPointLeavesTheStateBeforeOrAfter)
                     + (prefsLost ? ", preferences lost" : ""));
                 Phone phone;
                 operation.prepare(phone);
-                auto files = std::make_unique<CrashingFileSystem>(phone.dir.Path(), steps);
-                const CrashingFileSystem& crashing = *files;
+                auto files = std::make_unique<TestSupport::PowerCutFileSystem>(phone.dir.Path(), steps);
+                const TestSupport::PowerCutFileSystem& crashing = *files;
                 operation.run(phone, std::move(files));
                 completed = !crashing.Crashed();
                 phone.Kill();

@@ -7,6 +7,7 @@
 
 #include "platform/crypto/Crypto.h"
 #include "platform/files/LocalFileSystem.h"
+#include "tests/support/PowerCutFileSystem.h"
 #include "tests/support/TempDir.h"
 
 using Platform::Crypto;
@@ -20,57 +21,6 @@ std::string text(const std::vector<std::uint8_t>& bytes)
 {
     return {bytes.begin(), bytes.end()};
 }
-
-struct Crash { };
-
-// Lets the first `steps` write, sync, rename and delete steps happen, then stops as a power cut would.
-class CrashingFileSystem final : public FileSystem {
-public:
-    CrashingFileSystem(FileSystem& real, int steps)
-        : m_real(real)
-        , m_left(steps)
-    {
-    }
-
-    bool Exists(const std::string& name) const override { return m_real.Exists(name); }
-    std::vector<std::uint8_t> Read(const std::string& name) const override { return m_real.Read(name); }
-    void Write(const std::string& name, std::span<const std::uint8_t> bytes) override
-    {
-        step();
-        m_real.Write(name, bytes);
-    }
-    void Sync(const std::string& name) override
-    {
-        step();
-        m_real.Sync(name);
-    }
-    void SyncFolder() override
-    {
-        step();
-        m_real.SyncFolder();
-    }
-    void Delete(const std::string& name) override
-    {
-        step();
-        m_real.Delete(name);
-    }
-    void Rename(const std::string& from, const std::string& to) override
-    {
-        step();
-        m_real.Rename(from, to);
-    }
-
-private:
-    void step()
-    {
-        if (m_left-- == 0) {
-            throw Crash{};
-        }
-    }
-
-    FileSystem& m_real;
-    int m_left;
-};
 
 } // namespace
 
@@ -136,11 +86,11 @@ TEST(LocalFileSystem, CrashAtAnyStepLeavesOldOrNewContent)
             LocalFileSystem real(dir.Path());
             real.Write("save", Crypto::AsBytes("old"));
             real.Write("save.journal", Crypto::AsBytes("new"));
-            CrashingFileSystem crashing(real, steps);
+            TestSupport::PowerCutFileSystem crashing(dir.Path(), steps);
             bool finished = true;
             try {
                 c.run(crashing);
-            } catch (const Crash&) {
+            } catch (const FileError&) {
                 finished = false;
             }
             SCOPED_TRACE(std::string(c.operation) + " stopped after " + std::to_string(steps) + " steps");
