@@ -32,10 +32,7 @@ TEST(BuffStatus, SavesSixDoublesAndReadsThemBack)
     const ByteList golden = ByteBuilder().Header(Tag, 2).F64(60).F64(0).F64(0).F64(0).F64(0).F64(0.25).Bytes();
     EXPECT_EQ(SavedBytes(*record), golden);
 
-    auto loaded = MakeRecord<BuffStatus>();
-    QMModel::MemoryStream stream(golden);
-    ASSERT_TRUE(loaded->Load(stream, 3));
-    EXPECT_EQ(stream.Remaining(), 0u);
+    const auto loaded = LoadWhole<BuffStatus>(golden);
     EXPECT_EQ(SavedBytes(*loaded), golden);
 }
 

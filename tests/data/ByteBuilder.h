@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "framework/model/MemoryStream.h"
 
 namespace TestData {
@@ -64,6 +66,17 @@ template <class Record> std::unique_ptr<Record> MakeRecord()
 {
     auto record = std::make_unique<Record>();
     record->Initialize();
+    return record;
+}
+
+// A fresh record loaded from `bytes` of an image of `globalVersion`; a refused load or bytes left unread fail the
+// test.
+template <class Record> std::unique_ptr<Record> LoadWhole(const ByteList& bytes, std::int32_t globalVersion = 3)
+{
+    auto record = MakeRecord<Record>();
+    QMModel::MemoryStream stream(bytes);
+    EXPECT_TRUE(record->Load(stream, globalVersion)) << "the record refused its bytes";
+    EXPECT_EQ(stream.Remaining(), 0u) << "bytes left unread";
     return record;
 }
 

@@ -33,10 +33,7 @@ TEST(CoinResearchStatus, SavesAllFifteenLevelsAndReadsThemBack)
     const ByteList golden = levels(0, 15).Bytes();
     EXPECT_EQ(SavedBytes(*record), golden);
 
-    auto loaded = MakeRecord<CoinResearchStatus>();
-    QMModel::MemoryStream stream(golden);
-    ASSERT_TRUE(loaded->Load(stream, 3));
-    EXPECT_EQ(stream.Remaining(), 0u);
+    const auto loaded = LoadWhole<CoinResearchStatus>(golden);
     EXPECT_EQ(loaded->Level(CoinResearch::TouchGold), 15);
 }
 

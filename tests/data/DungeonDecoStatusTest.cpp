@@ -52,10 +52,7 @@ TEST(DungeonDecoStatus, SavesMarkerAndLevelPairsThenTheCollectorTime)
     golden.F64(12.5);
     EXPECT_EQ(SavedBytes(*record), golden.Bytes());
 
-    auto loaded = MakeRecord<DungeonDecoStatus>();
-    QMModel::MemoryStream stream = golden.Stream();
-    ASSERT_TRUE(loaded->Load(stream, 3));
-    EXPECT_EQ(stream.Remaining(), 0u);
+    const auto loaded = LoadWhole<DungeonDecoStatus>(golden.Bytes());
     EXPECT_EQ(SavedBytes(*loaded), golden.Bytes());
     EXPECT_TRUE(loaded->IsPlaced(Items::SoulstoneCollector));
     EXPECT_FALSE(loaded->IsPlaced(Items::BarrierGate));

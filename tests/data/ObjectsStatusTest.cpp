@@ -104,10 +104,7 @@ TEST_F(ObjectsStatusTest, SavesTheTwoWaitingTimesAndReadsThemBack)
     for (int i = 0; i < 5; ++i) {
         m_random->PushInt(5);
     }
-    auto loaded = MakeRecord<ObjectsStatus>();
-    QMModel::MemoryStream stream(golden);
-    ASSERT_TRUE(loaded->Load(stream, 3));
-    EXPECT_EQ(stream.Remaining(), 0u);
+    const auto loaded = LoadWhole<ObjectsStatus>(golden);
     EXPECT_EQ(SavedBytes(*loaded), golden);
 }
 

@@ -23,10 +23,7 @@ TEST(PackageStatus, SavesTheSetAndThePurchaseCount)
     const ByteList golden = ByteBuilder().Header(Tag, 3).I64((std::int64_t{1} << 44) | 1).I32(2).Bytes();
     EXPECT_EQ(SavedBytes(*record), golden);
 
-    auto loaded = MakeRecord<PackageStatus>();
-    QMModel::MemoryStream stream(golden);
-    ASSERT_TRUE(loaded->Load(stream, 3));
-    EXPECT_EQ(stream.Remaining(), 0u);
+    const auto loaded = LoadWhole<PackageStatus>(golden);
     EXPECT_EQ(SavedBytes(*loaded), golden);
 }
 

@@ -27,10 +27,7 @@ TEST(StatisticsStatus, SavesKillsTheCurrentBattleAndTheRecordCount)
         = ByteBuilder().Header(Tag, 1).I64(5000000000).I32(42).I32(3).I32(17).F32(12.5f).I32(8).Bytes();
     EXPECT_EQ(SavedBytes(*record), golden);
 
-    auto loaded = MakeRecord<StatisticsStatus>();
-    QMModel::MemoryStream stream(golden);
-    ASSERT_TRUE(loaded->Load(stream, 3));
-    EXPECT_EQ(stream.Remaining(), 0u);
+    const auto loaded = LoadWhole<StatisticsStatus>(golden);
     EXPECT_EQ(SavedBytes(*loaded), golden);
 }
 

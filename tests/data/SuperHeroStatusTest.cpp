@@ -68,10 +68,7 @@ TEST(SuperHeroStatus, SavesTheEntriesWithTheirCostumeMarkersAndLevels)
     }
     EXPECT_EQ(SavedBytes(*record), golden.Bytes());
 
-    auto loaded = MakeRecord<SuperHeroStatus>();
-    QMModel::MemoryStream stream = golden.Stream();
-    ASSERT_TRUE(loaded->Load(stream, 3));
-    EXPECT_EQ(stream.Remaining(), 0u);
+    const auto loaded = LoadWhole<SuperHeroStatus>(golden.Bytes());
     EXPECT_EQ(SavedBytes(*loaded), golden.Bytes());
     EXPECT_EQ(loaded->Get().CurrentCostume(), CaptainCostume::Raincoat);
     EXPECT_EQ(loaded->Level(CaptainCostume::Miner), 1);
