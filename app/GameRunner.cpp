@@ -9,16 +9,16 @@
 
 #include "app/GameScenes.h"
 #include "app/InputScript.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/EngineLoop.h"
-#include "platform/engine/HeadlessDisplay.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/SdlDisplay.h"
-#include "platform/engine/Time.h"
+#include "engine/Application.h"
+#include "engine/EngineLoop.h"
+#include "platform/display/HeadlessDisplay.h"
+#include "engine/SceneManager.h"
+#include "platform/display/SdlDisplay.h"
+#include "engine/Time.h"
 #include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
 #include "platform/time/ManualClock.h"
-#include "platform/ui/UISystem.h"
+#include "engine/ui/UISystem.h"
 
 namespace App {
 namespace {

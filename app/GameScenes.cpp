@@ -1,6 +1,6 @@
 #include "app/GameScenes.h"
 
-#include "platform/engine/SceneManager.h"
+#include "engine/SceneManager.h"
 
 namespace App {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/engine/DesignSize.h"
+#include "platform/display/DesignSize.h"
 
 namespace App {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/InputSource.h"
+#include "platform/display/InputSource.h"
 
 namespace App {
 

@@ -10,9 +10,9 @@
 
 #include "framework/model/DataManagerBase.h"
 #include "framework/model/QMBinaryStream.h"
-#include "platform/engine/EngineLoop.h"
-#include "platform/engine/HeadlessDisplay.h"
-#include "platform/engine/SceneManager.h"
+#include "engine/EngineLoop.h"
+#include "platform/display/HeadlessDisplay.h"
+#include "engine/SceneManager.h"
 #include "platform/time/ManualClock.h"
 
 namespace {

@@ -1,11 +1,43 @@
-# One static library per layer folder. Sources are globbed so a new file needs no edit here.
-#   vk_layer(NAME <lib> [DEPS <libs...>])  -- called from the layer's own CMakeLists.txt
+# The layer libraries, one static library per layer folder (VK_LAYERS, set in the top CMakeLists.txt).
+# Sources are globbed so a new file needs no edit here.
+
+# Every top-level folder with a CMakeLists.txt that is not a layer; anything else there is a misspelt layer.
+set(VK_SIDE_FOLDERS app assets bench cmake config devserver fuzz scripts tests tools)
+
+# Adds every layer folder that exists, lowest first, and fails on a folder that is neither a layer nor a side
+# folder. Sets VK_TOP_LAYER to the library of the highest layer built (the one the game and benchmarks link).
+macro(vk_add_layers)
+  file(GLOB top_entries RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(entry ${top_entries})
+    get_filename_component(folder ${entry} DIRECTORY)
+    if(NOT folder IN_LIST VK_LAYERS AND NOT folder IN_LIST VK_SIDE_FOLDERS)
+      message(FATAL_ERROR "Folder '${folder}' has a CMakeLists.txt but is not a layer in VK_LAYERS")
+    endif()
+  endforeach()
+  set(VK_BUILT_LAYERS)
+  set(VK_TOP_LAYER)
+  foreach(layer ${VK_LAYERS})
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${layer}/CMakeLists.txt)
+      set(VK_LAYER_BELOW ${VK_TOP_LAYER})
+      add_subdirectory(${layer})
+      if(NOT TARGET vk_${layer})
+        message(FATAL_ERROR "Layer folder '${layer}' must make the library vk_${layer} (call vk_layer())")
+      endif()
+      list(APPEND VK_BUILT_LAYERS ${layer})
+      set(VK_TOP_LAYER vk_${layer})
+    endif()
+  endforeach()
+endmacro()
+
+# Called from a layer's own CMakeLists.txt: makes vk_<folder>, linked to the layer below it.
+#   vk_layer([DEPS <extra libs...>])
 function(vk_layer)
-  cmake_parse_arguments(L "" "NAME" "DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
+  get_filename_component(layer ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${L_NAME} STATIC ${sources})
-  target_include_directories(${L_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${L_NAME} PUBLIC ${L_DEPS})
+  add_library(vk_${layer} STATIC ${sources})
+  target_include_directories(vk_${layer} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(vk_${layer} PUBLIC ${VK_LAYER_BELOW} ${L_DEPS})
 endfunction()
 
 # One GoogleTest executable per folder under tests/.

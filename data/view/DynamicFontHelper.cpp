@@ -1,7 +1,7 @@
 #include "data/view/DynamicFontHelper.h"
 
 #include "data/text/LocaleManager.h"
-#include "platform/engine/GameObject.h"
+#include "engine/GameObject.h"
 
 namespace View {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <map>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/WeakRef.h"
-#include "platform/ui/Label.h"
+#include "engine/Component.h"
+#include "engine/WeakRef.h"
+#include "engine/ui/Label.h"
 
 namespace View {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "data/text/TextManager.h"
-#include "platform/engine/GameObject.h"
+#include "engine/GameObject.h"
 
 namespace View {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "data/text/ITranslatable.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/WeakRef.h"
-#include "platform/ui/Label.h"
+#include "engine/Component.h"
+#include "engine/WeakRef.h"
+#include "engine/ui/Label.h"
 
 namespace View {
 

@@ -11,7 +11,7 @@
 #include "framework/model/SecValueInt32.h"
 #include "framework/model/SecValueInt64.h"
 #include "framework/model/QMUtil.h"
-#include "platform/engine/Resources.h"
+#include "engine/Resources.h"
 #include "platform/log/Log.h"
 
 namespace QMModel {

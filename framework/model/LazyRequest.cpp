@@ -5,7 +5,7 @@
 
 #include "framework/model/TrySafe.h"
 #include "framework/model/Util.h"
-#include "platform/engine/Time.h"
+#include "engine/Time.h"
 #include "platform/log/Log.h"
 
 namespace QMModel {

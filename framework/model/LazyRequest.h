@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "framework/model/QMJson.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Routine.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
 #include "platform/http/HttpRequestHandle.h"
 
 namespace QMModel {

@@ -3,12 +3,12 @@
 #include <string>
 #include <typeinfo>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Find.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/WeakRef.h"
+#include "engine/Component.h"
+#include "engine/Find.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/WeakRef.h"
 
 namespace QMModel {
 

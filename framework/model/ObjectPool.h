@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <list>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/WeakRef.h"
+#include "engine/GameObject.h"
+#include "engine/WeakRef.h"
 
 namespace QMModel {
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "framework/view/FlexCellData.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Vector2.h"
+#include "engine/Component.h"
+#include "platform/math/Vector2.h"
 
 namespace QMViewController {
 

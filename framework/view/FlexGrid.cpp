@@ -4,7 +4,7 @@
 
 #include "framework/view/FlexPlane.h"
 #include "framework/view/UIReuseScrollView.h"
-#include "platform/engine/GameObject.h"
+#include "engine/GameObject.h"
 
 namespace QMViewController {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/engine/Component.h"
+#include "engine/Component.h"
 
 namespace UI {
 class Panel;

@@ -6,10 +6,10 @@
 #include "framework/view/FlexCell.h"
 #include "framework/view/FlexGrid.h"
 #include "framework/view/UIReuseScrollView.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Prefab.h"
-#include "platform/ui/Panel.h"
-#include "platform/ui/Widget.h"
+#include "engine/GameObject.h"
+#include "engine/Prefab.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Widget.h"
 
 namespace QMViewController {
 namespace {

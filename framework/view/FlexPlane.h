@@ -6,8 +6,8 @@
 
 #include "framework/view/FlexCellData.h"
 #include "framework/view/OrientConcern.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Vector3.h"
+#include "engine/Component.h"
+#include "platform/math/Vector3.h"
 
 namespace Engine {
 class GameObject;

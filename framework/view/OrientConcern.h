@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 namespace QMViewController {
 

@@ -4,12 +4,12 @@
 #include <exception>
 
 #include "framework/view/StoreBrakerTiming.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "platform/log/Log.h"
-#include "platform/ui/BoxCollider.h"
-#include "platform/ui/Sprite.h"
-#include "platform/ui/Widget.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 
 namespace QMViewController {
 namespace {

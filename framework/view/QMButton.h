@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/engine/Routine.h"
-#include "platform/ui/Button.h"
+#include "engine/Routine.h"
+#include "engine/ui/Button.h"
 
 namespace Engine {
 class Transform;

@@ -1,7 +1,7 @@
 #include "framework/view/UIReuseDragScrollView.h"
 
 #include "framework/view/UIReuseScrollView.h"
-#include "platform/engine/GameObject.h"
+#include "engine/GameObject.h"
 #include "platform/log/Log.h"
 
 namespace QMViewController {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/Component.h"
-#include "platform/engine/WeakRef.h"
-#include "platform/ui/TouchListener.h"
+#include "engine/Component.h"
+#include "engine/WeakRef.h"
+#include "engine/ui/TouchListener.h"
 
 namespace QMViewController {
 

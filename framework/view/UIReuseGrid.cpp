@@ -7,12 +7,12 @@
 
 #include "framework/view/UIReuseScrollView.h"
 #include "framework/view/UIReuseScrollViewCell.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Prefab.h"
+#include "engine/GameObject.h"
+#include "engine/Prefab.h"
 #include "platform/log/Log.h"
 #include "platform/text/StringFormat.h"
-#include "platform/ui/Panel.h"
-#include "platform/ui/Widget.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Widget.h"
 
 namespace QMViewController {
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "framework/view/IReuseCellData.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
-#include "platform/ui/CanvasSpace.h"
+#include "engine/Component.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "engine/ui/CanvasSpace.h"
 
 namespace Engine {
 class GameObject;

@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "framework/view/StoreBrakerTiming.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
-#include "platform/ui/Panel.h"
-#include "platform/ui/Widget.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Widget.h"
 
 namespace QMViewController {
 namespace {

@@ -3,11 +3,11 @@
 #include <functional>
 #include <optional>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
-#include "platform/ui/CanvasSpace.h"
-#include "platform/ui/TouchListener.h"
+#include "engine/Component.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "engine/ui/CanvasSpace.h"
+#include "engine/ui/TouchListener.h"
 
 namespace UI {
 class Panel;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/view/IReuseCellData.h"
-#include "platform/engine/Component.h"
+#include "engine/Component.h"
 
 namespace QMViewController {
 

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "platform/engine/GameObject.h"
+#include "engine/GameObject.h"
 #include "platform/random/Random.h"
-#include "platform/ui/CanvasSpace.h"
-#include "platform/ui/Widget.h"
+#include "engine/ui/CanvasSpace.h"
+#include "engine/ui/Widget.h"
 
 namespace QMViewController {
 

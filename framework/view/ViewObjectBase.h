@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Vector3.h"
+#include "engine/Component.h"
+#include "platform/math/Vector3.h"
 
 namespace Engine {
 class GameObject;

@@ -31,7 +31,7 @@
 #include "platform/config/AppPaths.h"
 #include "platform/config/Settings.h"
 #include "platform/crypto/Crypto.h"
-#include "platform/engine/SceneManager.h"
+#include "engine/SceneManager.h"
 #include "platform/files/LocalFileSystem.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/time/ManualClock.h"

@@ -7,8 +7,8 @@
 #include "data/text/TextManager.h"
 #include "data/view/DynamicFontHelper.h"
 #include "data/view/Translator.h"
-#include "platform/engine/GameObject.h"
-#include "platform/ui/Label.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Label.h"
 #include "tests/data/TextTestEnvironment.h"
 #include "tests/support/LogCapture.h"
 

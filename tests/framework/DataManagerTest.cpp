@@ -6,8 +6,8 @@
 
 #include "platform/config/AppPaths.h"
 #include "platform/crypto/Crypto.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Find.h"
+#include "engine/Application.h"
+#include "engine/Find.h"
 #include "tests/framework/SaveFixture.h"
 
 using namespace SaveTest;

@@ -9,9 +9,9 @@
 #include "framework/view/FlexGrid.h"
 #include "framework/view/FlexPlane.h"
 #include "framework/view/UIReuseScrollView.h"
-#include "platform/engine/Prefab.h"
-#include "platform/ui/Panel.h"
-#include "platform/ui/Widget.h"
+#include "engine/Prefab.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Widget.h"
 #include "tests/support/UiHarness.h"
 
 using QMViewController::FlexCell;

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/model/LazyRequest.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Time.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "platform/http/HttpClient.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"

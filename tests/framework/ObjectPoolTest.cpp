@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/model/MultiObjectPool.h"
-#include "platform/engine/Find.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneManager.h"
+#include "engine/Find.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "tests/support/EngineHarness.h"
 
 using QMModel::MultiObjectPool;

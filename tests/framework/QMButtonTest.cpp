@@ -2,9 +2,9 @@
 
 #include "framework/view/QMButton.h"
 #include "framework/view/StoreBrakerTiming.h"
-#include "platform/engine/Time.h"
-#include "platform/ui/BoxCollider.h"
-#include "platform/ui/Sprite.h"
+#include "engine/Time.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Sprite.h"
 #include "tests/support/UiHarness.h"
 
 using QMViewController::QMButton;

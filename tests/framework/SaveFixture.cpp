@@ -3,7 +3,7 @@
 #include "framework/model/QMBinaryStream.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/device/Device.h"
-#include "platform/engine/SceneManager.h"
+#include "engine/SceneManager.h"
 #include "tests/support/CountingDevice.h"
 
 namespace SaveTest {

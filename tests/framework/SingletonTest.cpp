@@ -4,8 +4,8 @@
 #include "framework/model/ModelBase.h"
 #include "framework/model/MonoSingleton.h"
 #include "framework/model/StatusHolder.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Find.h"
+#include "engine/Application.h"
+#include "engine/Find.h"
 #include "tests/support/EngineHarness.h"
 
 using namespace QMModel;

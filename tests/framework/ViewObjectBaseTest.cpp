@@ -5,7 +5,7 @@
 #include "framework/model/Exterior.h"
 #include "framework/view/LandscapeUnit.h"
 #include "framework/view/ViewObjectBase.h"
-#include "platform/ui/Widget.h"
+#include "engine/ui/Widget.h"
 #include "tests/support/UiHarness.h"
 
 using QMViewController::ViewObjectBase;

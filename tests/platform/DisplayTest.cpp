@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdlib>
 
-#include "platform/engine/DesignSize.h"
-#include "platform/engine/HeadlessDisplay.h"
-#include "platform/engine/Letterbox.h"
-#include "platform/engine/SdlDisplay.h"
+#include "platform/display/DesignSize.h"
+#include "platform/display/HeadlessDisplay.h"
+#include "platform/display/Letterbox.h"
+#include "platform/display/SdlDisplay.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "tests/support/EngineHarness.h"
 
-#include "platform/engine/HeadlessDisplay.h"
+#include "platform/display/HeadlessDisplay.h"
 
 namespace TestSupport {
 

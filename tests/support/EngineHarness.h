@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/EngineLoop.h"
+#include "engine/EngineLoop.h"
 #include "tests/support/InstalledClock.h"
 
 namespace TestSupport {

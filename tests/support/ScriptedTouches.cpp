@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/Time.h"
-#include "platform/ui/CanvasSpace.h"
+#include "engine/Time.h"
+#include "engine/ui/CanvasSpace.h"
 
 namespace TestSupport {
 namespace {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/EngineLoop.h"
-#include "platform/engine/InputSource.h"
+#include "engine/EngineLoop.h"
+#include "platform/display/InputSource.h"
 
 namespace TestSupport {
 

@@ -1,8 +1,8 @@
 #include "tests/support/UiHarness.h"
 
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/ui/UISystem.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/UISystem.h"
 
 namespace TestSupport {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/GameObject.h"
+#include "engine/GameObject.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/ScriptedTouches.h"
 

@@ -1,0 +1,164 @@
+#include "engine/EngineLoop.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/config/AppPaths.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "platform/log/Guarded.h"
+#include "platform/log/Log.h"
+
+namespace Engine {
+namespace {
+
+// The engine the statics reach.
+EngineLoop* currentEngine = nullptr;
+
+} // namespace
+
+EngineLoop::EngineLoop(const Platform::Clock& clock, std::unique_ptr<Display> display)
+    : m_display(std::move(display))
+    , m_time(clock)
+    , m_resources(Platform::AppPaths::PackageDir())
+{
+    if (currentEngine != nullptr) {
+        throw std::logic_error("Only one engine may run at a time");
+    }
+    currentEngine = this;
+}
+
+EngineLoop::~EngineLoop()
+{
+    // Hooks that run while unloading may still use the statics.
+    m_scenes.unloadAll();
+    currentEngine = nullptr;
+}
+
+EngineLoop& EngineLoop::Current()
+{
+    if (currentEngine == nullptr) {
+        throw std::logic_error("No engine is running");
+    }
+    return *currentEngine;
+}
+
+void EngineLoop::RunFrame()
+{
+    if (!m_running) {
+        throw std::logic_error("The engine has quit");
+    }
+    m_time.beginFrame();
+    DisplayEvents events = m_display->PumpEvents();
+    m_input.beginFrame(m_time.m_frameCount, events.input);
+    if (events.paused) {
+        NotifyPause(*events.paused);
+    }
+    if (events.closeRequested) {
+        m_application.m_quitRequested = true;
+    }
+
+    m_scenes.processLoads();
+    startComponents();
+    m_time.m_inFixedStep = true;
+    for (int steps = m_time.takeFixedSteps(); steps > 0; --steps) {
+        forEachComponent([](Component& c) {
+            if (c.receivesFrameCalls()) {
+                c.invoke("FixedUpdate", &Component::FixedUpdate);
+            }
+        });
+    }
+    m_time.m_inFixedStep = false;
+    for (const FrameService& service : m_frameServices) {
+        RunGuarded("A frame service", service);
+    }
+    startComponents();
+    forEachComponent([](Component& c) {
+        if (c.receivesFrameCalls()) {
+            c.invoke("Update", &Component::Update);
+        }
+    });
+    const long frame = m_time.m_frameCount;
+    forEachComponent([frame](Component& c) {
+        if (!c.IsDestroyed()) {
+            c.runRoutines(frame);
+        }
+    });
+    forEachComponent([](Component& c) {
+        if (c.receivesFrameCalls()) {
+            c.invoke("LateUpdate", &Component::LateUpdate);
+        }
+    });
+    m_display->DrawFrame(m_drawers);
+
+    m_scenes.deleteDestroyed();
+    answerQuit();
+}
+
+void EngineLoop::SetInputSource(std::unique_ptr<InputSource> source)
+{
+    m_input.setSource(std::move(source));
+}
+
+void EngineLoop::AddFrameService(FrameService service)
+{
+    m_frameServices.push_back(std::move(service));
+}
+
+void EngineLoop::AddDrawer(Display::Drawer drawer)
+{
+    m_drawers.push_back(std::move(drawer));
+}
+
+void EngineLoop::NotifyPause(bool paused)
+{
+    if (paused == m_paused) {
+        return;
+    }
+    m_paused = paused;
+    Platform::Log::Info(paused ? "Application paused" : "Application resumed");
+    forEachComponent([paused](Component& c) {
+        if (c.IsActiveAndEnabled()) {
+            c.notifyPause(paused);
+        }
+    });
+}
+
+void EngineLoop::SaveScreenshot(const std::filesystem::path& file)
+{
+    m_display->SaveScreenshot(file);
+}
+
+template <typename Call> void EngineLoop::forEachComponent(Call&& call)
+{
+    for (GameObject* object : SceneManager::LoadedObjects()) {
+        object->forEachComponent(call);
+    }
+}
+
+void EngineLoop::startComponents()
+{
+    forEachComponent([](Component& c) { c.runStart(); });
+}
+
+void EngineLoop::answerQuit()
+{
+    if (m_application.m_quitRequested && !m_application.m_quitting) {
+        m_application.m_quitRequested = false;
+        Platform::Log::Info("Quit requested");
+        bool proceed = true;
+        forEachComponent([&proceed](Component& c) {
+            if (c.IsActiveAndEnabled() && !c.askQuit()) {
+                Platform::Log::Info("Quit cancelled by " + c.Describe());
+                proceed = false;
+            }
+        });
+        m_application.m_quitting = proceed || m_application.m_quitting;
+    }
+    if (m_application.m_quitting) {
+        m_running = false;
+        Platform::Log::Info("Application quit after " + std::to_string(m_time.m_frameCount) + " frames");
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Application.h"
+#include "platform/display/Display.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+namespace Platform {
+class Clock;
+}
+
+namespace Engine {
+
+class Component;
+
+// One run of the engine: its scenes, time, input, resources, application state and display, and the frame
+// loop. The engine statics (Time, Input, SceneManager, Resources, Application) reach the one engine that
+// lives; make a fresh one per test. Main thread only, except the clock reads of Time.
+class EngineLoop {
+public:
+    // Polled once a frame on the main thread, before the frame calls.
+    using FrameService = std::function<void()>;
+
+    // Throws std::logic_error while another engine lives.
+    EngineLoop(const Platform::Clock& clock, std::unique_ptr<Display> display);
+    // Unloads everything: OnDisable and OnDestroy for every awake component.
+    ~EngineLoop();
+    EngineLoop(const EngineLoop&) = delete;
+    EngineLoop& operator=(const EngineLoop&) = delete;
+
+    // Throws std::logic_error when no engine lives.
+    static EngineLoop& Current();
+
+    // One frame: time and input; pending scene loads; Start; the physics steps due (each FixedDeltaTime of
+    // scaled time); frame services; Start again for what the steps made; per-frame calls; routines;
+    // late-frame calls; drawing; then destroyed objects are deleted and a quit request is answered.
+    // Throws std::logic_error once the engine has quit.
+    void RunFrame();
+    bool IsRunning() const { return m_running; }
+
+    void SetInputSource(std::unique_ptr<InputSource> source);
+    void AddFrameService(FrameService service);
+    void AddDrawer(Display::Drawer drawer);
+    // The app went to the background (true) or came back; repeated notices of the same state are dropped.
+    void NotifyPause(bool paused);
+    void SaveScreenshot(const std::filesystem::path& file);
+
+private:
+    friend class Time;
+    friend class Input;
+    friend class SceneManager;
+    friend class Resources;
+    friend class Application;
+
+    template <typename Call> void forEachComponent(Call&& call);
+    void startComponents();
+    void answerQuit();
+
+    std::unique_ptr<Display> m_display;
+    Time m_time;
+    Input m_input;
+    Resources m_resources;
+    Application m_application;
+    SceneManager m_scenes;
+    std::vector<FrameService> m_frameServices;
+    std::vector<Display::Drawer> m_drawers;
+    bool m_running = true;
+    bool m_paused = false;
+};
+
+} // namespace Engine

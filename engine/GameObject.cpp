@@ -1,0 +1,110 @@
+#include "engine/GameObject.h"
+
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+
+namespace Engine {
+
+GameObject::GameObject(std::string name, Scene& scene)
+    : m_name(std::move(name))
+    , m_scene(&scene)
+    , m_transform(*this)
+{
+}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::ActiveInHierarchy() const
+{
+    const Transform* parent = m_transform.Parent();
+    return m_active && (parent == nullptr || parent->Owner().ActiveInHierarchy());
+}
+
+void GameObject::SetActive(bool active)
+{
+    if (m_active == active) {
+        return;
+    }
+    m_active = active;
+    refreshHierarchy();
+}
+
+void GameObject::Destroy()
+{
+    for (GameObject* object : hierarchy()) {
+        if (object->IsDestroyed()) {
+            continue;
+        }
+        object->markDestroyed();
+        object->forEachComponent([](Component& component) { component.destroyWithOwner(); });
+    }
+}
+
+void GameObject::DontDestroyOnLoad()
+{
+    GameObject* root = this;
+    while (root->m_transform.Parent() != nullptr) {
+        root = &root->m_transform.Parent()->Owner();
+    }
+    SceneManager::current().persistentScene().adopt(*root);
+}
+
+void GameObject::attach(std::unique_ptr<Component> component)
+{
+    component->m_owner = this;
+    Component& added = *component;
+    m_components.push_back(std::move(component));
+    if (IsDestroyed()) {
+        added.destroyWithOwner();
+    } else {
+        added.refresh();
+    }
+}
+
+bool GameObject::wakes() const
+{
+    return !IsDestroyed() && ActiveInHierarchy() && m_scene->wakesObjects();
+}
+
+void GameObject::parentChanged()
+{
+    const Transform* parent = m_transform.Parent();
+    Scene& target = parent != nullptr ? parent->Owner().GetScene() : *m_scene;
+    if (&target != m_scene) {
+        target.adopt(*this);
+    } else {
+        refreshHierarchy();
+    }
+}
+
+std::vector<GameObject*> GameObject::hierarchy()
+{
+    std::vector<GameObject*> objects{this};
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        for (Transform* child : objects[i]->m_transform.Children()) {
+            objects.push_back(&child->Owner());
+        }
+    }
+    return objects;
+}
+
+void GameObject::refreshComponents()
+{
+    forEachComponent([](Component& component) { component.refresh(); });
+}
+
+void GameObject::refreshHierarchy()
+{
+    for (GameObject* object : hierarchy()) {
+        object->refreshComponents();
+    }
+}
+
+bool GameObject::runDestroyHooks()
+{
+    bool ran = false;
+    forEachComponent([&ran](Component& component) { ran = component.runDestroyHooks() || ran; });
+    return ran;
+}
+
+} // namespace Engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Prefab.h"
+
+namespace Engine {
+
+// Resources by path, loaded at first use and kept: prefabs registered in code, and raw files from the packaged
+// data folder ("Data/Scripts" is <package folder>/Data/Scripts).
+class Resources {
+public:
+    // Throws std::invalid_argument when the path is taken.
+    static void RegisterPrefab(const std::string& path, Prefab::Factory factory);
+    // Null when no prefab has that path.
+    static const Prefab* LoadPrefab(const std::string& path);
+    // Null when there is no such file; throws std::runtime_error when it exists but cannot be read.
+    static const std::vector<std::uint8_t>* LoadBytes(const std::string& path);
+
+    explicit Resources(std::filesystem::path packageDir);
+
+private:
+    static Resources& current();
+
+    const std::filesystem::path m_packageDir;
+    std::map<std::string, Prefab, std::less<>> m_prefabs;
+    std::map<std::string, std::vector<std::uint8_t>, std::less<>> m_bytes;
+};
+
+} // namespace Engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/Colour.h"
+
+namespace Skeletal {
+
+// The colours a skin dresses the figure in.
+struct SkeletonSkin {
+    UI::Colour body;
+    UI::Colour head;
+    UI::Colour accent;
+};
+
+struct SkeletonEvent {
+    std::string name;
+    float time = 0;
+};
+
+// An animation: its authored length, the kind of movement the figure shows, and events at authored times.
+struct SkeletonAnimationData {
+    float duration = 1;
+    std::string motion; // "idle", "walk", "attack", "hit", "die" or "cheer"
+    std::vector<SkeletonEvent> events; // by time
+};
+
+// A skeleton as authored in "Skeletons/<name>.json" of the package:
+//   {"figure": "humanoid" | "blob", "size": [w, h],
+//    "skins": {"<skin>": {"body": "#RRGGBB", "head": "#RRGGBB", "accent": "#RRGGBB"}, ...},
+//    "animations": {"<name>": {"duration": seconds, "motion": "walk", "events": [{"name": "hit", "time": 0.3}]}}}
+class SkeletonData {
+public:
+    enum class Figure { Humanoid, Blob };
+
+    // Read through the engine's resources on first use and kept; throws std::runtime_error naming the file
+    // when it is missing or malformed.
+    static std::shared_ptr<const SkeletonData> Load(const std::string& name);
+    // Throws std::runtime_error naming `name` and the fault.
+    static std::shared_ptr<const SkeletonData> Parse(const std::string& name, std::string_view json);
+
+    const std::string& Name() const { return m_name; }
+    Figure GetFigure() const { return m_figure; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    // Null when absent.
+    const SkeletonSkin* FindSkin(const std::string& skin) const;
+    const SkeletonAnimationData* FindAnimation(const std::string& animation) const;
+    // The first skin by name: what a fresh skeleton wears.
+    const std::string& DefaultSkin() const { return m_skins.begin()->first; }
+
+private:
+    std::string m_name;
+    Figure m_figure = Figure::Humanoid;
+    int m_width = 0;
+    int m_height = 0;
+    std::map<std::string, SkeletonSkin, std::less<>> m_skins;
+    std::map<std::string, SkeletonAnimationData, std::less<>> m_animations;
+};
+
+} // namespace Skeletal

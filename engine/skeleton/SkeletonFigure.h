@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/ui/CanvasSpace.h"
+#include "engine/ui/Colour.h"
+
+namespace UI {
+class Painter;
+}
+
+namespace Skeletal {
+
+// The stand-in look of a skeleton: a simple figure in its skin's colours, posed by the animation's motion at
+// `phase` (0..1 through the animation), facing right unless mirrored.
+struct SkeletonFigure {
+    SkeletonData::Figure figure;
+    const SkeletonSkin& skin;
+    std::string motion;
+    float phase;
+    bool mirrored;
+
+    void Draw(UI::Painter& painter, const UI::Rect& area, const UI::Colour& tint, float alpha) const;
+};
+
+} // namespace Skeletal

@@ -1,0 +1,68 @@
+#include "engine/ui/AtlasLibrary.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Resources.h"
+#include "platform/log/Log.h"
+
+namespace UI {
+
+AtlasLibrary& AtlasLibrary::Instance()
+{
+    static AtlasLibrary library;
+    return library;
+}
+
+std::string AtlasLibrary::ImagePath(const std::string& atlas)
+{
+    return "Atlas/" + atlas + ".png";
+}
+
+std::optional<SpriteFrame> AtlasLibrary::Find(const std::string& atlas, const std::string& sprite)
+{
+    const Frames* frames = load(atlas);
+    if (frames == nullptr) {
+        return std::nullopt;
+    }
+    const auto it = frames->find(sprite);
+    if (it == frames->end()) {
+        reportOnce("Missing sprite " + sprite + " in atlas " + atlas);
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+const AtlasLibrary::Frames* AtlasLibrary::load(const std::string& atlas)
+{
+    if (const auto it = m_atlases.find(atlas); it != m_atlases.end()) {
+        return it->second ? &*it->second : nullptr;
+    }
+    std::optional<Frames> frames;
+    try {
+        const auto* bytes = Engine::Resources::LoadBytes("Atlas/" + atlas + ".json");
+        if (bytes == nullptr) {
+            throw std::runtime_error("no file Atlas/" + atlas + ".json");
+        }
+        const auto json = nlohmann::json::parse(bytes->begin(), bytes->end());
+        frames.emplace();
+        for (const auto& [name, frame] : json.at("sprites").items()) {
+            frames->emplace(name,
+                SpriteFrame{frame.at("x").get<int>(), frame.at("y").get<int>(), frame.at("w").get<int>(),
+                    frame.at("h").get<int>()});
+        }
+    } catch (const std::exception& e) {
+        reportOnce("Atlas " + atlas + " cannot be read: " + e.what());
+        frames.reset();
+    }
+    const auto& stored = m_atlases.emplace(atlas, std::move(frames)).first->second;
+    return stored ? &*stored : nullptr;
+}
+
+void AtlasLibrary::reportOnce(const std::string& line)
+{
+    if (m_reported.insert(line).second) {
+        Platform::Log::Warning(line);
+    }
+}
+
+} // namespace UI

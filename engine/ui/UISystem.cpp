@@ -1,0 +1,44 @@
+#include "engine/ui/UISystem.h"
+
+#include <memory>
+
+#include "engine/EngineLoop.h"
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/TouchRouter.h"
+#include "engine/ui/Widget.h"
+
+namespace UI {
+namespace {
+
+void drawWidgets(Painter& painter, SDL_Renderer& renderer)
+{
+    painter.BeginFrame(renderer);
+    for (const Widget* widget : DrawOrder().ShownWidgets()) {
+        const Panel* panel = widget->GetPanel();
+        if (panel != nullptr) {
+            const Rect visible = panel->VisibleRect();
+            if (visible.IsEmpty()) {
+                continue;
+            }
+            painter.SetClip(visible);
+        } else {
+            painter.SetClip(Panel::WholeCanvas());
+        }
+        widget->Draw(painter, widget->WorldRect(), widget->FinalAlpha());
+    }
+    painter.EndFrame();
+}
+
+} // namespace
+
+void UISystem::Install(Engine::EngineLoop& loop)
+{
+    auto router = std::make_shared<TouchRouter>();
+    loop.AddFrameService([router] { router->Route(); });
+    auto painter = std::make_shared<Painter>();
+    loop.AddDrawer([painter](SDL_Renderer& renderer) { drawWidgets(*painter, renderer); });
+}
+
+} // namespace UI

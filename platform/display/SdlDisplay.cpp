@@ -1,0 +1,177 @@
+#include "platform/display/SdlDisplay.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/display/DesignSize.h"
+#include "platform/display/Letterbox.h"
+
+namespace Engine {
+namespace {
+
+[[noreturn]] void fail(const std::string& what)
+{
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// The design size, shrunk to fit the desktop with a margin for its panels.
+SDL_Point windowSize()
+{
+    SDL_Rect usable{0, 0, DesignWidth, DesignHeight};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const double scale = std::min({1.0, 0.95 * usable.w / DesignWidth, 0.95 * usable.h / DesignHeight});
+    return {static_cast<int>(DesignWidth * scale), static_cast<int>(DesignHeight * scale)};
+}
+
+bool isBackKey(const SDL_KeyboardEvent& key)
+{
+    return key.repeat == 0 && (key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK);
+}
+
+bool insideCanvas(const Vector2& p)
+{
+    return p.x >= 0 && p.y >= 0 && p.x <= DesignWidth && p.y <= DesignHeight;
+}
+
+Vector2 clampToCanvas(const Vector2& p)
+{
+    return {std::clamp(p.x, 0.0f, static_cast<float>(DesignWidth)),
+        std::clamp(p.y, 0.0f, static_cast<float>(DesignHeight))};
+}
+
+} // namespace
+
+SdlDisplay::VideoSubsystem::VideoSubsystem()
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        fail("No video device");
+    }
+}
+
+SdlDisplay::VideoSubsystem::~VideoSubsystem()
+{
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SdlDisplay::SdlDisplay(const std::string& title)
+{
+    const SDL_Point size = windowSize();
+    m_window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!m_window) {
+        fail("Could not open a window");
+    }
+    m_renderer.reset(SDL_CreateRenderer(
+        m_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+    if (!m_renderer) {
+        m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+    }
+    if (!m_renderer) {
+        fail("Could not make a renderer");
+    }
+    m_canvas.reset(SDL_CreateTexture(
+        m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, DesignWidth, DesignHeight));
+    if (!m_canvas) {
+        fail("Could not make the canvas");
+    }
+}
+
+SdlDisplay::~SdlDisplay() = default;
+
+DisplayEvents SdlDisplay::PumpEvents()
+{
+    DisplayEvents events;
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        switch (e.type) {
+        case SDL_QUIT:
+            events.closeRequested = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                events.paused = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                events.paused = false;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                // A press on the bars is no touch.
+                if (const Vector2 p = toDesign(e.button.x, e.button.y); insideCanvas(p)) {
+                    events.input.push_back({InputEvent::Kind::TouchDown, p});
+                }
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                events.input.push_back({InputEvent::Kind::TouchUp, clampToCanvas(toDesign(e.button.x, e.button.y))});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if ((e.motion.state & SDL_BUTTON_LMASK) != 0) {
+                events.input.push_back({InputEvent::Kind::TouchMove, clampToCanvas(toDesign(e.motion.x, e.motion.y))});
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (isBackKey(e.key)) {
+                events.input.push_back({InputEvent::Kind::Back});
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return events;
+}
+
+void SdlDisplay::DrawFrame(const std::vector<Drawer>& drawers)
+{
+    SDL_Renderer* renderer = m_renderer.get();
+    SDL_SetRenderTarget(renderer, m_canvas.get());
+    drawCanvas(*renderer, drawers);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    const Letterbox box = Letterbox::Fit(outputWidth, outputHeight);
+    const SDL_Rect target{box.x, box.y, box.width, box.height};
+    SDL_RenderCopy(renderer, m_canvas.get(), nullptr, &target);
+    SDL_RenderPresent(renderer);
+}
+
+void SdlDisplay::SaveScreenshot(const std::filesystem::path& file)
+{
+    const SdlPtr<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, DesignWidth, DesignHeight, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        fail("Could not make the screenshot surface");
+    }
+    SDL_SetRenderTarget(m_renderer.get(), m_canvas.get());
+    const int read
+        = SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch);
+    SDL_SetRenderTarget(m_renderer.get(), nullptr);
+    if (read != 0) {
+        fail("Could not read the last frame");
+    }
+    writePng(*surface, file);
+}
+
+Vector2 SdlDisplay::toDesign(int windowX, int windowY) const
+{
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(m_window.get(), &windowWidth, &windowHeight);
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(m_renderer.get(), &outputWidth, &outputHeight);
+    // High-density screens have more output pixels than window units.
+    const float scaleX = windowWidth > 0 ? static_cast<float>(outputWidth) / static_cast<float>(windowWidth) : 1.0f;
+    const float scaleY = windowHeight > 0 ? static_cast<float>(outputHeight) / static_cast<float>(windowHeight) : 1.0f;
+    return Letterbox::Fit(outputWidth, outputHeight)
+        .ToDesign(static_cast<float>(windowX) * scaleX, static_cast<float>(windowY) * scaleY);
+}
+
+} // namespace Engine

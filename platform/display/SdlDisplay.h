@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "platform/display/Display.h"
+#include "platform/display/SdlDeleter.h"
+
+namespace Engine {
+
+// A desktop window: the design canvas scaled to fit the window and letter-boxed, shown at the display's
+// refresh (vsync). The left mouse button is the touch, Escape the back key; losing focus or minimising
+// pauses the game.
+class SdlDisplay final : public Display {
+public:
+    // Throws std::runtime_error with SDL's reason when there is no video device or no window.
+    explicit SdlDisplay(const std::string& title);
+    ~SdlDisplay() override;
+
+    DisplayEvents PumpEvents() override;
+    void DrawFrame(const std::vector<Drawer>& drawers) override;
+    void SaveScreenshot(const std::filesystem::path& file) override;
+
+private:
+    // Keeps SDL's video running for as long as the window lives.
+    struct VideoSubsystem {
+        VideoSubsystem();
+        ~VideoSubsystem();
+        VideoSubsystem(const VideoSubsystem&) = delete;
+        VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+    };
+
+    // A window position (in window units) in design coordinates.
+    Vector2 toDesign(int windowX, int windowY) const;
+
+    VideoSubsystem m_video;
+    SdlPtr<SDL_Window> m_window;
+    SdlPtr<SDL_Renderer> m_renderer;
+    SdlPtr<SDL_Texture> m_canvas;
+};
+
+} // namespace Engine

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "platform/display/HeadlessDisplay.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/UiHarness.h"
+
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+// The screenshot's pixels, read back from the PNG.
+class Picture {
+public:
+    explicit Picture(const std::filesystem::path& png)
+        : m_surface(IMG_Load(png.c_str()))
+    {
+        if (m_surface != nullptr) {
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(m_surface, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(m_surface);
+            m_surface = rgba;
+        }
+    }
+    ~Picture() { SDL_FreeSurface(m_surface); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    bool Loaded() const { return m_surface != nullptr; }
+    // At a point of widget space (origin mid-canvas, y up).
+    Rgb At(float x, float y) const
+    {
+        const int px = static_cast<int>(x + 720);
+        const int py = static_cast<int>(380 - y);
+        const auto* p = static_cast<const std::uint8_t*>(m_surface->pixels) + py * m_surface->pitch + px * 4;
+        return {p[0], p[1], p[2]};
+    }
+    // Distinct colours inside a widget-space rectangle.
+    std::set<Rgb> ColoursIn(const UI::Rect& area) const
+    {
+        std::set<Rgb> colours;
+        for (float y = area.yMin + 0.5f; y < area.yMax; y += 1) {
+            for (float x = area.xMin + 0.5f; x < area.xMax; x += 1) {
+                colours.insert(At(x, y));
+            }
+        }
+        return colours;
+    }
+
+private:
+    SDL_Surface* m_surface;
+};
+
+UI::Label& label(
+    TestSupport::UiHarness& ui, Engine::GameObject& panel, const std::string& font, const std::string& text, float y)
+{
+    auto& l = ui.Object("label", &panel).AddComponent<UI::Label>();
+    l.SetFontName(font);
+    l.SetFontSize(40);
+    l.SetText(text);
+    l.SetPivot({0, 0.5f});
+    l.GetTransform().SetLocalPosition({-660, y, 0});
+    l.SetDepth(2);
+    return l;
+}
+
+bool hasTextPixels(const Picture& picture, const UI::Rect& area)
+{
+    int bright = 0;
+    for (const Rgb& c : picture.ColoursIn(area)) {
+        bright += c[0] > 200 && c[1] > 200 && c[2] > 200 ? 1 : 0;
+    }
+    return bright > 0 && picture.ColoursIn(area).size() > 8;
+}
+
+} // namespace
+
+// A small scene drawn headless as a player would see it: a popup over the town with art from the atlas,
+// texts in four scripts, inline colours, a figure, and a clipped list.
+TEST(CanvasRenderer, DrawsTheWidgetTreeIntoTheScreenshot)
+{
+    TestSupport::UiHarness ui;
+    Engine::GameObject& town = ui.Object("town");
+    town.AddComponent<UI::Panel>();
+    auto& backdrop = ui.Object("backdrop", &town).AddComponent<UI::Sprite>();
+    backdrop.SetSpriteName("white");
+    backdrop.SetDimensions(1440, 760);
+    backdrop.SetColour(UI::Colour::FromHex("3B6E8F"));
+    for (int i = 0; i < 4; ++i) {
+        auto& house = ui.Object("house", &town).AddComponent<UI::Sprite>();
+        house.SetSpriteName("house" + std::to_string(i + 1) + "-" + std::to_string(i % 2 + 1));
+        house.MakePixelPerfect();
+        house.SetPivot({0.5f, 0});
+        house.SetDepth(1);
+        house.GetTransform().SetLocalPosition({250.0f + 110 * static_cast<float>(i), -370, 0});
+        house.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+    }
+    auto& hero = ui.Object("hero", &town).AddComponent<Skeletal::SkeletonAnimation>();
+    hero.SetSkeleton("Novice");
+    hero.SetAnimation("walking", true);
+    hero.SetDepth(3);
+    hero.GetTransform().SetLocalPosition({620, -370, 0});
+
+    Engine::GameObject& popup = ui.Object("popup");
+    auto& popupPanel = popup.AddComponent<UI::Panel>();
+    popupPanel.SetRenderOrder(3501);
+    popupPanel.SetDepth(10);
+    auto& window = ui.Object("window", &popup).AddComponent<UI::Sprite>();
+    window.SetSpriteName("white");
+    window.SetDimensions(800, 560);
+    window.SetColour(UI::Colour::FromHex("2B2B3A"));
+    window.GetTransform().SetLocalPosition({-300, 0, 0});
+    const UI::Label& korean = label(ui, popup, "BMDOHYEON_TTF", "골드가 부족합니다", 200);
+    const UI::Label& japanese = label(ui, popup, "migu-1p-regular", "ゴールドが足りません", 120);
+    const UI::Label& chinese = label(ui, popup, "Arial.ttf", "金币不足 / 金幣不足", 40);
+    const UI::Label& russian = label(ui, popup, "BMDOHYEON_TTF", "Недостаточно золота", -40);
+    const UI::Label& marked = label(ui, popup, "Arial.ttf", "Lv.[FF0000]MAX[-]", -120);
+    auto& button = ui.Object("buy", &popup).AddComponent<UI::Sprite>();
+    button.SetSpriteName("ui_deco_2");
+    button.MakePixelPerfect();
+    button.GetTransform().SetLocalPosition({-300, -220, 0});
+    button.SetDepth(1);
+    auto& coin = ui.Object("coin", &popup).AddComponent<UI::Sprite>();
+    coin.SetSpriteName("ui_main_4");
+    coin.MakePixelPerfect();
+    coin.GetTransform().SetLocalPosition({-120, -220, 0});
+    coin.SetDepth(1);
+    auto& missing = ui.Object("missing", &popup).AddComponent<UI::Sprite>();
+    missing.SetSpriteName("no_such_art");
+    missing.SetDimensions(40, 40);
+    missing.GetTransform().SetLocalPosition({-40, -220, 0});
+    // A clip window that shows only the left half of its gauge.
+    Engine::GameObject& gauge = ui.Object("gauge", &popup);
+    gauge.AddComponent<UI::Panel>().SetClipping({-50, 0}, {100, 40});
+    gauge.GetTransform().SetLocalPosition({400, 250, 0});
+    auto& bar = ui.Object("bar", &gauge).AddComponent<UI::Sprite>();
+    bar.SetSpriteName("ui_deco_2");
+    bar.SetDimensions(200, 40);
+
+    ui.RunFrames(10);
+    const TestSupport::TempDir dir;
+    const std::filesystem::path png = dir / "scene.png";
+    ui.Loop().SaveScreenshot(png);
+    if (const char* keep = std::getenv("VK_KEEP_SCREENSHOT")) {
+        std::filesystem::copy_file(png, keep, std::filesystem::copy_options::overwrite_existing);
+    }
+    const Picture picture(png);
+    ASSERT_TRUE(picture.Loaded());
+
+    EXPECT_GT(picture.ColoursIn({-720, -380, 720, 380}).size(), 200u) << "not blank";
+    const Rgb buy = picture.At(-300, -210);
+    EXPECT_GT(buy[1], buy[0] + 40) << "the buy button is green";
+    const Rgb gold = picture.At(-120, -204);
+    EXPECT_GT(gold[0], 180);
+    EXPECT_GT(gold[1], 130);
+    EXPECT_LT(gold[2], 120);
+    EXPECT_EQ(picture.At(-40 - 15, -220 - 15), (Rgb{255, 0, 255})) << "a missing sprite shows the magenta check";
+    const Rgb windowColour = picture.At(-600, -250);
+    EXPECT_EQ(windowColour, (Rgb{0x2B, 0x2B, 0x3A})) << "the popup covers the town";
+    EXPECT_GT(picture.At(370, 250)[1], 120) << "inside the clip window";
+    EXPECT_EQ(picture.At(430, 250), picture.At(430, 300)) << "outside it the bar is cut off";
+
+    for (const UI::Label* text : {&korean, &japanese, &chinese, &russian}) {
+        EXPECT_TRUE(hasTextPixels(picture, text->WorldRect())) << text->Text();
+    }
+    bool red = false;
+    for (const Rgb& c : picture.ColoursIn(marked.WorldRect())) {
+        red = red || (c[0] > 200 && c[1] < 60 && c[2] < 60);
+    }
+    EXPECT_TRUE(red) << "the markup colours MAX";
+}
+
+TEST(CanvasRenderer, RendersAnUnchangedLabelOnlyOnce)
+{
+    TestSupport::UiHarness ui;
+    auto& label = ui.Object("label").AddComponent<UI::Label>();
+    label.SetText("Gold 1,234");
+    Engine::HeadlessDisplay display;
+    UI::Painter painter;
+    const auto frame = [&] {
+        display.DrawFrame({[&](SDL_Renderer& renderer) {
+            painter.BeginFrame(renderer);
+            label.Draw(painter, label.WorldRect(), 1);
+            painter.EndFrame();
+        }});
+    };
+    frame();
+    frame();
+    frame();
+    EXPECT_EQ(painter.TextRenders(), 1);
+    label.SetText("Gold 1,235");
+    frame();
+    EXPECT_EQ(painter.TextRenders(), 2);
+    label.SetAlpha(0.5f);
+    frame();
+    EXPECT_EQ(painter.TextRenders(), 2) << "fading needs no new texture";
+}

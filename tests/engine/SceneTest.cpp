@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/config/AppPaths.h"
+#include "engine/AsyncSceneLoad.h"
+#include "engine/Find.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/WeakRef.h"
+#include "tests/engine/HookRecorder.h"
+#include "tests/support/EngineHarness.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+using Engine::GameObject;
+using Engine::SceneManager;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+// A save manager in miniature: the first instance stays, a second one destroys itself when it wakes.
+class Keeper : public Engine::Component {
+public:
+    static inline Keeper* s_instance = nullptr;
+
+protected:
+    void Awake() override
+    {
+        if (s_instance != nullptr && s_instance != this) {
+            Owner().Destroy();
+            return;
+        }
+        s_instance = this;
+        Owner().DontDestroyOnLoad();
+    }
+    void OnDestroy() override
+    {
+        if (s_instance == this) {
+            s_instance = nullptr;
+        }
+    }
+};
+
+class Waiter : public Engine::Component {
+public:
+    long resumedAt = 0;
+
+    Engine::Routine waitFor(std::shared_ptr<const Engine::AsyncSceneLoad> load)
+    {
+        co_await Engine::WaitForSceneLoad(std::move(load), 0.8f);
+        resumedAt = Engine::Time::FrameCount();
+    }
+};
+
+// Counts its object's children when it wakes.
+class ChildCounter : public Engine::Component {
+public:
+    std::size_t childrenAtAwake = 0;
+
+protected:
+    void Awake() override { childrenAtAwake = GetTransform().Children().size(); }
+};
+
+GameObject& makeObject(const std::string& name)
+{
+    return SceneManager::GetActiveScene().CreateObject(name);
+}
+
+} // namespace
+
+TEST(Scene, BackgroundLoadHoldsTheSceneUntilActivationIsAllowed)
+{
+    Strings calls;
+    TestSupport::EngineHarness engine;
+    SceneManager::RegisterScene(
+        "Title", [&](Engine::Scene& s) { s.CreateObject("title").AddComponent<HookRecorder>(calls); });
+    SceneManager::RegisterScene(
+        "Main", [&](Engine::Scene& s) { s.CreateObject("main").AddComponent<HookRecorder>(calls); });
+    SceneManager::LoadScene("Title");
+    engine.RunFrames();
+    Engine::Time::SetTimeScale(0); // no physics steps in the way
+    calls.clear();
+
+    const auto load = SceneManager::LoadSceneAsync("Main");
+    load->SetAllowSceneActivation(false);
+    auto& waiter = makeObject("waiter").AddComponent<Waiter>();
+    waiter.Owner().DontDestroyOnLoad();
+    waiter.StartRoutine(waiter.waitFor(load));
+    EXPECT_FLOAT_EQ(load->Progress(), 0);
+    engine.RunFrames(3); // frames 2 to 4
+    EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
+    EXPECT_FALSE(load->IsDone());
+    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Title");
+    EXPECT_EQ(Engine::FindObjectByName("main"), nullptr) << "a held scene is not loaded";
+    EXPECT_EQ(waiter.resumedAt, 2) << "built at the start of frame 2, seen by routines later in it";
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "main.Awake"), 0);
+
+    load->SetAllowSceneActivation(true);
+    calls.clear();
+    engine.RunFrames();
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Main");
+    EXPECT_EQ(calls,
+        (Strings{"title.OnDisable", "title.OnDestroy", "main.Awake", "main.OnEnable", "main.Start", "main.Update",
+            "main.LateUpdate"}));
+    EXPECT_NE(Engine::FindObjectByName("waiter"), nullptr) << "it survives scene loads";
+}
+
+TEST(Scene, UnknownOrTwiceRegisteredNamesAreRefused)
+{
+    TestSupport::EngineHarness engine;
+    SceneManager::RegisterScene("Logo", [](Engine::Scene&) {});
+    EXPECT_THROW(SceneManager::RegisterScene("Logo", [](Engine::Scene&) {}), std::invalid_argument);
+    EXPECT_THROW(SceneManager::LoadScene("Nowhere"), std::invalid_argument);
+    EXPECT_THROW(SceneManager::LoadSceneAsync("Nowhere"), std::invalid_argument);
+}
+
+TEST(Scene, ObjectsKeptAcrossLoadsSurviveWithTheirChildren)
+{
+    Strings calls;
+    TestSupport::EngineHarness engine;
+    SceneManager::RegisterScene("Main", [&](Engine::Scene& s) {
+        GameObject& director = s.CreateObject("Director");
+        director.AddComponent<HookRecorder>(calls);
+        s.CreateObject("panel").GetTransform().SetParent(&director.GetTransform());
+        s.CreateObject("town").AddComponent<HookRecorder>(calls);
+    });
+    SceneManager::RegisterScene("Logo", [](Engine::Scene&) {});
+    SceneManager::LoadScene("Main");
+    Engine::Time::SetTimeScale(0); // no physics steps in the way
+    engine.RunFrames();
+    GameObject* director = Engine::FindObjectByName("Director");
+    ASSERT_NE(director, nullptr);
+    director->DontDestroyOnLoad();
+    const Engine::WeakRef<GameObject> town(Engine::FindObjectByName("town"));
+
+    SceneManager::LoadScene("Logo");
+    calls.clear();
+    engine.RunFrames();
+    EXPECT_EQ(town.Get(), nullptr);
+    EXPECT_EQ(calls, (Strings{"town.OnDisable", "town.OnDestroy", "Director.Update", "Director.LateUpdate"}));
+    EXPECT_EQ(Engine::FindObjectByName("Director"), director);
+    EXPECT_EQ(director->GetScene().Name(), "DontDestroyOnLoad");
+    ASSERT_NE(Engine::FindObjectByName("panel"), nullptr);
+    EXPECT_EQ(Engine::FindObjectByName("panel")->GetTransform().Parent(), &director->GetTransform());
+}
+
+TEST(Scene, ADestroyedDuplicateIsNeverFound)
+{
+    TestSupport::EngineHarness engine;
+    Keeper::s_instance = nullptr;
+    Keeper& first = makeObject("DataManager").AddComponent<Keeper>();
+    GameObject& duplicate = makeObject("DataManager");
+    const Engine::WeakRef<GameObject> duplicateRef(&duplicate);
+    duplicate.AddComponent<Keeper>();
+
+    EXPECT_TRUE(duplicate.IsDestroyed()) << "it destroyed itself when it woke";
+    EXPECT_EQ(duplicateRef.Get(), nullptr);
+    EXPECT_EQ(Engine::FindObjectOfType<Keeper>(), &first);
+    EXPECT_EQ(Engine::FindObjectsOfType<Keeper>(), (std::vector<Keeper*>{&first}));
+    EXPECT_EQ(Engine::FindObjectByName("DataManager"), &first.Owner());
+    engine.RunFrames();
+    EXPECT_EQ(Keeper::s_instance, &first) << "the duplicate's OnDestroy left the instance alone";
+    EXPECT_EQ(SceneManager::LoadedObjects(), (std::vector<GameObject*>{&first.Owner()}));
+
+    first.Owner().SetActive(false);
+    EXPECT_EQ(Engine::FindObjectOfType<Keeper>(), nullptr) << "inactive objects are not found";
+    const Engine::WeakRef<Keeper> firstRef(&first);
+    first.Owner().Destroy();
+    EXPECT_FALSE(firstRef);
+    engine.RunFrames();
+    EXPECT_EQ(Keeper::s_instance, nullptr);
+    EXPECT_TRUE(SceneManager::LoadedObjects().empty());
+}
+
+TEST(Scene, TransformsCombineAndRefuseCycles)
+{
+    TestSupport::EngineHarness engine;
+    GameObject& root = makeObject("root");
+    GameObject& child = makeObject("child");
+    child.GetTransform().SetParent(&root.GetTransform());
+    root.GetTransform().SetLocalPosition({100, 50, 0});
+    root.GetTransform().SetLocalScale({2, 2, 1});
+    child.GetTransform().SetLocalPosition({10, -5, 3});
+    EXPECT_EQ(child.GetTransform().Position(), (Engine::Vector3{120, 40, 3}));
+    EXPECT_THROW(root.GetTransform().SetParent(&child.GetTransform()), std::invalid_argument);
+    root.SetActive(false);
+    EXPECT_TRUE(child.ActiveSelf());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    root.Destroy();
+    EXPECT_TRUE(child.IsDestroyed()) << "children go with their parent";
+}
+
+TEST(Resources, PrefabsWakeOnceWholeAndAHalfBuiltOneIsDestroyed)
+{
+    TestSupport::EngineHarness engine;
+    Engine::Resources::RegisterPrefab("Prefab/Popup/SettingPopup", [](GameObject& root) {
+        root.AddComponent<ChildCounter>();
+        root.GetScene().CreateObject("BackgroundPanel").GetTransform().SetParent(&root.GetTransform());
+    });
+    Engine::Resources::RegisterPrefab("Prefab/Popup/Broken", [](GameObject&) { throw std::runtime_error("broken"); });
+    EXPECT_THROW(Engine::Resources::RegisterPrefab("Prefab/Popup/Broken", [](GameObject&) {}), std::invalid_argument);
+    EXPECT_EQ(Engine::Resources::LoadPrefab("Prefab/Popup/Missing"), nullptr);
+
+    GameObject& parent = makeObject("UIRoot");
+    const Engine::Prefab* prefab = Engine::Resources::LoadPrefab("Prefab/Popup/SettingPopup");
+    ASSERT_NE(prefab, nullptr);
+    GameObject& popup = prefab->Instantiate(&parent.GetTransform());
+    EXPECT_EQ(popup.Name(), "SettingPopup");
+    EXPECT_EQ(popup.GetTransform().Parent(), &parent.GetTransform());
+    EXPECT_EQ(popup.GetComponent<ChildCounter>()->childrenAtAwake, 1u);
+
+    EXPECT_THROW(Engine::Resources::LoadPrefab("Prefab/Popup/Broken")->Instantiate(), std::runtime_error);
+    EXPECT_EQ(Engine::FindObjectByName("Broken"), nullptr);
+}
+
+TEST(Resources, PackagedFilesAreReadOnceAndKept)
+{
+    const TestSupport::TempDir package;
+    std::filesystem::create_directories(package / "Data");
+    std::ofstream(package / "Data/Scripts", std::ios::binary) << std::string("\x01\x00\x02", 3);
+    const std::filesystem::path previous = Platform::AppPaths::PackageDir();
+    Platform::AppPaths::SetPackageDir(package.Path());
+    {
+        TestSupport::EngineHarness engine;
+        const auto* bytes = Engine::Resources::LoadBytes("Data/Scripts");
+        ASSERT_NE(bytes, nullptr);
+        EXPECT_EQ(*bytes, (std::vector<std::uint8_t>{1, 0, 2}));
+        std::filesystem::remove(package / "Data/Scripts");
+        EXPECT_EQ(Engine::Resources::LoadBytes("Data/Scripts"), bytes) << "kept after the first load";
+        EXPECT_EQ(Engine::Resources::LoadBytes("Data/Text"), nullptr);
+    }
+    Platform::AppPaths::SetPackageDir(previous);
+}
