@@ -2,6 +2,9 @@
 
 namespace Model {
 
+const QMModel::Status::FieldTable<AchievementStatus> AchievementStatus::Fields{
+    FieldTable<AchievementStatus>::List(&AchievementStatus::AchievementsLevel)};
+
 void AchievementStatus::Initialize()
 {
     AchievementsLevel.clear();
@@ -10,25 +13,16 @@ void AchievementStatus::Initialize()
 
 bool AchievementStatus::Load(QMModel::MemoryStream& stream, std::int32_t version)
 {
-    if (LoadHeader(stream, Signature, version, LocalVersion) != 0) {
+    if (RecordHeader.Load(stream, version, LocalVersion) != 0) {
         return false;
     }
-    const std::int32_t count = LoadCount(stream, 4);
-    std::deque<QMModel::SecValueInt32> levels(static_cast<std::size_t>(count));
-    for (auto& level : levels) {
-        Status::Load(stream, level);
-    }
-    AchievementsLevel = std::move(levels);
-    return true;
+    return Fields.Load(stream, *this, NewestVersion);
 }
 
 void AchievementStatus::Save(QMModel::MemoryStream& stream)
 {
-    SaveHeader(stream, Signature, LocalVersion, NewestVersion);
-    Status::Save(stream, static_cast<std::int32_t>(AchievementsLevel.size()));
-    for (const auto& level : AchievementsLevel) {
-        Status::Save(stream, level);
-    }
+    RecordHeader.Save(stream, LocalVersion, NewestVersion);
+    Fields.Save(stream, *this, NewestVersion);
 }
 
 void AchievementStatus::Reset()

@@ -12,6 +12,7 @@ namespace Model {
 class AchievementStatus final : public SavedRecord<AchievementStatus> {
 public:
     static constexpr std::uint32_t Signature = 0xAC61EEE5u;
+    static constexpr Header RecordHeader{Signature};
     static constexpr std::int32_t NewestVersion = 0;
 
     QMModel::SecValueInt32 LocalVersion;
@@ -28,6 +29,9 @@ public:
     // std::out_of_range outside the list.
     std::int32_t Level(std::size_t index) const { return AchievementsLevel.at(index).Value(); }
     std::int32_t TotalAchieveCount() const;
+
+private:
+    static const FieldTable<AchievementStatus> Fields;
 };
 
 } // namespace Model

@@ -2,6 +2,9 @@
 
 namespace Model {
 
+const QMModel::Status::FieldTable<BattleHistory> BattleHistory::Fields{{&BattleHistory::Level},
+    {&BattleHistory::HowManyKillsMonster}, {&BattleHistory::Monster}, {&BattleHistory::HowLongSurvive}};
+
 void BattleHistory::Initialize()
 {
     Level = std::make_shared<QMModel::SecValueInt32>();
@@ -12,19 +15,12 @@ void BattleHistory::Initialize()
 
 bool BattleHistory::Load(QMModel::MemoryStream& stream, std::int32_t)
 {
-    Status::Load(stream, *Level);
-    Status::Load(stream, *HowManyKillsMonster);
-    Status::Load(stream, *Monster);
-    Status::Load(stream, *HowLongSurvive);
-    return true;
+    return Fields.Load(stream, *this, 0);
 }
 
 void BattleHistory::Save(QMModel::MemoryStream& stream)
 {
-    Status::Save(stream, *Level);
-    Status::Save(stream, *HowManyKillsMonster);
-    Status::Save(stream, *Monster);
-    Status::Save(stream, *HowLongSurvive);
+    Fields.Save(stream, *this, 0);
 }
 
 void BattleHistory::Reset()

@@ -18,14 +18,13 @@ public:
 
     // Fresh holders, every field 0.
     void Initialize() override;
-    // The four fields, the same in every version.
     bool Load(QMModel::MemoryStream& stream, std::int32_t version) override;
     void Save(QMModel::MemoryStream& stream) override;
     // The four fields 0, in the holders bound now.
     void Reset() override;
 
-    // The bytes of one saved battle.
-    static constexpr std::size_t SavedBytes = 4 * 4;
+    // The four fields, the same in every version.
+    static const FieldTable<BattleHistory> Fields;
 };
 
 } // namespace Model

@@ -4,6 +4,9 @@
 
 namespace Model {
 
+const QMModel::Status::FieldTable<BattleTowerStatus> BattleTowerStatus::Fields{
+    {&BattleTowerStatus::LastClearFloor}, {&BattleTowerStatus::KeyQuantity}, {&BattleTowerStatus::LastKeyGetTime}};
+
 void BattleTowerStatus::Initialize()
 {
     LocalVersion.SetValue(0);
@@ -14,20 +17,19 @@ void BattleTowerStatus::Initialize()
 
 bool BattleTowerStatus::Load(QMModel::MemoryStream& stream, std::int32_t version)
 {
-    if (version < FirstGlobalVersion) {
+    if (!RecordHeader.IsIn(version)) {
         return true;
     }
-    if (LoadHeader(stream, Signature, version, LocalVersion) != NewestVersion) {
+    if (RecordHeader.Load(stream, version, LocalVersion) != NewestVersion) {
         return false;
     }
-    m_fields.Load(stream, NewestVersion);
-    return true;
+    return Fields.Load(stream, *this, NewestVersion);
 }
 
 void BattleTowerStatus::Save(QMModel::MemoryStream& stream)
 {
-    SaveHeader(stream, Signature, LocalVersion, NewestVersion);
-    m_fields.Save(stream, NewestVersion);
+    RecordHeader.Save(stream, LocalVersion, NewestVersion);
+    Fields.Save(stream, *this, NewestVersion);
 }
 
 void BattleTowerStatus::Reset()

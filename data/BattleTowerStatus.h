@@ -13,6 +13,7 @@ public:
     static constexpr std::int32_t NewestVersion = 0;
     // Since the global version that added this record.
     static constexpr std::int32_t FirstGlobalVersion = 2;
+    static constexpr Header RecordHeader{Signature, FirstGlobalVersion};
 
     QMModel::SecValueInt32 LocalVersion;
     // -1 while no floor is cleared.
@@ -40,7 +41,7 @@ public:
     bool Clear(std::int32_t floor);
 
 private:
-    const FieldTable m_fields{{&LastClearFloor, 0}, {&KeyQuantity, 0}, {&LastKeyGetTime, 0}};
+    static const FieldTable<BattleTowerStatus> Fields;
 };
 
 } // namespace Model

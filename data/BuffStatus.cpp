@@ -7,6 +7,19 @@
 #include <string>
 
 namespace Model {
+namespace {
+
+using R = BuffStatus;
+using Table = QMModel::Status::FieldTable<BuffStatus>;
+
+} // namespace
+
+// The two float layouts predate SAFE_STORE (version 0) and the switch to doubles (version 1).
+const Table BuffStatus::Fields{
+    Table::Elements<float>(&R::BuffElements, 0, NUMBER_OF_BUFFS - 1, 0, 1),
+    Table::Elements<float>(&R::BuffElements, NUMBER_OF_BUFFS - 1, 1, 1, 1),
+    Table::Elements(&R::BuffElements, 0, NUMBER_OF_BUFFS, 2),
+};
 
 void BuffStatus::Initialize()
 {
@@ -17,29 +30,13 @@ void BuffStatus::Initialize()
 
 bool BuffStatus::Load(QMModel::MemoryStream& stream, std::int32_t version)
 {
-    const std::int32_t localVersion = LoadHeader(stream, Signature, version, LocalVersion);
-    if (localVersion >= 2) {
-        for (auto& buff : BuffElements) {
-            Status::Load(stream, buff);
-        }
-    } else if (localVersion >= 0) {
-        // The two float layouts predate SAFE_STORE (version 0) and the switch to doubles (version 1).
-        const std::size_t saved = localVersion == 0 ? NUMBER_OF_BUFFS - 1 : NUMBER_OF_BUFFS;
-        QMModel::SecValueFloat seconds(0, 1);
-        for (std::size_t i = 0; i < saved; ++i) {
-            Status::Load(stream, seconds);
-            BuffElements[i].SetValue(seconds.Value());
-        }
-    }
-    return true;
+    return Fields.Load(stream, *this, RecordHeader.Load(stream, version, LocalVersion));
 }
 
 void BuffStatus::Save(QMModel::MemoryStream& stream)
 {
-    SaveHeader(stream, Signature, LocalVersion, NewestVersion);
-    for (const auto& buff : BuffElements) {
-        Status::Save(stream, buff);
-    }
+    RecordHeader.Save(stream, LocalVersion, NewestVersion);
+    Fields.Save(stream, *this, NewestVersion);
 }
 
 void BuffStatus::Reset()

@@ -23,6 +23,7 @@ public:
     static constexpr std::size_t NUMBER_OF_BUFFS = static_cast<std::size_t>(Type::NUMBER_OF_BUFFS);
 
     static constexpr std::uint32_t Signature = 0x0B6FF57Au;
+    static constexpr Header RecordHeader{Signature};
     static constexpr std::int32_t NewestVersion = 2;
 
     QMModel::SecValueInt32 LocalVersion;
@@ -51,6 +52,8 @@ public:
     void Pulse(float seconds) override;
 
 private:
+    static const FieldTable<BuffStatus> Fields;
+
     static std::size_t index(Type type);
     void countDown(std::size_t buff, float seconds);
 

@@ -5,6 +5,10 @@
 
 namespace Model {
 
+// A count, then at most one level per item; the items past the count keep theirs.
+const QMModel::Status::FieldTable<CoinResearchStatus> CoinResearchStatus::Fields{
+    FieldTable<CoinResearchStatus>::List(&CoinResearchStatus::m_levels)};
+
 void CoinResearchStatus::Initialize()
 {
     for (auto& level : m_levels) {
@@ -14,33 +18,19 @@ void CoinResearchStatus::Initialize()
 
 bool CoinResearchStatus::Load(QMModel::MemoryStream& stream, std::int32_t version)
 {
-    if (version < FirstGlobalVersion) {
+    if (!RecordHeader.IsIn(version)) {
         return true;
     }
-    CheckSignature(stream, Signature);
-    QMModel::SecValueInt32 versionWord(0, 1);
-    Status::Load(stream, versionWord);
-    if (versionWord.Value() != VersionWord) {
+    if (RecordHeader.Load(stream, version, m_versionWord) != VersionWord) {
         return false;
     }
-    const auto count = static_cast<std::size_t>(LoadCount(stream, 4));
-    if (count > NumberOfItems) {
-        return false;
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        Status::Load(stream, m_levels[i]);
-    }
-    return true;
+    return Fields.Load(stream, *this, VersionWord);
 }
 
 void CoinResearchStatus::Save(QMModel::MemoryStream& stream)
 {
-    SaveSignature(stream, Signature);
-    Status::Save(stream, VersionWord);
-    Status::Save(stream, static_cast<std::int32_t>(NumberOfItems));
-    for (const auto& level : m_levels) {
-        Status::Save(stream, level);
-    }
+    RecordHeader.Save(stream, m_versionWord, VersionWord);
+    Fields.Save(stream, *this, VersionWord);
 }
 
 std::size_t CoinResearchStatus::index(CoinResearch item)

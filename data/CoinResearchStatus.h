@@ -15,6 +15,7 @@ public:
     static constexpr std::size_t NumberOfItems = static_cast<std::size_t>(CoinResearch::NumberOfItems);
     // Since the global version that added this record.
     static constexpr std::int32_t FirstGlobalVersion = 3;
+    static constexpr Header RecordHeader{Signature, FirstGlobalVersion};
     // The only version word there is; the record has no local version of its own.
     static constexpr std::int32_t VersionWord = 0;
 
@@ -30,8 +31,11 @@ public:
     void LevelUp(CoinResearch item) { m_levels[index(item)].Add(1); }
 
 private:
+    static const FieldTable<CoinResearchStatus> Fields;
+
     static std::size_t index(CoinResearch item);
 
+    QMModel::SecValueInt32 m_versionWord;
     std::array<QMModel::SecValueInt32, NumberOfItems> m_levels;
 };
 

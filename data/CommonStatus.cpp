@@ -11,6 +11,9 @@
 namespace Model {
 namespace {
 
+using R = CommonStatus;
+using Table = QMModel::Status::FieldTable<CommonStatus>;
+
 constexpr const char* OptimizeKey = "Optimize";
 constexpr const char* OldUuidKey = "uuid";
 constexpr std::int32_t AllAdditionalTutorialsPending = 0x7FFFFFFF;
@@ -27,6 +30,60 @@ int ssClassBit(int type)
 }
 
 } // namespace
+
+const Table CommonStatus::Fields{
+    {&R::Gold},
+    {&R::Fame},
+    {&R::MagicStone},
+    {&R::MagicDust},
+    {&R::NormalGembleTicket},
+    {&R::GoldGembleTicket},
+    {&R::DiamondGembleTicket},
+    {&R::NormalGotchaTryCount},
+    {&R::TotalHeroNumbers},
+    {&R::Level},
+    {&R::TotalPlayTimeInSecond},
+    {&R::PlayBGM},
+    {&R::PlayEffect},
+    {&R::PushNotification},
+    {&R::ReviewInduce},
+    {&R::TutorialStateValue},
+    {&R::BeginnersMissionStateValue},
+    {&R::TotalGoldTouchCount},
+    {&R::TotalGotchaCount},
+    {&R::BossRewardTouchGold, 1},
+    {&R::BossClearCount, 1},
+    {&R::BeginnersMissionFloorStart, 1},
+    {&R::Rune, 2},
+    {&R::AdditionalTutorialStateValue, 2},
+    {&R::LastTimeStamp, 3},
+    {&R::TicksPerSecond, 3},
+    {&R::OfflineSpendTime, 3},
+    {&R::ClearBonusRecieved, 3},
+    {&R::SoulStone, 4},
+    {&R::m_isPurchasedUser, 4},
+    {&R::MaxTowerKeyLevel, 4},
+    {&R::UUID, 5},
+    {&R::RankingPosted, 6},
+    {&R::WorldRaidTicket, 7},
+    {&R::Coin, 7},
+    {&R::WorldRaidNickNameChangeTime, 7},
+    {&R::WorldRaidTicketInventoryLevel, 7},
+    {&R::m_droppedRaidTicketTime, 8, 9},
+    {&R::WorldRaidTicketGetTime, 10},
+    {&R::CMagicStone, 9},
+    {&R::SSClassLockStates, 9},
+    {&R::EventPackageStatus, 9},
+    {&R::HardFloor, 12},
+    {&R::HellFloor, 12},
+    {&R::m_currentDungeonMode, 12},
+    {&R::DailyMissionTotalRewardTaken, 13},
+    {&R::DailyMissionStamp, 13},
+    Table::Interleaved({&R::DailyMissionProgress, &R::DailyMissionStatus, &R::DailyMissionEasyRewardType,
+                           &R::DailyMissionHardRewardType},
+        DailyMissionCount, 13),
+    {&R::DailyMissionStampSecond, 14},
+};
 
 void CommonStatus::Initialize()
 {
@@ -96,10 +153,9 @@ void CommonStatus::Reset()
 
 void CommonStatus::Save(QMModel::MemoryStream& stream)
 {
-    LocalVersion.SetValue(CurrentLocalVersion);
-    Status::Save(stream, LocalVersion);
+    RecordHeader.Save(stream, LocalVersion, CurrentLocalVersion);
     const std::lock_guard lock(m_uuidLock);
-    m_fields.Save(stream, CurrentLocalVersion);
+    Fields.Save(stream, *this, CurrentLocalVersion);
 }
 
 std::string CommonStatus::GetUUID() const
@@ -116,16 +172,10 @@ void CommonStatus::SetUUID(std::string uuid)
 
 bool CommonStatus::Load(QMModel::MemoryStream& stream, std::int32_t globalVersion)
 {
-    // Images before global version 1 hold the version-0 layout without a version word.
-    if (globalVersion >= 1) {
-        Status::Load(stream, LocalVersion);
-    } else {
-        LocalVersion.SetValue(0);
-    }
-    const std::int32_t version = LocalVersion.Value();
+    const std::int32_t version = RecordHeader.Load(stream, globalVersion, LocalVersion);
     {
         const std::lock_guard lock(m_uuidLock);
-        m_fields.Load(stream, version);
+        Fields.Load(stream, *this, version);
     }
     if (version <= 10) {
         WorldRaidTicketGetTime.SetValue(0);

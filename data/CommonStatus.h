@@ -23,6 +23,8 @@ public:
     // the plain numbers never stand in memory or in the save. Saves depend on it: never change it.
     static constexpr std::int32_t StoredValueOffset = 0x1C7A3E59;
     static constexpr int DailyMissionCount = 6;
+    // Untagged: the record stands alone in its block.
+    static constexpr Header RecordHeader{};
 
     void Initialize() override;
     bool Load(QMModel::MemoryStream& stream, std::int32_t globalVersion) override;
@@ -141,80 +143,7 @@ private:
     QMModel::SecValueFloat m_droppedRaidTicketTime;
 
     // Every saved field after LocalVersion, in save order.
-    const FieldTable m_fields{
-        {&Gold, 0},
-        {&Fame, 0},
-        {&MagicStone, 0},
-        {&MagicDust, 0},
-        {&NormalGembleTicket, 0},
-        {&GoldGembleTicket, 0},
-        {&DiamondGembleTicket, 0},
-        {&NormalGotchaTryCount, 0},
-        {&TotalHeroNumbers, 0},
-        {&Level, 0},
-        {&TotalPlayTimeInSecond, 0},
-        {&PlayBGM, 0},
-        {&PlayEffect, 0},
-        {&PushNotification, 0},
-        {&ReviewInduce, 0},
-        {&TutorialStateValue, 0},
-        {&BeginnersMissionStateValue, 0},
-        {&TotalGoldTouchCount, 0},
-        {&TotalGotchaCount, 0},
-        {&BossRewardTouchGold, 1},
-        {&BossClearCount, 1},
-        {&BeginnersMissionFloorStart, 1},
-        {&Rune, 2},
-        {&AdditionalTutorialStateValue, 2},
-        {&LastTimeStamp, 3},
-        {&TicksPerSecond, 3},
-        {&OfflineSpendTime, 3},
-        {&ClearBonusRecieved, 3},
-        {&SoulStone, 4},
-        {&m_isPurchasedUser, 4},
-        {&MaxTowerKeyLevel, 4},
-        {&UUID, 5},
-        {&RankingPosted, 6},
-        {&WorldRaidTicket, 7},
-        {&Coin, 7},
-        {&WorldRaidNickNameChangeTime, 7},
-        {&WorldRaidTicketInventoryLevel, 7},
-        {&m_droppedRaidTicketTime, 8, 9},
-        {&WorldRaidTicketGetTime, 10},
-        {&CMagicStone, 9},
-        {&SSClassLockStates, 9},
-        {&EventPackageStatus, 9},
-        {&HardFloor, 12},
-        {&HellFloor, 12},
-        {&m_currentDungeonMode, 12},
-        {&DailyMissionTotalRewardTaken, 13},
-        {&DailyMissionStamp, 13},
-        {&DailyMissionProgress[0], 13},
-        {&DailyMissionStatus[0], 13},
-        {&DailyMissionEasyRewardType[0], 13},
-        {&DailyMissionHardRewardType[0], 13},
-        {&DailyMissionProgress[1], 13},
-        {&DailyMissionStatus[1], 13},
-        {&DailyMissionEasyRewardType[1], 13},
-        {&DailyMissionHardRewardType[1], 13},
-        {&DailyMissionProgress[2], 13},
-        {&DailyMissionStatus[2], 13},
-        {&DailyMissionEasyRewardType[2], 13},
-        {&DailyMissionHardRewardType[2], 13},
-        {&DailyMissionProgress[3], 13},
-        {&DailyMissionStatus[3], 13},
-        {&DailyMissionEasyRewardType[3], 13},
-        {&DailyMissionHardRewardType[3], 13},
-        {&DailyMissionProgress[4], 13},
-        {&DailyMissionStatus[4], 13},
-        {&DailyMissionEasyRewardType[4], 13},
-        {&DailyMissionHardRewardType[4], 13},
-        {&DailyMissionProgress[5], 13},
-        {&DailyMissionStatus[5], 13},
-        {&DailyMissionEasyRewardType[5], 13},
-        {&DailyMissionHardRewardType[5], 13},
-        {&DailyMissionStampSecond, 14},
-    };
+    static const FieldTable<CommonStatus> Fields;
 };
 
 } // namespace Model

@@ -22,7 +22,7 @@ void DecorationStatus::Initialize()
 
 bool DecorationStatus::Load(QMModel::MemoryStream& stream, std::int32_t version)
 {
-    if (LoadHeader(stream, Signature, version, LocalVersion) != 0) {
+    if (RecordHeader.Load(stream, version, LocalVersion) != 0) {
         return false;
     }
     const std::int32_t count = LoadCount(stream, MinimumPlaneBytes);
@@ -43,7 +43,7 @@ void DecorationStatus::Save(QMModel::MemoryStream& stream)
     if (std::find(m_lanes.begin(), m_lanes.end(), nullptr) != m_lanes.end()) {
         throw std::logic_error("A decoration lane has no plane to save");
     }
-    SaveHeader(stream, Signature, LocalVersion, NewestVersion);
+    RecordHeader.Save(stream, LocalVersion, NewestVersion);
     Status::Save(stream, static_cast<std::int32_t>(m_lanes.size()));
     for (IDecorationPlane* const plane : m_lanes) {
         plane->Save(stream);
@@ -82,8 +82,8 @@ void DecorationStatus::SetPlane(std::size_t index, IDecorationPlane& plane)
             m_lanes.resize(index + 1, nullptr);
         }
         m_lanes[index] = &plane;
-        allRegistered = m_lanes.size() == NumberOfPlanes
-            && std::find(m_lanes.begin(), m_lanes.end(), nullptr) == m_lanes.end();
+        allRegistered
+            = m_lanes.size() == NumberOfPlanes && std::find(m_lanes.begin(), m_lanes.end(), nullptr) == m_lanes.end();
     }
     if (allRegistered && RecordHooks::SuccessfullyLoaded) {
         RecordHooks::SuccessfullyLoaded();

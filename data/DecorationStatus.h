@@ -16,6 +16,7 @@ namespace Model {
 class DecorationStatus final : public SavedRecord<DecorationStatus> {
 public:
     static constexpr std::uint32_t Signature = 0xDECA05A5u;
+    static constexpr Header RecordHeader{Signature};
     static constexpr std::int32_t NewestVersion = 0;
     static constexpr std::size_t NumberOfPlanes = 3;
 

@@ -4,6 +4,22 @@
 #include <string>
 
 namespace Model {
+namespace {
+
+using R = DungeonDecoStatus;
+using Table = QMModel::Status::FieldTable<DungeonDecoStatus>;
+
+} // namespace
+
+// Versions 1 and 2 appended markers 8 and 9 and then levels 0 to 9; version 3 pairs marker and level of all
+// eleven items and adds the collector.
+const Table DungeonDecoStatus::Fields{
+    Table::Elements(&R::DecoItems, 0, 8, 0, 2),
+    Table::Elements(&R::DecoItems, 8, 2, 1, 2),
+    Table::Elements(&R::Levels, 0, 10, 2, 2),
+    Table::Interleaved({&R::DecoItems, &R::Levels}, NUMBER_OF_ITEMS, 3),
+    {&R::SoulStoneCollectorRemainTime, 3},
+};
 
 void DungeonDecoStatus::Initialize()
 {
@@ -14,17 +30,17 @@ void DungeonDecoStatus::Initialize()
 
 bool DungeonDecoStatus::Load(QMModel::MemoryStream& stream, std::int32_t version)
 {
-    const std::int32_t localVersion = LoadHeader(stream, Signature, version, LocalVersion);
+    const std::int32_t localVersion = RecordHeader.Load(stream, version, LocalVersion);
     if (localVersion >= 0 && localVersion <= NewestVersion) {
-        m_fields.Load(stream, localVersion);
+        return Fields.Load(stream, *this, localVersion);
     }
     return true;
 }
 
 void DungeonDecoStatus::Save(QMModel::MemoryStream& stream)
 {
-    SaveHeader(stream, Signature, LocalVersion, NewestVersion);
-    m_fields.Save(stream, NewestVersion);
+    RecordHeader.Save(stream, LocalVersion, NewestVersion);
+    Fields.Save(stream, *this, NewestVersion);
 }
 
 void DungeonDecoStatus::Reset()

@@ -5,6 +5,9 @@
 
 namespace Model {
 
+const QMModel::Status::FieldTable<Land> Land::Fields{
+    {&Land::LandState}, {&Land::m_storeType}, {&Land::BuildSpendTime}, {&Land::BuildTime}};
+
 Land::Land(State state)
 {
     Reset();
@@ -21,13 +24,12 @@ void Land::Reset()
 
 bool Land::Load(QMModel::MemoryStream& stream, std::int32_t)
 {
-    m_fields.Load(stream, 0);
-    return true;
+    return Fields.Load(stream, *this, 0);
 }
 
 void Land::Save(QMModel::MemoryStream& stream)
 {
-    m_fields.Save(stream, 0);
+    Fields.Save(stream, *this, 0);
 }
 
 Land::State Land::getState() const

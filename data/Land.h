@@ -56,7 +56,7 @@ public:
 private:
     QMModel::SecValueInt32 m_storeType;
 
-    const FieldTable m_fields{{&LandState, 0}, {&m_storeType, 0}, {&BuildSpendTime, 0}, {&BuildTime, 0}};
+    static const FieldTable<Land> Fields;
 };
 
 } // namespace Model

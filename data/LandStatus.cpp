@@ -48,7 +48,7 @@ void LandStatus::Reset()
 void LandStatus::Save(QMModel::MemoryStream& stream)
 {
     const std::lock_guard lock(m_landsLock);
-    SaveHeader(stream, Signature, LocalVersion, CurrentLocalVersion);
+    RecordHeader.Save(stream, LocalVersion, CurrentLocalVersion);
     Status::Save(stream, static_cast<std::int32_t>(m_Lands.size()));
     for (const std::unique_ptr<Land>& land : m_Lands) {
         land->Save(stream);
@@ -57,7 +57,7 @@ void LandStatus::Save(QMModel::MemoryStream& stream)
 
 bool LandStatus::Load(QMModel::MemoryStream& stream, std::int32_t globalVersion)
 {
-    if (LoadHeader(stream, Signature, globalVersion, LocalVersion) != CurrentLocalVersion) {
+    if (RecordHeader.Load(stream, globalVersion, LocalVersion) != CurrentLocalVersion) {
         return false;
     }
     const std::lock_guard lock(m_landsLock);

@@ -17,6 +17,7 @@ namespace Model {
 class LandStatus final : public SavedRecord<LandStatus> {
 public:
     static constexpr std::uint32_t Signature = 0x1A05DABE;
+    static constexpr Header RecordHeader{Signature};
     static constexpr std::int32_t CurrentLocalVersion = 0;
 
     void Initialize() override;

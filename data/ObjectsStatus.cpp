@@ -11,6 +11,9 @@
 
 namespace Model {
 
+const QMModel::Status::FieldTable<ObjectsStatus> ObjectsStatus::Fields{
+    {&ObjectsStatus::BossMonsterWaitingTime, 1}, {&ObjectsStatus::SpecialHeroWaitingTime, 1}};
+
 void ObjectsStatus::Initialize()
 {
     AllHeros.clear();
@@ -23,9 +26,9 @@ void ObjectsStatus::Initialize()
 
 bool ObjectsStatus::Load(QMModel::MemoryStream& stream, std::int32_t version)
 {
-    const std::int32_t localVersion = LoadHeader(stream, Signature, version, LocalVersion);
+    const std::int32_t localVersion = RecordHeader.Load(stream, version, LocalVersion);
     if (localVersion == NewestVersion) {
-        m_fields.Load(stream, localVersion);
+        Fields.Load(stream, *this, localVersion);
     } else if (localVersion == 0) {
         loadOldCaptainStates(stream, version);
     }
@@ -39,7 +42,7 @@ bool ObjectsStatus::Load(QMModel::MemoryStream& stream, std::int32_t version)
 
 void ObjectsStatus::loadOldCaptainStates(QMModel::MemoryStream& stream, std::int32_t version)
 {
-    const std::int32_t count = LoadCount(stream, 1);
+    const std::int32_t count = Status::LoadCount(stream, 1);
     if (count == 0) {
         return;
     }
@@ -54,8 +57,8 @@ void ObjectsStatus::loadOldCaptainStates(QMModel::MemoryStream& stream, std::int
 
 void ObjectsStatus::Save(QMModel::MemoryStream& stream)
 {
-    SaveHeader(stream, Signature, LocalVersion, NewestVersion);
-    m_fields.Save(stream, NewestVersion);
+    RecordHeader.Save(stream, LocalVersion, NewestVersion);
+    Fields.Save(stream, *this, NewestVersion);
 }
 
 void ObjectsStatus::Reset()

@@ -17,6 +17,7 @@ namespace Model {
 class ObjectsStatus final : public SavedRecord<ObjectsStatus> {
 public:
     static constexpr std::uint32_t Signature = 0x0BAEC75Au;
+    static constexpr Header RecordHeader{Signature};
     static constexpr std::int32_t NewestVersion = 1;
     // A waiting time outside 0 .. this is damaged and starts again from 0.
     static constexpr float MaxWaitingTime = 2400.0f;
@@ -61,7 +62,7 @@ public:
 private:
     void loadOldCaptainStates(QMModel::MemoryStream& stream, std::int32_t version);
 
-    const FieldTable m_fields{{&BossMonsterWaitingTime, 1}, {&SpecialHeroWaitingTime, 1}};
+    static const FieldTable<ObjectsStatus> Fields;
 };
 
 } // namespace Model

@@ -5,6 +5,7 @@
 namespace Model {
 
 // The bit numbers of the saved package set: the packages and the part bits of the challenge packages.
+// PackageItem names the same values: a package's number is its bit.
 enum class PackageApplyStatus : std::int32_t {
     PKG_No1_Piece = 0,
     PKG_No2_WarriorOfHP = 1,
@@ -53,5 +54,6 @@ enum class PackageApplyStatus : std::int32_t {
     PKG_Dungeon_Deco_1 = 44,
     NumberOfApplyStatus = 45,
 };
+using PackageItem = PackageApplyStatus;
 
 } // namespace Model

@@ -2,6 +2,9 @@
 
 namespace Model {
 
+const QMModel::Status::FieldTable<PackageStatus> PackageStatus::Fields{
+    {&PackageStatus::m_status, 0}, {&PackageStatus::TouchGouldPackage5PurchaseCount, 3, 3}};
+
 void PackageStatus::Initialize()
 {
     LocalVersion.SetValue(0);
@@ -11,25 +14,17 @@ void PackageStatus::Initialize()
 
 bool PackageStatus::Load(QMModel::MemoryStream& stream, std::int32_t version)
 {
-    const std::int32_t localVersion = LoadHeader(stream, Signature, version, LocalVersion);
-    const bool oldRecord = version < 2;
+    const std::int32_t localVersion = RecordHeader.Load(stream, version, LocalVersion);
+    Fields.Load(stream, *this, localVersion);
     if (localVersion == 0) {
-        Status::Load(stream, m_status);
         store(set() - static_cast<std::uint64_t>(MagicNumber));
-        if (oldRecord) {
-            ClearPieceStep();
-        }
-        return true;
     }
-    if (localVersion > 0) {
-        Status::Load(stream, m_status);
-        if (oldRecord) {
-            ClearPieceStep();
-        }
-        if (localVersion == 3) {
-            Status::Load(stream, TouchGouldPackage5PurchaseCount);
-            return true;
-        }
+    // Images older than the tags lose the piece steps.
+    if (localVersion >= 0 && version < 2) {
+        ClearPieceStep();
+    }
+    if (localVersion == 0 || localVersion == 3) {
+        return true;
     }
     // Records without the purchase count knew package 5 only as a bit.
     if (TouchGouldPackage5PurchaseCount.Value() == 0 && IsSet(PackageApplyStatus::PKG_TouchGold5)) {
@@ -41,9 +36,8 @@ bool PackageStatus::Load(QMModel::MemoryStream& stream, std::int32_t version)
 
 void PackageStatus::Save(QMModel::MemoryStream& stream)
 {
-    SaveHeader(stream, Signature, LocalVersion, NewestVersion);
-    Status::Save(stream, m_status);
-    Status::Save(stream, TouchGouldPackage5PurchaseCount);
+    RecordHeader.Save(stream, LocalVersion, NewestVersion);
+    Fields.Save(stream, *this, NewestVersion);
 }
 
 void PackageStatus::Reset()

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "data/PackageApplyStatus.h"
-#include "data/PackageItem.h"
 #include "data/SavedRecord.h"
 
 namespace Model {
@@ -12,6 +11,7 @@ namespace Model {
 class PackageStatus final : public SavedRecord<PackageStatus> {
 public:
     static constexpr std::uint32_t Signature = 0x9ACAA7EFu;
+    static constexpr Header RecordHeader{Signature};
     static constexpr std::int32_t NewestVersion = 3;
     // Local version 0 stored the set plus this; saves depend on the value, so it never changes.
     static constexpr std::int64_t MagicNumber = 0x1D7F3A6C59E2B804;
@@ -28,16 +28,16 @@ public:
     // The set becomes empty; the purchase count stays.
     void Reset() override;
 
-    // The bit of a package is its number mod 64; both enumerations address the same bits.
+    // The bit of a package is its number mod 64.
     void Set(PackageApplyStatus item) { setBit(static_cast<std::int32_t>(item)); }
-    void Set(PackageItem item) { setBit(static_cast<std::int32_t>(item)); }
     void Clear(PackageApplyStatus item);
     bool IsSet(PackageApplyStatus item) const { return isBitSet(static_cast<std::int32_t>(item)); }
-    bool IsSet(PackageItem item) const { return isBitSet(static_cast<std::int32_t>(item)); }
     // Clears Step1 to Step4.
     void ClearPieceStep();
 
 private:
+    static const FieldTable<PackageStatus> Fields;
+
     static std::uint64_t bit(std::int32_t value)
     {
         return std::uint64_t{1} << (static_cast<std::uint32_t>(value) % 64);

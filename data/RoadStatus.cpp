@@ -3,9 +3,12 @@
 namespace Model {
 namespace {
 
-constexpr std::size_t LevelBytes = 4;
+const QMModel::Status::FieldTable<Road> roadFields{{&Road::Level}};
 
 } // namespace
+
+const QMModel::Status::FieldTable<RoadStatus> RoadStatus::Fields{
+    FieldTable<RoadStatus>::List(&RoadStatus::m_roadLists, roadFields)};
 
 void RoadStatus::Initialize()
 {
@@ -21,28 +24,18 @@ void RoadStatus::Reset()
 
 void RoadStatus::Save(QMModel::MemoryStream& stream)
 {
-    SaveHeader(stream, Signature, LocalVersion, CurrentLocalVersion);
+    RecordHeader.Save(stream, LocalVersion, CurrentLocalVersion);
     const std::lock_guard lock(m_roadsLock);
-    Status::Save(stream, static_cast<std::int32_t>(m_roadLists.size()));
-    for (const std::unique_ptr<Road>& road : m_roadLists) {
-        Status::Save(stream, road->Level);
-    }
+    Fields.Save(stream, *this, CurrentLocalVersion);
 }
 
 bool RoadStatus::Load(QMModel::MemoryStream& stream, std::int32_t globalVersion)
 {
-    if (LoadHeader(stream, Signature, globalVersion, LocalVersion) != CurrentLocalVersion) {
+    if (RecordHeader.Load(stream, globalVersion, LocalVersion) != CurrentLocalVersion) {
         return false;
     }
     const std::lock_guard lock(m_roadsLock);
-    m_roadLists.clear();
-    const std::int32_t count = LoadCount(stream, LevelBytes);
-    for (std::int32_t i = 0; i < count; ++i) {
-        auto road = std::make_unique<Road>();
-        Status::Load(stream, road->Level);
-        m_roadLists.push_back(std::move(road));
-    }
-    return true;
+    return Fields.Load(stream, *this, CurrentLocalVersion);
 }
 
 int RoadStatus::LevelUpCount() const

@@ -15,6 +15,7 @@ namespace Model {
 class RoadStatus final : public SavedRecord<RoadStatus> {
 public:
     static constexpr std::uint32_t Signature = 0x80AD57A7;
+    static constexpr Header RecordHeader{Signature};
     static constexpr std::int32_t CurrentLocalVersion = 0;
     static constexpr int RoadSlotsPerStore = 4;
 
@@ -33,6 +34,8 @@ public:
     QMModel::SecValueInt32 LocalVersion;
 
 private:
+    static const FieldTable<RoadStatus> Fields;
+
     void appendSlots(int slots);
 
     // The slot list changes on the main thread while the save reads it on the task thread.

@@ -4,6 +4,9 @@
 
 namespace Model {
 
+const QMModel::Status::FieldTable<SSClassHeroStatus> SSClassHeroStatus::Fields{
+    {&SSClassHeroStatus::IsOpen, FirstSavedVersion}, {&SSClassHeroStatus::Level, FirstSavedVersion}};
+
 void SSClassHeroStatus::Reset()
 {
     IsOpen.SetValue(0);
@@ -12,13 +15,12 @@ void SSClassHeroStatus::Reset()
 
 bool SSClassHeroStatus::Load(QMModel::MemoryStream& stream, std::int32_t version)
 {
-    m_fields.Load(stream, version);
-    return true;
+    return Fields.Load(stream, *this, version);
 }
 
 void SSClassHeroStatus::Save(QMModel::MemoryStream& stream)
 {
-    m_fields.Save(stream, StoreRecordsVersion);
+    Fields.Save(stream, *this, StoreRecordsVersion);
 }
 
 } // namespace Model

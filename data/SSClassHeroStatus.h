@@ -27,8 +27,7 @@ public:
     QMModel::SecValueInt32 IsOpen;
     QMModel::SecValueInt32 Level;
 
-private:
-    const FieldTable m_fields{{&IsOpen, FirstSavedVersion}, {&Level, FirstSavedVersion}};
+    static const FieldTable<SSClassHeroStatus> Fields;
 };
 
 } // namespace Model

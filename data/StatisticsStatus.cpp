@@ -1,7 +1,5 @@
 #include "data/StatisticsStatus.h"
 
-#include <string>
-
 namespace Model {
 namespace {
 
@@ -14,6 +12,13 @@ std::unique_ptr<BattleHistory> emptyHistory()
 
 } // namespace
 
+// Local version 0 also held every closed record after these; later versions only count them.
+const QMModel::Status::FieldTable<StatisticsStatus> StatisticsStatus::Fields{
+    {&StatisticsStatus::HowManyKillsHero, 0, 1},
+    FieldTable<StatisticsStatus>::Of(&StatisticsStatus::CurrentTarget, BattleHistory::Fields, 0, 1),
+    {&StatisticsStatus::RecordsCount, 0, 1},
+};
+
 void StatisticsStatus::Initialize()
 {
     CurrentTarget = emptyHistory();
@@ -24,32 +29,22 @@ void StatisticsStatus::Initialize()
 
 bool StatisticsStatus::Load(QMModel::MemoryStream& stream, std::int32_t version)
 {
-    const std::int32_t localVersion = LoadHeader(stream, Signature, version, LocalVersion);
-    if (localVersion != 0 && localVersion != 1) {
-        return true;
-    }
-    Status::Load(stream, HowManyKillsHero);
-    CurrentTarget->Load(stream, version);
-    Status::Load(stream, RecordsCount);
+    const std::int32_t localVersion = RecordHeader.Load(stream, version, LocalVersion);
+    Fields.Load(stream, *this, localVersion);
     if (localVersion == 0) {
+        const std::size_t closedBytes = BattleHistory::Fields.MinimumBytes(0);
         const std::int32_t closed = RecordsCount.Value();
-        if (closed < 0 || static_cast<std::size_t>(closed) > stream.Remaining() / BattleHistory::SavedBytes) {
-            throw QMModel::StreamError("Closed battle count " + std::to_string(closed) + " beyond the data");
-        }
-        stream.Seek(stream.Position() + static_cast<std::size_t>(closed) * BattleHistory::SavedBytes);
+        CheckCount(closed, stream, closedBytes);
+        stream.Seek(stream.Position() + static_cast<std::size_t>(closed) * closedBytes);
     }
     return true;
 }
 
 void StatisticsStatus::Save(QMModel::MemoryStream& stream)
 {
-    SaveSignature(stream, Signature);
     const std::lock_guard lock(m_lock);
-    LocalVersion.SetValue(NewestVersion);
-    Status::Save(stream, LocalVersion);
-    Status::Save(stream, HowManyKillsHero);
-    CurrentTarget->Save(stream);
-    Status::Save(stream, RecordsCount);
+    RecordHeader.Save(stream, LocalVersion, NewestVersion);
+    Fields.Save(stream, *this, NewestVersion);
 }
 
 void StatisticsStatus::Reset()

@@ -13,6 +13,7 @@ namespace Model {
 class StatisticsStatus final : public SavedRecord<StatisticsStatus> {
 public:
     static constexpr std::uint32_t Signature = 0x57A71571u;
+    static constexpr Header RecordHeader{Signature};
     static constexpr std::int32_t NewestVersion = 1;
 
     QMModel::SecValueInt32 LocalVersion;
@@ -36,6 +37,8 @@ public:
     std::mutex& Lock() { return m_lock; }
 
 private:
+    static const FieldTable<StatisticsStatus> Fields;
+
     std::unique_ptr<BattleHistory> CurrentTarget;
     std::mutex m_lock;
 };

@@ -3,6 +3,9 @@
 namespace Model {
 namespace {
 
+using R = StoreStatus;
+using Table = QMModel::Status::FieldTable<StoreStatus>;
+
 // A stored level or grade other than 0 or 1 counts as 1.
 void mendStoredLevel(QMModel::SecValueInt32& stored)
 {
@@ -13,6 +16,22 @@ void mendStoredLevel(QMModel::SecValueInt32& stored)
 }
 
 } // namespace
+
+const Table StoreStatus::Fields{
+    {&R::IsOpen},
+    {&R::m_storeLV},
+    {&R::WeaponLV},
+    {&R::ArmorLV},
+    {&R::CraftmanshipLV},
+    {&R::SpecialSkillDuration},
+    {&R::SpecialSkillBonus},
+    {&R::Piece},
+    {&R::m_storeGrade, 1},
+    Table::Elements(&R::Runes, 0, RuneCount, 2),
+    {&R::GemUpgrade, 3},
+    {&R::uniqueLevel, 4},
+    Table::Interleaved({&R::WeaponGrade, &R::ArmorGrade}, HeroTierCount, 6),
+};
 
 void StoreStatus::Reset()
 {
@@ -41,7 +60,7 @@ bool StoreStatus::Load(QMModel::MemoryStream& stream, std::int32_t version)
     if (version < 0) {
         return true;
     }
-    m_fields.Load(stream, version);
+    Fields.Load(stream, *this, version);
     mendStoredLevel(m_storeLV);
     if (version >= 1) {
         mendStoredLevel(m_storeGrade);
@@ -51,7 +70,7 @@ bool StoreStatus::Load(QMModel::MemoryStream& stream, std::int32_t version)
 
 void StoreStatus::Save(QMModel::MemoryStream& stream)
 {
-    m_fields.Save(stream, StoreRecordsVersion);
+    Fields.Save(stream, *this, StoreRecordsVersion);
 }
 
 int StoreStatus::GetRuneLevel(Rune rune) const

@@ -85,32 +85,7 @@ private:
     QMModel::SecValueInt32 m_storeLV;
     QMModel::SecValueInt32 m_storeGrade;
 
-    const FieldTable m_fields{
-        {&IsOpen, 0},
-        {&m_storeLV, 0},
-        {&WeaponLV, 0},
-        {&ArmorLV, 0},
-        {&CraftmanshipLV, 0},
-        {&SpecialSkillDuration, 0},
-        {&SpecialSkillBonus, 0},
-        {&Piece, 0},
-        {&m_storeGrade, 1},
-        {&Runes[0], 2},
-        {&Runes[1], 2},
-        {&Runes[2], 2},
-        {&Runes[3], 2},
-        {&Runes[4], 2},
-        {&Runes[5], 2},
-        {&Runes[6], 2},
-        {&GemUpgrade, 3},
-        {&uniqueLevel, 4},
-        {&WeaponGrade[0], 6},
-        {&ArmorGrade[0], 6},
-        {&WeaponGrade[1], 6},
-        {&ArmorGrade[1], 6},
-        {&WeaponGrade[2], 6},
-        {&ArmorGrade[2], 6},
-    };
+    static const FieldTable<StoreStatus> Fields;
 };
 
 } // namespace Model

@@ -6,7 +6,6 @@
 
 #include "data/CaptainCostume.h"
 #include "framework/model/SecValueInt32.h"
-#include "framework/model/Status.h"
 
 namespace Model {
 
@@ -44,13 +43,6 @@ public:
     void allocCostumeArray(std::size_t count);
     // The costume's position in both lists.
     std::size_t CostumeIndex(CaptainCostume cos) const;
-
-private:
-    friend class SuperHeroStatus;
-
-    // The fixed part of a saved entry, ahead of the costume lists.
-    const QMModel::Status::FieldTable m_fields{{&Class}, {&ATTLevel}, {&DEFLevel}, {&HPLevel}, {&GradeLevel},
-        {&BossRewardBonusDamage}, {&BossRewardBonusHP}, {&BossRewardBonusDefence}, {&m_currentCostumeIndex}};
 };
 
 } // namespace Model

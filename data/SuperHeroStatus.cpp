@@ -1,15 +1,57 @@
 #include "data/SuperHeroStatus.h"
 
 #include <algorithm>
-#include <string>
 
 namespace Model {
 namespace {
 
-// The nine levels and bonuses and the costume count.
-constexpr std::size_t MinimumEntryBytes = 10 * 4;
+using Entry = QMModel::Status::FieldTable<SuperHero>;
 
 } // namespace
+
+// A captain entry: its levels and bonuses, then one count for the costume markers and, from local version 4 on,
+// the costume levels that follow them. A captain always has room for every costume there is.
+const Entry SuperHeroStatus::EntryFields{
+    {&SuperHero::Class},
+    {&SuperHero::ATTLevel},
+    {&SuperHero::DEFLevel},
+    {&SuperHero::HPLevel},
+    {&SuperHero::GradeLevel},
+    {&SuperHero::BossRewardBonusDamage},
+    {&SuperHero::BossRewardBonusHP},
+    {&SuperHero::BossRewardBonusDefence},
+    {&SuperHero::m_currentCostumeIndex},
+    Entry::Field{
+        .minimumBytes = [](std::int32_t) -> std::size_t { return 4; },
+        .load =
+            [](QMModel::MemoryStream& stream, SuperHero& entry, std::int32_t localVersion) {
+                const bool hasLevels = localVersion >= 4;
+                const auto costumes = static_cast<std::size_t>(LoadCount(stream, hasLevels ? 8 : 4));
+                entry.allocCostumeArray(std::max(costumes, SuperHero::CostumeCount));
+                for (std::size_t i = 0; i < costumes; ++i) {
+                    Status::Load(stream, entry.Costumes[i]);
+                }
+                for (std::size_t i = 0; hasLevels && i < costumes; ++i) {
+                    Status::Load(stream, entry.Levels[i]);
+                }
+                return true;
+            },
+        .save =
+            [](QMModel::MemoryStream& stream, const SuperHero& entry, std::int32_t) {
+                Status::Save(stream, static_cast<std::int32_t>(entry.Costumes.size()));
+                for (const auto& marker : entry.Costumes) {
+                    Status::Save(stream, marker);
+                }
+                for (const auto& level : entry.Levels) {
+                    Status::Save(stream, level);
+                }
+            },
+    },
+};
+
+// Everything that uses the captain reads the first entry, so a record needs one.
+const QMModel::Status::FieldTable<SuperHeroStatus> SuperHeroStatus::Fields{
+    FieldTable<SuperHeroStatus>::List(&SuperHeroStatus::m_superHeros, EntryFields, {.minimum = 1})};
 
 void SuperHeroStatus::Initialize()
 {
@@ -19,62 +61,17 @@ void SuperHeroStatus::Initialize()
 
 bool SuperHeroStatus::Load(QMModel::MemoryStream& stream, std::int32_t version)
 {
-    const std::int32_t localVersion = LoadHeader(stream, Signature, version, LocalVersion);
+    const std::int32_t localVersion = RecordHeader.Load(stream, version, LocalVersion);
     if (localVersion < OldestVersion) {
         return false;
     }
-    QMModel::SecValueInt32 count(0, 1);
-    Status::Load(stream, count);
-    // Everything that uses the captain reads the first entry.
-    if (count.Value() < 1) {
-        return false;
-    }
-    if (static_cast<std::size_t>(count.Value()) > stream.Remaining() / MinimumEntryBytes) {
-        throw QMModel::StreamError("Captain entry count " + std::to_string(count.Value()) + " beyond the data");
-    }
-    std::vector<std::unique_ptr<SuperHero>> entries;
-    for (std::int32_t i = 0; i < count.Value(); ++i) {
-        entries.push_back(loadEntry(stream, localVersion));
-    }
-    m_superHeros = std::move(entries);
-    return true;
-}
-
-std::unique_ptr<SuperHero> SuperHeroStatus::loadEntry(QMModel::MemoryStream& stream, std::int32_t localVersion)
-{
-    auto entry = std::make_unique<SuperHero>();
-    entry->m_fields.Load(stream, 0);
-    const bool hasLevels = localVersion >= 4;
-    const auto costumes = static_cast<std::size_t>(LoadCount(stream, hasLevels ? 8 : 4));
-    entry->allocCostumeArray(std::max(costumes, SuperHero::CostumeCount));
-    for (std::size_t i = 0; i < costumes; ++i) {
-        Status::Load(stream, entry->Costumes[i]);
-    }
-    for (std::size_t i = 0; hasLevels && i < costumes; ++i) {
-        Status::Load(stream, entry->Levels[i]);
-    }
-    return entry;
+    return Fields.Load(stream, *this, localVersion);
 }
 
 void SuperHeroStatus::Save(QMModel::MemoryStream& stream)
 {
-    SaveHeader(stream, Signature, LocalVersion, NewestVersion);
-    Status::Save(stream, static_cast<std::int32_t>(m_superHeros.size()));
-    for (const auto& entry : m_superHeros) {
-        saveEntry(stream, *entry);
-    }
-}
-
-void SuperHeroStatus::saveEntry(QMModel::MemoryStream& stream, const SuperHero& entry)
-{
-    entry.m_fields.Save(stream, 0);
-    Status::Save(stream, static_cast<std::int32_t>(entry.Costumes.size()));
-    for (const auto& marker : entry.Costumes) {
-        Status::Save(stream, marker);
-    }
-    for (const auto& level : entry.Levels) {
-        Status::Save(stream, level);
-    }
+    RecordHeader.Save(stream, LocalVersion, NewestVersion);
+    Fields.Save(stream, *this, NewestVersion);
 }
 
 void SuperHeroStatus::Reset()

@@ -13,6 +13,7 @@ namespace Model {
 class SuperHeroStatus final : public SavedRecord<SuperHeroStatus> {
 public:
     static constexpr std::uint32_t Signature = 0x0569E78Eu;
+    static constexpr Header RecordHeader{Signature};
     static constexpr std::int32_t NewestVersion = 4;
     // Local version 3 lacks the costume levels; older ones are refused.
     static constexpr std::int32_t OldestVersion = 3;
@@ -32,8 +33,9 @@ public:
     void Upgrade(CaptainCostume item);
 
 private:
-    static std::unique_ptr<SuperHero> loadEntry(QMModel::MemoryStream& stream, std::int32_t localVersion);
-    static void saveEntry(QMModel::MemoryStream& stream, const SuperHero& entry);
+    // The layout of a captain entry, which follows the record's local version.
+    static const FieldTable<SuperHero> EntryFields;
+    static const FieldTable<SuperHeroStatus> Fields;
 
     std::vector<std::unique_ptr<SuperHero>> m_superHeros;
 };

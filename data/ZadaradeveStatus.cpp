@@ -4,12 +4,12 @@
 #include <string>
 
 namespace Model {
-namespace {
-
-// An SS-class record takes at least its two int32 fields.
-constexpr std::size_t SSClassRecordBytes = 8;
-
-} // namespace
+// What follows the stores from local version 5 on; a record of more SS classes than there are is refused.
+const QMModel::Status::FieldTable<ZadaradeveStatus> ZadaradeveStatus::Fields{
+    {&ZadaradeveStatus::SClassOpened, SSClassHeroStatus::FirstSavedVersion},
+    FieldTable<ZadaradeveStatus>::List(
+        &ZadaradeveStatus::m_SClassHeroStatus, SSClassHeroStatus::Fields, {}, SSClassHeroStatus::FirstSavedVersion),
+};
 
 void ZadaradeveStatus::Initialize()
 {
@@ -42,36 +42,21 @@ void ZadaradeveStatus::Reset()
 
 void ZadaradeveStatus::Save(QMModel::MemoryStream& stream)
 {
-    SaveHeader(stream, Signature, LocalVersion, StoreRecordsVersion);
+    RecordHeader.Save(stream, LocalVersion, StoreRecordsVersion);
     for (StoreStatus& store : m_stores) {
         store.Save(stream);
     }
-    Status::Save(stream, SClassOpened);
-    Status::Save(stream, std::int32_t{SSClassCount});
-    for (SSClassHeroStatus& hero : m_SClassHeroStatus) {
-        hero.Save(stream);
-    }
+    Fields.Save(stream, *this, StoreRecordsVersion);
 }
 
 bool ZadaradeveStatus::Load(QMModel::MemoryStream& stream, std::int32_t globalVersion)
 {
-    const std::int32_t version = LoadHeader(stream, Signature, globalVersion, LocalVersion);
+    const std::int32_t version = RecordHeader.Load(stream, globalVersion, LocalVersion);
     for (StoreStatus& store : m_stores) {
         store.Load(stream, version);
     }
     calculateUpgradeCount();
-    if (version < SSClassHeroStatus::FirstSavedVersion) {
-        return true;
-    }
-    Status::Load(stream, SClassOpened);
-    const std::int32_t count = LoadCount(stream, SSClassRecordBytes);
-    if (count > SSClassCount) {
-        return false;
-    }
-    for (std::int32_t i = 0; i < count; ++i) {
-        m_SClassHeroStatus[static_cast<std::size_t>(i)].Load(stream, version);
-    }
-    return true;
+    return Fields.Load(stream, *this, version);
 }
 
 StoreStatus& ZadaradeveStatus::getStatus(int type)

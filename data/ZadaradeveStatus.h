@@ -15,6 +15,7 @@ namespace Model {
 class ZadaradeveStatus final : public SavedRecord<ZadaradeveStatus> {
 public:
     static constexpr std::uint32_t Signature = 0x8E7EA451;
+    static constexpr Header RecordHeader{Signature};
     static constexpr int StoreCount = static_cast<int>(StoreType::NumberOfClass);
     static constexpr int SSClassCount
         = static_cast<int>(StoreType::EndOfSSClass) - static_cast<int>(StoreType::SSClassStart);
@@ -45,6 +46,8 @@ public:
     QMModel::SecValueInt32 LocalVersion;
 
 private:
+    static const FieldTable<ZadaradeveStatus> Fields;
+
     // Position t holds the store of StoreType t.
     std::array<StoreStatus, StoreCount> m_stores;
     std::array<SSClassHeroStatus, SSClassCount> m_SClassHeroStatus;

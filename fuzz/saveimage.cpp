@@ -32,8 +32,7 @@ public:
         if (local < 0 || local > 1) {
             return false;
         }
-        m_fields.Load(stream, local);
-        return true;
+        return Fields.Load(stream, *this, local);
     }
     void Save(MemoryStream&) override { }
     void Reset() override { }
@@ -42,8 +41,10 @@ private:
     QMModel::SecValueInt64 m_gold;
     QMModel::SecValueFloat m_rate;
     std::string m_name;
-    FieldTable m_fields{{&m_gold}, {&m_rate, 1}, {&m_name}};
+    static const FieldTable<Head> Fields;
 };
+
+const Status::FieldTable<Head> Head::Fields{{&Head::m_gold}, {&Head::m_rate, 1}, {&Head::m_name}};
 
 // Block 2: a tagged record holding a counted list, as the land and decoration records do.
 class List final : public Status {

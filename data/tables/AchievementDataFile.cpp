@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "data/tables/CellLayout.h"
 #include "data/tables/TableText.h"
 #include "platform/text/StringFormat.h"
 
@@ -10,35 +11,37 @@ namespace {
 
 constexpr std::int32_t PlayTimeKind = 3;
 
+const CellLayout<Achievement::Cells>& layout()
+{
+    using C = Achievement::Cells;
+    static const CellLayout<C> cells{&C::row, &C::index, &C::order, &C::rewardType, &C::rewardValue, &C::nameKey,
+        &C::descKey, &C::conditionKey, &C::conditionValue, &C::googleID};
+    return cells;
+}
+
 } // namespace
 
 Achievement::Achievement(const Cells& c)
-    : Index(c.index)
+    : RowText(c.nameKey, c.descKey)
+    , Index(c.index)
     , Order(c.order)
     , RewardType(c.rewardType, 1)
     , RewardValue(c.rewardValue, 1)
     , ConditionValue(c.conditionValue, 1)
     , GoogleID(c.googleID)
-    , m_nameKey(c.nameKey)
-    , m_descKey(c.descKey)
     , m_conditionKey(c.conditionKey)
 {
-}
-
-std::string Achievement::Name() const
-{
-    return TableText(m_nameKey);
-}
-
-std::string Achievement::Desc() const
-{
-    return TableText(m_descKey);
 }
 
 std::string Achievement::ConditionDesc() const
 {
     const std::int32_t goal = Index == PlayTimeKind ? ConditionValue.Value() / 60 : ConditionValue.Value();
     return Platform::StringFormat::Format(TableText(m_conditionKey), {goal});
+}
+
+const std::vector<std::string>& AchievementDataFile::Columns()
+{
+    return layout().Columns();
 }
 
 AchievementDataFile::AchievementDataFile(ResourceLoader loader)
@@ -57,17 +60,7 @@ std::shared_ptr<const Achievement> AchievementDataFile::getData(std::int32_t row
 
 void AchievementDataFile::readRow(RowReader& reader, bool isTrueRead)
 {
-    reader.getInt();
-    Achievement::Cells cells;
-    cells.index = reader.getInt();
-    cells.order = reader.getInt();
-    cells.rewardType = reader.getInt();
-    cells.rewardValue = reader.getInt();
-    cells.nameKey = reader.getString();
-    cells.descKey = reader.getString();
-    cells.conditionKey = reader.getString();
-    cells.conditionValue = reader.getInt();
-    cells.googleID = reader.getString();
+    const Achievement::Cells cells = layout().Read(reader);
     if (isTrueRead) {
         m_last = std::make_shared<const Achievement>(cells);
     }

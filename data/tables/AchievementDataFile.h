@@ -2,16 +2,20 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "data/tables/RowText.h"
 #include "framework/model/DataFile.h"
 #include "framework/model/SecValueInt32.h"
 
 namespace Model {
 
 // One level of one achievement kind.
-class Achievement {
+class Achievement : public RowText {
 public:
     struct Cells {
+        // The row number, which the kind and the order make redundant.
+        std::int32_t row;
         std::int32_t index;
         std::int32_t order;
         std::int32_t rewardType;
@@ -25,8 +29,6 @@ public:
 
     explicit Achievement(const Cells& cells);
 
-    std::string Name() const;
-    std::string Desc() const;
     // The condition text with the goal; the play-time kind (3) counts seconds and shows minutes.
     std::string ConditionDesc() const;
 
@@ -42,8 +44,6 @@ public:
     const std::string GoogleID;
 
 private:
-    const std::string m_nameKey;
-    const std::string m_descKey;
     const std::string m_conditionKey;
 };
 
@@ -54,6 +54,8 @@ public:
 
     // Throws std::out_of_range past the table.
     std::shared_ptr<const Achievement> getData(std::int32_t row);
+    // The cell types of a row, in order.
+    static const std::vector<std::string>& Columns();
 
 protected:
     void readRow(RowReader& reader, bool isTrueRead) override;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "data/tables/BattleTowerData.h"
 #include "data/tables/IndexedRows.h"
 #include "framework/model/DataFile.h"
@@ -13,6 +16,8 @@ public:
 
     // Throws std::out_of_range past the table.
     const BattleTowerData& GetData(std::int32_t row);
+    // The cell types of a row, in order.
+    static const std::vector<std::string>& Columns();
 
 protected:
     void readRow(RowReader& reader, bool isTrueRead) override;

@@ -3,7 +3,33 @@
 #include <array>
 #include <stdexcept>
 
+#include "data/tables/CellLayout.h"
+
 namespace Model {
+
+namespace {
+
+struct InfoCells {
+    std::int32_t index;
+    std::int32_t floor;
+    std::int32_t heroNumbers;
+    // Negative cells stand for no class.
+    std::array<std::int32_t, BattleTowerInfoDataFile::ClassCells> limits;
+};
+
+const CellLayout<InfoCells>& layout()
+{
+    static const CellLayout<InfoCells> cells{
+        &InfoCells::index, &InfoCells::floor, &InfoCells::heroNumbers, &InfoCells::limits};
+    return cells;
+}
+
+} // namespace
+
+const std::vector<std::string>& BattleTowerInfoDataFile::Columns()
+{
+    return layout().Columns();
+}
 
 BattleTowerInfoDataFile::BattleTowerInfoDataFile(ResourceLoader loader)
     : DataFile("Data/TowerInfo", false, std::move(loader))
@@ -18,13 +44,7 @@ const BattleTowerInfo& BattleTowerInfoDataFile::GetData(std::int32_t row)
 
 void BattleTowerInfoDataFile::readRow(RowReader& reader, bool /*isTrueRead*/)
 {
-    const std::int32_t index = reader.getInt();
-    const std::int32_t floor = reader.getInt();
-    const std::int32_t heroNumbers = reader.getInt();
-    std::array<std::int32_t, ClassCells> limits{};
-    for (std::int32_t& limit : limits) {
-        limit = reader.getInt();
-    }
+    const auto [index, floor, heroNumbers, limits] = layout().Read(reader);
     if (!m_rows.IsNext(index)) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "data/tables/IndexedRows.h"
@@ -33,6 +34,8 @@ public:
 
     // Throws std::out_of_range past the table.
     const BattleTowerInfo& GetData(std::int32_t row);
+    // The cell types of a row, in order.
+    static const std::vector<std::string>& Columns();
 
 protected:
     // Throws std::runtime_error for a hero count outside 0 .. 10 or more classes than the count.

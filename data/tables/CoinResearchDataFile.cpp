@@ -2,7 +2,43 @@
 
 #include <stdexcept>
 
+#include "data/tables/CellLayout.h"
+
 namespace Model {
+
+namespace {
+
+// One research item's cells of a level.
+struct ItemCells {
+    std::int32_t effect;
+    std::int32_t coin;
+    std::int32_t gold;
+
+    static const CellLayout<ItemCells>& Layout()
+    {
+        static const CellLayout<ItemCells> layout{&ItemCells::effect, &ItemCells::coin, &ItemCells::gold};
+        return layout;
+    }
+};
+
+struct LevelCells {
+    std::int32_t level;
+    std::int32_t rate;
+    std::array<ItemCells, CoinResearchDataFile::NumberOfItems> items;
+};
+
+const CellLayout<LevelCells>& layout()
+{
+    static const CellLayout<LevelCells> cells{&LevelCells::level, &LevelCells::rate, &LevelCells::items};
+    return cells;
+}
+
+} // namespace
+
+const std::vector<std::string>& CoinResearchDataFile::Columns()
+{
+    return layout().Columns();
+}
 
 CoinResearchDataFile::CoinResearchDataFile(ResourceLoader loader)
     : DataFile("Data/DungeonLab", false, std::move(loader))
@@ -34,14 +70,12 @@ const CoinResearchDataRow& CoinResearchDataFile::GetData(std::int32_t item, std:
 
 void CoinResearchDataFile::readRow(RowReader& reader, bool /*isTrueRead*/)
 {
-    const std::int32_t level = reader.getInt();
-    const auto rate = static_cast<float>(reader.getInt());
-    for (IndexedRows<CoinResearchDataRow>& list : m_items) {
-        const std::int32_t effect = reader.getInt();
-        const std::int32_t coin = reader.getInt();
-        const std::int32_t gold = reader.getInt();
-        if (list.IsNext(level)) {
-            list.Add(std::make_unique<CoinResearchDataRow>(rate, effect, coin, gold));
+    const LevelCells cells = layout().Read(reader);
+    const auto rate = static_cast<float>(cells.rate);
+    for (std::size_t item = 0; item < m_items.size(); ++item) {
+        const ItemCells& c = cells.items[item];
+        if (m_items[item].IsNext(cells.level)) {
+            m_items[item].Add(std::make_unique<CoinResearchDataRow>(rate, c.effect, c.coin, c.gold));
         }
     }
 }

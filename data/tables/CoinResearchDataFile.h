@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "data/tables/IndexedRows.h"
 #include "framework/model/DataFile.h"
@@ -38,6 +40,8 @@ public:
     const IndexedRows<CoinResearchDataRow>& GetList(std::int32_t item);
     // Throws std::out_of_range for an item outside 0 .. 14 or a level past the table.
     const CoinResearchDataRow& GetData(std::int32_t item, std::int32_t idx);
+    // The cell types of a row, in order.
+    static const std::vector<std::string>& Columns();
 
 protected:
     void readRow(RowReader& reader, bool isTrueRead) override;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "data/tables/DecorationDataRow.h"
 #include "data/tables/IndexedRows.h"
 #include "framework/model/DataFile.h"
@@ -11,6 +14,8 @@ class DecorationDataFile : public QMModel::DataFile {
 public:
     // Throws std::out_of_range past the table.
     DecorationDataRow& getData(std::int32_t idx);
+    // The cell types of a row, in order.
+    static const std::vector<std::string>& Columns();
 
 protected:
     DecorationDataFile(std::string path, ResourceLoader loader);

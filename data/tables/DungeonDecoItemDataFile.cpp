@@ -1,5 +1,6 @@
 #include "data/tables/DungeonDecoItemDataFile.h"
 
+#include "data/tables/CellLayout.h"
 #include "data/tables/TableText.h"
 
 namespace Model {
@@ -24,6 +25,30 @@ std::string DungeonDecoItemData::Describe() const
     return TableText(m_describeKey);
 }
 
+namespace {
+
+struct DungeonItemCells {
+    std::int32_t index;
+    std::string nameKey;
+    std::int32_t price;
+    std::string describeKey;
+    std::string skin;
+};
+
+const CellLayout<DungeonItemCells>& layout()
+{
+    using C = DungeonItemCells;
+    static const CellLayout<C> cells{&C::index, &C::nameKey, &C::price, &C::describeKey, &C::skin};
+    return cells;
+}
+
+} // namespace
+
+const std::vector<std::string>& DungeonDecoItemDataFile::Columns()
+{
+    return layout().Columns();
+}
+
 DungeonDecoItemDataFile::DungeonDecoItemDataFile(ResourceLoader loader)
     : DataFile("Data/Decoration_dungeon", false, std::move(loader))
 {
@@ -36,14 +61,10 @@ const DungeonDecoItemData& DungeonDecoItemDataFile::getData(std::int32_t index)
 
 void DungeonDecoItemDataFile::readRow(RowReader& reader, bool /*isTrueRead*/)
 {
-    const std::int32_t index = reader.getInt();
-    std::string nameKey = reader.getString();
-    const std::int32_t price = reader.getInt();
-    std::string describeKey = reader.getString();
-    std::string skin = reader.getString();
-    if (m_rows.IsNext(index)) {
+    DungeonItemCells c = layout().Read(reader);
+    if (m_rows.IsNext(c.index)) {
         m_rows.Add(std::make_unique<DungeonDecoItemData>(
-            index, std::move(nameKey), price, std::move(describeKey), std::move(skin)));
+            c.index, std::move(c.nameKey), c.price, std::move(c.describeKey), std::move(c.skin)));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/tables/IndexedRows.h"
 #include "framework/model/DataFile.h"
@@ -34,6 +35,8 @@ public:
 
     // Throws std::out_of_range past the table.
     const DungeonDecoItemData& getData(std::int32_t index);
+    // The cell types of a row, in order.
+    static const std::vector<std::string>& Columns();
 
 protected:
     void readRow(RowReader& reader, bool isTrueRead) override;

@@ -6,36 +6,43 @@
 
 namespace Model {
 
+const CellLayout<HeroSSClassDataRow::MaterialCells>& HeroSSClassDataRow::MaterialCells::Layout()
+{
+    static const CellLayout<MaterialCells> layout{&MaterialCells::material, &MaterialCells::need};
+    return layout;
+}
+
+const CellLayout<HeroSSClassDataRow::Cells>& HeroSSClassDataRow::Cells::Layout()
+{
+    static const CellLayout<Cells> layout{&Cells::index, &Cells::nameKey, &Cells::stats, &Cells::descKey,
+        &Cells::attackDistance, &Cells::moveSpeed, &Cells::materials, &Cells::skillDescKey};
+    return layout;
+}
+
 HeroSSClassDataRow::HeroSSClassDataRow(const Cells& c)
-    : AttackSpeed(c.attackSpeed)
-    , CriticalRate(static_cast<float>(c.criticalRate))
-    , CriticalDamage(c.criticalDamage)
-    , EvadeRate(static_cast<float>(c.evadeRate))
+    : RowText(c.nameKey, c.descKey)
+    , AttackSpeed(c.stats.attackSpeed)
+    , CriticalRate(static_cast<float>(c.stats.criticalRate))
+    , CriticalDamage(c.stats.criticalDamage)
+    , EvadeRate(c.stats.EvadePercent())
     , AttackDistance(c.attackDistance)
     , MoveSpeed(c.moveSpeed)
-    , Materials{static_cast<StoreType>(c.materials[0]), static_cast<StoreType>(c.materials[1]),
-          static_cast<StoreType>(c.materials[2])}
-    , MaterialNeeds{{QMModel::SecValueInt32(c.materialNeeds[0], 1), QMModel::SecValueInt32(c.materialNeeds[1], 1),
-          QMModel::SecValueInt32(c.materialNeeds[2], 1)}}
-    , m_nameKey(c.nameKey)
-    , m_descKey(c.descKey)
+    , Materials{static_cast<StoreType>(c.materials[0].material), static_cast<StoreType>(c.materials[1].material),
+          static_cast<StoreType>(c.materials[2].material)}
+    , MaterialNeeds{{QMModel::SecValueInt32(c.materials[0].need, 1), QMModel::SecValueInt32(c.materials[1].need, 1),
+          QMModel::SecValueInt32(c.materials[2].need, 1)}}
     , m_skillDescKey(c.skillDescKey)
 {
-}
-
-std::string HeroSSClassDataRow::Name() const
-{
-    return TableText(m_nameKey);
-}
-
-std::string HeroSSClassDataRow::Desc() const
-{
-    return TableText(m_descKey);
 }
 
 std::string HeroSSClassDataRow::SkillDesc() const
 {
     return TableText(m_skillDescKey);
+}
+
+const std::vector<std::string>& HeroSSClassDataFile::Columns()
+{
+    return HeroSSClassDataRow::Cells::Layout().Columns();
 }
 
 HeroSSClassDataFile::HeroSSClassDataFile(ResourceLoader loader)
@@ -54,26 +61,14 @@ const HeroSSClassDataRow& HeroSSClassDataFile::GetData(std::int32_t type)
 
 void HeroSSClassDataFile::readRow(RowReader& reader, bool /*isTrueRead*/)
 {
-    const std::int32_t index = reader.getInt();
-    HeroSSClassDataRow::Cells cells;
-    cells.nameKey = reader.getString();
-    cells.attackSpeed = reader.getInt();
-    cells.criticalRate = reader.getInt();
-    cells.criticalDamage = reader.getInt();
-    cells.evadeRate = reader.getInt();
-    cells.descKey = reader.getString();
-    cells.attackDistance = reader.getInt();
-    cells.moveSpeed = reader.getInt();
-    for (std::size_t i = 0; i < cells.materials.size(); ++i) {
-        cells.materials[i] = reader.getInt();
-        cells.materialNeeds[i] = reader.getInt();
-    }
-    cells.skillDescKey = reader.getString();
+    const HeroSSClassDataRow::Cells cells = HeroSSClassDataRow::Cells::Layout().Read(reader);
+    const std::int32_t index = cells.index;
     if (!m_rows.IsNext(index)) {
         return;
     }
     // Materials index the store records.
-    for (const std::int32_t material : cells.materials) {
+    for (const HeroSSClassDataRow::MaterialCells& cell : cells.materials) {
+        const std::int32_t material = cell.material;
         if (material < 0 || material >= static_cast<std::int32_t>(StoreType::NumberOfClass)) {
             throw std::runtime_error(
                 "Data/HeroSSClass row " + std::to_string(index) + " names material class " + std::to_string(material));

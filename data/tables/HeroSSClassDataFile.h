@@ -2,38 +2,44 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "data/StoreType.h"
+#include "data/tables/BattleStatCells.h"
+#include "data/tables/CellLayout.h"
 #include "data/tables/IndexedRows.h"
+#include "data/tables/RowText.h"
 #include "framework/model/DataFile.h"
 #include "framework/model/SecValueInt32.h"
 
 namespace Model {
 
 // The balance of one SS class and the three store classes it is made of.
-class HeroSSClassDataRow {
+class HeroSSClassDataRow : public RowText {
 public:
+    // A material class and how many of its heroes one SS hero takes.
+    struct MaterialCells {
+        std::int32_t material;
+        std::int32_t need;
+
+        static const CellLayout<MaterialCells>& Layout();
+    };
     struct Cells {
+        std::int32_t index;
         std::string nameKey;
-        std::int32_t attackSpeed;
-        std::int32_t criticalRate;
-        std::int32_t criticalDamage;
-        std::int32_t evadeRate;
+        BattleStatCells stats;
         std::string descKey;
         std::int32_t attackDistance;
         std::int32_t moveSpeed;
-        std::array<std::int32_t, 3> materials;
-        std::array<std::int32_t, 3> materialNeeds;
+        std::array<MaterialCells, 3> materials;
         std::string skillDescKey;
+
+        static const CellLayout<Cells>& Layout();
     };
 
     explicit HeroSSClassDataRow(const Cells& cells);
 
-    std::string Name() const;
-    std::string Desc() const;
     std::string SkillDesc() const;
-    void SetName(std::string key) { m_nameKey = std::move(key); }
-    void SetDesc(std::string key) { m_descKey = std::move(key); }
     void SetSkillDesc(std::string key) { m_skillDescKey = std::move(key); }
 
     // Milliseconds per attack.
@@ -51,8 +57,6 @@ public:
     const std::array<QMModel::SecValueInt32, 3> MaterialNeeds;
 
 private:
-    std::string m_nameKey;
-    std::string m_descKey;
     std::string m_skillDescKey;
 };
 
@@ -63,6 +67,8 @@ public:
 
     // Throws std::invalid_argument for a class below the SS classes and std::out_of_range past the table.
     const HeroSSClassDataRow& GetData(std::int32_t type);
+    // The cell types of a row, in order.
+    static const std::vector<std::string>& Columns();
 
 protected:
     // Throws std::runtime_error when a material is not a store class.

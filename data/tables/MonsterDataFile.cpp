@@ -2,7 +2,24 @@
 
 #include <stdexcept>
 
+#include "data/tables/CellLayout.h"
+
 namespace Model {
+
+namespace {
+
+const CellLayout<MonsterData>& layout()
+{
+    static const CellLayout<MonsterData> cells{&MonsterData::Level, &MonsterData::Damage, &MonsterData::HP};
+    return cells;
+}
+
+} // namespace
+
+const std::vector<std::string>& MonsterDataFile::Columns()
+{
+    return layout().Columns();
+}
 
 MonsterDataFile::MonsterDataFile(ResourceLoader loader)
     : DataFile("Data/Monster", false, std::move(loader))
@@ -26,10 +43,7 @@ const MonsterData& MonsterDataFile::getData(std::int32_t level)
 
 void MonsterDataFile::readRow(RowReader& reader, bool isTrueRead)
 {
-    MonsterData row;
-    row.Level = reader.getInt();
-    row.Damage = reader.getInt();
-    row.HP = reader.getInt();
+    const MonsterData row = layout().Read(reader);
     if (isTrueRead) {
         *m_current = row;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/model/DataFile.h"
 
@@ -20,6 +22,8 @@ public:
 
     // Throws std::out_of_range for a level the table does not have.
     const MonsterData& getData(std::int32_t level);
+    // The cell types of a row, in order.
+    static const std::vector<std::string>& Columns();
 
 protected:
     void readRow(RowReader& reader, bool isTrueRead) override;

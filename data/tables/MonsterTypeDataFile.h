@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/model/DataFile.h"
 
@@ -12,6 +13,8 @@ public:
     explicit MonsterTypeDataFile(ResourceLoader loader = PackagedResources());
 
     std::string Name() const;
+    // The cell types of a row, in order.
+    static const std::vector<std::string>& Columns();
 
     // Percent of the level's damage, of the monster attack speed and of the level's HP.
     std::int32_t DamageBonus = 0;

@@ -2,7 +2,34 @@
 
 #include <stdexcept>
 
+#include "data/tables/CellLayout.h"
+
 namespace Model {
+
+namespace {
+
+struct RoadCells {
+    std::int32_t index;
+    std::string name;
+    std::int32_t price;
+    std::int32_t speed;
+    std::string skin;
+    std::int32_t decorationScore;
+};
+
+const CellLayout<RoadCells>& layout()
+{
+    static const CellLayout<RoadCells> cells{&RoadCells::index, &RoadCells::name, &RoadCells::price, &RoadCells::speed,
+        &RoadCells::skin, &RoadCells::decorationScore};
+    return cells;
+}
+
+} // namespace
+
+const std::vector<std::string>& RoadDataFile::Columns()
+{
+    return layout().Columns();
+}
 
 RoadDataFile::RoadDataFile(ResourceLoader loader)
     : DataFile("Data/Decoration_road", false, std::move(loader))
@@ -26,12 +53,8 @@ const RoadData& RoadDataFile::getData(std::int32_t idx)
 
 void RoadDataFile::readRow(RowReader& reader, bool isTrueRead)
 {
-    const std::int32_t index = reader.getInt();
-    std::string name = reader.getString();
-    const std::int32_t price = reader.getInt();
-    const std::int32_t speed = reader.getInt();
-    std::string skin = reader.getString();
-    const std::int32_t decorationScore = reader.getInt();
+    RoadCells c = layout().Read(reader);
+    const std::int32_t index = c.index;
     if (index < 0 || static_cast<std::size_t>(index) > m_slots.size()) {
         return;
     }
@@ -40,8 +63,9 @@ void RoadDataFile::readRow(RowReader& reader, bool isTrueRead)
         m_slots.emplace_back();
     }
     if (isTrueRead && !m_slots[slot]) {
-        const float speedRate = static_cast<float>(speed) / 100000.0f + 1.0f;
-        m_slots[slot] = std::make_unique<RoadData>(std::move(name), price, speedRate, std::move(skin), decorationScore);
+        const float speedRate = static_cast<float>(c.speed) / 100000.0f + 1.0f;
+        m_slots[slot]
+            = std::make_unique<RoadData>(std::move(c.name), c.price, speedRate, std::move(c.skin), c.decorationScore);
     }
 }
 

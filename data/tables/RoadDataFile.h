@@ -36,6 +36,8 @@ public:
 
     // Throws std::out_of_range past the table.
     const RoadData& getData(std::int32_t idx);
+    // The cell types of a row, in order.
+    static const std::vector<std::string>& Columns();
 
 protected:
     void readRow(RowReader& reader, bool isTrueRead) override;

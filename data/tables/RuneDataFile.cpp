@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "data/tables/CellLayout.h"
+
 namespace Model {
 
 RuneData::RuneData(const std::array<std::int32_t, 7>& values, std::int32_t needRunes, std::int32_t needGold)
@@ -39,6 +41,39 @@ std::int32_t RuneData::Value(Rune rune) const
     }
 }
 
+namespace {
+
+// One class grade's cells of a level.
+struct GradeCells {
+    std::array<std::int32_t, 7> values;
+    std::int32_t needRunes;
+    std::int32_t needGold;
+
+    static const CellLayout<GradeCells>& Layout()
+    {
+        static const CellLayout<GradeCells> layout{&GradeCells::values, &GradeCells::needRunes, &GradeCells::needGold};
+        return layout;
+    }
+};
+
+struct LevelCells {
+    std::int32_t level;
+    std::array<GradeCells, RuneDataFile::NumberOfGrades> grades;
+};
+
+const CellLayout<LevelCells>& layout()
+{
+    static const CellLayout<LevelCells> cells{&LevelCells::level, &LevelCells::grades};
+    return cells;
+}
+
+} // namespace
+
+const std::vector<std::string>& RuneDataFile::Columns()
+{
+    return layout().Columns();
+}
+
 RuneDataFile::RuneDataFile(ResourceLoader loader)
     : DataFile("Data/Rune", false, std::move(loader))
 {
@@ -57,16 +92,11 @@ const RuneData* RuneDataFile::GetData(std::int32_t level, std::int32_t grade)
 
 void RuneDataFile::readRow(RowReader& reader, bool /*isTrueRead*/)
 {
-    const std::int32_t level = reader.getInt();
-    for (IndexedRows<RuneData>& rows : m_grades) {
-        std::array<std::int32_t, 7> values{};
-        for (std::int32_t& value : values) {
-            value = reader.getInt();
-        }
-        const std::int32_t needRunes = reader.getInt();
-        const std::int32_t needGold = reader.getInt();
-        if (rows.IsNext(level)) {
-            rows.Add(std::make_unique<RuneData>(values, needRunes, needGold));
+    const LevelCells cells = layout().Read(reader);
+    for (std::size_t grade = 0; grade < m_grades.size(); ++grade) {
+        const GradeCells& c = cells.grades[grade];
+        if (m_grades[grade].IsNext(cells.level)) {
+            m_grades[grade].Add(std::make_unique<RuneData>(c.values, c.needRunes, c.needGold));
         }
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "data/Rune.h"
 #include "data/tables/IndexedRows.h"
@@ -40,6 +42,8 @@ public:
     // None at or past the table's row count; throws std::out_of_range for a negative level or a grade outside
     // 0 .. 2.
     const RuneData* GetData(std::int32_t level, std::int32_t grade);
+    // The cell types of a row, in order.
+    static const std::vector<std::string>& Columns();
 
 protected:
     void readRow(RowReader& reader, bool isTrueRead) override;

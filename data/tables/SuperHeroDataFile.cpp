@@ -3,34 +3,67 @@
 #include <stdexcept>
 
 #include "data/CommonHeader.h"
+#include "data/tables/BattleStatCells.h"
+#include "data/tables/CellLayout.h"
 
 namespace Model {
-namespace {
 
-constexpr std::int32_t DiceSize = 10000;
+struct SuperHeroData::Cells {
+    // A level formula: the value at level 0 and the step per level.
+    using Steps = std::array<std::int32_t, 2>;
 
-} // namespace
+    std::int32_t index;
+    Steps damage;
+    Steps damagePrice;
+    Steps reviveTime1;
+    Steps defence;
+    Steps defencePrice;
+    std::int32_t reviveTime2;
+    Steps hp;
+    Steps hpPrice;
+    std::int32_t reviveTime3;
+    BattleStatCells stats;
+    std::int32_t attackRange;
+    std::int32_t movingSpeed;
+    std::int32_t grade;
+    Steps gradePrice;
+    std::int32_t hpBonusPerGrade;
 
-SuperHeroData::SuperHeroData(const std::array<std::int32_t, Cells>& c)
-    : Damage(c[1], c[2], 1)
-    , DamagePrice(c[3], c[4], 1)
-    , ReviveTime1(c[5], c[6], CommonHeader::Instance().SuperHeroRevivalTimeIncreaseStep.Value())
-    , Defence(c[7], c[8], 1)
-    , DefencePrice(c[9], c[10], 1)
-    , ReviveTime2(0, c[11], CommonHeader::Instance().SuperHeroRevivalTimeIncreaseStep.Value())
-    , HP(c[12], c[13], 1)
-    , HPPrice(c[14], c[15], 1)
-    , ReviveTime3(0, c[16], CommonHeader::Instance().SuperHeroRevivalTimeIncreaseStep.Value())
-    , AttackSpeed(c[17], 1)
-    , CriticalRate(static_cast<float>(c[18]) / 1000.0f, DiceSize)
-    , CriticalDamage(static_cast<float>(c[19]) / 100.0f, 1)
-    , EvadeRate(static_cast<float>(c[20]), DiceSize)
-    , AttackRange(c[21], 1)
-    , MovingSpeed(c[22], 1)
-    , Grade(0, c[23], 1)
-    , GradePrice(c[24], c[25], 1)
-    , HPBonusPerGrade(c[26], 1)
+    static const CellLayout<Cells>& Layout()
+    {
+        static const CellLayout<Cells> layout{&Cells::index, &Cells::damage, &Cells::damagePrice, &Cells::reviveTime1,
+            &Cells::defence, &Cells::defencePrice, &Cells::reviveTime2, &Cells::hp, &Cells::hpPrice,
+            &Cells::reviveTime3, &Cells::stats, &Cells::attackRange, &Cells::movingSpeed, &Cells::grade,
+            &Cells::gradePrice, &Cells::hpBonusPerGrade};
+        return layout;
+    }
+};
+
+SuperHeroData::SuperHeroData(const Cells& c)
+    : Damage(c.damage[0], c.damage[1], 1)
+    , DamagePrice(c.damagePrice[0], c.damagePrice[1], 1)
+    , ReviveTime1(c.reviveTime1[0], c.reviveTime1[1], CommonHeader::Instance().SuperHeroRevivalTimeIncreaseStep.Value())
+    , Defence(c.defence[0], c.defence[1], 1)
+    , DefencePrice(c.defencePrice[0], c.defencePrice[1], 1)
+    , ReviveTime2(0, c.reviveTime2, CommonHeader::Instance().SuperHeroRevivalTimeIncreaseStep.Value())
+    , HP(c.hp[0], c.hp[1], 1)
+    , HPPrice(c.hpPrice[0], c.hpPrice[1], 1)
+    , ReviveTime3(0, c.reviveTime3, CommonHeader::Instance().SuperHeroRevivalTimeIncreaseStep.Value())
+    , AttackSpeed(c.stats.attackSpeed, 1)
+    , CriticalRate(c.stats.CriticalRatePercent(), BattleStatCells::DiceSize)
+    , CriticalDamage(c.stats.CriticalMultiplier(), 1)
+    , EvadeRate(c.stats.EvadePercent(), BattleStatCells::DiceSize)
+    , AttackRange(c.attackRange, 1)
+    , MovingSpeed(c.movingSpeed, 1)
+    , Grade(0, c.grade, 1)
+    , GradePrice(c.gradePrice[0], c.gradePrice[1], 1)
+    , HPBonusPerGrade(c.hpBonusPerGrade, 1)
 {
+}
+
+const std::vector<std::string>& SuperHeroDataFile::Columns()
+{
+    return SuperHeroData::Cells::Layout().Columns();
 }
 
 SuperHeroDataFile::SuperHeroDataFile(ResourceLoader loader)
@@ -51,10 +84,7 @@ const SuperHeroData& SuperHeroDataFile::getData()
 
 void SuperHeroDataFile::readRow(RowReader& reader, bool isTrueRead)
 {
-    std::array<std::int32_t, SuperHeroData::Cells> cells{};
-    for (std::int32_t& cell : cells) {
-        cell = reader.getInt();
-    }
+    const SuperHeroData::Cells cells = SuperHeroData::Cells::Layout().Read(reader);
     if (isTrueRead && !m_data) {
         m_data = std::make_unique<SuperHeroData>(cells);
     }

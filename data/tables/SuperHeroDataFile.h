@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/model/DataFile.h"
 #include "framework/model/SecValueDice.h"
@@ -14,9 +16,10 @@ namespace Model {
 // The captain's balance: level formulas of its upgrades and prices, and its fixed battle values.
 class SuperHeroData {
 public:
-    static constexpr int Cells = 27;
+    // The row's 27 cells.
+    struct Cells;
 
-    explicit SuperHeroData(const std::array<std::int32_t, Cells>& cells);
+    explicit SuperHeroData(const Cells& cells);
 
     const QMModel::SecValueStepper Damage;
     const QMModel::SecValueStepper DamagePrice;
@@ -48,6 +51,8 @@ public:
 
     // Throws std::runtime_error when the table has no row.
     const SuperHeroData& getData();
+    // The cell types of a row, in order.
+    static const std::vector<std::string>& Columns();
 
 protected:
     void readRow(RowReader& reader, bool isTrueRead) override;

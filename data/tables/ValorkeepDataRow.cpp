@@ -2,17 +2,34 @@
 
 #include <stdexcept>
 
+#include "data/tables/BattleStatCells.h"
+#include "data/tables/CellLayout.h"
 #include "data/tables/TableText.h"
 #include "platform/random/Random.h"
 
 namespace Model {
 namespace {
 
-constexpr std::int32_t DiceSize = 10000;
+// A weapon's or an armour's cells.
+struct EquipmentCells {
+    std::string name;
+    std::int32_t statInit;
+    std::int32_t statIncrease;
+    std::int32_t priceInit;
+    std::int32_t priceIncrease;
+    std::int32_t sellPricePerLevel;
+
+    static const CellLayout<EquipmentCells>& Layout()
+    {
+        static const CellLayout<EquipmentCells> layout{&EquipmentCells::name, &EquipmentCells::statInit,
+            &EquipmentCells::statIncrease, &EquipmentCells::priceInit, &EquipmentCells::priceIncrease,
+            &EquipmentCells::sellPricePerLevel};
+        return layout;
+    }
+};
 
 } // namespace
 
-// The 40 cells in file order.
 struct ValorkeepDataRow::Cells {
     std::int32_t storeType;
     std::int32_t openType;
@@ -21,15 +38,10 @@ struct ValorkeepDataRow::Cells {
     std::string nameKey;
     std::string prefabName;
     std::string skinName;
-    std::string weaponName;
-    std::int32_t weapon[5];
-    std::string armorName;
-    std::int32_t armor[5];
-    std::int32_t craftmanship[7];
-    std::int32_t attackSpeed;
-    std::int32_t criticalRate;
-    std::int32_t criticalDamage;
-    std::int32_t evadeRate;
+    EquipmentCells weapon;
+    EquipmentCells armor;
+    std::array<std::int32_t, 7> craftmanship;
+    BattleStatCells stats;
     std::string descKey;
     std::int32_t attackDistance;
     std::int32_t noviceGenMin;
@@ -41,45 +53,24 @@ struct ValorkeepDataRow::Cells {
     std::string attributesKey;
     std::string imageName;
 
-    explicit Cells(QMModel::DataFile::RowReader& reader)
+    static const CellLayout<Cells>& Layout()
     {
-        storeType = reader.getInt();
-        openType = reader.getInt();
-        buildPrice = reader.getLong();
-        imageIndex = reader.getInt();
-        nameKey = reader.getString();
-        prefabName = reader.getString();
-        skinName = reader.getString();
-        weaponName = reader.getString();
-        for (std::int32_t& cell : weapon) {
-            cell = reader.getInt();
-        }
-        armorName = reader.getString();
-        for (std::int32_t& cell : armor) {
-            cell = reader.getInt();
-        }
-        for (std::int32_t& cell : craftmanship) {
-            cell = reader.getInt();
-        }
-        attackSpeed = reader.getInt();
-        criticalRate = reader.getInt();
-        criticalDamage = reader.getInt();
-        evadeRate = reader.getInt();
-        descKey = reader.getString();
-        attackDistance = reader.getInt();
-        noviceGenMin = reader.getInt();
-        noviceGenMax = reader.getInt();
-        heroMovingSpeed = reader.getInt();
-        buildTime = reader.getInt();
-        gradeLetter = reader.getString();
-        floors = reader.getInt();
-        attributesKey = reader.getString();
-        imageName = reader.getString();
+        static const CellLayout<Cells> layout{&Cells::storeType, &Cells::openType, &Cells::buildPrice,
+            &Cells::imageIndex, &Cells::nameKey, &Cells::prefabName, &Cells::skinName, &Cells::weapon, &Cells::armor,
+            &Cells::craftmanship, &Cells::stats, &Cells::descKey, &Cells::attackDistance, &Cells::noviceGenMin,
+            &Cells::noviceGenMax, &Cells::heroMovingSpeed, &Cells::buildTime, &Cells::gradeLetter, &Cells::floors,
+            &Cells::attributesKey, &Cells::imageName};
+        return layout;
     }
 };
 
+const std::vector<std::string>& ValorkeepDataRow::Columns()
+{
+    return Cells::Layout().Columns();
+}
+
 ValorkeepDataRow::ValorkeepDataRow(QMModel::DataFile::RowReader& reader)
-    : ValorkeepDataRow(Cells(reader))
+    : ValorkeepDataRow(Cells::Layout().Read(reader))
 {
 }
 
@@ -90,18 +81,18 @@ ValorkeepDataRow::ValorkeepDataRow(const Cells& c)
     , ImageIndex(c.imageIndex)
     , PrefabName(c.prefabName)
     , SkinName(c.skinName)
-    , WeaponName(c.weaponName)
-    , WeaponStatInit(c.weapon[0])
-    , WeaponStatIncrese(c.weapon[1])
-    , WeaponPriceInit(c.weapon[2])
-    , WeaponPriceIncrease(c.weapon[3])
-    , WeaponSellPricePerLevel(c.weapon[4])
-    , ArmorName(c.armorName)
-    , ArmorStatInit(c.armor[0])
-    , ArmorStatIncrease(c.armor[1])
-    , ArmorPriceInit(c.armor[2])
-    , ArmorPriceIncrease(c.armor[3])
-    , ArmorSellPricePerLevel(c.armor[4])
+    , WeaponName(c.weapon.name)
+    , WeaponStatInit(c.weapon.statInit)
+    , WeaponStatIncrese(c.weapon.statIncrease)
+    , WeaponPriceInit(c.weapon.priceInit)
+    , WeaponPriceIncrease(c.weapon.priceIncrease)
+    , WeaponSellPricePerLevel(c.weapon.sellPricePerLevel)
+    , ArmorName(c.armor.name)
+    , ArmorStatInit(c.armor.statInit)
+    , ArmorStatIncrease(c.armor.statIncrease)
+    , ArmorPriceInit(c.armor.priceInit)
+    , ArmorPriceIncrease(c.armor.priceIncrease)
+    , ArmorSellPricePerLevel(c.armor.sellPricePerLevel)
     , CraftmanshipStatInit(c.craftmanship[0])
     , CraftmanshipStatIncrease(c.craftmanship[1])
     , CraftmanshipPieceInit(c.craftmanship[2])
@@ -109,10 +100,10 @@ ValorkeepDataRow::ValorkeepDataRow(const Cells& c)
     , CraftmanshipFameInit(c.craftmanship[4])
     , CraftmanshipFameIncrease(c.craftmanship[5])
     , CraftmanshipSellPricePerLevel(c.craftmanship[6])
-    , AttackSpeed(c.attackSpeed)
-    , CriticalRate(static_cast<float>(c.criticalRate) / 1000.0f, DiceSize)
-    , CriticalDamage(static_cast<float>(c.criticalDamage) / 100.0f)
-    , EvadeRate(static_cast<float>(c.evadeRate), DiceSize)
+    , AttackSpeed(c.stats.attackSpeed)
+    , CriticalRate(c.stats.CriticalRatePercent(), BattleStatCells::DiceSize)
+    , CriticalDamage(c.stats.CriticalMultiplier())
+    , EvadeRate(c.stats.EvadePercent(), BattleStatCells::DiceSize)
     , AttackDistance(c.attackDistance)
     , NoviceGenMin(c.noviceGenMin)
     , NoviceGenMax(c.noviceGenMax)

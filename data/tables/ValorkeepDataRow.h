@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/StoreType.h"
 #include "framework/model/DataFile.h"
@@ -54,6 +55,8 @@ public:
 
     // Reads the row's 40 cells in file order.
     explicit ValorkeepDataRow(QMModel::DataFile::RowReader& reader);
+    // The cell types of a row, in order.
+    static const std::vector<std::string>& Columns();
     ValorkeepDataRow(const ValorkeepDataRow&) = delete;
     ValorkeepDataRow& operator=(const ValorkeepDataRow&) = delete;
 

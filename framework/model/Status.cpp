@@ -1,5 +1,7 @@
 #include "framework/model/Status.h"
 
+#include <limits>
+
 #include "framework/model/QMBinaryStream.h"
 #include "platform/log/Log.h"
 
@@ -145,31 +147,42 @@ void Status::Save(MemoryStream& stream, std::string_view var)
     stream.Write({reinterpret_cast<const std::uint8_t*>(var.data()), var.size()});
 }
 
-void Status::FieldTable::Save(MemoryStream& stream, std::int32_t localVersion) const
+std::int32_t Status::LoadCount(MemoryStream& stream, std::size_t itemBytes)
 {
-    for (const Field& field : m_fields) {
-        if (localVersion >= field.since && localVersion <= field.until) {
-            std::visit([&](const auto* target) { Status::Save(stream, *target); }, field.target);
-        }
+    SecValueInt32 count(0, 1);
+    Load(stream, count);
+    CheckCount(count.Value(), stream, itemBytes);
+    return count.Value();
+}
+
+void Status::CheckCount(std::int32_t count, const MemoryStream& stream, std::size_t itemBytes)
+{
+    if (count < 0 || static_cast<std::size_t>(count) > stream.Remaining() / itemBytes) {
+        throw StreamError(
+            "Bad item count " + std::to_string(count) + " with " + std::to_string(stream.Remaining()) + " bytes left");
     }
 }
 
-void Status::FieldTable::Load(MemoryStream& stream, std::int32_t localVersion) const
+std::int32_t Status::Header::Load(MemoryStream& stream, std::int32_t globalVersion, SecValueInt32& LocalVersion) const
 {
-    for (const Field& field : m_fields) {
-        if (localVersion < field.since || localVersion > field.until) {
-            continue;
-        }
-        std::visit(
-            [&](auto* target) {
-                if constexpr (std::is_same_v<decltype(target), std::string*>) {
-                    *target = LoadString(stream);
-                } else {
-                    Status::Load(stream, *target);
-                }
-            },
-            field.target);
+    if (Signature && globalVersion >= 2) {
+        CheckSignature(stream, *Signature);
     }
+    if (globalVersion >= 1) {
+        Status::Load(stream, LocalVersion);
+    } else {
+        LocalVersion.SetValue(0);
+    }
+    return LocalVersion.Value();
+}
+
+void Status::Header::Save(MemoryStream& stream, SecValueInt32& LocalVersion, std::int32_t newest) const
+{
+    LocalVersion.SetValue(newest);
+    if (Signature) {
+        SaveSignature(stream, *Signature);
+    }
+    Status::Save(stream, LocalVersion);
 }
 
 } // namespace QMModel

@@ -1,12 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <initializer_list>
-#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
-#include <vector>
 
 #include "framework/model/MemoryStream.h"
 #include "framework/model/SecValueDouble.h"
@@ -25,7 +23,8 @@ namespace QMModel {
 // overrides those calls them as Status::Load and Status::Save (or adds `using Status::Load;`).
 class Status {
 public:
-    class FieldTable;
+    template <class Record> class FieldTable;
+    struct Header;
 
     Status() = default;
     Status(const Status&) = delete;
@@ -53,6 +52,11 @@ protected:
     // An int32 byte count, then UTF-8; invalid sequences become U+FFFD. A negative count or one beyond the
     // bytes left throws before anything is allocated.
     static std::string LoadString(MemoryStream& stream);
+    // An int32 count of items of at least `itemBytes` bytes each. A negative count, or one that the bytes left
+    // cannot hold, throws before anything is sized by it.
+    static std::int32_t LoadCount(MemoryStream& stream, std::size_t itemBytes);
+    // The same check for a count already read.
+    static void CheckCount(std::int32_t count, const MemoryStream& stream, std::size_t itemBytes);
 
     static void SaveSignature(MemoryStream& stream, std::uint32_t val);
     static void Save(MemoryStream& stream, double var);
@@ -66,31 +70,23 @@ protected:
     static void Save(MemoryStream& stream, std::string_view var);
 };
 
-// A record's plain fields described once, each with the local versions in which it exists, so that one table
-// both writes the newest layout and reads any older one. Adding a field in local version 4 is one line:
-//     FieldTable m_fields {{&m_gold, 1}, {&m_fame, 1, 3}, {&m_name, 4}};
-class Status::FieldTable {
-public:
-    using Target = std::variant<SecValueInt32*, SecValueInt64*, SecValueFloat*, SecValueDouble*, std::string*>;
-    struct Field {
-        Target target;
-        // The first and the last local version holding the field.
-        std::int32_t since = 0;
-        std::int32_t until = std::numeric_limits<std::int32_t>::max();
-    };
+// How a record opens, read and written in one place. In images of global version 2 on a tagged record starts
+// with its tag; from global version 1 on every record then holds its local version. Images of global version 0
+// hold neither, and the record reads its version-0 layout.
+struct Status::Header {
+    // None for the primary record, which stands alone in its block.
+    std::optional<std::uint32_t> Signature;
+    // Images of older global versions do not hold the record at all.
+    std::int32_t FirstGlobalVersion = 0;
 
-    FieldTable(std::initializer_list<Field> fields)
-        : m_fields(fields)
-    {
-    }
-
-    // Writes, in order, the fields that exist in `localVersion`.
-    void Save(MemoryStream& stream, std::int32_t localVersion) const;
-    // Reads, in order, the fields that exist in `localVersion`; the others keep their values.
-    void Load(MemoryStream& stream, std::int32_t localVersion) const;
-
-private:
-    std::vector<Field> m_fields;
+    bool IsIn(std::int32_t globalVersion) const { return globalVersion >= FirstGlobalVersion; }
+    // Reads the header of an image of `globalVersion` (one that IsIn) and returns the local version, which
+    // LocalVersion then holds. A wrong tag throws as CheckSignature does.
+    std::int32_t Load(MemoryStream& stream, std::int32_t globalVersion, SecValueInt32& LocalVersion) const;
+    // LocalVersion becomes the newest layout's number, which follows the tag.
+    void Save(MemoryStream& stream, SecValueInt32& LocalVersion, std::int32_t newest) const;
 };
 
 } // namespace QMModel
+
+#include "framework/model/StatusFieldTable.h"

@@ -1,5 +1,8 @@
+#include <array>
 #include <bit>
 #include <cmath>
+#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +29,7 @@ public:
     SecValueFloat m_speed;
     SecValueDouble m_oldRate;
     std::string m_name;
-    const FieldTable m_fields{{&m_gold, 1}, {&m_oldRate, 1, 2}, {&m_speed, 2}, {&m_name, 3}};
+    static const FieldTable<SampleRecord> Fields;
 
     void Initialize() override { }
     bool Load(MemoryStream& stream, std::int32_t) override
@@ -36,14 +39,13 @@ public:
         if (m_localVersion.Value() < 1 || m_localVersion.Value() > NewestVersion) {
             return false;
         }
-        m_fields.Load(stream, m_localVersion.Value());
-        return true;
+        return Fields.Load(stream, *this, m_localVersion.Value());
     }
     void Save(MemoryStream& stream) override
     {
         SaveSignature(stream, Tag);
         Status::Save(stream, std::int32_t{NewestVersion});
-        m_fields.Save(stream, NewestVersion);
+        Fields.Save(stream, *this, NewestVersion);
     }
     void Reset() override { }
 
@@ -52,6 +54,9 @@ public:
     using Status::LoadString;
     using Status::Save;
 };
+
+const Status::FieldTable<SampleRecord> SampleRecord::Fields{{&SampleRecord::m_gold, 1},
+    {&SampleRecord::m_oldRate, 1, 2}, {&SampleRecord::m_speed, 2}, {&SampleRecord::m_name, 3}};
 
 // Bytes of an older layout, written by hand as an old build would have.
 ByteList layoutOfVersion(std::int32_t version)
@@ -201,4 +206,195 @@ TEST(Status, HoldersKeepSpecialFloatsBitForBit)
     EXPECT_EQ(std::bit_cast<std::uint32_t>(b.Value()), 0x7FA00001u);
     EXPECT_EQ(std::bit_cast<std::uint64_t>(c.Value()),
         std::bit_cast<std::uint64_t>(-std::numeric_limits<double>::quiet_NaN()));
+}
+
+namespace {
+
+struct Item {
+    SecValueInt32 Level;
+};
+
+// A record with the shapes beyond plain holders: array runs, side-by-side arrays, a double kept as a float in
+// version 1, a part with its own table and counted lists.
+struct ShapedRecord {
+    std::array<SecValueInt32, 3> Marks;
+    std::array<SecValueInt32, 3> Levels;
+    std::array<SecValueDouble, 2> Seconds;
+    std::unique_ptr<Item> Current = std::make_unique<Item>();
+    std::vector<std::unique_ptr<Item>> Items;
+    std::array<SecValueInt32, 2> Slots;
+    std::deque<SecValueInt32> Counters;
+
+    static const Status::FieldTable<Item> ItemFields;
+    static const Status::FieldTable<ShapedRecord> Fields;
+};
+
+using Shaped = Status::FieldTable<ShapedRecord>;
+
+const Status::FieldTable<Item> ShapedRecord::ItemFields{{&Item::Level}};
+const Shaped ShapedRecord::Fields{
+    Shaped::Elements(&ShapedRecord::Marks, 1, 2, 1, 1),
+    Shaped::Interleaved({&ShapedRecord::Marks, &ShapedRecord::Levels}, 3, 2),
+    Shaped::Elements<float>(&ShapedRecord::Seconds, 0, 2, 1, 1),
+    Shaped::Elements(&ShapedRecord::Seconds, 0, 2, 2),
+    Shaped::Of(&ShapedRecord::Current, ItemFields),
+    Shaped::List(&ShapedRecord::Items, ItemFields, {.minimum = 1, .maximum = 4}),
+    Shaped::List(&ShapedRecord::Slots),
+    Shaped::List(&ShapedRecord::Counters),
+};
+
+// Version 2 written by hand: pairs, doubles, the part, then the three lists.
+ByteList shapedVersion2(std::int32_t items, std::int32_t slots, std::int32_t counters)
+{
+    MemoryStream stream;
+    QMBinaryStream binary(stream);
+    for (std::int32_t i = 0; i < 3; ++i) {
+        binary.Write(10 + i);
+        binary.Write(20 + i);
+    }
+    binary.Write(1.5);
+    binary.Write(-2.25);
+    binary.Write(std::int32_t{7});
+    for (const std::int32_t count : {items, slots, counters}) {
+        binary.Write(count);
+        for (std::int32_t i = 0; i < count; ++i) {
+            binary.Write(100 + i);
+        }
+    }
+    return stream.Bytes();
+}
+
+} // namespace
+
+TEST(Status, TableShapesWriteTheLayoutTheyRead)
+{
+    const ByteList golden = shapedVersion2(2, 1, 3);
+    MemoryStream stream(golden);
+    ShapedRecord record;
+    record.Slots[1].SetValue(55);
+    ASSERT_TRUE(ShapedRecord::Fields.Load(stream, record, 2));
+    EXPECT_EQ(stream.Remaining(), 0u);
+    EXPECT_EQ(record.Marks[2].Value(), 12);
+    EXPECT_EQ(record.Levels[2].Value(), 22);
+    EXPECT_EQ(record.Seconds[1].Value(), -2.25);
+    EXPECT_EQ(record.Current->Level.Value(), 7);
+    ASSERT_EQ(record.Items.size(), 2u);
+    EXPECT_EQ(record.Items[1]->Level.Value(), 101);
+    EXPECT_EQ(record.Slots[0].Value(), 100);
+    // Elements past a fixed array's count keep their values.
+    EXPECT_EQ(record.Slots[1].Value(), 55);
+    ASSERT_EQ(record.Counters.size(), 3u);
+    EXPECT_EQ(record.Counters[2].Value(), 102);
+
+    // A fixed array writes all its elements.
+    record.Slots[1].SetValue(101);
+    MemoryStream saved;
+    ShapedRecord::Fields.Save(saved, record, 2);
+    EXPECT_EQ(saved.Bytes(), shapedVersion2(2, 2, 3));
+    // Every field's fewest bytes: six pairs' ints, two doubles, the part and three counts.
+    EXPECT_EQ(ShapedRecord::Fields.MinimumBytes(2), 6u * 4 + 2 * 8 + 4 + 3 * 4);
+}
+
+TEST(Status, TableKeepsAFloatLayoutInADoubleHolder)
+{
+    MemoryStream stream;
+    QMBinaryStream binary(stream);
+    binary.Write(std::int32_t{8});
+    binary.Write(std::int32_t{9});
+    binary.Write(0.5f);
+    binary.Write(-1.0f);
+    stream.Seek(0);
+    ShapedRecord record;
+    // Version 1 holds marks 1 and 2 and the seconds as floats; the lists come later.
+    const Status::FieldTable<ShapedRecord> version1{Shaped::Elements(&ShapedRecord::Marks, 1, 2, 1, 1),
+        Shaped::Elements<float>(&ShapedRecord::Seconds, 0, 2, 1, 1)};
+    ASSERT_TRUE(version1.Load(stream, record, 1));
+    EXPECT_EQ(record.Marks[1].Value(), 8);
+    EXPECT_EQ(record.Seconds[0].Value(), 0.5);
+    EXPECT_EQ(record.Seconds[1].Value(), -1.0);
+    MemoryStream saved;
+    version1.Save(saved, record, 1);
+    EXPECT_EQ(saved.Bytes(), stream.Bytes());
+}
+
+TEST(Status, ListCountsAreCheckedBeforeAnythingIsMade)
+{
+    // The item count stands after the pairs, the doubles and the part.
+    constexpr std::size_t itemCountAt = 6 * 4 + 2 * 8 + 4;
+    const auto withCount = [](std::size_t at, std::int32_t count) {
+        ByteList bytes = shapedVersion2(1, 0, 0);
+        for (std::size_t i = 0; i < 4; ++i) {
+            bytes[at + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(count) >> (8 * i));
+        }
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        ByteList bytes;
+        bool throws;
+        bool itemsKept;
+    };
+    const Case cases[] = {
+        {"no item, below the minimum", withCount(itemCountAt, 0), false, true},
+        {"negative item count, below the minimum", withCount(itemCountAt, -1), false, true},
+        {"item count beyond the bytes left", withCount(itemCountAt, 1 << 28), true, true},
+        {"item count above the maximum", shapedVersion2(5, 0, 0), false, true},
+        {"more slots than the array holds", shapedVersion2(1, 3, 0), false, false},
+        {"negative counter count", withCount(itemCountAt + 12, -1), true, false},
+        {"counter count beyond the bytes left", withCount(itemCountAt + 12, 1), true, false},
+    };
+    for (const auto& c : cases) {
+        MemoryStream stream(c.bytes);
+        ShapedRecord record;
+        record.Items.push_back(std::make_unique<Item>());
+        record.Items[0]->Level.SetValue(-3);
+        if (c.throws) {
+            EXPECT_THROW(ShapedRecord::Fields.Load(stream, record, 2), StreamError) << c.what;
+        } else {
+            EXPECT_FALSE(ShapedRecord::Fields.Load(stream, record, 2)) << c.what;
+        }
+        // A list that was not read whole stays as it was.
+        ASSERT_EQ(record.Items.size(), 1u) << c.what;
+        EXPECT_EQ(record.Items[0]->Level.Value(), c.itemsKept ? -3 : 100) << c.what;
+        EXPECT_TRUE(record.Counters.empty()) << c.what;
+    }
+}
+
+TEST(Status, HeaderHoldsTagAndVersionByGlobalVersion)
+{
+    constexpr Status::Header tagged{0xABCDu, 2};
+    constexpr Status::Header untagged{};
+    EXPECT_FALSE(tagged.IsIn(1));
+    EXPECT_TRUE(tagged.IsIn(2));
+
+    MemoryStream written;
+    SecValueInt32 local;
+    tagged.Save(written, local, 5);
+    untagged.Save(written, local, 6);
+    EXPECT_EQ(written.Bytes(), (ByteList{0xCD, 0xAB, 0, 0, 5, 0, 0, 0, 6, 0, 0, 0}));
+
+    struct Case {
+        Status::Header header;
+        std::int32_t globalVersion;
+        ByteList bytes;
+        std::int32_t local;
+    };
+    const Case cases[] = {
+        {tagged, 2, {0xCD, 0xAB, 0, 0, 4, 0, 0, 0}, 4},
+        {tagged, 1, {3, 0, 0, 0}, 3},
+        {tagged, 0, {}, 0},
+        {untagged, 3, {9, 0, 0, 0}, 9},
+        {untagged, 0, {}, 0},
+    };
+    for (const auto& c : cases) {
+        MemoryStream stream(c.bytes);
+        SecValueInt32 version(77);
+        EXPECT_EQ(c.header.Load(stream, c.globalVersion, version), c.local) << c.globalVersion;
+        EXPECT_EQ(version.Value(), c.local);
+        EXPECT_EQ(stream.Remaining(), 0u);
+    }
+    MemoryStream wrong(ByteList{1, 0, 0, 0, 4, 0, 0, 0});
+    SecValueInt32 version;
+    const TestSupport::LogCapture log;
+    EXPECT_THROW(tagged.Load(wrong, 2, version), StreamError);
 }
