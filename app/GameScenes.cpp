@@ -1,14 +1,18 @@
 #include "app/GameScenes.h"
 
 #include "engine/SceneManager.h"
+#include "shell/LogoScene.h"
+#include "shell/StoryScene.h"
+#include "shell/TitleScene.h"
 
 namespace App {
 
 void GameScenes::Register()
 {
-    for (const char* name : {"Logo", "TitleScene", "StoryScene", "MainScene"}) {
-        Engine::SceneManager::RegisterScene(name, [](Engine::Scene&) {});
-    }
+    Engine::SceneManager::RegisterScene(Shell::LogoScene::SceneName, &Shell::LogoScene::Build);
+    Engine::SceneManager::RegisterScene(Shell::TitleScene::SceneName, &Shell::TitleScene::Build);
+    Engine::SceneManager::RegisterScene(Shell::StoryScene::SceneName, &Shell::StoryScene::Build);
+    Engine::SceneManager::RegisterScene("MainScene", [](Engine::Scene&) {});
 }
 
 } // namespace App

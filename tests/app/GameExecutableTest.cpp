@@ -75,3 +75,23 @@ TEST(GameExecutable, ABadScriptStopsTheGameWithItsLine)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(contains(run.log, "input.txt:2: expected")) << run.log;
 }
+
+TEST(GameExecutable, TheStoryPlaysOnTheFirstRunOnly)
+{
+    const TestSupport::TempDir dir;
+    const TestSupport::TempDir scripts;
+    // The title lets a tap in from about frame 300; each story page's hint shows 3 s after it opens.
+    std::ofstream(scripts / "first.txt") << "330 tap 700 380\n540 tap 700 380\n740 tap 700 380\n940 tap 700 380\n";
+    std::ofstream(scripts / "later.txt") << "330 tap 700 380\n";
+    const GameRun first = runGame(dir, "--headless --frames 960 --script '" + (scripts / "first.txt").string() + "'");
+    EXPECT_EQ(first.exitCode, 0) << readFile(dir / "stderr.txt");
+    EXPECT_TRUE(contains(first.log,
+        "Loaded scene Logo\nI Loaded scene TitleScene\nI Loaded scene StoryScene\nI Loaded scene MainScene"))
+        << first.log;
+
+    const GameRun later = runGame(dir, "--headless --frames 360 --script '" + (scripts / "later.txt").string() + "'");
+    EXPECT_EQ(later.exitCode, 0) << readFile(dir / "stderr.txt");
+    const std::string secondRun = later.log.substr(first.log.size());
+    EXPECT_TRUE(contains(secondRun, "Loaded scene TitleScene\nI Loaded scene MainScene")) << secondRun;
+    EXPECT_FALSE(contains(secondRun, "StoryScene")) << secondRun;
+}

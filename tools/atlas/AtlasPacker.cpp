@@ -16,7 +16,7 @@ void AtlasPacker::Add(const std::string& name, Surface picture)
     if (!rgba) {
         throw std::runtime_error("Cannot convert " + name + ": " + SDL_GetError());
     }
-    if (rgba->w + 2 * Gap > SheetWidth) {
+    if (rgba->w + 2 * Gap > MaxSheetWidth) {
         throw std::runtime_error("Picture " + name + " is wider than the sheet");
     }
     m_pictures[name] = std::move(rgba);
@@ -30,13 +30,17 @@ void AtlasPacker::Write(const std::string& folder, const std::string& atlasName)
     }
     std::stable_sort(
         order.begin(), order.end(), [](const auto* a, const auto* b) { return a->second->h > b->second->h; });
+    int sheetWidth = SheetWidth;
+    for (const auto* entry : order) {
+        sheetWidth = std::max(sheetWidth, entry->second->w + 2 * Gap);
+    }
     std::map<std::string, Placement> placed;
     int x = Gap;
     int y = Gap;
     int rowHeight = 0;
     for (const auto* entry : order) {
         const SDL_Surface& picture = *entry->second;
-        if (x + picture.w + Gap > SheetWidth) {
+        if (x + picture.w + Gap > sheetWidth) {
             x = Gap;
             y += rowHeight + Gap;
             rowHeight = 0;
@@ -46,7 +50,7 @@ void AtlasPacker::Write(const std::string& folder, const std::string& atlasName)
         rowHeight = std::max(rowHeight, picture.h);
     }
     const int height = y + rowHeight + Gap;
-    Surface sheet(SDL_CreateRGBSurfaceWithFormat(0, SheetWidth, height, 32, SDL_PIXELFORMAT_RGBA32));
+    Surface sheet(SDL_CreateRGBSurfaceWithFormat(0, sheetWidth, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!sheet) {
         throw std::runtime_error(std::string("Cannot make the sheet: ") + SDL_GetError());
     }

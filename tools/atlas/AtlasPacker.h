@@ -21,10 +21,12 @@ struct Placement {
 };
 
 // Packs pictures into rows of one sheet, tallest first, with a transparent gap around each so that filtering
-// never bleeds a neighbour in.
+// never bleeds a neighbour in. The sheet is SheetWidth wide, or as wide as its widest picture needs.
 class AtlasPacker {
 public:
     static constexpr int SheetWidth = 1024;
+    // Full-screen pictures fit; beyond this a sheet would not load as one texture everywhere.
+    static constexpr int MaxSheetWidth = 4096;
     static constexpr int Gap = 2;
 
     // Replaces a picture of the same name.
