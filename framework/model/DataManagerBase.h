@@ -287,9 +287,10 @@ public:
         } catch (const std::exception& e) {
             Platform::Log::Error(e.what());
         }
-        if (GameHooks::AskYesOrNo) {
-            GameHooks::AskYesOrNo(
-                "CloudLoadCompleted", [] { QMUtil::Quit(); }, [] { QMUtil::Quit(); });
+        // Both answers quit; without a question to answer the game quits at once.
+        if (!GameHooks::AskYesOrNo
+            || !GameHooks::AskYesOrNo("CloudLoadCompleted", [] { QMUtil::Quit(); }, [] { QMUtil::Quit(); })) {
+            QMUtil::Quit();
         }
     }
 
@@ -367,7 +368,8 @@ protected:
         m_bIsInBackground = true;
     }
 
-    // Cancels the engine's quit to save first, then ends the application through the device.
+    // Saves and stores before the engine ends its loop; the quit itself goes on, so everything after the loop
+    // (the last screenshot, the closing log lines) still happens.
     bool OnApplicationQuit() override
     {
         if (!m_bIsInitializedPhase1) {
@@ -377,8 +379,7 @@ protected:
         Platform::Log::Info("SaveData During Terminate");
         SaveData();
         saveToPrefs();
-        QMUtil::Quit();
-        return false;
+        return true;
     }
 
     // A periodic save running on the task thread ends first; none starts afterwards.

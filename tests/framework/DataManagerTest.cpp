@@ -367,7 +367,7 @@ TEST(DataManager, AfterAPauseAndAKillTheNextStartLoadsThePauseState)
     (void)manager;
 }
 
-TEST(DataManager, QuitIsCancelledToSaveAndStoreAndEndsThroughTheDevice)
+TEST(DataManager, QuitSavesAndStoresOnceThenTheEngineEndsItsLoop)
 {
     Phone phone;
     TestDataManager& manager = running(phone, 4);
@@ -376,12 +376,13 @@ TEST(DataManager, QuitIsCancelledToSaveAndStoreAndEndsThroughTheDevice)
     phone.Engine().RunFrames(1);
 
     EXPECT_EQ(manager.beforeExits, 1);
-    EXPECT_TRUE(phone.log.Contains("SaveData During Terminate"));
+    EXPECT_TRUE(phone.log.ContainsInOrder({"SaveData During Terminate", "Application quit after"}));
     EXPECT_EQ(valueIn(phone, SaveFile), 4);
     EXPECT_EQ(valueInPrefs(phone), 4);
-    EXPECT_EQ(phone.quits, 1);
-    EXPECT_FALSE(Engine::Application::IsQuitting());
-    EXPECT_TRUE(phone.Engine().Loop().IsRunning());
+    // Not through the device, which would end the process before the loop's end.
+    EXPECT_EQ(phone.quits, 0);
+    EXPECT_TRUE(Engine::Application::IsQuitting());
+    EXPECT_FALSE(phone.Engine().Loop().IsRunning());
 }
 
 TEST(DataManager, LateStepPulsesTheListenersInOrderThenStoresAPendingImage)
