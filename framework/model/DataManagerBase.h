@@ -268,14 +268,14 @@ public:
             m_bIsApplyingCloudLoad = false;
             return;
         }
-        // Bytes this game cannot open would replace a good local save with nothing to load.
-        if (data->empty() || !opens(*data)) {
+        // Set again: an answer of StillWorking to a later request may have cleared it meanwhile.
+        m_bIsApplyingCloudLoad = true;
+        // Bytes this game cannot load would replace a good local save with nothing to load.
+        if (data->empty() || !loads(*data)) {
             toast("CloudCanNotLoad");
             m_bIsApplyingCloudLoad = false;
             return;
         }
-        // Set again: an answer of StillWorking to a later request may have cleared it meanwhile.
-        m_bIsApplyingCloudLoad = true;
         try {
             const Guard guard(m_lock->mutex);
             Platform::Log::Info("Save Cloud SaveData. Bytes(" + std::to_string(data->size()) + ")...");
@@ -542,16 +542,36 @@ private:
         }
     }
 
-    // Whether the image opens with this game's key; the records are not touched.
-    bool opens(const std::vector<std::uint8_t>& image)
+    // Whether every record accepts the image. It is loaded in memory, and on a failure the records get back what
+    // they held, so a bad download reaches neither them nor the files. Saving is refused meanwhile.
+    bool loads(const std::vector<std::uint8_t>& image)
     {
+        const Guard guard(m_lock->mutex);
+        std::vector<std::uint8_t> current;
         try {
-            SaveImage::Decrypt(image, KeyGen());
-            return true;
+            current = SaveImage::Build(getFileFormat(Version()), KeyGen());
         } catch (const std::exception& e) {
-            Platform::Log::Warning(std::string("The downloaded save does not open: ") + e.what());
+            Platform::Log::Warning(std::string("The state could not be kept to try the downloaded save: ") + e.what());
             return false;
         }
+        try {
+            MemoryStream stream(image);
+            if (LoadData(stream)) {
+                m_bIsApplyingCloudLoad = true;
+                return true;
+            }
+            Platform::Log::Warning("The downloaded save does not load: a record refused it");
+        } catch (const std::exception& e) {
+            Platform::Log::Warning(std::string("The downloaded save does not load: ") + e.what());
+        }
+        try {
+            MemoryStream kept(std::move(current));
+            LoadData(kept);
+        } catch (const std::exception& e) {
+            Platform::Log::Error(std::string("The state could not be put back: ") + e.what());
+        }
+        m_bIsApplyingCloudLoad = true;
+        return false;
     }
 
     SaveImage::Key KeyGen() { return SaveImage::KeyGen(getPassword(), getSalt()); }
