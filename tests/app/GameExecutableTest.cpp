@@ -75,3 +75,12 @@ TEST(GameExecutable, ABadScriptStopsTheGameWithItsLine)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(contains(run.log, "input.txt:2: expected")) << run.log;
 }
+
+TEST(GameExecutable, AServiceAddressThatIsNotAFullBaseStopsTheStartWithItsSetting)
+{
+    const TestSupport::TempDir dir;
+    const GameRun run = runGame(dir, "--headless --frames 1 --set services.game=game.example/api");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(contains(readFile(dir / "stderr.txt"), "Setting services.game = 'game.example/api'"))
+        << readFile(dir / "stderr.txt");
+}
