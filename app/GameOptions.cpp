@@ -17,6 +17,17 @@ template <typename T> T number(const std::string& option, const std::string& tex
     return value;
 }
 
+// Any 32-bit unsigned number, 0 included.
+std::uint32_t seedNumber(const std::string& option, const std::string& text)
+{
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+        throw std::invalid_argument(option + " needs a whole number from 0 to 4294967295, got '" + text + "'");
+    }
+    return value;
+}
+
 } // namespace
 
 GameOptions GameOptions::Parse(const std::vector<std::string>& args)
@@ -46,6 +57,8 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args)
             o.screenshot = value();
         } else if (arg == "--script") {
             o.script = value();
+        } else if (arg == "--seed") {
+            o.seed = seedNumber(arg, value());
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else {
@@ -65,7 +78,8 @@ const char* GameOptions::Usage()
            "  --config FILE         settings file merged over the built-in settings\n"
            "  --set key=value       override one setting (repeatable)\n"
            "  --screenshot FILE     write the last frame as PNG\n"
-           "  --script FILE         timed input by frame number (taps, back key)\n";
+           "  --script FILE         timed input by frame number (taps, back key)\n"
+           "  --seed N              seed of the game's random numbers (headless runs default to a fixed one)\n";
 }
 
 } // namespace App

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,6 +10,8 @@ namespace App {
 
 // The command line of `valorkeep`. Tests and tools drive the game through these, so keep them stable.
 struct GameOptions {
+    static constexpr std::uint32_t DefaultHeadlessSeed = 20240601;
+
     bool headless = false;
     std::optional<long> frames;
     std::optional<double> seconds;
@@ -17,6 +20,8 @@ struct GameOptions {
     std::vector<std::string> settings; // "key=value", in order
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> script;
+    // Seeds the game's random numbers; headless runs use DefaultHeadlessSeed without it, so they repeat.
+    std::optional<std::uint32_t> seed;
     bool help = false;
 
     // Throws std::invalid_argument with a message for the player on an unknown or malformed option.

@@ -8,6 +8,9 @@
 #include <thread>
 
 #include "app/GameScenes.h"
+#include "app/GameWiring.h"
+#include "framework/model/TaskManager.h"
+#include "platform/random/SeededRandom.h"
 #include "app/InputScript.h"
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
@@ -54,7 +57,14 @@ int GameRunner::Run()
         auto owned = std::make_unique<Platform::ManualClock>(Platform::Clock::System().LocalWallMilliseconds());
         Platform::ManualClock& clock = *owned;
         Platform::Clock::SetInstance(std::move(owned));
+        // The periodic save and the time sync follow the frames too.
+        QMModel::TaskManager::UseClock(clock);
+        Platform::Random::SetInstance(
+            std::make_unique<Platform::SeededRandom>(m_options.seed.value_or(GameOptions::DefaultHeadlessSeed)));
         return play(clock, std::move(display), [&clock] { clock.AdvanceSeconds(HeadlessFrameTime); });
+    }
+    if (m_options.seed) {
+        Platform::Random::SetInstance(std::make_unique<Platform::SeededRandom>(*m_options.seed));
     }
     const Platform::Clock& clock = Platform::Clock::System();
     // Vsync paces most screens already; this holds the target frame rate where it does not.
@@ -107,6 +117,7 @@ int GameRunner::play(
     if (m_options.script) {
         loop.SetInputSource(std::make_unique<InputScript>(InputScript::Load(*m_options.script)));
     }
+    InstallGameWiring();
     GameScenes::Register();
     Engine::SceneManager::LoadScene(GameScenes::FirstScene);
     bool quitAsked = false;

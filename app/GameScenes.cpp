@@ -2,6 +2,7 @@
 
 #include "engine/SceneManager.h"
 #include "shell/LogoScene.h"
+#include "shell/MainScene.h"
 #include "shell/StoryScene.h"
 #include "shell/TitleScene.h"
 
@@ -12,7 +13,7 @@ void GameScenes::Register()
     Engine::SceneManager::RegisterScene(Shell::LogoScene::SceneName, &Shell::LogoScene::Build);
     Engine::SceneManager::RegisterScene(Shell::TitleScene::SceneName, &Shell::TitleScene::Build);
     Engine::SceneManager::RegisterScene(Shell::StoryScene::SceneName, &Shell::StoryScene::Build);
-    Engine::SceneManager::RegisterScene("MainScene", [](Engine::Scene&) {});
+    Engine::SceneManager::RegisterScene(Shell::MainScene::SceneName, &Shell::MainScene::Build);
 }
 
 } // namespace App

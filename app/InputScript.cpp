@@ -1,5 +1,6 @@
 #include "app/InputScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -7,7 +8,13 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "engine/ui/CanvasSpace.h"
+#include "engine/ui/Widget.h"
 #include "platform/display/DesignSize.h"
+#include "platform/log/Log.h"
 
 namespace App {
 namespace {
@@ -58,7 +65,13 @@ InputScript InputScript::Parse(std::string_view text, const std::string& origin)
         if (!frame || *frame < 1) {
             throw fail("a line starts with a frame number from 1, got '" + w[0] + "'");
         }
-        if (w.size() == 4 && w[1] == "tap") {
+        if (w.size() == 3 && w[1] == "tap" && w[2].starts_with('@')) {
+            const std::string path = w[2].substr(1);
+            if (path.empty() || path.starts_with('/') || path.ends_with('/') || path.find("//") != std::string::npos) {
+                throw fail("a named tap needs '@Name' or '@Parent/Child'");
+            }
+            script.m_namedTaps.emplace(*frame, path);
+        } else if (w.size() == 4 && w[1] == "tap") {
             const auto x = coordinate(w[2], Engine::DesignWidth);
             const auto y = coordinate(w[3], Engine::DesignHeight);
             if (!x || !y) {
@@ -69,7 +82,7 @@ InputScript InputScript::Parse(std::string_view text, const std::string& origin)
         } else if (w.size() == 2 && w[1] == "back") {
             script.m_events.emplace(*frame, Engine::InputEvent{Engine::InputEvent::Kind::Back});
         } else {
-            throw fail("expected '<frame> tap <x> <y>' or '<frame> back'");
+            throw fail("expected '<frame> tap <x> <y>', '<frame> tap @Name' or '<frame> back'");
         }
     }
     return script;
@@ -82,7 +95,47 @@ std::vector<Engine::InputEvent> InputScript::Poll(long frame)
     for (auto it = first; it != last; ++it) {
         events.push_back(it->second);
     }
+    const auto [firstNamed, lastNamed] = m_namedTaps.equal_range(frame);
+    for (auto it = firstNamed; it != lastNamed; ++it) {
+        if (const std::optional<Engine::Vector2> at = centreOf(it->second)) {
+            events.push_back(Engine::InputEvent{Engine::InputEvent::Kind::TouchDown, *at});
+            events.push_back(Engine::InputEvent{Engine::InputEvent::Kind::TouchUp, *at});
+        }
+    }
     return events;
+}
+
+std::optional<Engine::Vector2> InputScript::centreOf(const std::string& path)
+{
+    std::vector<std::string> names;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        names.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    const auto matches = [&names](const Engine::GameObject& object) {
+        const Engine::Transform* at = &object.GetTransform();
+        for (auto name = names.rbegin(); name != names.rend(); ++name) {
+            if (at == nullptr || at->Owner().Name() != *name) {
+                return false;
+            }
+            at = at->Parent();
+        }
+        return true;
+    };
+    for (Engine::GameObject* object : Engine::SceneManager::LoadedObjects()) {
+        if (!object->ActiveInHierarchy() || !matches(*object)) {
+            continue;
+        }
+        if (const UI::Widget* widget = object->GetComponent<UI::Widget>()) {
+            const UI::Rect area = widget->WorldRect();
+            return UI::WorldToCanvas({(area.xMin + area.xMax) * 0.5f, (area.yMin + area.yMax) * 0.5f});
+        }
+        Platform::Log::Error("Input script: '" + path + "' has no widget to tap");
+        return std::nullopt;
+    }
+    Platform::Log::Error("Input script: no active object '" + path + "' to tap");
+    return std::nullopt;
 }
 
 } // namespace App

@@ -7,6 +7,7 @@
 #include "app/GameOptions.h"
 #include "app/GameRunner.h"
 #include "app/PlatformServices.h"
+#include "framework/model/ServiceAddress.h"
 #include "platform/config/AppPaths.h"
 #include "platform/config/Settings.h"
 #include "platform/log/Log.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
         for (const auto& assignment : options.settings) {
             settings.SetFromArgument(assignment);
         }
+        QMModel::ServiceAddress::CheckAll();
         Platform::AppPaths::SetDataDir(options.dataDir.value_or(Platform::AppPaths::DefaultDataDir()));
         Platform::Log::OpenFile(Platform::AppPaths::DataDir() / "valorkeep.log");
         App::InstallPlatformServices(Platform::AppPaths::DataDir(), settings.GetString("app.version"));

@@ -1,7 +1,10 @@
 #include "app/PlatformServices.h"
 
+#include <cstdlib>
 #include <memory>
+#include <stdexcept>
 
+#include "engine/Application.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/MemoryPreferences.h"
@@ -21,6 +24,15 @@ void InstallPlatformServices(const std::filesystem::path& dataDir, const std::st
     device.dataDir = dataDir;
     device.locale = Platform::DesktopDevice::LocaleFromEnvironment();
     device.applicationVersion = applicationVersion;
+    // The game's quit (the quit question, a cloud load) goes through the engine, so that the save manager saves
+    // once and the loop ends normally; with no engine running there is nothing to finish.
+    device.quit = [] {
+        try {
+            Engine::Application::Quit();
+        } catch (const std::logic_error&) {
+            std::exit(0);
+        }
+    };
     Platform::Device::SetInstance(std::make_unique<Platform::DesktopDevice>(std::move(device)));
 }
 

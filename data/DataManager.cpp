@@ -86,13 +86,11 @@ void DataManager::loadModels()
 void DataManager::askToQuit()
 {
     static constexpr std::string_view question = "ErrorMsgDuringInitModels";
-    if (!QMModel::GameHooks::AskYesOrNo) {
+    const auto& ask = QMModel::GameHooks::AskYesOrNo;
+    if (!ask || !ask(question, [] { QMModel::QMUtil::Quit(); }, [] { QMModel::QMUtil::Quit(); })) {
         Platform::Log::Error(std::string("No popup to ask ") + std::string(question) + "; quitting");
         QMModel::QMUtil::Quit();
-        return;
     }
-    QMModel::GameHooks::AskYesOrNo(
-        question, [] { QMModel::QMUtil::Quit(); }, [] { QMModel::QMUtil::Quit(); });
 }
 
 void DataManager::InitDataAsFirstPlay()

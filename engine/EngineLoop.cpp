@@ -14,6 +14,7 @@ namespace {
 
 // The engine the statics reach.
 EngineLoop* currentEngine = nullptr;
+std::uint64_t runNumber = 0;
 
 } // namespace
 
@@ -26,6 +27,12 @@ EngineLoop::EngineLoop(const Platform::Clock& clock, std::unique_ptr<Display> di
         throw std::logic_error("Only one engine may run at a time");
     }
     currentEngine = this;
+    ++runNumber;
+}
+
+std::uint64_t EngineLoop::RunNumber()
+{
+    return runNumber;
 }
 
 EngineLoop::~EngineLoop()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -37,6 +38,8 @@ public:
 
     // Throws std::logic_error when no engine lives.
     static EngineLoop& Current();
+    // Counts the engines made in this process: each is one run of the application (tests make many).
+    static std::uint64_t RunNumber();
 
     // One frame: time and input; pending scene loads; Start; the physics steps due (each FixedDeltaTime of
     // scaled time); frame services; Start again for what the steps made; per-frame calls; routines;

@@ -2,11 +2,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "engine/Routine.h"
+#include "framework/model/JsonWriter.h"
 #include "framework/model/MonoSingleton.h"
+#include "platform/http/HttpRequestHandle.h"
 
 namespace QMModel {
 
@@ -21,25 +26,72 @@ enum class CloudSaveResult : std::int32_t {
     NotCompatible = 7,
 };
 
-// The cloud-save client, as the save manager reaches it. Only this interface stands so far: the client's body
-// (the cloud-save service's requests and their waits, the access id, the periodic upload) comes later, and until
-// then it answers that the cloud cannot be used.
+// The client of the cloud-save service ("/prod/save" under the setting "services.cloud"): uploads the save image
+// and downloads it again under an access id made from the player's game-services account, and uploads every
+// 30 minutes once the tutorial is over. It neither builds nor applies images; the save manager does. One request
+// is tracked at a time, uploads and downloads alike; a request still unanswered after 10 s is given up. The access
+// id opens the player's cloud save, so it is never logged. Main thread only; the waits run on the singleton.
 class CloudSaveManager : public MonoSingleton<CloudSaveManager> {
 public:
     using SaveCallback = std::function<void(CloudSaveResult)>;
     using LoadCallback = std::function<void(CloudSaveResult, std::optional<std::vector<std::uint8_t>>)>;
+
+    // What the client reads from the layers above; the application fills these at start-up. Absent entries
+    // answer: not signed in, no player id, 0, not finished; without the common body no request can be built.
+    struct Sources {
+        // The game-services sign-in and its player id.
+        std::function<bool()> IsSignedIn;
+        std::function<std::string()> PlayerId;
+        // The application name of the requests, and the members every request body opens with.
+        std::function<std::string()> AppName;
+        std::function<void(JsonWriter&)> WriteCommonBody;
+        // Total play time in whole seconds and the highest normal dungeon floor.
+        std::function<std::int64_t()> PlayTimeSeconds;
+        std::function<std::int32_t()> MaxLevel;
+        std::function<bool()> IsTutorialFinished;
+        // The save manager's cloud save, for the periodic upload.
+        std::function<void(bool force)> CloudSave;
+    };
+    static inline Sources Hooks;
+
+    static constexpr std::int64_t RequestTimeOut = 10'000;
+    static constexpr float PeriodicInterval = 1800;
+    static constexpr float TutorialCheckInterval = 60;
 
     // Set by the save manager before each upload and each download; each request ends with one call.
     static inline SaveCallback SaveResultCallback;
     static inline LoadCallback LoadResultCallback;
 
     static bool CanUseCloud();
-    // Starts an upload of the image; false when it was not started.
+    // 40 lower-case hex digits, or empty when not signed in or when it cannot be made.
+    static std::string GetAccessId();
+    // Starts an upload of the image; false when not signed in, refused as StillWorking, or when the request
+    // could not be built (then SaveFailed has been reported).
     static bool SaveRequest(std::span<const std::uint8_t> bytes, bool force);
-    // Starts a download; false when it was not started.
+    // Starts a download; false when refused as StillWorking or when it could not be sent (LoadFailed).
     static bool LoadRequest();
     // Starts one more periodic upload routine.
     void SavePeriodicaly();
+
+private:
+    struct InFlight {
+        std::shared_ptr<Platform::HttpRequestHandle> handle;
+        std::int64_t lastTimeStamp = 0;
+        // Which request holds the slot, so that a replaced one never reports.
+        std::uint64_t generation = 0;
+    };
+
+    static std::string cloudSaveUrl();
+    // Whether a request younger than the time-out holds the slot; an older one is dropped.
+    static bool stillWorking();
+    static std::uint64_t occupy(std::shared_ptr<Platform::HttpRequestHandle> handle);
+    static Engine::Routine uploadRoutine(std::uint64_t generation);
+    static Engine::Routine downloadRoutine(std::uint64_t generation);
+    static Engine::Routine periodicRoutine();
+    // False once the request was replaced or given up.
+    static bool holdsSlot(std::uint64_t generation);
+
+    static InFlight s_inFlight;
 };
 
 } // namespace QMModel

@@ -268,14 +268,14 @@ public:
             m_bIsApplyingCloudLoad = false;
             return;
         }
-        // Bytes this game cannot open would replace a good local save with nothing to load.
-        if (data->empty() || !opens(*data)) {
+        // Set again: an answer of StillWorking to a later request may have cleared it meanwhile.
+        m_bIsApplyingCloudLoad = true;
+        // Bytes this game cannot load would replace a good local save with nothing to load.
+        if (data->empty() || !loads(*data)) {
             toast("CloudCanNotLoad");
             m_bIsApplyingCloudLoad = false;
             return;
         }
-        // Set again: an answer of StillWorking to a later request may have cleared it meanwhile.
-        m_bIsApplyingCloudLoad = true;
         try {
             const Guard guard(m_lock->mutex);
             Platform::Log::Info("Save Cloud SaveData. Bytes(" + std::to_string(data->size()) + ")...");
@@ -287,9 +287,10 @@ public:
         } catch (const std::exception& e) {
             Platform::Log::Error(e.what());
         }
-        if (GameHooks::AskYesOrNo) {
-            GameHooks::AskYesOrNo(
-                "CloudLoadCompleted", [] { QMUtil::Quit(); }, [] { QMUtil::Quit(); });
+        // Both answers quit; without a question to answer the game quits at once.
+        if (!GameHooks::AskYesOrNo
+            || !GameHooks::AskYesOrNo("CloudLoadCompleted", [] { QMUtil::Quit(); }, [] { QMUtil::Quit(); })) {
+            QMUtil::Quit();
         }
     }
 
@@ -367,7 +368,8 @@ protected:
         m_bIsInBackground = true;
     }
 
-    // Cancels the engine's quit to save first, then ends the application through the device.
+    // Saves and stores before the engine ends its loop; the quit itself goes on, so everything after the loop
+    // (the last screenshot, the closing log lines) still happens.
     bool OnApplicationQuit() override
     {
         if (!m_bIsInitializedPhase1) {
@@ -377,8 +379,7 @@ protected:
         Platform::Log::Info("SaveData During Terminate");
         SaveData();
         saveToPrefs();
-        QMUtil::Quit();
-        return false;
+        return true;
     }
 
     // A periodic save running on the task thread ends first; none starts afterwards.
@@ -541,16 +542,36 @@ private:
         }
     }
 
-    // Whether the image opens with this game's key; the records are not touched.
-    bool opens(const std::vector<std::uint8_t>& image)
+    // Whether every record accepts the image. It is loaded in memory, and on a failure the records get back what
+    // they held, so a bad download reaches neither them nor the files. Saving is refused meanwhile.
+    bool loads(const std::vector<std::uint8_t>& image)
     {
+        const Guard guard(m_lock->mutex);
+        std::vector<std::uint8_t> current;
         try {
-            SaveImage::Decrypt(image, KeyGen());
-            return true;
+            current = SaveImage::Build(getFileFormat(Version()), KeyGen());
         } catch (const std::exception& e) {
-            Platform::Log::Warning(std::string("The downloaded save does not open: ") + e.what());
+            Platform::Log::Warning(std::string("The state could not be kept to try the downloaded save: ") + e.what());
             return false;
         }
+        try {
+            MemoryStream stream(image);
+            if (LoadData(stream)) {
+                m_bIsApplyingCloudLoad = true;
+                return true;
+            }
+            Platform::Log::Warning("The downloaded save does not load: a record refused it");
+        } catch (const std::exception& e) {
+            Platform::Log::Warning(std::string("The downloaded save does not load: ") + e.what());
+        }
+        try {
+            MemoryStream kept(std::move(current));
+            LoadData(kept);
+        } catch (const std::exception& e) {
+            Platform::Log::Error(std::string("The state could not be put back: ") + e.what());
+        }
+        m_bIsApplyingCloudLoad = true;
+        return false;
     }
 
     SaveImage::Key KeyGen() { return SaveImage::KeyGen(getPassword(), getSalt()); }

@@ -40,18 +40,27 @@ public:
     // The director; throws std::logic_error (after logging it) when there is none yet.
     static T& Instance()
     {
-        if (T* live = s_instance.Get()) {
-            return *live;
-        }
-        if (Engine::GameObject* object = Engine::FindObjectByName(ObjectName)) {
-            if (T* found = object->GetComponent<T>()) {
-                s_instance = Engine::WeakRef<T>(found);
-                return *found;
-            }
+        if (T* found = Find()) {
+            return *found;
         }
         const std::string text = "Director is needed before it is made";
         Platform::Log::Error(text);
         throw std::logic_error(text);
+    }
+
+    // The director as Instance finds it, or none, for callers that do without one.
+    static T* Find()
+    {
+        if (T* live = s_instance.Get()) {
+            return live;
+        }
+        if (Engine::GameObject* object = Engine::FindObjectByName(ObjectName)) {
+            if (T* found = object->GetComponent<T>()) {
+                s_instance = Engine::WeakRef<T>(found);
+                return found;
+            }
+        }
+        return nullptr;
     }
 
     // The device's country code.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 
 #include "engine/Component.h"
+#include "engine/EngineLoop.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -16,13 +18,14 @@ namespace QMModel {
 std::string SimpleTypeName(const std::type_info& type);
 
 // Base of a scene component that exists once. Instance finds the component among the loaded objects, or makes an
-// object for it that survives scene loads; once a component of the type has been destroyed or the application has begun to quit, Instance
-// gives none for the rest of the process, so callers test for none. Main thread only.
+// object for it that survives scene loads; once a component of the type has been destroyed or the application has
+// begun to quit, Instance gives none for the rest of that run of the engine, so callers test for none. Main thread
+// only.
 template <class T> class MonoSingleton : public Engine::Component {
 public:
     static T* Instance()
     {
-        if (applicationIsQuitting) {
+        if (quittingRun == Engine::EngineLoop::RunNumber()) {
             return nullptr;
         }
         if (T* live = _instance.Get()) {
@@ -57,11 +60,13 @@ private:
     static void endInstance()
     {
         _instance = {};
-        applicationIsQuitting = true;
+        quittingRun = Engine::EngineLoop::RunNumber();
     }
 
     inline static Engine::WeakRef<T> _instance;
-    inline static bool applicationIsQuitting = false;
+    // The run of the application in which a component of the type ended or the quit began; from then on that
+    // run gets none. Runs count from 1, so 0 is no run.
+    inline static std::uint64_t quittingRun = 0;
 };
 
 } // namespace QMModel

@@ -1,6 +1,8 @@
 #include "framework/model/NTPClient.h"
 
+#include <charconv>
 #include <ctime>
+#include <utility>
 #include <exception>
 #include <optional>
 #include <string>
@@ -59,6 +61,22 @@ std::int64_t utcOffsetTicks(NTPClient::UniversalTime at)
     return std::chrono::duration_cast<NTPClient::Ticks>(std::chrono::seconds(local.tm_gmtoff)).count();
 }
 
+// "host" or "host:port" (a local time server on a port of its own); a bad port throws.
+std::pair<std::string, std::uint16_t> hostAndPort(const std::string& entry, int defaultPort)
+{
+    const std::size_t colon = entry.rfind(':');
+    if (colon == std::string::npos) {
+        return {entry, static_cast<std::uint16_t>(defaultPort)};
+    }
+    const std::string portText = entry.substr(colon + 1);
+    int port = 0;
+    const auto [end, error] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
+    if (error != std::errc() || end != portText.data() + portText.size() || port <= 0 || port > 65535) {
+        throw std::runtime_error("Setting time.servers has an entry with a bad port: " + entry);
+    }
+    return {entry.substr(0, colon), static_cast<std::uint16_t>(port)};
+}
+
 } // namespace
 
 std::atomic<bool> NTPClient::m_bIsLoaded{false};
@@ -115,10 +133,10 @@ bool NTPClient::getNetworkTime()
     std::vector<std::uint8_t> request(kPacketSize, 0);
     request[0] = 0x1B; // leap indicator 0, version 3, client mode
 
-    for (const auto& server : servers) {
+    for (const auto& entry : servers) {
+        const auto [server, serverPort] = hostAndPort(entry, port);
         for (const auto& address : Platform::Udp::ResolveIPv4(server)) {
-            const auto reply
-                = Platform::Udp::Exchange(address, static_cast<std::uint16_t>(port), request, kPacketSize, timeout);
+            const auto reply = Platform::Udp::Exchange(address, serverPort, request, kPacketSize, timeout);
             if (!reply) {
                 continue;
             }

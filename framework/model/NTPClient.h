@@ -7,8 +7,9 @@
 
 namespace QMModel {
 
-// Network time: one SNTP query to the time servers of the settings ("time.servers", tried in order, on
-// "time.port" with "time.receiveTimeoutMs" per address), then the answer plus the real time passed since.
+// Network time: one SNTP query to the time servers of the settings ("time.servers", tried in order, each on
+// "time.port" unless written "host:port", with "time.receiveTimeoutMs" per address), then the answer plus the
+// real time passed since.
 // The query may run on any thread; the time is published before the flag that says it is there.
 class NTPClient {
 public:

@@ -21,7 +21,8 @@ std::int32_t checkedInt32(std::int64_t value)
     return static_cast<std::int32_t>(value);
 }
 
-std::int32_t parseInt32(std::string_view text)
+// A decimal integer of type T in a text, blanks around it allowed.
+template <class T> T parseInteger(std::string_view text)
 {
     const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     while (!text.empty() && space(text.front())) {
@@ -33,13 +34,13 @@ std::int32_t parseInt32(std::string_view text)
     if (text.size() > 1 && text.front() == '+' && text[1] != '-') {
         text.remove_prefix(1);
     }
-    std::int32_t value = 0;
+    T value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (end != text.data() + text.size() || text.empty()) {
         throw std::invalid_argument("Value is not an integer");
     }
     if (error == std::errc::result_out_of_range) {
-        throw std::out_of_range("Value is out of range for int32");
+        throw std::out_of_range(sizeof(T) == 4 ? "Value is out of range for int32" : "Value is out of range for int64");
     }
     return value;
 }
@@ -182,7 +183,33 @@ std::int32_t QMJson::GetInt32(std::string_view key) const
         return static_cast<std::int32_t>(rounded);
     }
     if (const auto* s = std::get_if<std::string>(value)) {
-        return parseInt32(*s);
+        return parseInteger<std::int32_t>(*s);
+    }
+    throw std::invalid_argument("Value is not a number");
+}
+
+std::int64_t QMJson::GetInt64(std::string_view key) const
+{
+    const Value* value = find(key);
+    if (!value) {
+        return -1;
+    }
+    if (const auto* i = std::get_if<std::int32_t>(value)) {
+        return *i;
+    }
+    if (const auto* l = std::get_if<std::int64_t>(value)) {
+        return *l;
+    }
+    if (const auto* d = std::get_if<double>(value)) {
+        const double rounded = std::nearbyint(*d);
+        // 2^63 itself is not representable in int64, so the upper bound is exclusive.
+        if (!(rounded >= -9223372036854775808.0 && rounded < 9223372036854775808.0)) {
+            throw std::out_of_range("Value is out of range for int64");
+        }
+        return static_cast<std::int64_t>(rounded);
+    }
+    if (const auto* s = std::get_if<std::string>(value)) {
+        return parseInteger<std::int64_t>(*s);
     }
     throw std::invalid_argument("Value is not a number");
 }

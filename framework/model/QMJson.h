@@ -29,6 +29,8 @@ public:
     // -1 when missing. Doubles round half to even, texts are read as decimal integers; anything else, or a
     // value outside the int32 range, throws std::invalid_argument or std::out_of_range.
     std::int32_t GetInt32(std::string_view key) const;
+    // The same for 64 bits (-1 when missing).
+    std::int64_t GetInt64(std::string_view key) const;
     // The empty text when missing; throws std::invalid_argument for an object or a list.
     std::string GetString(std::string_view key) const;
     // An empty object when missing; none when the value is not an object.

@@ -71,7 +71,8 @@ void QMUtil::GetPushToken(Callback callback)
 {
     classSetUp();
     Platform::Device::Instance().GetPushToken([callback = std::move(callback)](const std::string& answer) {
-        Platform::Log::Info("QMUtil.GetPushToken : " + answer);
+        // The token addresses this device's push messages: only its arrival is logged.
+        Platform::Log::Info("QMUtil.GetPushToken : received, " + std::to_string(answer.size()) + " characters");
         callback(answer);
     });
 }

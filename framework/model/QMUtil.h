@@ -18,7 +18,7 @@ public:
     // Logs "QMUtil.GetCountry : <answer>" and hands the answer to `callback`, on the device's thread; the
     // callback should only store it for the main thread.
     static void GetCountry(Callback callback);
-    // The same for the push token, logging "QMUtil.GetPushToken : <answer>".
+    // The same for the push token, whose log line gives only its length.
     static void GetPushToken(Callback callback);
     // Ends the application.
     static void Quit();

@@ -8,8 +8,28 @@
 namespace QMModel {
 namespace {
 
+// Times the task thread by another clock while its idle turns really sleep: a hand-stepped clock's own Sleep
+// would move it.
+class TimedBy final : public Platform::Clock {
+public:
+    explicit TimedBy(const Platform::Clock& timing)
+        : m_timing(timing)
+    {
+    }
+    std::int64_t LocalWallMilliseconds() const override { return m_timing.LocalWallMilliseconds(); }
+    double SteadySeconds() const override { return m_timing.SteadySeconds(); }
+    std::int64_t SteadyMilliseconds() const override { return m_timing.SteadyMilliseconds(); }
+    void Sleep(int milliseconds) override { Platform::Clock::System().Sleep(milliseconds); }
+
+private:
+    const Platform::Clock& m_timing;
+};
+
 struct Managers {
     std::mutex mutex;
+    // The clocks threads were timed by, the last for the next thread; none: the system clock. Declared before the
+    // managers, so that they outlive the threads joined when the process ends.
+    std::vector<std::unique_ptr<TimedBy>> clocks;
     std::unique_ptr<TaskManager> current;
     // Terminated managers whose threads may still be finishing a job; joined when the process ends.
     std::vector<std::unique_ptr<TaskManager>> ending;
@@ -39,11 +59,20 @@ TaskManager& TaskManager::Instance()
         if (all.current) {
             all.ending.push_back(std::move(all.current));
         }
-        all.current = std::make_unique<TaskManager>(Platform::Clock::System());
+        Platform::Clock& clock
+            = all.clocks.empty() ? Platform::Clock::System() : static_cast<Platform::Clock&>(*all.clocks.back());
+        all.current = std::make_unique<TaskManager>(clock);
         TaskManager& manager = *all.current;
         manager.m_thread = std::thread([&manager] { manager.run(); });
     }
     return *all.current;
+}
+
+void TaskManager::UseClock(const Platform::Clock& timing)
+{
+    auto& all = managers();
+    const std::lock_guard lock(all.mutex);
+    all.clocks.push_back(std::make_unique<TimedBy>(timing));
 }
 
 TaskManager::TaskManager(Platform::Clock& clock)

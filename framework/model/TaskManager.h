@@ -35,6 +35,10 @@ public:
     // makes a new manager with empty lists and starts its thread on the system clock.
     static TaskManager& Instance();
 
+    // Threads made from now on are timed by `timing` (a headless run's frame clock, which must outlive them),
+    // so that repeat tasks follow the game's clock; they still sleep for real.
+    static void UseClock(const Platform::Clock& timing);
+
     // A manager without a thread, whose turns the caller runs with Turn; the clock also does its sleeping.
     explicit TaskManager(Platform::Clock& clock);
     // Ends the thread, if any, after its current turn.

@@ -95,3 +95,12 @@ TEST(GameExecutable, TheStoryPlaysOnTheFirstRunOnly)
     EXPECT_TRUE(contains(secondRun, "Loaded scene TitleScene\nI Loaded scene MainScene")) << secondRun;
     EXPECT_FALSE(contains(secondRun, "StoryScene")) << secondRun;
 }
+
+TEST(GameExecutable, AServiceAddressThatIsNotAFullBaseStopsTheStartWithItsSetting)
+{
+    const TestSupport::TempDir dir;
+    const GameRun run = runGame(dir, "--headless --frames 1 --set services.game=game.example/api");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(contains(readFile(dir / "stderr.txt"), "Setting services.game = 'game.example/api'"))
+        << readFile(dir / "stderr.txt");
+}

@@ -26,3 +26,13 @@ TEST(GameOptions, RejectsBadInput)
         EXPECT_THROW(GameOptions::Parse(args), std::invalid_argument) << args[0];
     }
 }
+
+TEST(GameOptions, SeedTakesAnyUnsigned32BitNumber)
+{
+    EXPECT_FALSE(GameOptions::Parse({}).seed);
+    EXPECT_EQ(GameOptions::Parse({"--seed", "0"}).seed, 0u);
+    EXPECT_EQ(GameOptions::Parse({"--seed", "4294967295"}).seed, 4294967295u);
+    for (const char* bad : {"-1", "4294967296", "x", "", "1.5"}) {
+        EXPECT_THROW(GameOptions::Parse({"--seed", bad}), std::invalid_argument) << bad;
+    }
+}

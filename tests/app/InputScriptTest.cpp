@@ -3,6 +3,11 @@
 #include <stdexcept>
 
 #include "app/InputScript.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Widget.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/UiHarness.h"
 
 using App::InputScript;
 using Kind = Engine::InputEvent::Kind;
@@ -38,4 +43,38 @@ TEST(InputScript, NamesTheFileAndLineOfAMalformedLine)
         }
     }
     EXPECT_THROW(InputScript::Load("/nonexistent/script.txt"), std::runtime_error);
+}
+
+TEST(InputScript, ANamedTapHitsTheCentreOfThatActiveObjectsWidgetOrLogsWhyNot)
+{
+    TestSupport::UiHarness ui;
+    TestSupport::LogCapture log;
+    Engine::GameObject& popup = ui.Object("Popup");
+    Engine::GameObject& ok = ui.Object("Ok", &popup);
+    ok.GetTransform().SetLocalPosition({100, 50, 0});
+    ok.AddComponent<UI::Widget>().SetDimensions(40, 20);
+    // The same name elsewhere: only the path picks this one.
+    Engine::GameObject& other = ui.Object("Ok");
+    other.GetTransform().SetLocalPosition({-300, 0, 0});
+    other.AddComponent<UI::Widget>().SetDimensions(10, 10);
+    ui.Object("Bare");
+    ui.Object("Hidden").SetActive(false);
+
+    InputScript script = InputScript::Parse(
+        "5 tap @Popup/Ok\n6 tap @Missing\n7 tap @Bare\n8 tap @Hidden\n9 tap @Other/Ok\n", "s.txt");
+    const auto tap = script.Poll(5);
+    ASSERT_EQ(tap.size(), 2u);
+    EXPECT_EQ(tap[0].kind, Kind::TouchDown);
+    // Widget space has its origin mid-screen with y up; the script's taps count from the top left.
+    EXPECT_EQ(tap[1].position, (Engine::Vector2{720 + 100, 380 - 50}));
+    for (long frame : {6L, 7L, 8L, 9L}) {
+        EXPECT_TRUE(script.Poll(frame).empty()) << frame;
+    }
+    EXPECT_TRUE(log.Contains("Input script: no active object 'Missing' to tap"));
+    EXPECT_TRUE(log.Contains("Input script: 'Bare' has no widget to tap"));
+    EXPECT_TRUE(log.Contains("Input script: no active object 'Hidden' to tap"));
+    EXPECT_TRUE(log.Contains("Input script: no active object 'Other/Ok' to tap"));
+    for (const char* bad : {"1 tap @", "1 tap @/Ok", "1 tap @Popup/", "1 tap @a//b"}) {
+        EXPECT_THROW(InputScript::Parse(bad, "s.txt"), std::runtime_error) << bad;
+    }
 }

@@ -170,6 +170,7 @@ protected:
                   questions.emplace_back(key);
                   yes = std::move(onYes);
                   no = std::move(onNo);
+                  return true;
               };
         clearModelHooks();
         newRecords();

@@ -33,6 +33,15 @@ TestDataManager& running(Phone& phone, std::int32_t value, Options options = {})
     return manager;
 }
 
+// An image of `value` whose first records load and whose last refuses its local version.
+Bytes refusedByTheLastRecord(std::int32_t value)
+{
+    Records records;
+    records.Set(value);
+    records.extra.localVersion = 1;
+    return QMModel::SaveImage::Build(records.Page(CurrentVersion), TestKey());
+}
+
 std::optional<std::int32_t> valueIn(Phone& phone, const std::string& file)
 {
     const auto held = phone.FileHolds(file);
@@ -367,7 +376,7 @@ TEST(DataManager, AfterAPauseAndAKillTheNextStartLoadsThePauseState)
     (void)manager;
 }
 
-TEST(DataManager, QuitIsCancelledToSaveAndStoreAndEndsThroughTheDevice)
+TEST(DataManager, QuitSavesAndStoresOnceThenTheEngineEndsItsLoop)
 {
     Phone phone;
     TestDataManager& manager = running(phone, 4);
@@ -376,12 +385,13 @@ TEST(DataManager, QuitIsCancelledToSaveAndStoreAndEndsThroughTheDevice)
     phone.Engine().RunFrames(1);
 
     EXPECT_EQ(manager.beforeExits, 1);
-    EXPECT_TRUE(phone.log.Contains("SaveData During Terminate"));
+    EXPECT_TRUE(phone.log.ContainsInOrder({"SaveData During Terminate", "Application quit after"}));
     EXPECT_EQ(valueIn(phone, SaveFile), 4);
     EXPECT_EQ(valueInPrefs(phone), 4);
-    EXPECT_EQ(phone.quits, 1);
-    EXPECT_FALSE(Engine::Application::IsQuitting());
-    EXPECT_TRUE(phone.Engine().Loop().IsRunning());
+    // Not through the device, which would end the process before the loop's end.
+    EXPECT_EQ(phone.quits, 0);
+    EXPECT_TRUE(Engine::Application::IsQuitting());
+    EXPECT_FALSE(phone.Engine().Loop().IsRunning());
 }
 
 TEST(DataManager, LateStepPulsesTheListenersInOrderThenStoresAPendingImage)
@@ -525,6 +535,8 @@ TEST(DataManager, ADownloadWithoutAUsableImageShowsItsToastAndSavingGoesOn)
         {CloudSaveResult::LoadSuccess, Bytes{}, {"CloudCanNotLoad"}},
         // Bytes this game cannot open must not replace the local save.
         {CloudSaveResult::LoadSuccess, Bytes(5000, 0x33), {"CloudCanNotLoad"}},
+        // An image that opens but whose last record refuses it must leave the records as they were.
+        {CloudSaveResult::LoadSuccess, refusedByTheLastRecord(77), {"CloudCanNotLoad"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.result)) + (c.data ? " with data" : ""));
@@ -538,6 +550,7 @@ TEST(DataManager, ADownloadWithoutAUsableImageShowsItsToastAndSavingGoesOn)
         EXPECT_FALSE(manager.IsApplyingCloudLoad());
         EXPECT_TRUE(phone.questions.empty());
         EXPECT_EQ(valueIn(phone, SaveFile), 1);
+        EXPECT_EQ(manager.records.Value(), 1);
         manager.records.Set(2);
         EXPECT_TRUE(manager.SaveData(CurrentVersion));
         EXPECT_EQ(valueIn(phone, SaveFile), 2);

@@ -226,3 +226,19 @@ TEST_F(NTPClientTest, WhenEveryServerFailsTheFlagFallsAndTheTimeStays)
     EXPECT_TRUE(log.Contains("NTP time sync result :False"));
     EXPECT_EQ(NTPClient::CurrentTimeInUniversal(), utc(2024, 1, 1, 0h, 0min, 0ms));
 }
+
+// A local time server on a port of its own, beside servers on the default port.
+TEST_F(NTPClientTest, AnEntryMayNameItsOwnPortAndABadPortFailsTheQuery)
+{
+    TimeResponder responder({reply(kSeconds2024, kHalf)});
+    UseServers({"127.0.0.1:" + std::to_string(responder.Port())}, 1);
+    NTPClient::LoadRealTime();
+    ASSERT_TRUE(NTPClient::IsLoaded());
+    EXPECT_EQ(NTPClient::CurrentTimeInUniversal(), utc(2024, 1, 1, 0h, 0min, 500ms));
+
+    TestSupport::LogCapture log;
+    UseServers({"127.0.0.1:99999"}, 123);
+    NTPClient::LoadRealTime();
+    EXPECT_FALSE(NTPClient::IsLoaded());
+    EXPECT_TRUE(log.Contains("bad port: 127.0.0.1:99999"));
+}

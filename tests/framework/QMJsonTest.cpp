@@ -100,3 +100,19 @@ TEST(QMJson, GetInt32ConvertsRoundingHalvesToEven)
     EXPECT_THROW(json->GetInt32("o"), std::invalid_argument);
     EXPECT_THROW(json->GetInt32("l"), std::invalid_argument);
 }
+
+// The sign-in's clock is read in 64 bits, so it still works after 2038.
+TEST(QMJson, GetInt64ReadsTimesBeyondInt32)
+{
+    const auto json = QMJson::ParseJson(
+        R"({"late":4102444800,"small":5,"text":"4102444800","rate":2.5,"over":1e19,"word":"x","o":{}})");
+    ASSERT_TRUE(json);
+    EXPECT_EQ(json->GetInt64("late"), 4102444800);
+    EXPECT_EQ(json->GetInt64("small"), 5);
+    EXPECT_EQ(json->GetInt64("text"), 4102444800);
+    EXPECT_EQ(json->GetInt64("rate"), 2);
+    EXPECT_EQ(json->GetInt64("missing"), -1);
+    EXPECT_THROW(json->GetInt64("over"), std::out_of_range);
+    EXPECT_THROW(json->GetInt64("word"), std::invalid_argument);
+    EXPECT_THROW(json->GetInt64("o"), std::invalid_argument);
+}

@@ -78,13 +78,14 @@ TEST_F(QMUtilBridge, CountryAndTokenAreLoggedAndHandedOverAndQuitGoesToTheDevice
         if (request.kind == "country") {
             answerFromAnotherThread(request, "KR");
         } else if (request.kind == "token") {
-            answerFromAnotherThread(request, "");
+            answerFromAnotherThread(request, "secret-push-token");
         }
     }
     EXPECT_EQ(country, "KR");
-    EXPECT_EQ(token, "");
+    EXPECT_EQ(token, "secret-push-token");
     EXPECT_TRUE(log.Contains("QMUtil.GetCountry : KR"));
-    EXPECT_TRUE(log.Contains("QMUtil.GetPushToken : "));
+    EXPECT_TRUE(log.Contains("QMUtil.GetPushToken : received, 17 characters"));
+    EXPECT_FALSE(log.Contains("secret-push-token"));
     QMUtil::Quit();
     EXPECT_EQ(device->quits, 1);
 }

@@ -1,0 +1,44 @@
+#include "app/GameWiring.h"
+
+#include <cstdint>
+
+#include "data/CommonStatus.h"
+#include "data/DataManager.h"
+#include "framework/model/CloudSaveManager.h"
+#include "shell/Director.h"
+#include "shell/PostParameter.h"
+
+namespace App {
+namespace {
+
+// The tutorial's last state: the periodic cloud upload starts once it is reached.
+constexpr int TutorialFinished = 21;
+
+void installCloudSave()
+{
+    auto& cloud = QMModel::CloudSaveManager::Hooks;
+    // IsSignedIn and PlayerId come with the game-services sign-in; until then the cloud is not used.
+    cloud.AppName = [] { return std::string(Director::AppName); };
+    cloud.WriteCommonBody = [](QMModel::JsonWriter& json) { PostParameter::WriteIdentification(json); };
+    cloud.PlayTimeSeconds
+        = [] { return static_cast<std::int64_t>(Model::CommonStatus::Instance().TotalPlayTimeInSecond.Value()); };
+    cloud.MaxLevel = [] { return Model::CommonStatus::DungeonFloor(0)->Value(); };
+    cloud.IsTutorialFinished = [] { return Model::CommonStatus::Instance().TutorialState() == TutorialFinished; };
+    cloud.CloudSave = [](bool force) {
+        if (Model::DataManager* manager = Model::DataManager::Instance()) {
+            manager->CloudSave(force);
+        }
+    };
+}
+
+} // namespace
+
+void InstallGameWiring()
+{
+    installCloudSave();
+    // The director's links into the tower, raid, shop, popups, town panel, missions and rankings
+    // (DirectorHooks) are filled by those layers as they come; the data layer's save manager and text table
+    // install their own hooks into the framework as they are made.
+}
+
+} // namespace App

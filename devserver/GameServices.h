@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include <httplib.h>
+
+#include "devserver/ServicesDatabase.h"
+
+namespace Devserver {
+
+// The game's own services as the game calls them: "/sign/sign", "/sign/coupon", "/sign/hasautoreward",
+// "/sign/autoreward" and "/prod/save". Every request is checked (size, content type, JSON types, known player
+// ids, access ids) and a bad one is answered with a 4xx status and a short reason as plain text.
+class GameServices {
+public:
+    static constexpr const char* AppName = "zadaradeve";
+    // Sign-in, coupons and rewards carry a few short texts; a cloud upload carries the save image.
+    static constexpr std::size_t SmallBodyLimit = 8 * 1024;
+    static constexpr std::size_t SaveBodyLimit = 1024 * 1024;
+
+    explicit GameServices(ServicesDatabase& database);
+
+    void Register(httplib::Server& server);
+
+private:
+    void sign(const httplib::Request& request, httplib::Response& response);
+    void coupon(const httplib::Request& request, httplib::Response& response);
+    void hasAutoReward(const httplib::Request& request, httplib::Response& response);
+    void autoReward(const httplib::Request& request, httplib::Response& response);
+    void uploadSave(const httplib::Request& request, httplib::Response& response);
+    void downloadSave(const httplib::Request& request, httplib::Response& response);
+
+    ServicesDatabase& m_database;
+};
+
+// Whether `text` is standard Base64 with its padding; the decoded length goes to `decodedSize`.
+bool IsBase64(const std::string& text, std::size_t& decodedSize);
+// "1.2.10" against "1.10": by numeric parts, a missing part counting 0; -1, 0 or 1.
+int CompareVersions(const std::string& a, const std::string& b);
+
+} // namespace Devserver

@@ -1,0 +1,214 @@
+#include "devserver/ServicesDatabase.h"
+
+#include <random>
+#include <stdexcept>
+
+#include <sqlite3.h>
+
+namespace Devserver {
+
+// One prepared statement, its values bound by position, finalised when it goes.
+class ServicesDatabase::Statement {
+public:
+    Statement(sqlite3* db, const char* sql)
+        : m_db(db)
+    {
+        if (sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr) != SQLITE_OK) {
+            throw std::runtime_error(std::string("SQL error: ") + sqlite3_errmsg(db));
+        }
+    }
+    ~Statement() { sqlite3_finalize(m_statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& Bind(int at, const std::string& text)
+    {
+        check(sqlite3_bind_text(m_statement, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+    Statement& Bind(int at, std::int64_t number)
+    {
+        check(sqlite3_bind_int64(m_statement, at, number));
+        return *this;
+    }
+    // True while there is a row to read.
+    bool Step()
+    {
+        const int result = sqlite3_step(m_statement);
+        if (result == SQLITE_ROW) {
+            return true;
+        }
+        if (result != SQLITE_DONE) {
+            throw std::runtime_error(std::string("SQL error: ") + sqlite3_errmsg(m_db));
+        }
+        return false;
+    }
+    std::string Text(int column)
+    {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+        return text != nullptr ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)))
+                               : std::string();
+    }
+    std::int64_t Number(int column) { return sqlite3_column_int64(m_statement, column); }
+
+private:
+    void check(int result)
+    {
+        if (result != SQLITE_OK) {
+            throw std::runtime_error(std::string("SQL error: ") + sqlite3_errmsg(m_db));
+        }
+    }
+
+    sqlite3* m_db;
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+ServicesDatabase::ServicesDatabase(const std::filesystem::path& file)
+{
+    if (sqlite3_open(file.c_str(), &m_db) != SQLITE_OK) {
+        const std::string why = m_db != nullptr ? sqlite3_errmsg(m_db) : "out of memory";
+        sqlite3_close(m_db);
+        throw std::runtime_error("Cannot open the services database " + file.string() + ": " + why);
+    }
+    sqlite3_busy_timeout(m_db, 2000);
+    execute("CREATE TABLE IF NOT EXISTS players (uuid TEXT PRIMARY KEY, token TEXT NOT NULL, country TEXT NOT NULL)");
+    execute("CREATE TABLE IF NOT EXISTS coupons (code TEXT PRIMARY KEY, reward TEXT NOT NULL)");
+    execute("CREATE TABLE IF NOT EXISTS coupon_uses (code TEXT NOT NULL, uuid TEXT NOT NULL, PRIMARY KEY (code, uuid))");
+    execute("CREATE TABLE IF NOT EXISTS server_rewards (code TEXT PRIMARY KEY, uuid TEXT NOT NULL, reward TEXT NOT NULL,"
+            " redeemed INTEGER NOT NULL DEFAULT 0)");
+    execute("CREATE TABLE IF NOT EXISTS cloud_saves (access_id TEXT PRIMARY KEY, play_time INTEGER NOT NULL,"
+            " max_level INTEGER NOT NULL, app_version TEXT NOT NULL, bytes TEXT NOT NULL)");
+}
+
+ServicesDatabase::~ServicesDatabase()
+{
+    sqlite3_close(m_db);
+}
+
+void ServicesDatabase::execute(const char* sql)
+{
+    Statement statement(m_db, sql);
+    while (statement.Step()) { }
+}
+
+std::string ServicesDatabase::freshId(int bytes)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::random_device entropy;
+    std::string id;
+    for (int i = 0; i < bytes; ++i) {
+        const unsigned byte = entropy() & 0xFF;
+        id += hex[byte >> 4];
+        id += hex[byte & 0xF];
+    }
+    return id;
+}
+
+std::string ServicesDatabase::NewPlayer(const std::string& token, const std::string& country)
+{
+    const std::lock_guard lock(m_mutex);
+    const std::string uuid = freshId(16);
+    Statement(m_db, "INSERT INTO players (uuid, token, country) VALUES (?, ?, ?)")
+        .Bind(1, uuid)
+        .Bind(2, token)
+        .Bind(3, country)
+        .Step();
+    return uuid;
+}
+
+bool ServicesDatabase::IsPlayer(const std::string& uuid)
+{
+    const std::lock_guard lock(m_mutex);
+    return Statement(m_db, "SELECT 1 FROM players WHERE uuid = ?").Bind(1, uuid).Step();
+}
+
+void ServicesDatabase::UpdatePlayer(const std::string& uuid, const std::string& token, const std::string& country)
+{
+    const std::lock_guard lock(m_mutex);
+    Statement(m_db, "UPDATE players SET token = ?, country = ? WHERE uuid = ?")
+        .Bind(1, token)
+        .Bind(2, country)
+        .Bind(3, uuid)
+        .Step();
+}
+
+void ServicesDatabase::AddCoupon(const std::string& code, const std::string& reward)
+{
+    const std::lock_guard lock(m_mutex);
+    Statement(m_db, "INSERT OR REPLACE INTO coupons (code, reward) VALUES (?, ?)").Bind(1, code).Bind(2, reward).Step();
+}
+
+std::string ServicesDatabase::AddServerReward(const std::string& uuid, const std::string& reward)
+{
+    const std::lock_guard lock(m_mutex);
+    const std::string code = "SR" + freshId(8);
+    Statement(m_db, "INSERT INTO server_rewards (code, uuid, reward) VALUES (?, ?, ?)")
+        .Bind(1, code)
+        .Bind(2, uuid)
+        .Bind(3, reward)
+        .Step();
+    return code;
+}
+
+std::vector<std::string> ServicesDatabase::PendingRewards(const std::string& uuid)
+{
+    const std::lock_guard lock(m_mutex);
+    Statement statement(m_db, "SELECT code FROM server_rewards WHERE uuid = ? AND redeemed = 0 ORDER BY rowid");
+    statement.Bind(1, uuid);
+    std::vector<std::string> codes;
+    while (statement.Step()) {
+        codes.push_back(statement.Text(0));
+    }
+    return codes;
+}
+
+std::optional<std::string> ServicesDatabase::Redeem(const std::string& code, const std::string& uuid)
+{
+    const std::lock_guard lock(m_mutex);
+    {
+        Statement reward(m_db, "SELECT reward FROM server_rewards WHERE code = ? AND uuid = ? AND redeemed = 0");
+        reward.Bind(1, code).Bind(2, uuid);
+        if (reward.Step()) {
+            std::string text = reward.Text(0);
+            Statement(m_db, "UPDATE server_rewards SET redeemed = 1 WHERE code = ?").Bind(1, code).Step();
+            return text;
+        }
+    }
+    Statement coupon(m_db, "SELECT reward FROM coupons WHERE code = ?");
+    coupon.Bind(1, code);
+    if (!coupon.Step()) {
+        return std::nullopt;
+    }
+    if (Statement(m_db, "SELECT 1 FROM coupon_uses WHERE code = ? AND uuid = ?").Bind(1, code).Bind(2, uuid).Step()) {
+        return std::nullopt;
+    }
+    Statement(m_db, "INSERT INTO coupon_uses (code, uuid) VALUES (?, ?)").Bind(1, code).Bind(2, uuid).Step();
+    return coupon.Text(0);
+}
+
+std::optional<ServicesDatabase::CloudSave> ServicesDatabase::FindSave(const std::string& accessId)
+{
+    const std::lock_guard lock(m_mutex);
+    Statement statement(
+        m_db, "SELECT play_time, max_level, app_version, bytes FROM cloud_saves WHERE access_id = ?");
+    statement.Bind(1, accessId);
+    if (!statement.Step()) {
+        return std::nullopt;
+    }
+    return CloudSave{statement.Number(0), statement.Number(1), statement.Text(2), statement.Text(3)};
+}
+
+void ServicesDatabase::PutSave(const std::string& accessId, const CloudSave& save)
+{
+    const std::lock_guard lock(m_mutex);
+    Statement(m_db, "INSERT OR REPLACE INTO cloud_saves (access_id, play_time, max_level, app_version, bytes)"
+                    " VALUES (?, ?, ?, ?, ?)")
+        .Bind(1, accessId)
+        .Bind(2, save.PlayTime)
+        .Bind(3, save.MaxLevel)
+        .Bind(4, save.AppVersion)
+        .Bind(5, save.Bytes)
+        .Step();
+}
+
+} // namespace Devserver

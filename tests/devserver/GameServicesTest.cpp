@@ -1,0 +1,215 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "devserver/GameServices.h"
+#include "devserver/ServicesServer.h"
+#include "tests/support/TempDir.h"
+
+using Json = nlohmann::json;
+
+namespace {
+
+const Json Identification{{"app", "zadaradeve"}, {"os", "and"}, {"AppVersion", "1.0.0"}};
+const std::string AccessId(40, 'a');
+const std::string OtherAccessId(40, 'b');
+
+class GameServicesTest : public ::testing::Test {
+protected:
+    Json Post(const std::string& path, const Json& body, int expectedStatus = 200)
+    {
+        const auto result = m_client.Post(path, body.dump(), "application/json");
+        EXPECT_TRUE(result) << path;
+        if (!result) {
+            return {};
+        }
+        EXPECT_EQ(result->status, expectedStatus) << path << ": " << result->body;
+        return result->status == 200 ? Json::parse(result->body) : Json(result->body);
+    }
+
+    Json Download(const std::string& accessId, std::int64_t playTime, const std::string& version = "1.0.0")
+    {
+        const httplib::Params query{{"appName", "zadaradeve"}, {"appVersion", version}, {"accessId", accessId},
+            {"token", ""}, {"playTime", std::to_string(playTime)}};
+        const auto result = m_client.Get("/prod/save", query, httplib::Headers{});
+        EXPECT_TRUE(result && result->status == 200);
+        return result && result->status == 200 ? Json::parse(result->body) : Json();
+    }
+
+    std::string NewPlayer()
+    {
+        Json body = Identification;
+        body["token"] = "";
+        body["country"] = "KR";
+        return Post("/sign/sign", body)["uuid"].get<std::string>();
+    }
+
+    static Json As(const std::string& uuid, Json body)
+    {
+        Json merged = Identification;
+        merged["uuid"] = uuid;
+        if (body.is_object()) {
+            merged.update(body);
+        }
+        return merged;
+    }
+
+    static Json Upload(std::int64_t playTime, const std::string& force, const std::string& bytes = "AAEC")
+    {
+        Json body = Identification;
+        body.update(Json{{"accessId", AccessId}, {"playTime", playTime}, {"maxLevel", 12}, {"force", force},
+            {"bytes", bytes}, {"token", ""}});
+        return body;
+    }
+
+    TestSupport::TempDir m_dir;
+    Devserver::ServicesServer m_server{m_dir.Path() / "services.db", 0};
+    httplib::Client m_client{"127.0.0.1", m_server.Port()};
+};
+
+} // namespace
+
+TEST_F(GameServicesTest, SignInMakesAPlayerOnceAndAnswersTheServerClockAndBannerSettings)
+{
+    Json body = Identification;
+    body.update(Json{{"token", "t"}, {"country", "KR"}});
+    const Json first = Post("/sign/sign", body);
+    const std::string uuid = first["uuid"].get<std::string>();
+    EXPECT_EQ(uuid.size(), 32u);
+    EXPECT_TRUE(first["time"].is_number_integer());
+    EXPECT_GT(first["time"].get<std::int64_t>(), 1'600'000'000);
+    for (const char* key : {"purchased", "admob_ingame_for_free_user", "bigbanner_ingame_for_free_user",
+             "package_ingame_show_free_user", "admob_startup_for_free_user", "bigbanner_startup_for_free_user"}) {
+        EXPECT_TRUE(first.contains(key)) << key;
+    }
+    body["uuid"] = uuid;
+    EXPECT_EQ(Post("/sign/sign", body)["uuid"], uuid);
+    EXPECT_TRUE(m_server.Database().IsPlayer(uuid));
+}
+
+TEST_F(GameServicesTest, RefusesMalformedAndOversizedRequestsWithAReason)
+{
+    const std::string uuid = NewPlayer();
+    const Json sign = As(uuid, {{"token", ""}, {"country", "KR"}});
+    struct Case {
+        std::string path;
+        std::string body;
+        std::string type;
+        int status;
+        std::string reason;
+    };
+    const auto with = [](Json body, const std::string& key, Json value) {
+        body[key] = std::move(value);
+        return body.dump();
+    };
+    const auto without = [](Json body, const std::string& key) {
+        body.erase(key);
+        return body.dump();
+    };
+    const std::string big(Devserver::GameServices::SmallBodyLimit + 1, ' ');
+    const std::vector<Case> cases{
+        {"/sign/sign", sign.dump(), "text/plain", 415, "expected application/json"},
+        {"/sign/sign", "{\"app\":", "application/json", 400, "body is not JSON"},
+        {"/sign/sign", "[1]", "application/json", 400, "body is not a JSON object"},
+        {"/sign/sign", sign.dump() + big, "application/json", 413, "request too large"},
+        {"/sign/sign", without(sign, "app"), "application/json", 400, "missing app"},
+        {"/sign/sign", with(sign, "app", "other"), "application/json", 400, "unknown app"},
+        {"/sign/sign", with(sign, "AppVersion", 1), "application/json", 400, "AppVersion must be a text"},
+        {"/sign/sign", with(sign, "token", Json::array()), "application/json", 400, "token must be a text"},
+        {"/sign/sign", with(sign, "country", std::string(300, 'K')), "application/json", 400, "country is too long"},
+        {"/sign/sign", with(sign, "uuid", "nobody"), "application/json", 403, "unknown player id"},
+        {"/sign/sign", with(sign, "uuid", "x' OR '1'='1"), "application/json", 403, "unknown player id"},
+        {"/sign/coupon", with(Identification, "CouponCode", "A"), "application/json", 403, "a player id is needed"},
+        {"/sign/coupon", As(uuid, {{"CouponCode", 5}}).dump(), "application/json", 400, "CouponCode must be a text"},
+        {"/sign/hasautoreward", Identification.dump(), "application/json", 403, "a player id is needed"},
+        {"/prod/save", with(Upload(1, "0"), "accessId", "ABC"), "application/json", 400,
+            "accessId must be 40 lower-case hex digits"},
+        {"/prod/save", with(Upload(1, "0"), "playTime", -1), "application/json", 400, "playTime must not be negative"},
+        {"/prod/save", with(Upload(1, "0"), "playTime", 1.5), "application/json", 400, "playTime must be an integer"},
+        {"/prod/save", Upload(1, "yes").dump(), "application/json", 400, "force must be \"0\" or \"1\""},
+        {"/prod/save", Upload(1, "0", "not base64!").dump(), "application/json", 400, "bytes must be Base64"},
+    };
+    for (const Case& c : cases) {
+        const auto result = m_client.Post(c.path, c.body, c.type);
+        ASSERT_TRUE(result) << c.reason;
+        EXPECT_EQ(result->status, c.status) << c.reason;
+        EXPECT_EQ(result->body, c.reason);
+    }
+    const auto huge = m_client.Post("/prod/save", std::string(Devserver::GameServices::SaveBodyLimit + 10, ' '),
+        "application/json");
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->status, 413);
+    const auto badQuery = m_client.Get("/prod/save?appName=zadaradeve&appVersion=1&token=&playTime=1");
+    ASSERT_TRUE(badQuery);
+    EXPECT_EQ(badQuery->status, 400);
+    EXPECT_EQ(badQuery->body, "missing accessId");
+    const auto badTime = m_client.Get(
+        "/prod/save?appName=zadaradeve&appVersion=1&token=&playTime=1x&accessId=" + AccessId);
+    ASSERT_TRUE(badTime);
+    EXPECT_EQ(badTime->status, 400);
+    // Nothing refused made a player.
+    EXPECT_FALSE(m_server.Database().IsPlayer("x' OR '1'='1"));
+}
+
+TEST_F(GameServicesTest, CouponsPayOncePerPlayerAndServerRewardsOnlyTheirPlayer)
+{
+    const std::string alice = NewPlayer();
+    const std::string bob = NewPlayer();
+    m_server.Database().AddCoupon("WELCOME", R"({"MagicStone":100})");
+    const std::string key = m_server.Database().AddServerReward(alice, R"({"Gold":5})");
+
+    EXPECT_EQ(Post("/sign/coupon", As(alice, {{"CouponCode", "WELCOME"}})), (Json{{"MagicStone", 100}, {"result", 1}}));
+    EXPECT_EQ(Post("/sign/coupon", As(alice, {{"CouponCode", "WELCOME"}})), (Json{{"result", 0}}));
+    EXPECT_EQ(Post("/sign/coupon", As(bob, {{"CouponCode", "WELCOME"}}))["result"], 1);
+    EXPECT_EQ(Post("/sign/coupon", As(bob, {{"CouponCode", "NOSUCH"}})), (Json{{"result", 0}}));
+
+    EXPECT_EQ(Post("/sign/hasautoreward", As(bob, {})), (Json{{"hasReward", 0}}));
+    EXPECT_EQ(Post("/sign/hasautoreward", As(alice, {})), (Json{{"hasReward", 1}}));
+    EXPECT_EQ(Post("/sign/autoreward", As(alice, {})), (Json{{"rewards", {key}}}));
+    EXPECT_EQ(Post("/sign/coupon", As(bob, {{"CouponCode", key}})), (Json{{"result", 0}}));
+    EXPECT_EQ(Post("/sign/coupon", As(alice, {{"CouponCode", key}})), (Json{{"Gold", 5}, {"result", 1}}));
+    EXPECT_EQ(Post("/sign/hasautoreward", As(alice, {})), (Json{{"hasReward", 0}}));
+    EXPECT_EQ(Post("/sign/autoreward", As(alice, {})), (Json{{"rewards", Json::array()}}));
+}
+
+TEST_F(GameServicesTest, CloudSaveAnswersEveryResultWhenItsConditionHolds)
+{
+    EXPECT_EQ(Download(AccessId, 0), (Json{{"result", -1}}));
+    EXPECT_EQ(Post("/prod/save", Upload(100, "0")), (Json{{"result", 0}}));
+    // A shorter game does not overwrite a longer one unless forced.
+    EXPECT_EQ(Post("/prod/save", Upload(50, "0", "AAAA")), (Json{{"result", -2}}));
+    EXPECT_EQ(Download(AccessId, 0)["bytes"], "AAEC");
+    EXPECT_EQ(Post("/prod/save", Upload(60, "1", "AAAA")), (Json{{"result", 0}}));
+
+    EXPECT_EQ(Download(AccessId, 60), (Json{{"result", 0}, {"bytes", "AAAA"}}));
+    EXPECT_EQ(Download(AccessId, 61), (Json{{"result", -3}}));
+    // Another access id never sees this save.
+    EXPECT_EQ(Download(OtherAccessId, 0), (Json{{"result", -1}}));
+    // Stored by a newer game than the one asking.
+    EXPECT_EQ(Download(AccessId, 0, "0.9.9"), (Json{{"result", -1}}));
+    // A stored image that cannot be served.
+    m_server.Database().PutSave(OtherAccessId, {10, 1, "1.0.0", "%%%"});
+    EXPECT_EQ(Download(OtherAccessId, 0), (Json{{"result", -2}}));
+}
+
+TEST(GameServicesHelpers, Base64AndVersionsAndRewards)
+{
+    std::size_t size = 0;
+    EXPECT_TRUE(Devserver::IsBase64("AAEC", size));
+    EXPECT_EQ(size, 3u);
+    EXPECT_TRUE(Devserver::IsBase64("AA==", size));
+    EXPECT_EQ(size, 1u);
+    for (const std::string bad : {"", "AAE", "A=AA", "AA=A", "A===", "AA\nA"}) {
+        EXPECT_FALSE(Devserver::IsBase64(bad, size)) << bad;
+    }
+    EXPECT_EQ(Devserver::CompareVersions("1.10", "1.9"), 1);
+    EXPECT_EQ(Devserver::CompareVersions("1.0", "1"), 0);
+    EXPECT_EQ(Devserver::CompareVersions("0.9.9", "1.0.0"), -1);
+    EXPECT_EQ(Devserver::CheckReward(R"({ "Gold" : 5, "Store_3_set": "1" })"), R"({"Gold":5,"Store_3_set":"1"})");
+    for (const std::string bad : {"[1]", "{\"Gold\":{}}", "{\"Gold\":1.5}", "{\"result\":1}", "nope"}) {
+        EXPECT_THROW(Devserver::CheckReward(bad), std::invalid_argument) << bad;
+    }
+}

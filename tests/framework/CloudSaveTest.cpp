@@ -1,0 +1,155 @@
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "devserver/ServicesServer.h"
+#include "framework/model/CloudSaveManager.h"
+#include "platform/config/Settings.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/http/HttpClient.h"
+#include "tests/framework/SaveFixture.h"
+
+using QMModel::CloudSaveManager;
+using namespace SaveTest;
+
+namespace {
+
+const std::string SaveFile = "qmfwsvf.dat";
+
+// A signed-in player of the cloud client, talking to local services that the test starts.
+class CloudSaveTest : public ::testing::Test {
+protected:
+    CloudSaveTest()
+    {
+        auto& hooks = CloudSaveManager::Hooks;
+        hooks.IsSignedIn = [] { return true; };
+        hooks.PlayerId = [] { return std::string("g-player-1"); };
+        hooks.AppName = [] { return std::string("zadaradeve"); };
+        hooks.WriteCommonBody = [](QMModel::JsonWriter& json) {
+            json.WritePropertyName("app");
+            json.WriteValue("zadaradeve");
+            json.WritePropertyName("os");
+            json.WriteValue("and");
+            json.WritePropertyName("AppVersion");
+            json.WriteValue("1");
+        };
+        hooks.PlayTimeSeconds = [this] { return playTime; };
+        hooks.MaxLevel = [] { return 3; };
+        Platform::Settings::Instance().Set("services.cloud", m_services.BaseUrl());
+    }
+    ~CloudSaveTest() override { CloudSaveManager::Hooks = {}; }
+
+    TestDataManager& Running(std::int32_t value)
+    {
+        TestDataManager& manager = phone.Start();
+        phone.Engine().Loop().AddFrameService([] { Platform::HttpClient::Instance().Poll(); });
+        manager.SuccessfullyLoaded();
+        manager.records.Set(value);
+        EXPECT_TRUE(manager.SaveData(CurrentVersion));
+        return manager;
+    }
+
+    template <typename Done> void RunUntil(Done done)
+    {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < giveUp) {
+            phone.Engine().RunFrames(1);
+        }
+        ASSERT_TRUE(done());
+    }
+
+    bool Toasted(const std::string& key) const
+    {
+        return std::find(phone.toasts.begin(), phone.toasts.end(), key) != phone.toasts.end();
+    }
+
+    std::optional<std::int32_t> SavedValue()
+    {
+        const auto held = phone.FileHolds(SaveFile);
+        return held ? held->value : std::nullopt;
+    }
+
+    std::int64_t playTime = 100;
+    TestSupport::TempDir m_dir;
+    Devserver::ServicesServer m_services{m_dir.Path() / "services.db", 0};
+    Phone phone;
+};
+
+} // namespace
+
+TEST_F(CloudSaveTest, AnUploadedSaveComesBackAndReplacesTheLocalOne)
+{
+    TestDataManager& manager = Running(5);
+    manager.CloudSave(true);
+    EXPECT_TRUE(Toasted("CloudSaveStart"));
+    RunUntil([&] { return Toasted("CloudSaveCompleted"); });
+
+    const std::string accessId = CloudSaveManager::GetAccessId();
+    ASSERT_EQ(accessId.size(), 40u);
+    const auto stored = m_services.Database().FindSave(accessId);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->PlayTime, 100);
+    EXPECT_EQ(stored->MaxLevel, 3);
+    EXPECT_EQ(Read(Platform::Crypto::Base64Decode(stored->Bytes))->value, 5);
+
+    // A shorter game on this device is refused by the service unless forced.
+    playTime = 50;
+    manager.CloudSave(false);
+    RunUntil([&] { return Toasted("CloudSaveIsNotElder"); });
+
+    manager.records.Set(9);
+    ASSERT_TRUE(manager.SaveData(CurrentVersion));
+    manager.CloudLoad();
+    EXPECT_TRUE(Toasted("CloudLoading"));
+    RunUntil([&] { return !phone.questions.empty(); });
+    EXPECT_EQ(phone.questions, std::vector<std::string>{"CloudLoadCompleted"});
+    EXPECT_EQ(SavedValue(), 5);
+    EXPECT_FALSE(phone.log.Contains(accessId));
+}
+
+TEST_F(CloudSaveTest, ACorruptDownloadIsRefusedAndTheOldSaveKept)
+{
+    TestDataManager& manager = Running(7);
+    // The image opens, but its last record refuses it after the first two have read their value.
+    Records records;
+    records.Set(77);
+    records.extra.localVersion = 1;
+    const std::string corrupt = Platform::Crypto::Base64Encode(QMModel::SaveImage::Build(records.Page(CurrentVersion), TestKey()));
+    m_services.Database().PutSave(CloudSaveManager::GetAccessId(), {500, 1, "1", corrupt});
+
+    manager.CloudLoad();
+    RunUntil([&] { return Toasted("CloudCanNotLoad"); });
+    EXPECT_TRUE(phone.questions.empty());
+    EXPECT_EQ(SavedValue(), 7);
+    EXPECT_EQ(manager.records.Value(), 7);
+    EXPECT_FALSE(manager.IsApplyingCloudLoad());
+    manager.records.Set(8);
+    EXPECT_TRUE(manager.SaveData(CurrentVersion));
+    EXPECT_EQ(SavedValue(), 8);
+}
+
+TEST_F(CloudSaveTest, AnUploadThatCannotBeBuiltFailsAndDoesNotBlockTheNextOne)
+{
+    TestDataManager& manager = Running(4);
+    const auto body = CloudSaveManager::Hooks.WriteCommonBody;
+    CloudSaveManager::Hooks.WriteCommonBody = nullptr;
+    manager.CloudSave(true);
+    EXPECT_EQ(phone.toasts, std::vector<std::string>{"CloudSaveFailed"});
+
+    CloudSaveManager::Hooks.WriteCommonBody = body;
+    manager.CloudSave(true);
+    RunUntil([&] { return Toasted("CloudSaveCompleted"); });
+}
+
+TEST_F(CloudSaveTest, WithoutTheGameServicesSignInNothingIsAskedAndNoAccessIdExists)
+{
+    TestDataManager& manager = Running(4);
+    CloudSaveManager::Hooks.IsSignedIn = nullptr;
+    EXPECT_EQ(CloudSaveManager::GetAccessId(), "");
+    manager.CloudSave(true);
+    manager.CloudLoad();
+    EXPECT_TRUE(phone.toasts.empty());
+    EXPECT_FALSE(manager.IsApplyingCloudLoad());
+}
