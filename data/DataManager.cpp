@@ -85,14 +85,13 @@ void DataManager::loadModels()
 
 void DataManager::askToQuit()
 {
-    static constexpr std::string_view question = "ErrorMsgDuringInitModels";
-    if (!QMModel::GameHooks::AskYesOrNo) {
-        Platform::Log::Error(std::string("No popup to ask ") + std::string(question) + "; quitting");
-        QMModel::QMUtil::Quit();
+    if (QMModel::GameHooks::AskYesOrNo
+        && QMModel::GameHooks::AskYesOrNo("ErrorMsgDuringInitModels", [] { QMModel::QMUtil::Quit(); }, [] { QMModel::QMUtil::Quit(); })) {
         return;
     }
-    QMModel::GameHooks::AskYesOrNo(
-        question, [] { QMModel::QMUtil::Quit(); }, [] { QMModel::QMUtil::Quit(); });
+    // Both answers quit, so a question that cannot be asked quits at once.
+    Platform::Log::Error("No popup to ask ErrorMsgDuringInitModels; quitting");
+    QMModel::QMUtil::Quit();
 }
 
 void DataManager::InitDataAsFirstPlay()

@@ -12,9 +12,9 @@ namespace QMModel {
 struct GameHooks {
     // Shows the short message of a text key.
     static inline std::function<void(std::string_view textKey)> ShowToast;
-    // Asks a yes/no question with the text of a key; exactly one of the two actions runs on the answer.
-    static inline std::function<void(std::string_view textKey, std::function<void()> onYes, std::function<void()> onNo)>
-        AskYesOrNo;
+    // Asks a yes/no question with the text of a key; exactly one of the two actions runs on the answer. True
+    // when the question is really showing, false when it could not be made (then neither action will run).
+    static inline std::function<bool(std::string_view textKey, std::function<void()> onYes, std::function<void()> onNo)> AskYesOrNo;
     // The text of a key in the current language; absent: the key itself.
     static inline std::function<std::string(std::string_view textKey)> GetText;
     // The player's id in the primary saved record; absent: "unknown".

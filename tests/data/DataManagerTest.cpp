@@ -170,6 +170,7 @@ protected:
                   questions.emplace_back(key);
                   yes = std::move(onYes);
                   no = std::move(onNo);
+                  return true;
               };
         clearModelHooks();
         newRecords();
@@ -421,6 +422,15 @@ TEST_F(DataManagerTest, WithoutAPopupAFailedTableQuits)
 {
     ModelHooks::RuneModel.loadDataFile = [] { throw std::runtime_error("Data/Rune is damaged"); };
     QMModel::GameHooks::AskYesOrNo = nullptr;
+    Start();
+    EXPECT_EQ(quits, 1);
+}
+
+// A question the popups cannot show (one is being made) quits as well, since both answers would.
+TEST_F(DataManagerTest, AFailedTableQuitsWhenItsQuestionCannotShow)
+{
+    ModelHooks::RuneModel.loadDataFile = [] { throw std::runtime_error("Data/Rune is damaged"); };
+    QMModel::GameHooks::AskYesOrNo = [](std::string_view, std::function<void()>, std::function<void()>) { return false; };
     Start();
     EXPECT_EQ(quits, 1);
 }

@@ -130,6 +130,7 @@ Phone::Phone()
               questions.emplace_back(key);
               yes = std::move(onYes);
               no = std::move(onNo);
+              return true;
           };
     QMModel::GameHooks::IsTowerShowing = [this] { return towerShowing; };
 }
