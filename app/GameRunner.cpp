@@ -9,6 +9,7 @@
 
 #include "app/GameScenes.h"
 #include "app/InputScript.h"
+#include "app/ShellWiring.h"
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
 #include "platform/display/HeadlessDisplay.h"
@@ -42,6 +43,7 @@ GameRunner::GameRunner(GameOptions options)
 int GameRunner::Run()
 {
     std::unique_ptr<Engine::Display> display = openDisplay();
+    const ShellWiring shell(m_options.headless);
     if (m_options.headless) {
         // A time limit becomes a frame count, so it cannot drift with rounding.
         if (m_options.seconds) {
