@@ -33,8 +33,9 @@ void ScreenChanger::RegisterPrefab()
         return;
     }
     Engine::Resources::RegisterPrefab(PrefabPath, [](Engine::GameObject& root) {
+        // The panel sits on the root, so the tween fades the black sprite and not the panel.
+        root.AddComponent<UI::Panel>().SetRenderOrder(FadeRenderOrder);
         Engine::GameObject& black = PopupPrefabs::Child(root, "Black");
-        black.AddComponent<UI::Panel>().SetRenderOrder(FadeRenderOrder);
         auto& sprite = black.AddComponent<UI::Sprite>();
         sprite.SetSpriteName(PopupPrefabs::BlackSprite);
         sprite.SetDimensions(Engine::DesignWidth, Engine::DesignHeight);

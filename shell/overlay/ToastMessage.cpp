@@ -15,7 +15,8 @@ namespace {
 
 // Over the popups, under the screen fade.
 constexpr int ToastRenderOrder = 6000;
-constexpr float ToastY = 250;
+// Above the popup frames, so a toast never hides a question.
+constexpr float ToastY = 292;
 constexpr float FadeInSeconds = 0.25f;
 
 template <typename T> T* findBelow(Engine::GameObject& object, const std::string& name)
@@ -44,7 +45,7 @@ void ToastMessage::RegisterPrefab()
         Engine::GameObject& bg = PopupPrefabs::Child(panel, "BG");
         auto& band = bg.AddComponent<UI::Sprite>();
         band.SetSpriteName("ui_toast_bg");
-        band.SetDimensions(920, 96);
+        band.SetDimensions(920, 136);
         auto& fade = bg.AddComponent<UI::TweenAlpha>();
         fade.From = 0;
         fade.To = 1;
@@ -52,10 +53,10 @@ void ToastMessage::RegisterPrefab()
         Engine::GameObject& message = PopupPrefabs::Child(bg, "Message");
         auto& label = message.AddComponent<UI::Label>();
         label.SetFontName(PopupPrefabs::TitleFont);
-        label.SetFontSize(30);
+        label.SetFontSize(28);
         label.SetColour({1, 0.97f, 0.88f, 1});
         label.SetDepth(1);
-        message.GetTransform().SetLocalPosition({0, 2, 0});
+        message.GetTransform().SetLocalPosition({0, 0, 0});
         message.AddComponent<DynamicFontHelper>();
         root.AddComponent<ToastMessage>();
     });

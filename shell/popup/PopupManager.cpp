@@ -34,6 +34,17 @@ Engine::WeakRef<PopupManager>& current()
     return manager;
 }
 
+// Until the popup below has finished hiding (or, `deleting`, its close animation), or has gone. A popup that
+// is deleted meanwhile (it was closing) also makes room. Made outside the routines: GCC destroys the
+// temporaries of a co_await expression twice, which a lambda holding a WeakRef does not survive.
+Engine::Wait roomMade(const Engine::WeakRef<PopupBase>& top, bool deleting)
+{
+    return Engine::WaitUntil([top, deleting] {
+        const PopupBase* below = top.Get();
+        return below == nullptr || below->m_bDeletePossibleFlag || (!deleting && below->m_bKeepCompleteFlag);
+    });
+}
+
 } // namespace
 
 int PopupManager::m_currentPopups = 0;
@@ -197,11 +208,7 @@ Engine::Routine PopupManager::pushWait(Engine::WeakRef<Engine::GameObject> made,
     if (PopupBase* below = top.Get()) {
         below->KeepAndDeletePopup(false);
     }
-    // A top popup that is deleted meanwhile (it was closing) also makes room.
-    co_await Engine::WaitUntil([top] {
-        const PopupBase* below = top.Get();
-        return below == nullptr || below->m_bKeepCompleteFlag || below->m_bDeletePossibleFlag;
-    });
+    co_await roomMade(top, false);
     if (Engine::GameObject* object = made.Get()) {
         AddPopupObject(*object);
     } else {
@@ -214,10 +221,7 @@ Engine::Routine PopupManager::replaceWait(Engine::WeakRef<Engine::GameObject> ma
     if (PopupBase* below = top.Get()) {
         below->KeepAndDeletePopup(true);
     }
-    co_await Engine::WaitUntil([top] {
-        const PopupBase* below = top.Get();
-        return below == nullptr || below->m_bDeletePossibleFlag;
-    });
+    co_await roomMade(top, true);
     if (PopupBase* below = top.Get()) {
         // Counted down like any deleted popup, so the depths stay in step with the stack.
         if (below->m_counted) {

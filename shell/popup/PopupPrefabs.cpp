@@ -25,7 +25,7 @@ namespace {
 // Ink on parchment.
 constexpr UI::Colour MessageColour{0.29f, 0.2f, 0.06f, 1};
 constexpr UI::Colour CaptionColour{1, 1, 1, 1};
-constexpr int MessageWidth = 600;
+constexpr int MessageWidth = 620;
 constexpr float ButtonRow = -118;
 constexpr float ButtonSpread = 150;
 // Sprites carry a margin for their soft shadows: the frame 20 on each side, a button 10 x 10.
@@ -42,7 +42,7 @@ void yesOrNo(Engine::GameObject& root)
 {
     Engine::GameObject& body = MakeFrame(root, 720, 400);
     auto& popup = root.AddComponent<YesOrNoPopup>();
-    AddLabel(body, "Message", 34, MessageColour, MessageWidth).GetTransform().SetLocalPosition({0, 50, 0});
+    AddLabel(body, "Message", 32, MessageColour, MessageWidth).GetTransform().SetLocalPosition({0, 56, 0});
     AddButton(body, "YesButton", ConfirmButtonSprite, -ButtonSpread, ButtonRow, "PopupYes", false,
         [&popup] { popup.Confirm(); });
     AddButton(body, "NoButton", CancelButtonSprite, ButtonSpread, ButtonRow, "PopupNo", false,
@@ -53,7 +53,7 @@ void confirm(Engine::GameObject& root)
 {
     Engine::GameObject& body = MakeFrame(root, 720, 400);
     auto& popup = root.AddComponent<ConfirmPopup>();
-    AddLabel(body, "Message", 34, MessageColour, MessageWidth).GetTransform().SetLocalPosition({0, 50, 0});
+    AddLabel(body, "Message", 32, MessageColour, MessageWidth).GetTransform().SetLocalPosition({0, 56, 0});
     AddButton(body, "OkButton", InfoButtonSprite, 0, ButtonRow, "PopupOK", false, [&popup] { popup.btnOk(); });
 }
 
@@ -61,7 +61,7 @@ void text(Engine::GameObject& root)
 {
     Engine::GameObject& body = MakeFrame(root, 720, 400);
     auto& popup = root.AddComponent<TextPopup>();
-    AddLabel(body, "TextLabel", 34, MessageColour, MessageWidth).GetTransform().SetLocalPosition({0, 50, 0});
+    AddLabel(body, "TextLabel", 32, MessageColour, MessageWidth).GetTransform().SetLocalPosition({0, 56, 0});
     // Its captions are fixed texts, set when it wakes.
     AddButton(body, "OKButton", ConfirmButtonSprite, -ButtonSpread, ButtonRow, "", true, [&popup] { popup.ClosePopup(); });
     AddButton(body, "CancelButton", CancelButtonSprite, ButtonSpread, ButtonRow, "", true,
