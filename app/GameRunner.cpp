@@ -12,6 +12,7 @@
 #include "framework/model/TaskManager.h"
 #include "platform/random/SeededRandom.h"
 #include "app/InputScript.h"
+#include "app/ShellWiring.h"
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
 #include "platform/display/HeadlessDisplay.h"
@@ -45,6 +46,7 @@ GameRunner::GameRunner(GameOptions options)
 int GameRunner::Run()
 {
     std::unique_ptr<Engine::Display> display = openDisplay();
+    const ShellWiring shell(m_options.headless);
     if (m_options.headless) {
         // A time limit becomes a frame count, so it cannot drift with rounding.
         if (m_options.seconds) {

@@ -220,7 +220,7 @@ GameDirector& Director::gameDirector()
     return *m_inGameDirector;
 }
 
-GameState Director::GetGameState()
+View::GameState Director::GetGameState()
 {
     return gameDirector().CurrentState();
 }

@@ -56,7 +56,7 @@ public:
         PostParameter& param, const std::string& url, PostCallback callback);
     std::shared_ptr<Platform::HttpRequestHandle> PostRequest(PostParameter& param, const std::string& url);
 
-    GameState GetGameState();
+    View::GameState GetGameState();
     // True when leaving the town for the tower or the raid, false when coming back.
     void ExitTown(bool enter);
     void AndroidBackKeyAction();

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <cstdint>
+#include "shell/GameState.h"
 
 // Where the player is. The director records only InTown and InTower (away in the tower or the raid).
-enum class GameState : std::int32_t { InTown = 0, InTower = 1, InWorldRaidBattle = 2, None = 3 };
-
 class GameDirector {
 public:
-    GameState CurrentState() const { return m_gameState; }
-    void ExitTown() { m_gameState = GameState::InTower; }
-    void EnterTown() { m_gameState = GameState::InTown; }
+    View::GameState CurrentState() const { return m_gameState; }
+    void ExitTown() { m_gameState = View::GameState::InTower; }
+    void EnterTown() { m_gameState = View::GameState::InTown; }
 
 private:
-    GameState m_gameState = GameState::InTown;
+    View::GameState m_gameState = View::GameState::InTown;
 };

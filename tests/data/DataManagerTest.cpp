@@ -425,3 +425,12 @@ TEST_F(DataManagerTest, WithoutAPopupAFailedTableQuits)
     Start();
     EXPECT_EQ(quits, 1);
 }
+
+// A question the popups cannot show (one is being made) quits as well, since both answers would.
+TEST_F(DataManagerTest, AFailedTableQuitsWhenItsQuestionCannotShow)
+{
+    ModelHooks::RuneModel.loadDataFile = [] { throw std::runtime_error("Data/Rune is damaged"); };
+    QMModel::GameHooks::AskYesOrNo = [](std::string_view, std::function<void()>, std::function<void()>) { return false; };
+    Start();
+    EXPECT_EQ(quits, 1);
+}

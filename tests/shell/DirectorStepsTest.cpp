@@ -179,13 +179,13 @@ TEST_F(DirectorStepsTest, LeavingTheTownBlocksTownTimeAndHidesTheCaptainUntilThe
     std::vector<bool> captainShown;
     DirectorHooks::BlockTownTime = [&](bool b) { blocked.push_back(b); };
     DirectorHooks::ShowCaptainInTown = [&](bool shown) { captainShown.push_back(shown); };
-    EXPECT_EQ(director->GetGameState(), GameState::InTown);
+    EXPECT_EQ(director->GetGameState(), View::GameState::InTown);
 
     director->ExitTown(true);
-    EXPECT_EQ(director->GetGameState(), GameState::InTower);
+    EXPECT_EQ(director->GetGameState(), View::GameState::InTower);
     EXPECT_TRUE(Model::BuffStatus::Instance().BlockTimeSpend());
     director->ExitTown(false);
-    EXPECT_EQ(director->GetGameState(), GameState::InTown);
+    EXPECT_EQ(director->GetGameState(), View::GameState::InTown);
     EXPECT_FALSE(Model::BuffStatus::Instance().BlockTimeSpend());
     EXPECT_EQ(blocked, (std::vector<bool>{true, false}));
     EXPECT_EQ(captainShown, (std::vector<bool>{false, true}));

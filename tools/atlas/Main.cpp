@@ -16,6 +16,7 @@
 
 #include "tools/atlas/AtlasPacker.h"
 #include "tools/atlas/IconSvg.h"
+#include "tools/atlas/SvgRaster.h"
 
 namespace {
 
@@ -24,17 +25,6 @@ using AtlasTool::Surface;
 struct FontDeleter {
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 };
-
-Surface rasterise(const std::string& svg, int width, int height, const std::string& name)
-{
-    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    Surface picture(IMG_LoadSizedSVG_RW(stream, width, height));
-    SDL_RWclose(stream);
-    if (!picture) {
-        throw std::runtime_error("Cannot draw icon " + name + ": " + SDL_GetError());
-    }
-    return picture;
-}
 
 // The label, outlined so it reads on any fill, centred and shrunk until it fits.
 void drawLabel(SDL_Surface& picture, const std::string& label, const std::string& fontFile)
@@ -70,6 +60,15 @@ void drawLabel(SDL_Surface& picture, const std::string& label, const std::string
     }
 }
 
+Surface loadPng(const std::filesystem::path& file)
+{
+    Surface picture(IMG_Load(file.c_str()));
+    if (!picture) {
+        throw std::runtime_error("Cannot read " + file.string() + ": " + SDL_GetError());
+    }
+    return picture;
+}
+
 std::map<std::string, std::string> parseArguments(int argc, char** argv)
 {
     std::map<std::string, std::string> args;
@@ -95,7 +94,7 @@ void build(const std::map<std::string, std::string>& args)
     const nlohmann::json icons = nlohmann::json::parse(iconsFile);
     for (const nlohmann::json& entry : icons) {
         const AtlasTool::IconSpec spec = AtlasTool::IconSpec::FromJson(entry);
-        Surface picture = rasterise(AtlasTool::IconSvg(spec), spec.width, spec.height, spec.name);
+        Surface picture = AtlasTool::RasteriseSvg(AtlasTool::IconSvg(spec), spec.width, spec.height, spec.name);
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0);
         Surface converted(rgba);
         drawLabel(*converted, spec.label, args.at("--font"));
@@ -108,10 +107,7 @@ void build(const std::map<std::string, std::string>& args)
             if (extension != ".svg" && extension != ".png") {
                 continue;
             }
-            Surface picture(IMG_Load(file.path().c_str()));
-            if (!picture) {
-                throw std::runtime_error("Cannot read " + file.path().string() + ": " + SDL_GetError());
-            }
+            Surface picture = extension == ".svg" ? AtlasTool::RasteriseSvgFile(file.path()) : loadPng(file.path());
             packer.Add(file.path().stem().string(), std::move(picture));
         }
     }

@@ -1,0 +1,159 @@
+#include "shell/sound/SoundManager.h"
+
+#include "data/CommonStatus.h"
+#include "engine/Resources.h"
+#include "engine/WeakRef.h"
+#include "framework/view/UIReuseScrollView.h"
+#include "platform/audio/Audio.h"
+#include "platform/log/Log.h"
+#include "platform/random/Random.h"
+
+namespace View {
+namespace {
+
+Engine::WeakRef<SoundManager>& current()
+{
+    static Engine::WeakRef<SoundManager> manager;
+    return manager;
+}
+
+// The sounds of the battle at the end of the town strip.
+bool isBattleSound(SoundType type)
+{
+    const auto value = static_cast<int>(type);
+    return type == SoundType::Heal || type == SoundType::MonsterHit
+        || (value >= static_cast<int>(SoundType::Turret) && value <= static_cast<int>(SoundType::MerchantAttack));
+}
+
+bool asks(const std::function<bool()>& hook)
+{
+    return hook && hook();
+}
+
+std::size_t indexOf(SoundType type)
+{
+    // Checks the kind as well.
+    SoundFile(type);
+    return static_cast<std::size_t>(type);
+}
+
+} // namespace
+
+SoundManager* SoundManager::Instance()
+{
+    return current().Get();
+}
+
+void SoundManager::Start()
+{
+    current() = Engine::WeakRef<SoundManager>(this);
+    m_audioSources = {};
+    PlayMainBGM();
+}
+
+bool SoundManager::isHeard(SoundType type) const
+{
+    const Model::CommonStatus& settings = Model::CommonStatus::Instance();
+    if (!IsMusic(type) && settings.PlayEffect.Value() == 0) {
+        return false;
+    }
+    if (asks(IsTowerFighting) || asks(IsWorldRaidFighting) || GameScrollView == nullptr) {
+        return true;
+    }
+    if (GameScrollView->CanForceMoveToEnd()) {
+        return !isBattleSound(type);
+    }
+    return type != SoundType::Payment;
+}
+
+SoundManager::Channel& SoundManager::channel(SoundType type)
+{
+    Channel& source = m_audioSources[indexOf(type)];
+    if (source.loaded) {
+        return source;
+    }
+    source.loaded = true;
+    const std::string& clip = SoundFile(type);
+    try {
+        const std::vector<std::uint8_t>* bytes = Engine::Resources::LoadBytes(clip + ".wav");
+        if (bytes == nullptr) {
+            Platform::Log::Warning("The sound clip " + clip + " is missing; that sound stays silent");
+            return source;
+        }
+        source.id = Platform::Audio::Instance().OpenChannel(clip, *bytes);
+    } catch (const std::exception& e) {
+        Platform::Log::Warning("The sound clip " + clip + " cannot be played (" + e.what() + "); that sound stays silent");
+    }
+    return source;
+}
+
+void SoundManager::PlaySound(SoundType type, float volume, bool loop)
+{
+    if (!isHeard(type)) {
+        return;
+    }
+    if (const Channel& source = channel(type); source.id) {
+        Platform::Audio::Instance().Play(*source.id, volume, loop);
+    }
+}
+
+void SoundManager::StopSound(SoundType type)
+{
+    if (const Channel& source = m_audioSources[indexOf(type)]; source.id) {
+        Platform::Audio::Instance().Stop(*source.id);
+    }
+}
+
+void SoundManager::LoadResource(SoundType type)
+{
+    channel(type);
+}
+
+void SoundManager::PlayMainBGM()
+{
+    if (Model::CommonStatus::Instance().PlayBGM.Value() == 1) {
+        PlaySound(SoundType::GameBGM1, MusicVolume, true);
+    }
+}
+
+void SoundManager::ChangeBGM(GameState state)
+{
+    if (Model::CommonStatus::Instance().PlayBGM.Value() != 1) {
+        return;
+    }
+    switch (state) {
+    case GameState::InTown:
+        StopSound(SoundType::GameBGM2);
+        StopSound(SoundType::WorldRaid_BGM);
+        PlaySound(SoundType::GameBGM1, MusicVolume, true);
+        break;
+    case GameState::InTower:
+        StopSound(SoundType::GameBGM1);
+        PlaySound(SoundType::GameBGM2, MusicVolume, true);
+        break;
+    case GameState::InWorldRaidBattle:
+        StopSound(SoundType::GameBGM1);
+        PlaySound(SoundType::WorldRaid_BGM, MusicVolume, true);
+        break;
+    case GameState::None:
+        break;
+    }
+}
+
+void SoundManager::SwordAttack(float delay)
+{
+    const SoundType type = Platform::Random::Instance().Range(0, 20) >= 10 ? SoundType::SwordAttack2 : SoundType::SwordAttack1;
+    if (delay > 0) {
+        StartRoutine(delayedPlay(type, delay));
+    } else {
+        PlaySound(type, SwordVolume, false);
+    }
+}
+
+Engine::Routine SoundManager::delayedPlay(SoundType type, float delay)
+{
+    co_await Engine::WaitForSeconds(delay);
+    PlaySound(type, SwordVolume, false);
+}
+
+} // namespace View

@@ -1,0 +1,47 @@
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "data/text/LocaleManager.h"
+#include "data/text/TextManager.h"
+#include "engine/Resources.h"
+#include "shell/overlay/ToastMessage.h"
+#include "shell/popup/YesOrNoPopup.h"
+#include "tests/shell/ShellFixture.h"
+
+namespace {
+
+// Writes what a player sees of a question and of a toast, in English and Korean, for a look at 1:1. The
+// folder is $VK_SCREENSHOT_DIR, or the system's temporary folder.
+class ScreenshotTest : public ShellTest::ShellFixture {
+protected:
+    static std::filesystem::path folder()
+    {
+        const char* dir = std::getenv("VK_SCREENSHOT_DIR");
+        return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
+    }
+};
+
+TEST_F(ScreenshotTest, AQuestionAndAToastInTwoLanguages)
+{
+    View::ToastMessage::RegisterPrefab();
+    Engine::GameObject& toast = Engine::Resources::LoadPrefab(View::ToastMessage::PrefabPath)->Instantiate();
+    Frames(1);
+    for (const auto& [language, name] : {std::pair{Model::SupportedLanguages::English, "en"},
+             std::pair{Model::SupportedLanguages::Korean, "ko"}}) {
+        Model::LocaleManager::ChangeLanguage(language);
+        View::YesOrNoPopup* question = View::YesOrNoPopup::Show(
+            Model::TextManager::Instance().Get("CloudSaveAsk"), [] {}, [] {});
+        ASSERT_NE(question, nullptr);
+        View::ToastMessage::Show("CloudSaveCompleted");
+        Settle();
+        const std::filesystem::path file = folder() / (std::string("valorkeep-popup-") + name + ".png");
+        Ui().Loop().SaveScreenshot(file);
+        EXPECT_TRUE(std::filesystem::exists(file));
+        question->Cancel();
+        Frames(64 * 3);
+    }
+    toast.Destroy();
+}
+
+} // namespace
