@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/display/DesignSize.h"
+#include "platform/display/Png.h"
+#include "platform/graphics/SdlCanvas.h"
 
 namespace Engine {
 
@@ -17,18 +19,23 @@ HeadlessDisplay::HeadlessDisplay()
     if (!m_renderer) {
         throw std::runtime_error(std::string("Could not make the headless canvas: ") + SDL_GetError());
     }
+    m_canvas = std::make_unique<Platform::SdlCanvas>(*m_renderer);
 }
+
+HeadlessDisplay::~HeadlessDisplay() = default;
 
 void HeadlessDisplay::DrawFrame(const std::vector<Drawer>& drawers)
 {
-    drawCanvas(*m_renderer, drawers);
+    m_canvas->BeginFrame(ClearColour);
+    runDrawers(*m_canvas, drawers);
+    m_canvas->EndFrame();
     // Flushes the renderer's batched commands into the surface.
     SDL_RenderPresent(m_renderer.get());
 }
 
 void HeadlessDisplay::SaveScreenshot(const std::filesystem::path& file)
 {
-    writePng(*m_surface, file);
+    WritePng(*m_surface, file);
 }
 
 } // namespace Engine

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/display/Display.h"
 #include "platform/display/SdlDeleter.h"
+
+namespace Platform {
+class SdlCanvas;
+}
 
 namespace Engine {
 
@@ -10,6 +16,7 @@ class HeadlessDisplay final : public Display {
 public:
     // Throws std::runtime_error when SDL cannot make the surface or its renderer.
     HeadlessDisplay();
+    ~HeadlessDisplay() override;
 
     DisplayEvents PumpEvents() override { return {}; }
     void DrawFrame(const std::vector<Drawer>& drawers) override;
@@ -18,6 +25,7 @@ public:
 private:
     SdlPtr<SDL_Surface> m_surface;
     SdlPtr<SDL_Renderer> m_renderer;
+    std::unique_ptr<Platform::SdlCanvas> m_canvas;
 };
 
 } // namespace Engine

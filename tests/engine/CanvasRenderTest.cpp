@@ -1,19 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 
-#include "platform/display/HeadlessDisplay.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "platform/display/HeadlessDisplay.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiHarness.h"
 
@@ -25,25 +24,15 @@ using Rgb = std::array<int, 3>;
 class Picture {
 public:
     explicit Picture(const std::filesystem::path& png)
-        : m_surface(IMG_Load(png.c_str()))
+        : m_pixels(png)
     {
-        if (m_surface != nullptr) {
-            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(m_surface, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(m_surface);
-            m_surface = rgba;
-        }
     }
-    ~Picture() { SDL_FreeSurface(m_surface); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
 
-    bool Loaded() const { return m_surface != nullptr; }
+    bool Loaded() const { return m_pixels.Loaded(); }
     // At a point of widget space (origin mid-canvas, y up).
     Rgb At(float x, float y) const
     {
-        const int px = static_cast<int>(x + 720);
-        const int py = static_cast<int>(380 - y);
-        const auto* p = static_cast<const std::uint8_t*>(m_surface->pixels) + py * m_surface->pitch + px * 4;
+        const auto p = m_pixels.At(static_cast<int>(x + 720), static_cast<int>(380 - y));
         return {p[0], p[1], p[2]};
     }
     // Distinct colours inside a widget-space rectangle.
@@ -59,7 +48,7 @@ public:
     }
 
 private:
-    SDL_Surface* m_surface;
+    TestSupport::Screenshot m_pixels;
 };
 
 UI::Label& label(
@@ -189,8 +178,8 @@ TEST(CanvasRenderer, RendersAnUnchangedLabelOnlyOnce)
     Engine::HeadlessDisplay display;
     UI::Painter painter;
     const auto frame = [&] {
-        display.DrawFrame({[&](SDL_Renderer& renderer) {
-            painter.BeginFrame(renderer);
+        display.DrawFrame({[&](Platform::Canvas& canvas) {
+            painter.BeginFrame(canvas);
             label.Draw(painter, label.WorldRect(), 1);
             painter.EndFrame();
         }});
