@@ -16,6 +16,8 @@ struct GameOptions {
     std::optional<std::filesystem::path> configFile;
     std::vector<std::string> settings; // "key=value", in order
     std::optional<std::filesystem::path> screenshot;
+    // Headless runs draw only the picture a screenshot takes, unless asked to draw every frame.
+    bool drawEveryFrame = false;
     std::optional<std::filesystem::path> script;
     bool help = false;
 

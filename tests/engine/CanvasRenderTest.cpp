@@ -195,3 +195,42 @@ TEST(CanvasRenderer, RendersAnUnchangedLabelOnlyOnce)
     frame();
     EXPECT_EQ(painter.TextRenders(), 2) << "fading needs no new texture";
 }
+
+// A headless run draws only the frame a screenshot shows; the screenshot is the one drawing every frame gives,
+// also when the last frame changed the picture (a new text, an animated figure, a moved sprite).
+TEST(CanvasRenderer, AScreenshotShowsTheLastFrameWhetherOrNotEveryFrameWasDrawn)
+{
+    const TestSupport::TempDir dir;
+    const auto run = [&](Engine::HeadlessDisplay::Drawing drawing, const std::string& name) {
+        TestSupport::UiHarness ui(drawing);
+        auto& hero = ui.Object("hero").AddComponent<Skeletal::SkeletonAnimation>();
+        hero.SetSkeleton("Novice");
+        hero.SetAnimation("walking", true);
+        auto& gold = ui.Object("gold").AddComponent<UI::Label>();
+        gold.SetFontSize(40);
+        gold.SetText("Gold 1");
+        gold.GetTransform().SetLocalPosition({-300, 200, 0});
+        auto& coin = ui.Object("coin").AddComponent<UI::Sprite>();
+        coin.SetSpriteName("ui_main_4");
+        coin.MakePixelPerfect();
+        ui.RunFrames(7);
+        gold.SetText("Gold 2");
+        coin.GetTransform().SetLocalPosition({200, -100, 0});
+        ui.RunFrames(1);
+        ui.Loop().SaveScreenshot(dir / name);
+    };
+    run(Engine::HeadlessDisplay::Drawing::EveryFrame, "every.png");
+    run(Engine::HeadlessDisplay::Drawing::WhenShown, "shown.png");
+
+    const TestSupport::Screenshot every(dir / "every.png");
+    const TestSupport::Screenshot shown(dir / "shown.png");
+    ASSERT_TRUE(every.Loaded() && shown.Loaded());
+    int differing = 0;
+    for (int y = 0; y < every.Height(); ++y) {
+        for (int x = 0; x < every.Width(); ++x) {
+            differing += every.At(x, y) == shown.At(x, y) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(every.At(920, 480), every.At(0, 0)) << "the coin is drawn where the last frame put it";
+}

@@ -53,15 +53,22 @@ TEST(Letterbox, FitsTheDesignCanvasCentredWithBars)
 
 TEST(HeadlessDisplay, DrawsTheDrawersOverTheClearColourIntoTheScreenshot)
 {
-    const TestSupport::TempDir dir;
-    Engine::HeadlessDisplay display;
-    display.DrawFrame({redSquare});
-    display.SaveScreenshot(dir / "frame.png");
-    EXPECT_EQ(pixelOf(dir / "frame.png", 105, 105), (Rgba{255, 0, 0, 255}));
-    const Rgba clear = pixelOf(dir / "frame.png", 0, 0);
-    EXPECT_NE(clear, (Rgba{255, 0, 0, 255}));
-    EXPECT_EQ(clear[3], 255);
-    EXPECT_THROW(display.SaveScreenshot(dir / "missing/folder/frame.png"), std::runtime_error);
+    for (const auto drawing :
+        {Engine::HeadlessDisplay::Drawing::WhenShown, Engine::HeadlessDisplay::Drawing::EveryFrame}) {
+        const TestSupport::TempDir dir;
+        Engine::HeadlessDisplay display(drawing);
+        display.DrawFrame({redSquare});
+        display.SaveScreenshot(dir / "frame.png");
+        EXPECT_EQ(pixelOf(dir / "frame.png", 105, 105), (Rgba{255, 0, 0, 255}));
+        const Rgba clear = pixelOf(dir / "frame.png", 0, 0);
+        EXPECT_NE(clear, (Rgba{255, 0, 0, 255}));
+        EXPECT_EQ(clear[3], 255);
+        EXPECT_THROW(display.SaveScreenshot(dir / "missing/folder/frame.png"), std::runtime_error);
+        // A later frame without the square replaces it.
+        display.DrawFrame({});
+        display.SaveScreenshot(dir / "empty.png");
+        EXPECT_EQ(pixelOf(dir / "empty.png", 105, 105), clear);
+    }
 }
 
 // The window backend, on SDL's dummy video driver: no real screen needed.
