@@ -3,6 +3,7 @@
 # concurrency tests run under ThreadSanitizer and every fuzz target runs briefly.
 set -euo pipefail
 cd "$(dirname "$0")"
+scripts/check-layers.sh # includes follow the direction of the layers
 source scripts/deps.sh
 vk_install_deps
 

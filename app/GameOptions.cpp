@@ -55,6 +55,8 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args)
             o.settings.push_back(value());
         } else if (arg == "--screenshot") {
             o.screenshot = value();
+        } else if (arg == "--draw-every-frame") {
+            o.drawEveryFrame = true;
         } else if (arg == "--script") {
             o.script = value();
         } else if (arg == "--seed") {
@@ -78,6 +80,7 @@ const char* GameOptions::Usage()
            "  --config FILE         settings file merged over the built-in settings\n"
            "  --set key=value       override one setting (repeatable)\n"
            "  --screenshot FILE     write the last frame as PNG\n"
+           "  --draw-every-frame    headless: draw every frame, not only the one a screenshot shows\n"
            "  --script FILE         timed input by frame number (taps, back key)\n"
            "  --seed N              seed of the game's random numbers (headless runs default to a fixed one)\n";
 }

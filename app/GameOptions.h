@@ -19,6 +19,8 @@ struct GameOptions {
     std::optional<std::filesystem::path> configFile;
     std::vector<std::string> settings; // "key=value", in order
     std::optional<std::filesystem::path> screenshot;
+    // Headless runs draw only the picture a screenshot takes, unless asked to draw every frame.
+    bool drawEveryFrame = false;
     std::optional<std::filesystem::path> script;
     // Seeds the game's random numbers; headless runs use DefaultHeadlessSeed without it, so they repeat.
     std::optional<std::uint32_t> seed;

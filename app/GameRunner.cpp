@@ -15,14 +15,14 @@
 #include "app/ShellWiring.h"
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
-#include "platform/display/HeadlessDisplay.h"
 #include "engine/SceneManager.h"
-#include "platform/display/SdlDisplay.h"
 #include "engine/Time.h"
+#include "engine/ui/UISystem.h"
+#include "platform/display/HeadlessDisplay.h"
+#include "platform/display/SdlDisplay.h"
 #include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
 #include "platform/time/ManualClock.h"
-#include "engine/ui/UISystem.h"
 
 namespace App {
 namespace {
@@ -106,7 +106,9 @@ std::unique_ptr<Engine::Display> GameRunner::openDisplay()
             Platform::Log::Warning("No display available (" + reason + "): running headless");
         }
     }
-    return std::make_unique<Engine::HeadlessDisplay>();
+    return std::make_unique<Engine::HeadlessDisplay>(m_options.drawEveryFrame
+            ? Engine::HeadlessDisplay::Drawing::EveryFrame
+            : Engine::HeadlessDisplay::Drawing::WhenShown);
 }
 
 int GameRunner::play(

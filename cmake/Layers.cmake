@@ -29,15 +29,16 @@ macro(vk_add_layers)
   endforeach()
 endmacro()
 
-# Called from a layer's own CMakeLists.txt: makes vk_<folder>, linked to the layer below it.
-#   vk_layer([DEPS <extra libs...>])
+# Called from a layer's own CMakeLists.txt: makes vk_<folder>, linked to the layer below it. PRIVATE_DEPS are
+# the libraries behind the layer's interfaces: layers above neither see their headers nor call them.
+#   vk_layer([DEPS <extra libs...>] [PRIVATE_DEPS <libs...>])
 function(vk_layer)
-  cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   get_filename_component(layer ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(vk_${layer} STATIC ${sources})
   target_include_directories(vk_${layer} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(vk_${layer} PUBLIC ${VK_LAYER_BELOW} ${L_DEPS})
+  target_link_libraries(vk_${layer} PUBLIC ${VK_LAYER_BELOW} ${L_DEPS} PRIVATE ${L_PRIVATE_DEPS})
 endfunction()
 
 # One GoogleTest executable per folder under tests/.

@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Resources.h"
+#include "platform/json/Json.h"
 
 namespace Skeletal {
 namespace {
 
 const std::vector<std::string> Motions{"idle", "walk", "attack", "hit", "die", "cheer"};
 
-UI::Colour colourAt(const nlohmann::json& skin, const char* part)
+UI::Colour colourAt(const Platform::Json& skin, const char* part)
 {
-    return UI::Colour::FromHex(skin.at(part).get<std::string>());
+    return UI::Colour::FromHex(skin.At(part).AsString());
 }
 
 } // namespace
@@ -40,40 +39,41 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& name,
     auto data = std::make_shared<SkeletonData>();
     data->m_name = name;
     try {
-        const nlohmann::json json = nlohmann::json::parse(text);
-        const std::string figure = json.value("figure", std::string("humanoid"));
+        const Platform::Json json = Platform::Json::Parse(text);
+        const std::string figure = json.StringOr("figure", "humanoid");
         if (figure != "humanoid" && figure != "blob") {
             throw std::runtime_error("unknown figure " + figure);
         }
         data->m_figure = figure == "blob" ? Figure::Blob : Figure::Humanoid;
-        data->m_width = json.at("size").at(0).get<int>();
-        data->m_height = json.at("size").at(1).get<int>();
+        data->m_width = json.At("size").At(0).AsInt();
+        data->m_height = json.At("size").At(1).AsInt();
         if (data->m_width <= 0 || data->m_height <= 0) {
             throw std::runtime_error("size must be positive");
         }
-        for (const auto& [skinName, skin] : json.at("skins").items()) {
+        for (const auto& [skinName, skin] : json.At("skins").AsObject()) {
             data->m_skins.emplace(
                 skinName, SkeletonSkin{colourAt(skin, "body"), colourAt(skin, "head"), colourAt(skin, "accent")});
         }
         if (data->m_skins.empty()) {
             throw std::runtime_error("no skins");
         }
-        for (const auto& [animationName, animation] : json.at("animations").items()) {
+        for (const auto& [animationName, animation] : json.At("animations").AsObject()) {
             SkeletonAnimationData entry;
-            entry.duration = animation.at("duration").get<float>();
-            entry.motion = animation.value("motion", std::string("idle"));
+            entry.duration = animation.At("duration").AsFloat();
+            entry.motion = animation.StringOr("motion", "idle");
             if (!(entry.duration > 0)) {
                 throw std::runtime_error("animation " + animationName + " needs a duration above 0");
             }
             if (std::find(Motions.begin(), Motions.end(), entry.motion) == Motions.end()) {
                 throw std::runtime_error("animation " + animationName + " has the unknown motion " + entry.motion);
             }
-            for (const auto& event : animation.value("events", nlohmann::json::array())) {
-                const float time = event.at("time").get<float>();
+            const Platform::Json* events = animation.Find("events");
+            for (const Platform::Json& event : events != nullptr ? events->AsArray() : Platform::Json::Array{}) {
+                const float time = event.At("time").AsFloat();
                 if (time < 0 || time > entry.duration) {
                     throw std::runtime_error("an event of " + animationName + " lies outside the animation");
                 }
-                entry.events.push_back({event.at("name").get<std::string>(), time});
+                entry.events.push_back({event.At("name").AsString(), time});
             }
             std::stable_sort(entry.events.begin(), entry.events.end(),
                 [](const SkeletonEvent& a, const SkeletonEvent& b) { return a.time < b.time; });

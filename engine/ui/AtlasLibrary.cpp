@@ -1,8 +1,9 @@
 #include "engine/ui/AtlasLibrary.h"
 
-#include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/Resources.h"
+#include "platform/json/Json.h"
 #include "platform/log/Log.h"
 
 namespace UI {
@@ -43,12 +44,13 @@ const AtlasLibrary::Frames* AtlasLibrary::load(const std::string& atlas)
         if (bytes == nullptr) {
             throw std::runtime_error("no file Atlas/" + atlas + ".json");
         }
-        const auto json = nlohmann::json::parse(bytes->begin(), bytes->end());
+        const auto json
+            = Platform::Json::Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
         frames.emplace();
-        for (const auto& [name, frame] : json.at("sprites").items()) {
+        for (const auto& [name, frame] : json.At("sprites").AsObject()) {
             frames->emplace(name,
-                SpriteFrame{frame.at("x").get<int>(), frame.at("y").get<int>(), frame.at("w").get<int>(),
-                    frame.at("h").get<int>()});
+                SpriteFrame{
+                    frame.At("x").AsInt(), frame.At("y").AsInt(), frame.At("w").AsInt(), frame.At("h").AsInt()});
         }
     } catch (const std::exception& e) {
         reportOnce("Atlas " + atlas + " cannot be read: " + e.what());

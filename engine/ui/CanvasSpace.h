@@ -11,7 +11,7 @@ namespace UI {
 
 // Widget space, the one convention of every widget position: design pixels with the origin at the centre of
 // the 1440 x 760 design canvas, x to the right and y UP. A root object at (0, 0) sits mid-screen, one at
-// (0, 800) lies above the screen. Touches and the SDL canvas count from the top left with y down; the two
+// (0, 800) lies above the screen. Touches and the canvas count from the top left with y down; the two
 // conversions below are the only place where the two conventions meet.
 Engine::Vector2 CanvasToWorld(Engine::Vector2 canvasPoint);
 Engine::Vector2 WorldToCanvas(Engine::Vector2 worldPoint);

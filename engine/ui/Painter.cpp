@@ -1,48 +1,32 @@
 #include "engine/ui/Painter.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "engine/Resources.h"
 #include "engine/ui/AtlasLibrary.h"
-#include "platform/fonts/Font.h"
 #include "engine/ui/TextLayout.h"
+#include "platform/fonts/Font.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Image.h"
 
 namespace UI {
 namespace {
 
-// Textures of labels not drawn for this many frames are let go.
+// Pictures of labels not drawn for this many frames are let go.
 constexpr long TextKeepFrames = 300;
 constexpr int EllipseSegments = 40;
 
-SDL_FRect toCanvas(const Rect& area)
+Platform::CanvasRect toCanvas(const Rect& area)
 {
     const Engine::Vector2 topLeft = WorldToCanvas({area.xMin, area.yMax});
     return {topLeft.x, topLeft.y, area.Width(), area.Height()};
 }
 
-SDL_Vertex vertex(Engine::Vector2 world, const SDL_Color& colour, SDL_FPoint uv = {0, 0})
-{
-    const Engine::Vector2 p = WorldToCanvas(world);
-    return {{p.x, p.y}, colour, uv};
-}
-
-SDL_Color sdlColour(const Colour& c)
+Platform::Rgba bytes(const Colour& c)
 {
     return {c.Byte(c.r), c.Byte(c.g), c.Byte(c.b), c.Byte(c.a)};
-}
-
-std::vector<int> fanIndices(int outerPoints)
-{
-    std::vector<int> indices;
-    for (int i = 1; i + 1 <= outerPoints; ++i) {
-        indices.insert(indices.end(), {0, i, i + 1});
-    }
-    return indices;
 }
 
 // Where the ray from the centre of `area` at `angle` (clockwise from straight up) leaves it.
@@ -65,37 +49,28 @@ Engine::Vector2 rimPoint(const Rect& area, float angle)
 Painter::Painter() = default;
 Painter::~Painter() = default;
 
-void Painter::BeginFrame(SDL_Renderer& renderer)
+void Painter::BeginFrame(Platform::Canvas& canvas)
 {
-    if (m_renderer != &renderer) {
-        m_atlases.clear();
-        m_texts.clear();
-        m_renderer = &renderer;
-    }
+    m_canvas = &canvas;
     ++m_frame;
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::EndFrame()
 {
-    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_canvas->ClearClip();
     std::erase_if(m_texts, [this](const auto& entry) { return entry.second.lastFrame < m_frame - TextKeepFrames; });
 }
 
 void Painter::SetClip(const Rect& area)
 {
-    const SDL_FRect r = toCanvas(area);
-    const SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
-        static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
-    SDL_RenderSetClipRect(m_renderer, &clip);
+    const Platform::CanvasRect r = toCanvas(area);
+    m_canvas->SetClip({static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+        static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))});
 }
 
 void Painter::FillRect(const Rect& area, const Colour& colour)
 {
-    const SDL_Color c = sdlColour(colour);
-    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-    const SDL_FRect r = toCanvas(area);
-    SDL_RenderFillRectF(m_renderer, &r);
+    m_canvas->FillRect(toCanvas(area), bytes(colour));
 }
 
 void Painter::FillPolygon(const std::vector<Engine::Vector2>& points, const Colour& colour)
@@ -103,17 +78,12 @@ void Painter::FillPolygon(const std::vector<Engine::Vector2>& points, const Colo
     if (points.size() < 3) {
         return;
     }
-    const SDL_Color c = sdlColour(colour);
-    std::vector<SDL_Vertex> vertices;
+    std::vector<Engine::Vector2> onCanvas;
+    onCanvas.reserve(points.size());
     for (const Engine::Vector2& p : points) {
-        vertices.push_back(vertex(p, c));
+        onCanvas.push_back(WorldToCanvas(p));
     }
-    std::vector<int> indices;
-    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) {
-        indices.insert(indices.end(), {0, i, i + 1});
-    }
-    SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-        static_cast<int>(indices.size()));
+    m_canvas->FillPolygon(onCanvas, bytes(colour));
 }
 
 void Painter::FillEllipse(const Rect& bounds, const Colour& colour)
@@ -132,14 +102,12 @@ void Painter::DrawSprite(const std::string& atlas, const std::string& sprite, co
     Sprite::FillDirection fill, float fillAmount, bool flipX)
 {
     const auto frame = AtlasLibrary::Instance().Find(atlas, sprite);
-    SDL_Texture* texture = frame ? atlasTexture(atlas) : nullptr;
-    if (texture == nullptr) {
+    const std::shared_ptr<const Platform::Image> none;
+    const std::shared_ptr<const Platform::Image>& image = frame ? atlasImage(atlas) : none;
+    if (!image) {
         drawPlaceholder(area);
         return;
     }
-    const SDL_Color c = sdlColour(tint);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
     Rect source{static_cast<float>(frame->x), static_cast<float>(frame->y), static_cast<float>(frame->x + frame->width),
         static_cast<float>(frame->y + frame->height)};
     Rect target = area;
@@ -156,68 +124,62 @@ void Painter::DrawSprite(const std::string& atlas, const std::string& sprite, co
         target.yMax = target.yMin + target.Height() * fillAmount;
         break;
     case Sprite::FillDirection::Radial360:
-        drawRadial(*texture, source, area, tint, fillAmount);
+        drawRadial(image, source, area, tint, fillAmount);
         return;
     }
     if (target.IsEmpty()) {
         return;
     }
-    const SDL_Rect src{static_cast<int>(source.xMin), static_cast<int>(source.yMin),
+    const Platform::PixelRect pixels{static_cast<int>(source.xMin), static_cast<int>(source.yMin),
         std::max(1, static_cast<int>(std::lround(source.Width()))),
         std::max(1, static_cast<int>(std::lround(source.Height())))};
-    const SDL_FRect dst = toCanvas(target);
-    SDL_RenderCopyExF(m_renderer, texture, &src, &dst, 0, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    m_canvas->DrawImage(image, pixels, toCanvas(target), bytes(tint), flipX);
 }
 
-void Painter::drawRadial(SDL_Texture& texture, const Rect& source, const Rect& area, const Colour& tint, float amount)
+void Painter::drawRadial(const std::shared_ptr<const Platform::Image>& image, const Rect& source, const Rect& area,
+    const Colour& tint, float amount)
 {
     if (amount <= 0) {
         return;
     }
-    int textureWidth = 1;
-    int textureHeight = 1;
-    SDL_QueryTexture(&texture, nullptr, nullptr, &textureWidth, &textureHeight);
-    const auto uvOf = [&](Engine::Vector2 p) {
+    const auto corner = [&](Engine::Vector2 p) {
         const float u = (p.x - area.xMin) / area.Width();
         const float v = (area.yMax - p.y) / area.Height();
-        return SDL_FPoint{(source.xMin + u * source.Width()) / static_cast<float>(textureWidth),
-            (source.yMin + v * source.Height()) / static_cast<float>(textureHeight)};
+        return Platform::CanvasVertex{
+            WorldToCanvas(p), {source.xMin + u * source.Width(), source.yMin + v * source.Height()}};
     };
-    const SDL_Color c = sdlColour(tint);
     const Engine::Vector2 centre{(area.xMin + area.xMax) / 2, (area.yMin + area.yMax) / 2};
-    std::vector<SDL_Vertex> vertices{vertex(centre, c, uvOf(centre))};
+    std::vector<Platform::CanvasVertex> vertices{corner(centre)};
     const int steps = std::max(2, static_cast<int>(std::ceil(amount * 72)));
     for (int i = 0; i <= steps; ++i) {
         const float angle = 2 * std::numbers::pi_v<float> * amount * static_cast<float>(i) / static_cast<float>(steps);
-        const Engine::Vector2 p = rimPoint(area, angle);
-        vertices.push_back(vertex(p, c, uvOf(p)));
+        vertices.push_back(corner(rimPoint(area, angle)));
     }
-    const std::vector<int> indices = fanIndices(static_cast<int>(vertices.size()) - 1);
-    SDL_RenderGeometry(m_renderer, &texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-        static_cast<int>(indices.size()));
+    m_canvas->DrawImageFan(image, vertices, bytes(tint));
 }
 
 void Painter::DrawText(const Font& font, const TextBlock& block, int lineCount, const std::string& key,
     const Colour& colour, Label::Alignment alignment, const Rect& area, Engine::Vector2 scale, float alpha)
 {
-    const CachedText* text = textTexture(font, block, lineCount, key, colour, alignment);
+    const CachedText* text = textImage(font, block, lineCount, key, colour, alignment);
     if (text == nullptr) {
         return;
     }
-    SDL_SetTextureAlphaMod(text->texture.get(), Colour{}.Byte(alpha));
-    const float width = static_cast<float>(text->width) * scale.x;
-    const float height = static_cast<float>(text->height) * scale.y;
+    const int imageWidth = text->image->Width();
+    const int imageHeight = text->image->Height();
+    const float width = static_cast<float>(imageWidth) * scale.x;
+    const float height = static_cast<float>(imageHeight) * scale.y;
     float x = area.xMin;
     if (alignment == Label::Alignment::Center) {
         x = (area.xMin + area.xMax - width) / 2;
     } else if (alignment == Label::Alignment::Right) {
         x = area.xMax - width;
     }
-    const SDL_FRect dst = toCanvas({x, area.yMax - height, x + width, area.yMax});
-    SDL_RenderCopyF(m_renderer, text->texture.get(), nullptr, &dst);
+    m_canvas->DrawImage(text->image, {0, 0, imageWidth, imageHeight},
+        toCanvas({x, area.yMax - height, x + width, area.yMax}), {255, 255, 255, Colour{}.Byte(alpha)}, false);
 }
 
-const Painter::CachedText* Painter::textTexture(const Font& font, const TextBlock& block, int lineCount,
+const Painter::CachedText* Painter::textImage(const Font& font, const TextBlock& block, int lineCount,
     const std::string& key, const Colour& colour, Label::Alignment alignment)
 {
     const std::string fullKey = key + '\n' + std::to_string(lineCount);
@@ -230,12 +192,7 @@ const Painter::CachedText* Painter::textTexture(const Font& font, const TextBloc
     if (width <= 0 || height <= 0) {
         return nullptr;
     }
-    Engine::SdlPtr<SDL_Surface> canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!canvas) {
-        return nullptr;
-    }
-    SDL_FillRect(canvas.get(), nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
-    const int primaryAscent = TTF_FontAscent(font.Handle(0));
+    std::vector<Font::Run> runs;
     for (int i = 0; i < lineCount; ++i) {
         const TextLine& line = block.lines[static_cast<std::size_t>(i)];
         int offset = 0;
@@ -246,41 +203,29 @@ const Painter::CachedText* Painter::textTexture(const Font& font, const TextBloc
         }
         for (const TextPiece& piece : line.pieces) {
             const Colour shown = piece.colour.value_or(Colour{colour.r, colour.g, colour.b, 1});
-            TTF_Font* face = font.Handle(piece.face);
-            Engine::SdlPtr<SDL_Surface> glyphs(TTF_RenderUTF8_Blended(face, piece.text.c_str(), sdlColour(shown)));
-            if (!glyphs) {
-                continue;
-            }
-            SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_NONE);
-            SDL_Rect at{offset + piece.x, i * block.lineHeight + primaryAscent - TTF_FontAscent(face), 0, 0};
-            SDL_BlitSurface(glyphs.get(), nullptr, canvas.get(), &at);
+            runs.push_back({piece.text, piece.face, bytes(shown), offset + piece.x, i * block.lineHeight});
         }
     }
-    Engine::SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(m_renderer, canvas.get()));
-    if (!texture) {
+    auto image = font.Render(width, height, runs);
+    if (!image) {
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     ++m_textRenders;
     CachedText& cached = m_texts[fullKey];
-    cached = {std::move(texture), width, height, m_frame};
+    cached = {std::move(image), m_frame};
     return &cached;
 }
 
-SDL_Texture* Painter::atlasTexture(const std::string& atlas)
+const std::shared_ptr<const Platform::Image>& Painter::atlasImage(const std::string& atlas)
 {
     if (const auto it = m_atlases.find(atlas); it != m_atlases.end()) {
-        return it->second.get();
+        return it->second;
     }
-    SDL_Texture* texture = nullptr;
-    if (const auto* bytes = Engine::Resources::LoadBytes(AtlasLibrary::ImagePath(atlas))) {
-        SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        texture = IMG_LoadTexture_RW(m_renderer, stream, 1);
+    std::shared_ptr<const Platform::Image> image;
+    if (const auto* data = Engine::Resources::LoadBytes(AtlasLibrary::ImagePath(atlas))) {
+        image = Platform::Image::Decode(*data);
     }
-    if (texture != nullptr) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-    return m_atlases.emplace(atlas, Engine::SdlPtr<SDL_Texture>(texture)).first->second.get();
+    return m_atlases.emplace(atlas, std::move(image)).first->second;
 }
 
 void Painter::drawPlaceholder(const Rect& area)

@@ -12,9 +12,9 @@
 namespace UI {
 namespace {
 
-void drawWidgets(Painter& painter, SDL_Renderer& renderer)
+void drawWidgets(Painter& painter, Platform::Canvas& canvas)
 {
-    painter.BeginFrame(renderer);
+    painter.BeginFrame(canvas);
     for (const Widget* widget : DrawOrder().ShownWidgets()) {
         const Panel* panel = widget->GetPanel();
         if (panel != nullptr) {
@@ -38,7 +38,7 @@ void UISystem::Install(Engine::EngineLoop& loop)
     auto router = std::make_shared<TouchRouter>();
     loop.AddFrameService([router] { router->Route(); });
     auto painter = std::make_shared<Painter>();
-    loop.AddDrawer([painter](SDL_Renderer& renderer) { drawWidgets(*painter, renderer); });
+    loop.AddDrawer([painter](Platform::Canvas& canvas) { drawWidgets(*painter, canvas); });
 }
 
 } // namespace UI

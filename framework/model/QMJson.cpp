@@ -5,7 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
+#include "platform/json/JsonEvents.h"
 
 namespace QMModel {
 namespace {
@@ -49,23 +49,23 @@ template <class T> T parseInteger(std::string_view text)
 
 // Builds the object from the token stream. Returning false stops the reader, also once the top object has
 // closed, so whatever follows it is never looked at.
-class QMJson::Reader : public nlohmann::json_sax<nlohmann::json> {
+class QMJson::Reader : public Platform::JsonEvents {
 public:
     std::unique_ptr<QMJson> Result;
 
-    bool start_object(std::size_t) override
+    bool StartObject() override
     {
         m_frames.push_back({std::make_unique<QMJson>(), nullptr, {}});
         return m_frames.size() <= kMaxDepth;
     }
 
-    bool key(string_t& name) override
+    bool Key(std::string& name) override
     {
         m_frames.back().key = std::move(name);
         return true;
     }
 
-    bool end_object() override
+    bool EndObject() override
     {
         auto object = std::move(m_frames.back().object);
         m_frames.pop_back();
@@ -76,7 +76,7 @@ public:
         return add(std::move(object));
     }
 
-    bool start_array(std::size_t) override
+    bool StartArray() override
     {
         if (m_frames.empty()) {
             return false;
@@ -85,14 +85,14 @@ public:
         return m_frames.size() <= kMaxDepth;
     }
 
-    bool end_array() override
+    bool EndArray() override
     {
         auto list = std::move(m_frames.back().list);
         m_frames.pop_back();
         return add(std::move(list));
     }
 
-    bool number_integer(number_integer_t value) override
+    bool Integer(std::int64_t value) override
     {
         if (value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()) {
             return add(static_cast<std::int32_t>(value));
@@ -100,23 +100,22 @@ public:
         return add(static_cast<std::int64_t>(value));
     }
 
-    bool number_unsigned(number_unsigned_t value) override
+    bool Unsigned(std::uint64_t value) override
     {
-        if (value <= static_cast<number_unsigned_t>(std::numeric_limits<std::int64_t>::max())) {
-            return number_integer(static_cast<number_integer_t>(value));
+        if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            return Integer(static_cast<std::int64_t>(value));
         }
         return add(static_cast<double>(value));
     }
 
-    bool number_float(number_float_t value, const string_t&) override { return add(value); }
-    bool string(string_t& value) override { return add(std::move(value)); }
+    bool Float(double value) override { return add(value); }
+    bool String(std::string& value) override { return add(std::move(value)); }
 
     // Booleans and nulls are skipped, so such a property is simply absent.
-    bool null() override { return !m_frames.empty(); }
-    bool boolean(bool) override { return !m_frames.empty(); }
-    bool binary(binary_t&) override { return !m_frames.empty(); }
+    bool Null() override { return !m_frames.empty(); }
+    bool Boolean(bool) override { return !m_frames.empty(); }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+    bool Error(std::size_t, const std::string&) override { return false; }
 
 private:
     struct Frame {
@@ -147,7 +146,7 @@ std::unique_ptr<QMJson> QMJson::ParseJson(std::string_view text)
 {
     Reader reader;
     try {
-        nlohmann::json::sax_parse(text.begin(), text.end(), &reader, nlohmann::json::input_format_t::json, false);
+        Platform::ReadJson(text, reader, false);
     } catch (const std::exception&) {
         return nullptr;
     }

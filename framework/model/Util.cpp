@@ -3,10 +3,9 @@
 #include <limits>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "framework/model/GameHooks.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/json/JsonEvents.h"
 #include "platform/log/Log.h"
 #include "platform/time/Clock.h"
 
@@ -43,35 +42,31 @@ JsonValue& insertNew(JsonMap& map, const std::string& key)
 }
 
 // The token events both readers share; each reader decides where a value goes.
-class Reader : public nlohmann::json_sax<nlohmann::json> {
+class Reader : public Platform::JsonEvents {
 public:
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(std::int64_t value) override
+    bool Null() override { return true; }
+    bool Boolean(bool) override { return true; }
+    bool Integer(std::int64_t value) override
     {
         setInteger(slot(), value);
         return true;
     }
-    bool number_unsigned(std::uint64_t value) override
+    bool Unsigned(std::uint64_t value) override
     {
         setUnsigned(slot(), value);
         return true;
     }
-    bool number_float(double value, const std::string&) override
+    bool Float(double value) override
     {
         slot().value = value;
         return true;
     }
-    bool string(std::string& value) override
+    bool String(std::string& value) override
     {
         slot().value = std::move(value);
         return true;
     }
-    bool binary(nlohmann::json::binary_t&) override { return true; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override
-    {
-        throw std::runtime_error(error.what());
-    }
+    bool Error(std::size_t, const std::string& message) override { throw std::runtime_error(message); }
 
 protected:
     // Where the next value goes.
@@ -83,7 +78,7 @@ class NestedReader final : public Reader {
 public:
     JsonMap root;
 
-    bool start_object(std::size_t) override
+    bool StartObject() override
     {
         if (!m_started) {
             m_started = true;
@@ -94,7 +89,7 @@ public:
         m_open.push_back({&added, nullptr, {}});
         return true;
     }
-    bool start_array(std::size_t) override
+    bool StartArray() override
     {
         if (!m_started) {
             throw std::runtime_error("Not start with object");
@@ -103,19 +98,19 @@ public:
         m_open.push_back({nullptr, &added, {}});
         return true;
     }
-    bool key(std::string& name) override
+    bool Key(std::string& name) override
     {
         m_open.back().key = name;
         return true;
     }
-    bool end_object() override { return close(); }
-    bool end_array() override { return close(); }
-    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error) override
+    bool EndObject() override { return close(); }
+    bool EndArray() override { return close(); }
+    bool Error(std::size_t position, const std::string& message) override
     {
         if (!m_started) {
             throw std::runtime_error("Not start with object");
         }
-        return Reader::parse_error(position, token, error);
+        return Reader::Error(position, message);
     }
     bool Started() const { return m_started; }
 
@@ -150,11 +145,11 @@ class FlatReader final : public Reader {
 public:
     JsonMap map;
 
-    bool start_object(std::size_t) override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_object() override { return true; }
-    bool end_array() override { return true; }
-    bool key(std::string& name) override
+    bool StartObject() override { return true; }
+    bool StartArray() override { return true; }
+    bool EndObject() override { return true; }
+    bool EndArray() override { return true; }
+    bool Key(std::string& name) override
     {
         m_key = name;
         return true;
@@ -206,7 +201,7 @@ std::string Util::MD5(std::string_view text)
 JsonMap Util::ParseJson2(std::string_view text)
 {
     NestedReader reader;
-    nlohmann::json::sax_parse(text, &reader, nlohmann::json::input_format_t::json, false);
+    Platform::ReadJson(text, reader, false);
     if (!reader.Started()) {
         throw std::runtime_error("Not start with object");
     }
@@ -216,7 +211,7 @@ JsonMap Util::ParseJson2(std::string_view text)
 JsonMap Util::parseJson(std::string_view text)
 {
     FlatReader reader;
-    nlohmann::json::sax_parse(text, &reader);
+    Platform::ReadJson(text, reader);
     return std::move(reader.map);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 
 namespace Platform {
@@ -24,13 +26,15 @@ std::vector<std::string> splitKey(std::string_view key)
     return parts;
 }
 
-void deepMerge(nlohmann::json& into, const nlohmann::json& from)
+void deepMerge(Json& into, const Json& from)
 {
-    for (auto it = from.begin(); it != from.end(); ++it) {
-        if (it->is_object() && into.contains(it.key()) && into[it.key()].is_object()) {
-            deepMerge(into[it.key()], *it);
+    Json::Object& members = into.AsObject();
+    for (const auto& [key, value] : from.AsObject()) {
+        const auto it = members.find(key);
+        if (value.IsObject() && it != members.end() && it->second.IsObject()) {
+            deepMerge(it->second, value);
         } else {
-            into[it.key()] = *it;
+            members[key] = value;
         }
     }
 }
@@ -43,29 +47,31 @@ Settings& Settings::Instance()
     return settings;
 }
 
-Settings::Settings(nlohmann::json values) : m_values(std::move(values))
+Settings::Settings(Json values)
+    : m_values(std::move(values))
 {
-    if (!m_values.is_object()) {
+    if (!m_values.IsObject()) {
         throw std::runtime_error("Settings must be a JSON object");
     }
 }
 
 Settings Settings::Defaults()
 {
-    return Settings(nlohmann::json::parse(kDefaultSettingsJson));
+    return Settings(Json::Parse(kDefaultSettingsJson));
 }
 
 void Settings::MergeFile(const std::filesystem::path& file)
 {
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         throw std::runtime_error("Cannot read settings file " + file.string());
     }
-    nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::optional<Json> parsed = Json::TryParse(text);
+    if (!parsed || !parsed->IsObject()) {
         throw std::runtime_error("Settings file " + file.string() + " is not a JSON object");
     }
-    deepMerge(m_values, parsed);
+    deepMerge(m_values, *parsed);
 }
 
 void Settings::SetFromArgument(std::string_view assignment)
@@ -75,87 +81,94 @@ void Settings::SetFromArgument(std::string_view assignment)
         throw std::runtime_error("Expected key=value, got " + std::string(assignment));
     }
     const std::string text(assignment.substr(eq + 1));
-    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
-    Set(assignment.substr(0, eq), value.is_discarded() ? nlohmann::json(text) : value);
+    std::optional<Json> value = Json::TryParse(text);
+    Set(assignment.substr(0, eq), value ? std::move(*value) : Json(text));
 }
 
-void Settings::Set(std::string_view key, nlohmann::json value)
+void Settings::Set(std::string_view key, Json value)
 {
-    nlohmann::json* node = &m_values;
+    Json* node = &m_values;
     const auto parts = splitKey(key);
     for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-        nlohmann::json& child = (*node)[parts[i]];
-        if (!child.is_object()) {
-            child = nlohmann::json::object();
+        Json& child = node->AsObject()[parts[i]];
+        if (!child.IsObject()) {
+            child = Json::Object{};
         }
         node = &child;
     }
-    (*node)[parts.back()] = std::move(value);
+    node->AsObject()[parts.back()] = std::move(value);
 }
 
 bool Settings::Has(std::string_view key) const
 {
-    const nlohmann::json* node = &m_values;
+    const Json* node = &m_values;
     for (const auto& part : splitKey(key)) {
-        if (!node->is_object() || !node->contains(part)) {
+        node = node->Find(part);
+        if (node == nullptr) {
             return false;
         }
-        node = &(*node)[part];
     }
     return true;
 }
 
-const nlohmann::json& Settings::at(std::string_view key) const
+const Json& Settings::at(std::string_view key) const
 {
-    const nlohmann::json* node = &m_values;
+    const Json* node = &m_values;
     for (const auto& part : splitKey(key)) {
-        if (!node->is_object() || !node->contains(part)) {
+        node = node->Find(part);
+        if (node == nullptr) {
             throw std::runtime_error("Missing setting " + std::string(key));
         }
-        node = &(*node)[part];
     }
     return *node;
 }
 
 namespace {
-template <typename T> T typed(const nlohmann::json& value, std::string_view key, bool ok)
+
+const Json& typed(const Json& value, std::string_view key, bool ok)
 {
     if (!ok) {
         throw std::runtime_error("Setting " + std::string(key) + " has the wrong type");
     }
-    return value.get<T>();
+    return value;
 }
+
 } // namespace
 
 std::string Settings::GetString(std::string_view key) const
 {
     const auto& v = at(key);
-    return typed<std::string>(v, key, v.is_string());
+    return typed(v, key, v.IsString()).AsString();
 }
 
 int Settings::GetInt(std::string_view key) const
 {
     const auto& v = at(key);
-    return typed<int>(v, key, v.is_number_integer());
+    return typed(v, key, v.IsInteger()).AsInt();
 }
 
 double Settings::GetDouble(std::string_view key) const
 {
     const auto& v = at(key);
-    return typed<double>(v, key, v.is_number());
+    return typed(v, key, v.IsNumber()).AsDouble();
 }
 
 bool Settings::GetBool(std::string_view key) const
 {
     const auto& v = at(key);
-    return typed<bool>(v, key, v.is_boolean());
+    return typed(v, key, v.IsBool()).AsBool();
 }
 
 std::vector<std::string> Settings::GetStringList(std::string_view key) const
 {
     const auto& v = at(key);
-    const bool ok = v.is_array() && std::all_of(v.begin(), v.end(), [](const auto& e) { return e.is_string(); });
-    return typed<std::vector<std::string>>(v, key, ok);
+    const bool ok = v.IsArray()
+        && std::all_of(v.AsArray().begin(), v.AsArray().end(), [](const Json& e) { return e.IsString(); });
+    std::vector<std::string> texts;
+    for (const Json& item : typed(v, key, ok).AsArray()) {
+        texts.push_back(item.AsString());
+    }
+    return texts;
 }
 
 } // namespace Platform

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "platform/json/Json.h"
 
 namespace Platform {
 
@@ -18,7 +18,7 @@ public:
     static Settings& Instance();
 
     Settings() = default;
-    explicit Settings(nlohmann::json values);
+    explicit Settings(Json values);
 
     static Settings Defaults();
 
@@ -26,7 +26,7 @@ public:
     void MergeFile(const std::filesystem::path& file);
     // "key=value": the value is read as JSON when it parses, else taken as text.
     void SetFromArgument(std::string_view assignment);
-    void Set(std::string_view key, nlohmann::json value);
+    void Set(std::string_view key, Json value);
 
     bool Has(std::string_view key) const;
     // Each getter throws std::runtime_error("Missing setting <key>") or a type error naming the key.
@@ -36,12 +36,12 @@ public:
     bool GetBool(std::string_view key) const;
     std::vector<std::string> GetStringList(std::string_view key) const;
 
-    const nlohmann::json& Values() const { return m_values; }
+    const Json& Values() const { return m_values; }
 
 private:
-    const nlohmann::json& at(std::string_view key) const;
+    const Json& at(std::string_view key) const;
 
-    nlohmann::json m_values = nlohmann::json::object();
+    Json m_values = Json::Object{};
 };
 
 } // namespace Platform

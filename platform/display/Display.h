@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "platform/display/InputSource.h"
-
-struct SDL_Renderer;
-struct SDL_Surface;
+#include "platform/graphics/Canvas.h"
 
 namespace Engine {
 
@@ -21,11 +19,11 @@ struct DisplayEvents {
 };
 
 // Where frames are drawn: a window, or memory when headless. Chosen at start-up. Every frame is drawn on a
-// canvas of the design size (DesignSize.h) with an SDL renderer, so both backends show the same picture.
+// canvas of the design size (DesignSize.h), so both backends show the same picture.
 class Display {
 public:
     // Draws on the canvas; drawers run in the order they were added, over the clear colour.
-    using Drawer = std::function<void(SDL_Renderer&)>;
+    using Drawer = std::function<void(Platform::Canvas&)>;
 
     virtual ~Display() = default;
 
@@ -35,8 +33,10 @@ public:
     virtual void SaveScreenshot(const std::filesystem::path& file) = 0;
 
 protected:
-    static void drawCanvas(SDL_Renderer& renderer, const std::vector<Drawer>& drawers);
-    static void writePng(SDL_Surface& surface, const std::filesystem::path& file);
+    static constexpr Platform::Rgba ClearColour{24, 28, 40, 255};
+
+    // Runs every drawer on `canvas`; one that fails is logged and the next one runs.
+    static void runDrawers(Platform::Canvas& canvas, const std::vector<Drawer>& drawers);
 };
 
 } // namespace Engine

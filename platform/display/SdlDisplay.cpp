@@ -6,6 +6,8 @@
 
 #include "platform/display/DesignSize.h"
 #include "platform/display/Letterbox.h"
+#include "platform/display/Png.h"
+#include "platform/graphics/SdlCanvas.h"
 
 namespace Engine {
 namespace {
@@ -70,11 +72,12 @@ SdlDisplay::SdlDisplay(const std::string& title)
     if (!m_renderer) {
         fail("Could not make a renderer");
     }
-    m_canvas.reset(SDL_CreateTexture(
+    m_canvasTexture.reset(SDL_CreateTexture(
         m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, DesignWidth, DesignHeight));
-    if (!m_canvas) {
+    if (!m_canvasTexture) {
         fail("Could not make the canvas");
     }
+    m_canvas = std::make_unique<Platform::SdlCanvas>(*m_renderer);
 }
 
 SdlDisplay::~SdlDisplay() = default;
@@ -128,8 +131,10 @@ DisplayEvents SdlDisplay::PumpEvents()
 void SdlDisplay::DrawFrame(const std::vector<Drawer>& drawers)
 {
     SDL_Renderer* renderer = m_renderer.get();
-    SDL_SetRenderTarget(renderer, m_canvas.get());
-    drawCanvas(*renderer, drawers);
+    SDL_SetRenderTarget(renderer, m_canvasTexture.get());
+    m_canvas->BeginFrame(ClearColour);
+    runDrawers(*m_canvas, drawers);
+    m_canvas->EndFrame();
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
@@ -138,7 +143,7 @@ void SdlDisplay::DrawFrame(const std::vector<Drawer>& drawers)
     SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
     const Letterbox box = Letterbox::Fit(outputWidth, outputHeight);
     const SDL_Rect target{box.x, box.y, box.width, box.height};
-    SDL_RenderCopy(renderer, m_canvas.get(), nullptr, &target);
+    SDL_RenderCopy(renderer, m_canvasTexture.get(), nullptr, &target);
     SDL_RenderPresent(renderer);
 }
 
@@ -149,14 +154,14 @@ void SdlDisplay::SaveScreenshot(const std::filesystem::path& file)
     if (!surface) {
         fail("Could not make the screenshot surface");
     }
-    SDL_SetRenderTarget(m_renderer.get(), m_canvas.get());
+    SDL_SetRenderTarget(m_renderer.get(), m_canvasTexture.get());
     const int read
         = SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch);
     SDL_SetRenderTarget(m_renderer.get(), nullptr);
     if (read != 0) {
         fail("Could not read the last frame");
     }
-    writePng(*surface, file);
+    WritePng(*surface, file);
 }
 
 Vector2 SdlDisplay::toDesign(int windowX, int windowY) const

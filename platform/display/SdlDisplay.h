@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/display/Display.h"
 #include "platform/display/SdlDeleter.h"
+
+namespace Platform {
+class SdlCanvas;
+}
 
 namespace Engine {
 
@@ -35,7 +40,8 @@ private:
     VideoSubsystem m_video;
     SdlPtr<SDL_Window> m_window;
     SdlPtr<SDL_Renderer> m_renderer;
-    SdlPtr<SDL_Texture> m_canvas;
+    SdlPtr<SDL_Texture> m_canvasTexture;
+    std::unique_ptr<Platform::SdlCanvas> m_canvas;
 };
 
 } // namespace Engine

@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
-struct _TTF_Font;
+#include "platform/graphics/Canvas.h"
+
+namespace Platform {
+class Image;
+}
 
 namespace UI {
 
@@ -15,6 +19,16 @@ public:
     struct Face {
         std::string file;
         int index = 0;
+    };
+
+    // Text of one face and one colour, `x` pixels from the left of the picture. The runs of a line share the
+    // primary face's baseline; the line starts `lineTop` pixels from the top.
+    struct Run {
+        std::string text;
+        std::size_t face = 0;
+        Platform::Rgba colour;
+        int x = 0;
+        int lineTop = 0;
     };
 
     // Opens every face that can be opened (a face that cannot is logged once and skipped); throws
@@ -30,17 +44,16 @@ public:
     // The first face that has the character; the primary face when none has it.
     std::size_t FaceFor(char32_t codePoint) const;
     int Advance(std::size_t face, char32_t codePoint) const;
-    std::size_t FaceCount() const { return m_faces.size(); }
-    _TTF_Font* Handle(std::size_t face) const;
+    std::size_t FaceCount() const;
+    // The runs on a transparent picture of `width` x `height`; null when the picture cannot be made.
+    std::shared_ptr<const Platform::Image> Render(int width, int height, const std::vector<Run>& runs) const;
 
 private:
-    struct Closer {
-        void operator()(_TTF_Font* font) const;
-    };
+    struct OpenFaces;
 
     std::string m_name;
     int m_pixelSize;
-    std::vector<std::unique_ptr<_TTF_Font, Closer>> m_faces;
+    std::unique_ptr<OpenFaces> m_faces;
 };
 
 } // namespace UI

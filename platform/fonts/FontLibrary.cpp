@@ -14,20 +14,21 @@ namespace {
 
 std::vector<Font::Face> facesOf(const std::string& name)
 {
-    const nlohmann::json& values = Platform::Settings::Instance().Values();
-    const auto fonts = values.find("fonts");
-    if (fonts == values.end() || !fonts->contains("faces") || !(*fonts)["faces"].contains(name)) {
+    const Platform::Json* fonts = Platform::Settings::Instance().Values().Find("fonts");
+    const Platform::Json* faces = fonts != nullptr ? fonts->Find("faces") : nullptr;
+    const Platform::Json* entries = faces != nullptr ? faces->Find(name) : nullptr;
+    if (entries == nullptr) {
         throw std::runtime_error("No font named " + name + " in the setting fonts.faces");
     }
-    std::vector<Font::Face> faces;
-    for (const nlohmann::json& entry : (*fonts)["faces"][name]) {
-        std::filesystem::path file = entry.at("file").get<std::string>();
+    std::vector<Font::Face> found;
+    for (const Platform::Json& entry : entries->AsArray()) {
+        std::filesystem::path file = entry.At("file").AsString();
         if (file.is_relative()) {
             file = Platform::AppPaths::PackageDir() / file;
         }
-        faces.push_back({file.string(), entry.value("face", 0)});
+        found.push_back({file.string(), entry.IntOr("face", 0)});
     }
-    return faces;
+    return found;
 }
 
 } // namespace

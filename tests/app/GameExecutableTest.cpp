@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 #include <sys/wait.h>
+#include <utility>
 
 #include "tests/support/TempDir.h"
 
@@ -56,6 +57,22 @@ TEST(GameExecutable, HeadlessRunsRepeatExactly)
     EXPECT_EQ(shot.substr(1, 3), "PNG");
     EXPECT_EQ(shot.substr(16, 8), std::string("\0\0\x05\xa0\0\0\x02\xf8", 8)) << "1440 x 760";
     EXPECT_EQ(shot, readFile(second / "shot.png"));
+}
+
+// Drawing every frame changes neither the game nor the last picture.
+TEST(GameExecutable, DrawingEveryFrameGivesTheSameRunAndScreenshot)
+{
+    const TestSupport::TempDir shown;
+    const TestSupport::TempDir every;
+    const TestSupport::TempDir scripts;
+    std::ofstream(scripts / "input.txt") << "10 tap 700 380\n30 back\n";
+    const std::string args = "--headless --frames 90 --script '" + (scripts / "input.txt").string() + "'";
+    for (const auto& [dir, extra] : {std::pair{&shown, ""}, std::pair{&every, " --draw-every-frame"}}) {
+        const GameRun run = runGame(*dir, args + extra + " --screenshot '" + (*dir / "shot.png").string() + "'");
+        EXPECT_EQ(run.exitCode, 0) << readFile(*dir / "stderr.txt");
+        EXPECT_TRUE(contains(run.log, "Quit requested\nI Application quit after 90 frames")) << run.log;
+    }
+    EXPECT_EQ(readFile(shown / "shot.png"), readFile(every / "shot.png"));
 }
 
 TEST(GameExecutable, TimeLimitAndMissingDisplayBothEndThroughTheQuitPath)

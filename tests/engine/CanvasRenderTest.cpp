@@ -1,19 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 
-#include "platform/display/HeadlessDisplay.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "platform/display/HeadlessDisplay.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiHarness.h"
 
@@ -25,25 +24,15 @@ using Rgb = std::array<int, 3>;
 class Picture {
 public:
     explicit Picture(const std::filesystem::path& png)
-        : m_surface(IMG_Load(png.c_str()))
+        : m_pixels(png)
     {
-        if (m_surface != nullptr) {
-            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(m_surface, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(m_surface);
-            m_surface = rgba;
-        }
     }
-    ~Picture() { SDL_FreeSurface(m_surface); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
 
-    bool Loaded() const { return m_surface != nullptr; }
+    bool Loaded() const { return m_pixels.Loaded(); }
     // At a point of widget space (origin mid-canvas, y up).
     Rgb At(float x, float y) const
     {
-        const int px = static_cast<int>(x + 720);
-        const int py = static_cast<int>(380 - y);
-        const auto* p = static_cast<const std::uint8_t*>(m_surface->pixels) + py * m_surface->pitch + px * 4;
+        const auto p = m_pixels.At(static_cast<int>(x + 720), static_cast<int>(380 - y));
         return {p[0], p[1], p[2]};
     }
     // Distinct colours inside a widget-space rectangle.
@@ -59,7 +48,7 @@ public:
     }
 
 private:
-    SDL_Surface* m_surface;
+    TestSupport::Screenshot m_pixels;
 };
 
 UI::Label& label(
@@ -189,8 +178,8 @@ TEST(CanvasRenderer, RendersAnUnchangedLabelOnlyOnce)
     Engine::HeadlessDisplay display;
     UI::Painter painter;
     const auto frame = [&] {
-        display.DrawFrame({[&](SDL_Renderer& renderer) {
-            painter.BeginFrame(renderer);
+        display.DrawFrame({[&](Platform::Canvas& canvas) {
+            painter.BeginFrame(canvas);
             label.Draw(painter, label.WorldRect(), 1);
             painter.EndFrame();
         }});
@@ -205,4 +194,43 @@ TEST(CanvasRenderer, RendersAnUnchangedLabelOnlyOnce)
     label.SetAlpha(0.5f);
     frame();
     EXPECT_EQ(painter.TextRenders(), 2) << "fading needs no new texture";
+}
+
+// A headless run draws only the frame a screenshot shows; the screenshot is the one drawing every frame gives,
+// also when the last frame changed the picture (a new text, an animated figure, a moved sprite).
+TEST(CanvasRenderer, AScreenshotShowsTheLastFrameWhetherOrNotEveryFrameWasDrawn)
+{
+    const TestSupport::TempDir dir;
+    const auto run = [&](Engine::HeadlessDisplay::Drawing drawing, const std::string& name) {
+        TestSupport::UiHarness ui(drawing);
+        auto& hero = ui.Object("hero").AddComponent<Skeletal::SkeletonAnimation>();
+        hero.SetSkeleton("Novice");
+        hero.SetAnimation("walking", true);
+        auto& gold = ui.Object("gold").AddComponent<UI::Label>();
+        gold.SetFontSize(40);
+        gold.SetText("Gold 1");
+        gold.GetTransform().SetLocalPosition({-300, 200, 0});
+        auto& coin = ui.Object("coin").AddComponent<UI::Sprite>();
+        coin.SetSpriteName("ui_main_4");
+        coin.MakePixelPerfect();
+        ui.RunFrames(7);
+        gold.SetText("Gold 2");
+        coin.GetTransform().SetLocalPosition({200, -100, 0});
+        ui.RunFrames(1);
+        ui.Loop().SaveScreenshot(dir / name);
+    };
+    run(Engine::HeadlessDisplay::Drawing::EveryFrame, "every.png");
+    run(Engine::HeadlessDisplay::Drawing::WhenShown, "shown.png");
+
+    const TestSupport::Screenshot every(dir / "every.png");
+    const TestSupport::Screenshot shown(dir / "shown.png");
+    ASSERT_TRUE(every.Loaded() && shown.Loaded());
+    int differing = 0;
+    for (int y = 0; y < every.Height(); ++y) {
+        for (int x = 0; x < every.Width(); ++x) {
+            differing += every.At(x, y) == shown.At(x, y) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(every.At(920, 480), every.At(0, 0)) << "the coin is drawn where the last frame put it";
 }

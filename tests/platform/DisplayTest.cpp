@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <array>
 #include <cstdlib>
 
@@ -9,6 +8,7 @@
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/display/Letterbox.h"
 #include "platform/display/SdlDisplay.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -17,25 +17,18 @@ using Rgba = std::array<int, 4>;
 
 Rgba pixelOf(const std::filesystem::path& png, int x, int y)
 {
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    if (loaded == nullptr) {
-        ADD_FAILURE() << "cannot read " << png << ": " << SDL_GetError();
+    const TestSupport::Screenshot picture(png);
+    if (!picture.Loaded()) {
+        ADD_FAILURE() << "cannot read " << png;
         return {};
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
-    const Rgba result{p[0], p[1], p[2], p[3]};
-    SDL_FreeSurface(rgba);
-    return result;
+    return picture.At(x, y);
 }
 
 // Paints a red square at (100, 100) of 10 x 10.
-void redSquare(SDL_Renderer& renderer)
+void redSquare(Platform::Canvas& canvas)
 {
-    SDL_SetRenderDrawColor(&renderer, 255, 0, 0, 255);
-    const SDL_Rect square{100, 100, 10, 10};
-    SDL_RenderFillRect(&renderer, &square);
+    canvas.FillRect({100, 100, 10, 10}, {255, 0, 0, 255});
 }
 
 } // namespace
@@ -60,15 +53,22 @@ TEST(Letterbox, FitsTheDesignCanvasCentredWithBars)
 
 TEST(HeadlessDisplay, DrawsTheDrawersOverTheClearColourIntoTheScreenshot)
 {
-    const TestSupport::TempDir dir;
-    Engine::HeadlessDisplay display;
-    display.DrawFrame({redSquare});
-    display.SaveScreenshot(dir / "frame.png");
-    EXPECT_EQ(pixelOf(dir / "frame.png", 105, 105), (Rgba{255, 0, 0, 255}));
-    const Rgba clear = pixelOf(dir / "frame.png", 0, 0);
-    EXPECT_NE(clear, (Rgba{255, 0, 0, 255}));
-    EXPECT_EQ(clear[3], 255);
-    EXPECT_THROW(display.SaveScreenshot(dir / "missing/folder/frame.png"), std::runtime_error);
+    for (const auto drawing :
+        {Engine::HeadlessDisplay::Drawing::WhenShown, Engine::HeadlessDisplay::Drawing::EveryFrame}) {
+        const TestSupport::TempDir dir;
+        Engine::HeadlessDisplay display(drawing);
+        display.DrawFrame({redSquare});
+        display.SaveScreenshot(dir / "frame.png");
+        EXPECT_EQ(pixelOf(dir / "frame.png", 105, 105), (Rgba{255, 0, 0, 255}));
+        const Rgba clear = pixelOf(dir / "frame.png", 0, 0);
+        EXPECT_NE(clear, (Rgba{255, 0, 0, 255}));
+        EXPECT_EQ(clear[3], 255);
+        EXPECT_THROW(display.SaveScreenshot(dir / "missing/folder/frame.png"), std::runtime_error);
+        // A later frame without the square replaces it.
+        display.DrawFrame({});
+        display.SaveScreenshot(dir / "empty.png");
+        EXPECT_EQ(pixelOf(dir / "empty.png", 105, 105), clear);
+    }
 }
 
 // The window backend, on SDL's dummy video driver: no real screen needed.

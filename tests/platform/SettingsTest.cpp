@@ -16,7 +16,7 @@ TEST(Settings, FileAndArgumentsOverrideDefaultsDeeply)
 {
     TestSupport::TempDir dir;
     std::ofstream(dir / "s.json") << R"({"app": {"version": "9"}, "time": {"servers": ["a", "b"]}})";
-    Settings s(nlohmann::json{{"app", {{"name", "x"}, {"version", "1"}}}});
+    Settings s(Platform::Json::Parse(R"({"app": {"name": "x", "version": "1"}})"));
     s.MergeFile(dir / "s.json");
     s.SetFromArgument("net.retries=3");
     s.SetFromArgument("net.host=example.test");
@@ -32,7 +32,7 @@ TEST(Settings, MissingOrMistypedKeysAndBadFilesAreErrors)
 {
     TestSupport::TempDir dir;
     std::ofstream(dir / "bad.json") << "{ not json";
-    Settings s(nlohmann::json{{"n", 1}});
+    Settings s(Platform::Json::Parse(R"({"n": 1})"));
 
     EXPECT_FALSE(s.Has("m.x"));
     EXPECT_THROW(s.GetString("m.x"), std::runtime_error);

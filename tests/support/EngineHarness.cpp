@@ -1,11 +1,9 @@
 #include "tests/support/EngineHarness.h"
 
-#include "platform/display/HeadlessDisplay.h"
-
 namespace TestSupport {
 
-EngineHarness::EngineHarness()
-    : m_loop(m_clock.Clock(), std::make_unique<Engine::HeadlessDisplay>())
+EngineHarness::EngineHarness(Engine::HeadlessDisplay::Drawing drawing)
+    : m_loop(m_clock.Clock(), std::make_unique<Engine::HeadlessDisplay>(drawing))
 {
 }
 

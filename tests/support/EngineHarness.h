@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EngineLoop.h"
+#include "platform/display/HeadlessDisplay.h"
 #include "tests/support/InstalledClock.h"
 
 namespace TestSupport {
@@ -12,7 +13,7 @@ public:
     // Exact in binary, so sums of frame times compare exactly.
     static constexpr double FrameTime = 1.0 / 64;
 
-    EngineHarness();
+    explicit EngineHarness(Engine::HeadlessDisplay::Drawing drawing = Engine::HeadlessDisplay::Drawing::WhenShown);
 
     Engine::EngineLoop& Loop() { return m_loop; }
     Platform::ManualClock& Clock() { return m_clock.Clock(); }

@@ -6,8 +6,9 @@
 
 namespace TestSupport {
 
-UiHarness::UiHarness()
-    : m_touches(Loop())
+UiHarness::UiHarness(Engine::HeadlessDisplay::Drawing drawing)
+    : EngineHarness(drawing)
+    , m_touches(Loop())
 {
     UI::UISystem::Install(Loop());
     Engine::SceneManager::RegisterScene("UiTest", [](Engine::Scene&) {});

@@ -12,7 +12,7 @@ namespace TestSupport {
 // with Object() wake at once; touches are scripted in widget space.
 class UiHarness : public EngineHarness {
 public:
-    UiHarness();
+    explicit UiHarness(Engine::HeadlessDisplay::Drawing drawing = Engine::HeadlessDisplay::Drawing::WhenShown);
 
     // A new object in the active scene, under `parent` when given.
     Engine::GameObject& Object(const std::string& name, Engine::GameObject* parent = nullptr);

@@ -1,0 +1,37 @@
+#include "platform/graphics/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/graphics/ImagePixels.h"
+
+namespace Platform {
+
+Image::Image(std::unique_ptr<Pixels> pixels)
+    : m_pixels(std::move(pixels))
+{
+}
+
+Image::~Image() = default;
+
+std::shared_ptr<const Image> Image::Decode(const std::vector<std::uint8_t>& bytes)
+{
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Engine::SdlPtr<SDL_Surface> surface(IMG_Load_RW(stream, 1));
+    if (!surface) {
+        return nullptr;
+    }
+    return std::make_shared<const Image>(std::make_unique<Pixels>(Pixels{std::move(surface)}));
+}
+
+int Image::Width() const
+{
+    return m_pixels->surface->w;
+}
+
+int Image::Height() const
+{
+    return m_pixels->surface->h;
+}
+
+} // namespace Platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/display/SdlDeleter.h"
+#include "platform/graphics/Canvas.h"
+
+namespace Platform {
+
+// Draws on an SDL renderer's current target. Keeps a texture for each image it has drawn, for as long as the
+// image lives, so the textures go with the renderer they belong to. Lives no longer than the renderer.
+class SdlCanvas final : public Canvas {
+public:
+    explicit SdlCanvas(SDL_Renderer& renderer);
+    ~SdlCanvas() override;
+
+    // Clears the target to `colour` and starts a frame.
+    void BeginFrame(Rgba colour);
+    // Lifts the clip and lets go of the textures of images that are gone.
+    void EndFrame();
+
+    void SetClip(const PixelRect& area) override;
+    void ClearClip() override;
+    void FillRect(const CanvasRect& area, Rgba colour) override;
+    void FillPolygon(const std::vector<Engine::Vector2>& points, Rgba colour) override;
+    void DrawImage(const std::shared_ptr<const Image>& image, const PixelRect& source, const CanvasRect& target,
+        Rgba tint, bool flipX) override;
+    void DrawImageFan(
+        const std::shared_ptr<const Image>& image, const std::vector<CanvasVertex>& vertices, Rgba tint) override;
+
+private:
+    struct Texture {
+        std::weak_ptr<const Image> image;
+        Engine::SdlPtr<SDL_Texture> texture;
+    };
+
+    // Null when the renderer cannot take the image.
+    SDL_Texture* textureOf(const std::shared_ptr<const Image>& image, Rgba tint);
+
+    SDL_Renderer& m_renderer;
+    std::map<const Image*, Texture> m_textures;
+};
+
+} // namespace Platform
