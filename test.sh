@@ -1,26 +1,40 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the test configuration (ASan + UBSan) and runs every test; on the way the
-# concurrency tests run under ThreadSanitizer and every fuzz target runs briefly.
+# Installs what is missing, builds the test configuration (ASan + UBSan) and runs every test; on the way the tests
+# run shuffled in the optimised build, the threaded tests run under ThreadSanitizer and every fuzz target runs briefly.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/check-layers.sh # includes follow the direction of the layers
 source scripts/deps.sh
 vk_install_deps
 
+# The sanitizer build (ASan + UBSan); its tests run last.
 build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVK_SANITIZE=ON -DVK_BENCH=OFF
 cmake --build "$build" --parallel "$(vk_jobs)"
 
-# The concurrency tests under ThreadSanitizer, which also reports locks taken in inconsistent order.
-# Only the framework and data tests are built there, to keep the run short.
+# The optimised configuration ./run.sh uses, tests included. Each test executable runs once, whole, in a random
+# order, so a test that leans on what another left behind in the process fails here; the seed in its log
+# (--gtest_random_seed) repeats the order.
+release=build/release-tests
+cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVK_BENCH=OFF
+cmake --build "$release" --parallel "$(vk_jobs)"
+for tests in "$release"/tests/tests_*; do
+  [ -x "$tests" ] || continue
+  log="$tests.shuffled.log"
+  if ! VK_SOURCE_DIR="$PWD" "$tests" --gtest_shuffle --gtest_brief=1 \
+    > "$log" 2>&1; then
+    echo "$(basename "$tests") failed in a shuffled run:"; grep -m1 "seed of" "$log"; tail -n 60 "$log"; exit 1
+  fi
+  echo "Shuffled $(basename "$tests"): $(grep -m1 "PASSED" "$log")"
+done
+
+# The tests labelled "threads" (those of every layer that runs threads, tests/CMakeLists.txt) under
+# ThreadSanitizer, which also reports locks taken in inconsistent order.
 tsan=build/tsan
 cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVK_TSAN=ON -DVK_SANITIZE=OFF -DVK_BENCH=OFF
-cmake --build "$tsan" --parallel "$(vk_jobs)" --target tests_framework tests_data
-export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
-"$tsan/tests/tests_framework" --gtest_brief=1 \
-  --gtest_filter='*Concurrency*:TaskManager*:QMUtil*:LazyRequest*:NTPClient*:DataFile*'
-"$tsan/tests/tests_data" --gtest_brief=1 --gtest_filter='*Concurrency*:*OnAnotherThread*:*APeriodicSave*'
-unset TSAN_OPTIONS
+cmake --build "$tsan" --parallel "$(vk_jobs)" --target tests_threads
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest --test-dir "$tsan" --label-regex '^threads$' \
+  --no-tests=error --output-on-failure --parallel "$(vk_jobs)" --timeout 300
 
 # A short fuzzing run of every libFuzzer target from its seed corpus, all at once; finds go to build/fuzz/.
 fuzz=build/fuzz
@@ -42,6 +56,7 @@ for entry in "${pids[@]}"; do
 done
 echo "Fuzzing: ${#pids[@]} targets ran clean."
 
+# Every test of the sanitizer build, leaks included, each in a process of its own.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure --parallel "$(vk_jobs)" --timeout 300

@@ -41,10 +41,10 @@ function(vk_layer)
   target_link_libraries(vk_${layer} PUBLIC ${VK_LAYER_BELOW} ${L_DEPS} PRIVATE ${L_PRIVATE_DEPS})
 endfunction()
 
-# One GoogleTest executable per folder under tests/.
-#   vk_test_folder(<folder> DEPS <libs...>)
+# One GoogleTest executable per folder under tests/; its tests carry the ctest label given.
+#   vk_test_folder(<folder> DEPS <libs...> [LABEL <label>])
 function(vk_test_folder folder)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "LABEL" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
@@ -55,6 +55,11 @@ function(vk_test_folder folder)
   if(TARGET vk_assets)
     add_dependencies(${target} vk_assets)
   endif()
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "VK_SOURCE_DIR=${CMAKE_SOURCE_DIR};VK_PACKAGE_DIR=${VK_PACKAGE_DIR}")
+  # Every property takes one value here: a list would be split into names and values. The package folder needs no
+  # variable, the build compiles it in (platform/config/AppPaths).
+  set(properties ENVIRONMENT "VK_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  if(T_LABEL)
+    list(APPEND properties LABELS ${T_LABEL})
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
 endfunction()

@@ -17,7 +17,7 @@ struct Touch {
     TouchPhase phase;
 };
 
-// The player's input in this frame: one touch (the mouse in a window) and the Android back key (Escape).
+// The player's input in this frame: one touch (the mouse in a window) and the back key (Escape).
 class Input {
 public:
     // Empty, or the one touch with its phase in this frame.

@@ -11,7 +11,7 @@ public:
     using Callback = std::function<void(const std::string&)>;
 
     // Asks the device for its install code. Also runs once by itself before the first use of this class, so
-    // the director's call at its start is the second request, as on the phone.
+    // the director's call at its start is the second request.
     static void Init();
     // The install code: "empty" until the device has answered, "failed" when the request could not be made.
     static std::string GetCode();

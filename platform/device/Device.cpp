@@ -1,13 +1,13 @@
 #include "platform/device/Device.h"
 
-#include <stdexcept>
+#include "platform/ServiceLocator.h"
 
 namespace Platform {
 namespace {
 
-std::unique_ptr<Device>& installed()
+ServiceLocator<Device>& locator()
 {
-    static std::unique_ptr<Device> device;
+    static ServiceLocator<Device> device("device", nullptr);
     return device;
 }
 
@@ -15,16 +15,12 @@ std::unique_ptr<Device>& installed()
 
 Device& Device::Instance()
 {
-    auto& device = installed();
-    if (!device) {
-        throw std::logic_error("No device installed");
-    }
-    return *device;
+    return locator().Instance();
 }
 
 void Device::SetInstance(std::unique_ptr<Device> device)
 {
-    installed() = std::move(device);
+    locator().Install(std::move(device));
 }
 
 } // namespace Platform

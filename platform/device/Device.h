@@ -26,8 +26,8 @@ public:
 
     virtual ~Device() = default;
 
-    // Each answer comes later on the device's own thread, as a phone's UI thread gives it, so an answer
-    // should do no more than store the value for the main thread to poll.
+    // Each answer comes later on a thread of the device's, never the caller's, so an answer should do no more
+    // than store the value for the main thread to poll.
     virtual void GetCode(Answer answer) = 0;
     virtual void GetCountry(Answer answer) = 0;
     virtual void GetPushToken(Answer answer) = 0;

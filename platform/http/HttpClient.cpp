@@ -211,4 +211,9 @@ void HttpClient::Poll()
     });
 }
 
+std::size_t HttpClient::InFlight() const
+{
+    return m_impl->running.size();
+}
+
 } // namespace Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -45,6 +46,8 @@ public:
     // Starts the request without waiting for anything. Throws std::runtime_error when it cannot be set up.
     std::shared_ptr<HttpRequestHandle> Send(const HttpRequest& request);
     void Poll();
+    // Requests started and not yet finished or dropped.
+    std::size_t InFlight() const;
 
 private:
     struct Impl;

@@ -88,6 +88,9 @@ public:
     std::string StringOr(std::string_view key, const std::string& fallback) const;
     int IntOr(std::string_view key, int fallback) const;
 
+    // The same type and the same contents; a whole and a fractional number are different values.
+    friend bool operator==(const Json&, const Json&) = default;
+
 private:
     const char* typeName() const;
 

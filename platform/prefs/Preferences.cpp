@@ -1,13 +1,15 @@
 #include "platform/prefs/Preferences.h"
 
+#include "platform/ServiceLocator.h"
 #include "platform/prefs/MemoryPreferences.h"
 
 namespace Platform {
 namespace {
 
-std::unique_ptr<Preferences>& installed()
+ServiceLocator<Preferences>& locator()
 {
-    static std::unique_ptr<Preferences> preferences;
+    static ServiceLocator<Preferences> preferences(
+        "preferences", []() -> std::unique_ptr<Preferences> { return std::make_unique<MemoryPreferences>(); });
     return preferences;
 }
 
@@ -15,16 +17,12 @@ std::unique_ptr<Preferences>& installed()
 
 Preferences& Preferences::Instance()
 {
-    auto& preferences = installed();
-    if (!preferences) {
-        preferences = std::make_unique<MemoryPreferences>();
-    }
-    return *preferences;
+    return locator().Instance();
 }
 
 void Preferences::SetInstance(std::unique_ptr<Preferences> preferences)
 {
-    installed() = std::move(preferences);
+    locator().Install(std::move(preferences));
 }
 
 } // namespace Platform

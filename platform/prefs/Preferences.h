@@ -26,6 +26,7 @@ public:
 
     // The store the game uses: an in-memory one until start-up installs the stored one.
     static Preferences& Instance();
+    // Installs `preferences`; nullptr goes back to a fresh, empty in-memory store.
     static void SetInstance(std::unique_ptr<Preferences> preferences);
 };
 

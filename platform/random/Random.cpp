@@ -1,13 +1,15 @@
 #include "platform/random/Random.h"
 
+#include "platform/ServiceLocator.h"
 #include "platform/random/SeededRandom.h"
 
 namespace Platform {
 namespace {
 
-std::unique_ptr<Random>& installed()
+ServiceLocator<Random>& locator()
 {
-    static std::unique_ptr<Random> source;
+    static ServiceLocator<Random> source(
+        "random source", []() -> std::unique_ptr<Random> { return std::make_unique<SeededRandom>(); });
     return source;
 }
 
@@ -15,16 +17,12 @@ std::unique_ptr<Random>& installed()
 
 Random& Random::Instance()
 {
-    auto& source = installed();
-    if (!source) {
-        source = std::make_unique<SeededRandom>();
-    }
-    return *source;
+    return locator().Instance();
 }
 
 void Random::SetInstance(std::unique_ptr<Random> source)
 {
-    installed() = std::move(source);
+    locator().Install(std::move(source));
 }
 
 } // namespace Platform

@@ -448,8 +448,9 @@ std::string formatInteger(bool negative, std::uint64_t magnitude, std::string_vi
 }
 
 template <typename T> struct FloatDigits;
-// Custom formats see only 15 (double) or 7 (float) significant digits, as the original runtime does; the
-// general form switches to an exponent beyond 17 (double) or 9 (float) integer digits.
+// Custom formats see only 15 (double) or 7 (float) significant digits, the ones the type holds reliably, so a long
+// pattern shows zeros past them rather than binary noise; the general form switches to an exponent beyond 17
+// (double) or 9 (float) integer digits.
 template <> struct FloatDigits<double> {
     static constexpr int custom = 15;
     static constexpr int roundTrip = 17;

@@ -6,7 +6,8 @@
 
 namespace Platform {
 
-// Numbers as text, exactly as the invariant culture of the game's original runtime writes them.
+// Numbers as text in one fixed form whatever the system's language ('.' before the decimals, ',' between groups of
+// three), so the number patterns of the texts and tables show the same on every machine.
 // Formats: empty, "G" or "R" (the general form), "D"/"Dn" (integers only), "F"/"Fn", "N"/"Nn", and custom
 // patterns built from '0', '#', '.', ',', '%', ';' sections, quoted literals and backslash escapes.
 // Anything else (scientific notation, currency, hexadecimal ...) throws std::runtime_error.

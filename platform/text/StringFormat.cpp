@@ -8,7 +8,8 @@ namespace Platform {
 
 namespace {
 
-// Indices and alignments stop at six digits, as in the original runtime.
+// Indices and alignments stop at six digits: a longer one is a malformed pattern, not a reason to pad a million
+// characters.
 constexpr std::size_t kNumberLimit = 1000000;
 
 struct Item {
@@ -93,7 +94,8 @@ private:
     std::size_t& m_pos;
 };
 
-// Alignment counts UTF-16 code units, as the original runtime's strings do.
+// Alignment counts UTF-16 code units (a character beyond U+FFFF counts two), the measure the game's text patterns
+// are written against, so their padded columns keep their widths.
 std::size_t utf16Length(std::string_view text)
 {
     std::size_t length = 0;

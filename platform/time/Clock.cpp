@@ -4,6 +4,8 @@
 #include <ctime>
 #include <thread>
 
+#include "platform/ServiceLocator.h"
+
 namespace Platform {
 namespace {
 
@@ -36,9 +38,10 @@ public:
     void Sleep(int milliseconds) override { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 };
 
-std::unique_ptr<Clock>& installed()
+ServiceLocator<Clock>& locator()
 {
-    static std::unique_ptr<Clock> clock;
+    static ServiceLocator<Clock> clock(
+        "clock", []() -> std::unique_ptr<Clock> { return std::make_unique<SystemClock>(); });
     return clock;
 }
 
@@ -52,13 +55,12 @@ Clock& Clock::System()
 
 Clock& Clock::Instance()
 {
-    auto& clock = installed();
-    return clock ? *clock : System();
+    return locator().Instance();
 }
 
 void Clock::SetInstance(std::unique_ptr<Clock> clock)
 {
-    installed() = std::move(clock);
+    locator().Install(std::move(clock));
 }
 
 } // namespace Platform

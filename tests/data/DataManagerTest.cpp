@@ -137,6 +137,21 @@ ByteList imageOfRecords(std::int32_t version)
     return imageOf(version, SavedBytes(CommonStatus::Instance()), block2.Bytes());
 }
 
+// The records' current state as a version-3 image whose last record, the coin research, has a damaged tag: a load
+// fails there, after every record before it has read its part.
+ByteList imageWithADamagedLastRecord()
+{
+    ByteBuilder block2;
+    for (const SlaveRecord& slave : slaveRecords()) {
+        ByteList saved = SavedBytes(*slave.record);
+        if (slave.tag == CoinResearchStatus::Signature) {
+            saved[0] ^= 0xFF;
+        }
+        block2.Append(saved);
+    }
+    return imageOf(3, SavedBytes(CommonStatus::Instance()), block2.Bytes());
+}
+
 // The little-endian word at the start of the bytes.
 std::uint32_t firstWord(const ByteList& bytes)
 {
@@ -297,15 +312,7 @@ TEST_F(DataManagerTest, ADamagedPreferenceCopyFallsBackToTheSaveFile)
 
     CommonStatus::Instance().Gold.SetValue(77);
     BattleTowerStatus::Instance().Clear(9);
-    ByteBuilder block2;
-    for (const SlaveRecord& slave : slaveRecords()) {
-        ByteList saved = SavedBytes(*slave.record);
-        if (slave.tag == CoinResearchStatus::Signature) {
-            saved[0] ^= 0xFF;
-        }
-        block2.Append(saved);
-    }
-    PutInPrefs(imageOf(3, SavedBytes(CommonStatus::Instance()), block2.Bytes()));
+    PutInPrefs(imageWithADamagedLastRecord());
 
     newRecords();
     Start();
@@ -318,15 +325,7 @@ TEST_F(DataManagerTest, ANewGameSetsEveryRecordUp)
 {
     const std::vector<ByteList> fresh = snapshot();
     playSomeGame();
-    ByteBuilder block2;
-    for (const SlaveRecord& slave : slaveRecords()) {
-        ByteList saved = SavedBytes(*slave.record);
-        if (slave.tag == CoinResearchStatus::Signature) {
-            saved[0] ^= 0xFF;
-        }
-        block2.Append(saved);
-    }
-    PutInSaveFile(imageOf(3, SavedBytes(CommonStatus::Instance()), block2.Bytes()));
+    PutInSaveFile(imageWithADamagedLastRecord());
 
     Start();
     const std::vector<ByteList> started = snapshot();

@@ -1,4 +1,3 @@
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -51,14 +50,8 @@ protected:
         return manager;
     }
 
-    template <typename Done> void RunUntil(Done done)
-    {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < giveUp) {
-            phone.Engine().RunFrames(1);
-        }
-        ASSERT_TRUE(done());
-    }
+    // The clock stands still while a request is in flight.
+    template <typename Done> void RunUntil(Done done) { ASSERT_TRUE(phone.Engine().RunUntil(done)); }
 
     bool Toasted(const std::string& key) const
     {

@@ -3,11 +3,6 @@
 #include <memory>
 #include <string>
 
-#include <arpa/inet.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "framework/model/DirectorBase.h"
@@ -20,6 +15,7 @@
 #include "platform/prefs/Preferences.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/LoopbackUdpSocket.h"
 #include "tests/support/FakeDevice.h"
 
 using QMModel::TaskManager;
@@ -72,35 +68,18 @@ class SilentTimeServer {
 public:
     SilentTimeServer()
     {
-        m_fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
-            || ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-            throw std::runtime_error("Could not bind the time server");
-        }
         auto& settings = Platform::Settings::Instance();
         settings.Set("time.servers", std::vector<std::string>{"127.0.0.1"});
-        settings.Set("time.port", ntohs(address.sin_port));
+        settings.Set("time.port", m_socket.Port());
         settings.Set("time.receiveTimeoutMs", 20);
     }
-    ~SilentTimeServer()
-    {
-        Platform::Settings::Instance() = m_saved;
-        ::close(m_fd);
-    }
+    ~SilentTimeServer() { Platform::Settings::Instance() = m_saved; }
 
-    bool Queried() const
-    {
-        pollfd request{m_fd, POLLIN, 0};
-        return ::poll(&request, 1, 0) == 1;
-    }
+    bool Queried() const { return m_socket.HasDatagram(); }
 
 private:
     const Platform::Settings m_saved = Platform::Settings::Instance();
-    int m_fd = -1;
+    const TestSupport::LoopbackUdpSocket m_socket;
 };
 
 // Blocks until the task thread has run every job scheduled before this call.

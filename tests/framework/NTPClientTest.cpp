@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <ctime>
@@ -5,83 +6,27 @@
 #include <thread>
 #include <vector>
 
-#include <arpa/inet.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "framework/model/NTPClient.h"
 #include "platform/config/Settings.h"
 #include "tests/support/InstalledClock.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/LoopbackUdpServer.h"
 
 using QMModel::NTPClient;
 using namespace std::chrono;
-using Packet = std::vector<std::uint8_t>;
+using TestSupport::LoopbackUdpServer;
+using Packet = LoopbackUdpServer::Packet;
 
 namespace {
 
-// Answers the n-th request with the n-th reply; an empty reply stays silent. 127.0.0.1 only.
-class TimeResponder {
-public:
-    explicit TimeResponder(std::vector<std::optional<Packet>> replies)
-        : m_replies(std::move(replies))
-    {
-        m_fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
-            || ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-            throw std::runtime_error("Could not bind the time responder");
-        }
-        m_port = ntohs(address.sin_port);
-        m_thread = std::thread([this] { serve(); });
-    }
-
-    ~TimeResponder()
-    {
-        ::shutdown(m_fd, SHUT_RDWR);
-        m_thread.join();
-        ::close(m_fd);
-    }
-
-    int Port() const { return m_port; }
-    int Requests() const { return m_requests; }
-    int WellFormedRequests() const { return m_wellFormed; }
-
-private:
-    void serve()
-    {
-        for (std::size_t n = 0;; ++n) {
-            std::uint8_t request[64];
-            sockaddr_in peer{};
-            socklen_t length = sizeof peer;
-            const ssize_t got
-                = ::recvfrom(m_fd, request, sizeof request, 0, reinterpret_cast<sockaddr*>(&peer), &length);
-            if (got <= 0) {
-                return;
-            }
-            ++m_requests;
-            if (got == 48 && request[0] == 0x1B) {
-                ++m_wellFormed;
-            }
-            if (n < m_replies.size() && m_replies[n]) {
-                ::sendto(
-                    m_fd, m_replies[n]->data(), m_replies[n]->size(), 0, reinterpret_cast<sockaddr*>(&peer), length);
-            }
-        }
-    }
-
-    std::vector<std::optional<Packet>> m_replies;
-    int m_fd = -1;
-    int m_port = 0;
-    std::atomic<int> m_requests{0};
-    std::atomic<int> m_wellFormed{0};
-    std::thread m_thread;
-};
+// The requests that are what a client sends: 48 bytes, version 3, client mode.
+int wellFormed(const std::vector<Packet>& requests)
+{
+    return static_cast<int>(std::count_if(requests.begin(), requests.end(),
+        [](const Packet& request) { return request.size() == 48 && request[0] == 0x1B; }));
+}
 
 Packet reply(std::uint32_t seconds, std::uint32_t fraction, std::uint8_t stratum = 2, std::size_t size = 48)
 {
@@ -110,13 +55,13 @@ protected:
     {
         setenv("TZ", "JST-9", 1);
         tzset();
-        // Start from "not loaded" whatever ran before in this process.
-        UseServers({}, 123);
-        NTPClient::LoadRealTime();
+        forgetNetworkTime();
     }
 
     ~NTPClientTest() override
     {
+        // The next test in this process, whichever it is, sees no network time.
+        forgetNetworkTime();
         Platform::Settings::Instance() = m_savedSettings;
         unsetenv("TZ");
         tzset();
@@ -133,6 +78,13 @@ protected:
     TestSupport::InstalledClock m_clock{63800000000000, 100'000};
 
 private:
+    // A query to no server leaves the client "not loaded".
+    static void forgetNetworkTime()
+    {
+        UseServers({}, 123);
+        NTPClient::LoadRealTime();
+    }
+
     const Platform::Settings m_savedSettings = Platform::Settings::Instance();
 };
 
@@ -141,7 +93,7 @@ private:
 TEST_F(NTPClientTest, AnswerIsPublishedWithItsFlagAndAdvancesWithRealTime)
 {
     TestSupport::LogCapture log;
-    TimeResponder responder({reply(kSeconds2024, kHalf)});
+    LoopbackUdpServer responder({reply(kSeconds2024, kHalf)});
     UseServers({"no-such-host.invalid", "127.0.0.1"}, responder.Port());
     const auto synced = utc(2024, 1, 1, 0h, 0min, 500ms);
 
@@ -160,7 +112,7 @@ TEST_F(NTPClientTest, AnswerIsPublishedWithItsFlagAndAdvancesWithRealTime)
     m_clock.Clock().AdvanceMilliseconds(10'000);
     EXPECT_EQ(NTPClient::CurrentTimeInUniversal(), synced + 10s);
     EXPECT_EQ(NTPClient::CurrentTime().time_since_epoch(), (synced + 10s + 9h).time_since_epoch());
-    EXPECT_EQ(responder.WellFormedRequests(), 1);
+    EXPECT_EQ(wellFormed(responder.Received()), 1);
     EXPECT_TRUE(log.Contains("NTP time sync result :True"));
 }
 
@@ -174,7 +126,7 @@ TEST_F(NTPClientTest, TopBitOfTheSecondsPicksTheEraSoTimeGoesOnAfter2036)
     for (const auto& c : {Case{kSeconds2024, kHalf, utc(2024, 1, 1, 0h, 0min, 500ms)},
              Case{0xFFFFFFFFu, 0, utc(2036, 2, 7, 6h, 28min, 15s)}, Case{2, kHalf, utc(2036, 2, 7, 6h, 28min, 18500ms)},
              Case{0x80000000u, 0, utc(1968, 1, 20, 3h, 14min, 8s)}}) {
-        TimeResponder responder({reply(c.seconds, c.fraction)});
+        LoopbackUdpServer responder({reply(c.seconds, c.fraction)});
         UseServers({"127.0.0.1"}, responder.Port());
         NTPClient::LoadRealTime();
         ASSERT_TRUE(NTPClient::IsLoaded());
@@ -184,38 +136,38 @@ TEST_F(NTPClientTest, TopBitOfTheSecondsPicksTheEraSoTimeGoesOnAfter2036)
 
 TEST_F(NTPClientTest, UnusableRepliesAreSkippedForTheNextAddress)
 {
-    TimeResponder responder(
+    LoopbackUdpServer responder(
         {reply(kSeconds2024, kHalf, 2, 47), reply(0, 0), reply(kSeconds2024, kHalf, 0), reply(kSeconds2024 + 60, 0)});
     UseServers({"127.0.0.1", "127.0.0.1", "127.0.0.1", "127.0.0.1"}, responder.Port());
     NTPClient::LoadRealTime();
 
     ASSERT_TRUE(NTPClient::IsLoaded());
     EXPECT_EQ(NTPClient::CurrentTimeInUniversal(), utc(2024, 1, 1, 0h, 1min, 0ms));
-    EXPECT_EQ(responder.Requests(), 4);
+    EXPECT_EQ(responder.Received().size(), 4u);
 }
 
 TEST_F(NTPClientTest, SilentServerTimesOutAndTheNextServerAnswers)
 {
-    TimeResponder responder({std::nullopt, reply(kSeconds2024, 0)});
+    LoopbackUdpServer responder({std::nullopt, reply(kSeconds2024, 0)});
     UseServers({"127.0.0.1", "localhost"}, responder.Port(), 50);
     NTPClient::LoadRealTime();
 
     ASSERT_TRUE(NTPClient::IsLoaded());
     EXPECT_EQ(NTPClient::CurrentTimeInUniversal(), utc(2024, 1, 1, 0h, 0min, 0ms));
-    EXPECT_EQ(responder.Requests(), 2);
+    EXPECT_EQ(responder.Received().size(), 2u);
 }
 
 TEST_F(NTPClientTest, WhenEveryServerFailsTheFlagFallsAndTheTimeStays)
 {
     {
-        TimeResponder responder({reply(kSeconds2024, 0)});
+        LoopbackUdpServer responder({reply(kSeconds2024, 0)});
         UseServers({"127.0.0.1"}, responder.Port());
         NTPClient::LoadRealTime();
         ASSERT_TRUE(NTPClient::IsLoaded());
     }
     int closedPort = 0;
     {
-        const TimeResponder gone({});
+        const LoopbackUdpServer gone({});
         closedPort = gone.Port();
     }
     TestSupport::LogCapture log;
@@ -230,7 +182,7 @@ TEST_F(NTPClientTest, WhenEveryServerFailsTheFlagFallsAndTheTimeStays)
 // A local time server on a port of its own, beside servers on the default port.
 TEST_F(NTPClientTest, AnEntryMayNameItsOwnPortAndABadPortFailsTheQuery)
 {
-    TimeResponder responder({reply(kSeconds2024, kHalf)});
+    LoopbackUdpServer responder({reply(kSeconds2024, kHalf)});
     UseServers({"127.0.0.1:" + std::to_string(responder.Port())}, 1);
     NTPClient::LoadRealTime();
     ASSERT_TRUE(NTPClient::IsLoaded());

@@ -14,7 +14,7 @@ using QMModel::QMUtil;
 
 namespace {
 
-// Holds each request until the test answers it, from a thread of its own as the phone would.
+// Holds each request until the test answers it, from a thread of its own as a device does.
 class HeldDevice final : public TestSupport::FakeDevice {
 public:
     struct Held {

@@ -129,13 +129,9 @@ TEST(ModelBase, InstanceIsMadeOnceAndRunsNothing)
     EXPECT_EQ(&CountingModel::Instance(), &model);
 }
 
-TEST(HeroGenerator, CreateIfNeedIsNotImplemented)
+// Heroes are made elsewhere: a call that reaches this extension point fails instead of giving no object.
+TEST(HeroGenerator, CreateIfNeedFailsInsteadOfGivingNoHero)
 {
     Model::HeroGenerator generator;
-    try {
-        generator.createIfNeed();
-        ADD_FAILURE() << "createIfNeed returned";
-    } catch (const std::logic_error& e) {
-        EXPECT_STREQ(e.what(), "not implemented");
-    }
+    EXPECT_THROW(generator.createIfNeed(), std::logic_error);
 }

@@ -172,9 +172,13 @@ TEST(SqlitePreferences, AFileThatIsNotADatabaseIsAnError)
 TEST(Preferences, ProcessWideInstanceCanBeReplaced)
 {
     auto installed = std::make_unique<MemoryPreferences>();
-    auto* expected = installed.get();
+    installed->SetInt("Installed", 1);
     Preferences::SetInstance(std::move(installed));
-    EXPECT_EQ(&Preferences::Instance(), expected);
+    EXPECT_EQ(Preferences::Instance().GetInt("Installed"), 1);
+    Preferences::Instance().SetInt("Written", 2);
+
+    // Removing it leaves an empty store, not the removed one's keys.
     Preferences::SetInstance(nullptr);
-    EXPECT_NE(&Preferences::Instance(), expected);
+    EXPECT_FALSE(Preferences::Instance().HasKey("Installed"));
+    EXPECT_FALSE(Preferences::Instance().HasKey("Written"));
 }

@@ -67,5 +67,7 @@ TEST(Clock, InstalledClockReplacesTheSystemOne)
     EXPECT_EQ(Platform::Clock::Instance().LocalWallMilliseconds(), 1020);
     EXPECT_EQ(Platform::Clock::Instance().SteadyMilliseconds(), 70);
     Platform::Clock::SetInstance(nullptr);
-    EXPECT_EQ(&Platform::Clock::Instance(), &Platform::Clock::System());
+    // Back on the system's time: within a minute of the real clock, nowhere near the manual one.
+    const std::int64_t wall = Platform::Clock::Instance().LocalWallMilliseconds();
+    EXPECT_LE(std::llabs(wall - Platform::Clock::System().LocalWallMilliseconds()), 60'000);
 }

@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -7,8 +9,13 @@
 
 using Platform::Settings;
 
-TEST(Settings, DefaultsAreCompiledIn)
+TEST(Settings, DefaultsAreTheShippedSettingsFile)
 {
+    const char* source = std::getenv("VK_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "VK_SOURCE_DIR is not set; run the tests through ctest";
+    Settings shipped;
+    shipped.MergeFile(std::filesystem::path(source) / "config/settings.json");
+    EXPECT_EQ(Settings::Defaults().Values(), shipped.Values());
     EXPECT_EQ(Settings::Defaults().GetString("app.name"), "valorkeep");
 }
 

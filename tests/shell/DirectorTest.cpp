@@ -121,15 +121,8 @@ protected:
         return scene.CreateObject("Director").AddComponent<Director>();
     }
 
-    // Frames of a sixtieth of a second until `done`; the deadline only stops a broken test.
-    template <typename Done> void RunUntil(Done done)
-    {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < giveUp) {
-            m_engine.RunFrames(1, 1.0 / 60);
-        }
-        ASSERT_TRUE(done());
-    }
+    // Frames of a sixtieth of a second until `done`, the clock standing still while a request is in flight.
+    template <typename Done> void RunUntil(Done done) { ASSERT_TRUE(m_engine.RunUntil(done, 1.0 / 60)); }
 
     int Hits()
     {
@@ -296,6 +289,8 @@ TEST_F(DirectorTest, ATimedOutFirstTryIsRetriedAndTheRetryIsAnswered)
     RunUntil([&] { return Hits() == 1; });
     m_engine.RunFrames(60 * 7, 1.0 / 60);
     EXPECT_EQ(Hits(), 1);
+    // Past the 8 s wait, with the first request still held at the gate: the retry goes out.
+    m_engine.RunFrames(70, 1.0 / 60);
     RunUntil([&] { return director.IsSignedIn(); });
     EXPECT_EQ(Hits(), 2);
     EXPECT_EQ(playerId.size(), 32u);

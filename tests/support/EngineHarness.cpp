@@ -1,5 +1,9 @@
 #include "tests/support/EngineHarness.h"
 
+#include <chrono>
+
+#include "platform/http/HttpClient.h"
+
 namespace TestSupport {
 
 EngineHarness::EngineHarness(Engine::HeadlessDisplay::Drawing drawing)
@@ -13,6 +17,18 @@ void EngineHarness::RunFrames(int count, double frameTime)
         m_clock.Clock().AdvanceSeconds(frameTime);
         m_loop.RunFrame();
     }
+}
+
+bool EngineHarness::RunUntil(const std::function<bool()>& done, double frameTime)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            return false;
+        }
+        RunFrames(1, Platform::HttpClient::Instance().InFlight() > 0 ? 0.0 : frameTime);
+    }
+    return true;
 }
 
 } // namespace TestSupport

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/EngineLoop.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "tests/support/InstalledClock.h"
@@ -19,6 +21,10 @@ public:
     Platform::ManualClock& Clock() { return m_clock.Clock(); }
     // Each time: advances the clock by `frameTime`, then runs one frame.
     void RunFrames(int count = 1, double frameTime = FrameTime);
+    // Frames until `done`, for waits on the game's requests: while one is in flight the clock stands still, so a
+    // busy machine cannot turn a prompt reply into a time-out (a test of a time-out runs its frames itself).
+    // False when `done` has not come after 20 s of real time.
+    bool RunUntil(const std::function<bool()>& done, double frameTime = FrameTime);
 
 private:
     InstalledClock m_clock;

@@ -48,7 +48,7 @@ std::string windows(double w, double y0, double y1, const std::string& glass, co
     return rect(w * 0.2, wy, ww, wh, 2, glass, line, 2) + rect(w * 0.64, wy, ww, wh, 2, glass, line, 2);
 }
 
-std::string building(const IconSpec& s, double w, double h)
+std::string building(const IconRecipe& s, double w, double h)
 {
     const double roofH = h * (s.floors > 1 ? 0.22 : 0.32);
     const double bodyTop = roofH;
@@ -71,7 +71,7 @@ std::string building(const IconSpec& s, double w, double h)
     return svg;
 }
 
-std::string scaffold(const IconSpec& s, double w, double h)
+std::string scaffold(const IconRecipe& s, double w, double h)
 {
     // Step 1 shows the frame, step 2 half-built walls inside it.
     const double top = h * 0.08;
@@ -93,7 +93,7 @@ std::string scaffold(const IconSpec& s, double w, double h)
     return svg;
 }
 
-std::string ruin(const IconSpec& s, double w, double h)
+std::string ruin(const IconRecipe& s, double w, double h)
 {
     const double top = h * 0.2;
     std::string jag = pt(w * 0.1, h - 2) + pt(w * 0.1, top + h * 0.1);
@@ -126,29 +126,7 @@ std::string star(double w, double h, const std::string& fill, const std::string&
 
 } // namespace
 
-IconSpec IconSpec::FromJson(const nlohmann::json& entry)
-{
-    IconSpec spec;
-    try {
-        spec.name = entry.at("name").get<std::string>();
-        spec.shape = entry.at("shape").get<std::string>();
-        spec.width = entry.at("w").get<int>();
-        spec.height = entry.at("h").get<int>();
-        spec.fill = entry.at("fill").get<std::string>();
-        spec.line = entry.value("line", std::string("#202020"));
-        spec.label = entry.value("label", std::string());
-        spec.floors = entry.value("floors", 1);
-        spec.step = entry.value("step", 1);
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error("Icon " + entry.dump() + ": " + e.what());
-    }
-    if (spec.width <= 0 || spec.height <= 0 || spec.width > 1024 || spec.height > 1024 || spec.floors < 1) {
-        throw std::runtime_error("Icon " + spec.name + " has a bad size or floor count");
-    }
-    return spec;
-}
-
-std::string IconSvg(const IconSpec& s)
+std::string IconSvg(const IconRecipe& s)
 {
     const double w = s.width;
     const double h = s.height;

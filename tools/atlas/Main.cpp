@@ -93,12 +93,12 @@ void build(const std::map<std::string, std::string>& args)
     }
     const nlohmann::json icons = nlohmann::json::parse(iconsFile);
     for (const nlohmann::json& entry : icons) {
-        const AtlasTool::IconSpec spec = AtlasTool::IconSpec::FromJson(entry);
-        Surface picture = AtlasTool::RasteriseSvg(AtlasTool::IconSvg(spec), spec.width, spec.height, spec.name);
+        const AtlasTool::IconRecipe recipe = AtlasTool::IconRecipe::FromJson(entry);
+        Surface picture = AtlasTool::RasteriseSvg(AtlasTool::IconSvg(recipe), recipe.width, recipe.height, recipe.name);
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0);
         Surface converted(rgba);
-        drawLabel(*converted, spec.label, args.at("--font"));
-        packer.Add(spec.name, std::move(converted));
+        drawLabel(*converted, recipe.label, args.at("--font"));
+        packer.Add(recipe.name, std::move(converted));
     }
     if (const auto images = args.find("--images");
         images != args.end() && std::filesystem::is_directory(images->second)) {
