@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <sys/wait.h>
 
@@ -49,7 +50,9 @@ TEST(GameExecutable, HeadlessRunsRepeatExactly)
         const GameRun run = runGame(*dir, args + " --screenshot '" + (*dir / "shot.png").string() + "'");
         EXPECT_EQ(run.exitCode, 0) << readFile(*dir / "stderr.txt");
         EXPECT_TRUE(contains(run.log, "Loaded scene Logo"));
-        EXPECT_TRUE(contains(run.log, "Quit requested\nI Application quit after 90 frames")) << run.log;
+        EXPECT_TRUE(std::regex_search(
+            run.log, std::regex(R"(Quit requested\n[-0-9]+ [0-9:.]+ I Application quit after 90 frames\n)")))
+            << run.log;
     }
     const std::string shot = readFile(first / "shot.png");
     ASSERT_GT(shot.size(), 24u);
