@@ -9,6 +9,9 @@ namespace App {
 
 // The command line of `valorkeep`. Tests and tools drive the game through these, so keep them stable.
 struct GameOptions {
+    // A headless frame is exactly 1/60 s of game time.
+    static constexpr int HeadlessFramesPerSecond = 60;
+
     bool headless = false;
     std::optional<long> frames;
     std::optional<double> seconds;
@@ -19,7 +22,8 @@ struct GameOptions {
     std::optional<std::filesystem::path> script;
     bool help = false;
 
-    // Throws std::invalid_argument with a message for the player on an unknown or malformed option.
+    // Throws std::invalid_argument with a message for the player on an unknown or malformed option, and on a run
+    // too long to count in frames.
     static GameOptions Parse(const std::vector<std::string>& args);
     static const char* Usage();
 };
