@@ -570,7 +570,7 @@ private:
         }
     }
 
-    // The state is loaded whatever becomes of a file step after the load, so its failure is only logged.
+    // The outcome of the load stands whatever becomes of a file step after it, so its failure is only logged.
     template <class Step> static void fileStep(std::string_view what, Step step)
     {
         try {

@@ -21,12 +21,10 @@ public:
 // a journal replaced. An image goes to the journal first, synced, and only then is renamed over the save file, so
 // a crash at any step leaves the previous or the new image whole under a name the loader tries.
 //
-// The cipher of an image has no integrity check of its own, so each file written here gets a side file
-// (DigestFileName) with the SHA-256 of its image, written and synced with it; the image bytes stay as they are.
-// A side file that is there must match; a file without one (an older save, one put there by hand) is taken as it
-// is. The side files move with their files in an order that never leaves a whole image with a side file of
-// another one where the loader would be stuck with it: at every step the newest image that the loader reaches
-// first is either unchecked or checked against its own digest.
+// The cipher has no integrity check, so each file written here gets a side file (DigestFileName) with the SHA-256
+// of its image, written and synced with it; the image bytes stay as they are. A side file that is there must
+// match; a file without one (an older save, a download) is taken as it is. Side files move before their files, so
+// that after a crash at any step the newest whole image the loader reaches is unchecked or matches its own.
 // Failures throw Platform::FileError.
 class SaveFiles {
 public:
