@@ -2,17 +2,33 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 namespace App {
 namespace {
 
-template <typename T> T number(const std::string& option, const std::string& text)
+// The longest run whose frames can be counted: Engine::Time::FrameCount is a long.
+constexpr double MaxFrames = static_cast<double>(std::numeric_limits<long>::max());
+
+// A positive number of things `framesEach` frames long, whose frames can be counted.
+template <typename T> T count(const std::string& option, const std::string& text, double framesEach)
 {
+    const auto tooLarge
+        = [&] { return std::invalid_argument(option + " " + text + " is too large to count the frames of the run"); };
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !(value > 0) || !std::isfinite(double(value))) {
+    const bool whole = end == text.data() + text.size();
+    // Out of range also means too close to zero for a double.
+    if (error == std::errc::result_out_of_range && whole && std::strtod(text.c_str(), nullptr) > 1) {
+        throw tooLarge();
+    }
+    if (error != std::errc() || !whole || !(value > 0) || !std::isfinite(double(value))) {
         throw std::invalid_argument(option + " needs a positive number, got '" + text + "'");
+    }
+    if (!(double(value) * framesEach < MaxFrames)) {
+        throw tooLarge();
     }
     return value;
 }
@@ -44,9 +60,9 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args)
         if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--frames") {
-            o.frames = number<long>(arg, value());
+            o.frames = count<long>(arg, value(), 1);
         } else if (arg == "--seconds") {
-            o.seconds = number<double>(arg, value());
+            o.seconds = count<double>(arg, value(), HeadlessFramesPerSecond);
         } else if (arg == "--data-dir") {
             o.dataDir = value();
         } else if (arg == "--config") {

@@ -11,6 +11,8 @@ namespace App {
 // The command line of `valorkeep`. Tests and tools drive the game through these, so keep them stable.
 struct GameOptions {
     static constexpr std::uint32_t DefaultHeadlessSeed = 20240601;
+    // A headless frame is exactly 1/60 s of game time.
+    static constexpr int HeadlessFramesPerSecond = 60;
 
     bool headless = false;
     std::optional<long> frames;
@@ -26,7 +28,8 @@ struct GameOptions {
     std::optional<std::uint32_t> seed;
     bool help = false;
 
-    // Throws std::invalid_argument with a message for the player on an unknown or malformed option.
+    // Throws std::invalid_argument with a message for the player on an unknown or malformed option, and on a run
+    // too long to count in frames.
     static GameOptions Parse(const std::vector<std::string>& args);
     static const char* Usage();
 };

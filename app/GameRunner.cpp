@@ -27,7 +27,7 @@
 namespace App {
 namespace {
 
-constexpr double HeadlessFrameTime = 1.0 / 60;
+constexpr double HeadlessFrameTime = 1.0 / GameOptions::HeadlessFramesPerSecond;
 constexpr double NoDisplaySeconds = 60;
 
 bool hasEnv(const char* name)

@@ -15,7 +15,7 @@ namespace App {
 void InstallPlatformServices(const std::filesystem::path& dataDir, const std::string& applicationVersion)
 {
     try {
-        Platform::Preferences::SetInstance(std::make_unique<Platform::SqlitePreferences>(dataDir / "prefs.db"));
+        Platform::Preferences::SetInstance(Platform::SqlitePreferences::Open(dataDir / "prefs.db"));
     } catch (const Platform::PreferencesError& e) {
         Platform::Log::Error(e.what());
         Platform::Preferences::SetInstance(std::make_unique<Platform::MemoryPreferences>());

@@ -112,12 +112,13 @@ void BuildImage(benchmark::State& state)
         [&] { plainRecords(records); });
 }
 
-void KeyGen(benchmark::State& state)
+// The key derivation itself, which a process now runs once for its pass phrase and salt.
+void DeriveKey(benchmark::State& state)
 {
     TypicalRecords records;
     const std::vector<std::uint8_t> salt(8, 1);
     compare(
-        state, "x_plain_records", [&] { benchmark::DoNotOptimize(SaveImage::KeyGen("benchpassphrase", salt)); },
+        state, "x_plain_records", [&] { benchmark::DoNotOptimize(SaveImage::DeriveKey("benchpassphrase", salt)); },
         [&] { plainRecords(records); });
 }
 
@@ -143,7 +144,10 @@ protected:
     std::int64_t CurrentPlayTime() override { return 0; }
 };
 
-// The whole local save: key, image, journal written and synced, then put in place keeping the previous file.
+// The whole local save (key, image, journal and side file written and synced, put in place keeping the previous
+// file, the stored-preference copy made ready) against its floor: the image built with a key at hand and the same
+// file steps on the same disk. x_image_and_files near 1 means a save costs little more than its encryption and
+// its syncs.
 void LocalSave(benchmark::State& state)
 {
     const std::filesystem::path folder
@@ -152,14 +156,19 @@ void LocalSave(benchmark::State& state)
         Platform::ManualClock clock;
         QMModel::TaskManager tasks(clock);
         Engine::EngineLoop engine(clock, std::make_unique<Engine::HeadlessDisplay>());
-        auto& manager = Engine::SceneManager::GetActiveScene()
-                            .CreateObject("DataManager")
-                            .AddComponent<BenchDataManager>(std::make_unique<Platform::LocalFileSystem>(folder), tasks);
+        auto& manager
+            = Engine::SceneManager::GetActiveScene()
+                  .CreateObject("DataManager")
+                  .AddComponent<BenchDataManager>(std::make_unique<Platform::LocalFileSystem>(folder / "game"), tasks);
         manager.SuccessfullyLoaded();
-        const SaveImage::Key key = SaveImage::KeyGen("benchpassphrase", std::vector<std::uint8_t>(8, 1));
+        const SaveImage::Key key = SaveImage::DeriveKey("benchpassphrase", std::vector<std::uint8_t>(8, 1));
+        QMModel::SaveFiles floor(std::make_unique<Platform::LocalFileSystem>(folder / "floor"));
         compare(
-            state, "x_build_image", [&] { benchmark::DoNotOptimize(manager.SaveData(3)); },
-            [&] { benchmark::DoNotOptimize(SaveImage::Build(manager.records.page(), key).data()); });
+            state, "x_image_and_files", [&] { benchmark::DoNotOptimize(manager.SaveData(3)); },
+            [&] {
+                floor.WriteJournal(SaveImage::Build(manager.records.page(), key));
+                floor.PutJournalInPlace();
+            });
     }
     std::filesystem::remove_all(folder);
 }
@@ -167,5 +176,5 @@ void LocalSave(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BuildImage)->UseManualTime();
-BENCHMARK(KeyGen)->UseManualTime();
+BENCHMARK(DeriveKey)->UseManualTime();
 BENCHMARK(LocalSave)->UseManualTime()->Unit(benchmark::kMillisecond);

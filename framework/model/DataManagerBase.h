@@ -41,8 +41,9 @@ namespace QMModel {
 // A save builds one encrypted image (SaveImage), writes it through the journal into the save file (SaveFiles) and
 // leaves it pending for the stored preferences (StoredSaveData), which the next late step, a pause or the quit
 // stores. At start-up the state comes from the first source that loads: the stored preferences, the save file, the
-// journal, the last-loaded copy. Saving stays refused until SuccessfullyLoaded, while a cloud load is applied and
-// after the one save that follows Terminate; SaveData() also writes nothing while the application is paused.
+// journal, the last-loaded copy, the replaced file; when none does, the files that failed are kept aside. Saving
+// stays refused until SuccessfullyLoaded, while a cloud load is applied and after the one save that follows
+// Terminate; SaveData() also writes nothing while the application is paused.
 //
 // Threads: the main thread runs everything but the periodic save, which runs on the task thread. The save lock is
 // re-entrant (a load may save through the migration) and is held for every save, load, cloud-image build,
@@ -411,9 +412,9 @@ protected:
     // Play time in milliseconds.
     virtual std::int64_t CurrentPlayTime() = 0;
 
-    // The fall-back chain: the stored preferences (3 tries), the save file, the journal, the last-loaded copy; the
-    // first that loads wins. False when none did. Records read from a source that failed keep what they read
-    // until a later source or the first-play set-up sets them.
+    // The fall-back chain: the stored preferences (3 tries), the save file, the journal, the last-loaded copy, the
+    // replaced file; the first that loads wins. False when none did. Records read from a source that failed keep
+    // what they read until a later source or the first-play set-up sets them.
     bool LoadData()
     {
         const Guard guard(m_lock->mutex);
@@ -434,7 +435,16 @@ protected:
             return true;
         }
         Platform::Log::Info("Try To load from Backup File");
-        return LoadData(SaveFiles::getBackupSaveFileName());
+        if (LoadData(SaveFiles::getBackupSaveFileName())) {
+            return true;
+        }
+        // The save before the last one; reading it changes no file.
+        Platform::Log::Info("Try To load from Replaced File");
+        if (LoadData(SaveFiles::ReplacedFileName)) {
+            return true;
+        }
+        keepFailedFilesAside();
+        return false;
     }
 
 private:
@@ -485,7 +495,7 @@ private:
         }
         try {
             const Guard guard(m_lock->mutex);
-            MemoryStream stream(m_files->Read(fileName));
+            MemoryStream stream(m_files->ReadChecked(fileName));
             if (LoadData(stream)) {
                 return true;
             }
@@ -515,12 +525,41 @@ private:
                     "Loading the stored SaveData took " + std::to_string(Util::GetTickCount() - start) + " ms");
                 Platform::Log::Info("SaveData loaded from the stored preferences");
                 return true;
+            } catch (const StoredChecksumMismatch& e) {
+                // The same text fails the same way on every try.
+                Platform::Log::Warning(e.what());
+                return false;
             } catch (const std::exception& e) {
                 Platform::Log::Warning(
                     "Try " + std::to_string(attempt) + " to load the stored SaveData failed: " + e.what());
             }
         }
         return false;
+    }
+
+    // Nothing loaded although there are save files: they are moved out of the way before the new game's first
+    // save would replace them, so that a copy someone can still mend is never lost.
+    void keepFailedFilesAside()
+    {
+        std::vector<std::string> failed;
+        for (const std::string* name : {&SaveFiles::SaveFileName, &SaveFiles::JournalFileName,
+                 &SaveFiles::getBackupSaveFileName(), &SaveFiles::ReplacedFileName}) {
+            if (m_files->Exists(*name)) {
+                failed.push_back(*name);
+            }
+        }
+        if (failed.empty()) {
+            return;
+        }
+        std::string names;
+        for (const std::string& name : failed) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        Platform::Log::Error("No save file loaded although there are some (" + names + "); a new game starts");
+        for (const std::string& name : failed) {
+            fileStep("keep " + name + " aside",
+                [&] { Platform::Log::Warning(name + " is kept as " + m_files->KeepAside(name)); });
+        }
     }
 
     void saveToPrefs()
@@ -532,13 +571,13 @@ private:
         }
     }
 
-    // The state is loaded whatever becomes of a file step after the load, so its failure is only logged.
-    template <class Step> static void fileStep(const char* what, Step step)
+    // The outcome of the load stands whatever becomes of a file step after it, so its failure is only logged.
+    template <class Step> static void fileStep(std::string_view what, Step step)
     {
         try {
             step();
         } catch (const std::exception& e) {
-            Platform::Log::Warning(std::string("Could not ") + what + ": " + e.what());
+            Platform::Log::Warning("Could not " + std::string(what) + ": " + e.what());
         }
     }
 

@@ -1,8 +1,11 @@
 #include "framework/model/SaveImage.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "framework/model/QMBinaryStream.h"
 #include "platform/crypto/Crypto.h"
@@ -21,9 +24,37 @@ std::vector<std::uint8_t> encrypt(const SaveImage::Key& key, const MemoryStream&
     return Crypto::AesEncrypt(key.key, key.vector, plain.Bytes());
 }
 
+// The derived keys of this process by pass phrase and salt. The derivation is slow by design and its result
+// depends on nothing else, so every save after the first reuses it. Only successes are kept.
+class KeyCache {
+public:
+    SaveImage::Key Get(std::string_view password, std::span<const std::uint8_t> salt)
+    {
+        std::pair<std::string, std::vector<std::uint8_t>> id{std::string(password), {salt.begin(), salt.end()}};
+        // Held across the derivation, so two threads asking at once derive it once.
+        const std::lock_guard lock(m_mutex);
+        if (const auto found = m_keys.find(id); found != m_keys.end()) {
+            return found->second;
+        }
+        const SaveImage::Key key = SaveImage::DeriveKey(password, salt);
+        m_keys.emplace(std::move(id), key);
+        return key;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<std::pair<std::string, std::vector<std::uint8_t>>, SaveImage::Key> m_keys;
+};
+
 } // namespace
 
 SaveImage::Key SaveImage::KeyGen(std::string_view password, std::span<const std::uint8_t> salt)
+{
+    static KeyCache cache;
+    return cache.Get(password, salt);
+}
+
+SaveImage::Key SaveImage::DeriveKey(std::string_view password, std::span<const std::uint8_t> salt)
 {
     for (int attempt = 0; attempt < KeyTries; ++attempt) {
         try {

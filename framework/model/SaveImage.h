@@ -31,9 +31,11 @@ public:
     };
     using PageOf = std::function<Page(std::int32_t version)>;
 
-    // PBKDF2-HMAC-SHA1, 1000 iterations, 48 bytes: the key, then the vector. Throws "Could not Generate Key" after
-    // 5 failed tries.
+    // The key and vector of DeriveKey, derived once per process for each pass phrase and salt. Any thread.
     static Key KeyGen(std::string_view password, std::span<const std::uint8_t> salt);
+    // PBKDF2-HMAC-SHA1, 1000 iterations, 48 bytes: the key, then the vector, derived anew. Throws "Could not
+    // Generate Key" after 5 failed tries.
+    static Key DeriveKey(std::string_view password, std::span<const std::uint8_t> salt);
     // The 8 salt bytes from their 16 hexadecimal digits. The error does not repeat the text, which is a secret.
     static std::vector<std::uint8_t> SaltFromHex(std::string_view hex);
 

@@ -1,6 +1,5 @@
 #include "framework/model/StoredSaveData.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "framework/model/Util.h"
@@ -53,7 +52,7 @@ std::optional<std::vector<std::uint8_t>> StoredSaveData::Read(const Platform::Pr
     const std::string saved = preferences.GetString(ChecksumKey);
     const std::string calculated = Util::MD5(encoded);
     if (saved != calculated) {
-        throw std::runtime_error("The stored SaveData failed its checksum\nsaved = " + saved + "\ncalc=" + calculated);
+        throw StoredChecksumMismatch("The stored SaveData failed its checksum\nsaved = " + saved + "\ncalc=" + calculated);
     }
     return Platform::Crypto::Base64Decode(encoded);
 }

@@ -4,12 +4,19 @@
 #include <mutex>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/prefs/Preferences.h"
 
 namespace QMModel {
+
+// The stored "SaveData" text does not match its stored checksum; reading it again gives the same.
+class StoredChecksumMismatch : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The copy of the last save image in the stored preferences: "SaveData", the image in Base64, and
 // "SaveDataChecksum", the MD5 of that text. A fresh image waits as the pending pair until the main thread stores
@@ -25,8 +32,8 @@ public:
     // fails the pair stays pending and the error is passed on.
     void saveToPrefs(Platform::Preferences& preferences);
 
-    // The image held in the preferences; none when there is none. Throws when the checksum does not match the
-    // text, or the text is not Base64.
+    // The image held in the preferences; none when there is none. Throws StoredChecksumMismatch when the checksum
+    // does not match the text, and another error when the text is not Base64 or the preferences fail.
     static std::optional<std::vector<std::uint8_t>> Read(const Platform::Preferences& preferences);
 
 private:

@@ -92,6 +92,11 @@ std::array<std::uint8_t, 20> Crypto::Sha1(std::span<const std::uint8_t> data)
     return digest<20>(EVP_sha1(), data);
 }
 
+std::array<std::uint8_t, 32> Crypto::Sha256(std::span<const std::uint8_t> data)
+{
+    return digest<32>(EVP_sha256(), data);
+}
+
 std::array<std::uint8_t, 16> Crypto::Md5(std::span<const std::uint8_t> data)
 {
     return digest<16>(EVP_md5(), data);

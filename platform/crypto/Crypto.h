@@ -35,6 +35,7 @@ public:
         std::string_view password, std::span<const std::uint8_t> salt, int iterations, std::size_t length);
 
     static std::array<std::uint8_t, 20> Sha1(std::span<const std::uint8_t> data);
+    static std::array<std::uint8_t, 32> Sha256(std::span<const std::uint8_t> data);
     static std::array<std::uint8_t, 16> Md5(std::span<const std::uint8_t> data);
     // Lower-case hexadecimal, two digits per byte, high nibble first.
     static std::string Hex(std::span<const std::uint8_t> data);

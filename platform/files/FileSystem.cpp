@@ -1,5 +1,7 @@
 #include "platform/files/FileSystem.h"
 
+#include <algorithm>
+
 namespace Platform {
 
 void FileSystem::WriteDurably(const std::string& name, std::span<const std::uint8_t> bytes)
@@ -22,6 +24,26 @@ void FileSystem::Replace(const std::string& source, const std::string& destinati
     Copy(destination, backup);
     Rename(source, destination);
     SyncFolder();
+}
+
+std::string FileSystem::KeepAside(const std::string& name, std::span<const std::string> suffixes)
+{
+    const auto taken = [&](const std::string& aside) {
+        return Exists(aside)
+            || std::any_of(suffixes.begin(), suffixes.end(), [&](const std::string& s) { return Exists(aside + s); });
+    };
+    std::string aside;
+    for (int n = 1; aside.empty() || taken(aside); ++n) {
+        aside = name + ".damaged." + std::to_string(n);
+    }
+    Rename(name, aside);
+    for (const std::string& suffix : suffixes) {
+        if (Exists(name + suffix)) {
+            Rename(name + suffix, aside + suffix);
+        }
+    }
+    SyncFolder();
+    return aside;
 }
 
 } // namespace Platform

@@ -40,6 +40,11 @@ public:
     // `destination` (which must exist) takes the content of `source`, which goes away; the previous destination
     // is kept as `backup`. At no moment is `destination` missing.
     void Replace(const std::string& source, const std::string& destination, const std::string& backup);
+    // Keeps a file that could not be used out of the way without losing it: renames `name` to
+    // "<name>.damaged.<n>", and each existing file named `name` followed by one of `suffixes` to that name followed
+    // by the same suffix, with the lowest n from 1 at which none of these names is taken, so nothing kept aside
+    // before is overwritten. Returns the new name of `name`.
+    std::string KeepAside(const std::string& name, std::span<const std::string> suffixes = {});
 };
 
 } // namespace Platform

@@ -1,10 +1,15 @@
 #include "platform/log/Log.h"
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <string>
+#include <system_error>
 
 namespace Platform {
 namespace {
@@ -33,6 +38,21 @@ const char* prefix(LogLevel level)
     return "I ";
 }
 
+// Local wall-clock time to the millisecond, as "2024-05-01 13:04:05.123".
+std::string stamp()
+{
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis
+        = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::snprintf(text + length, sizeof text - length, ".%03d", static_cast<int>(millis));
+    return text;
+}
+
 } // namespace
 
 void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
@@ -43,25 +63,47 @@ void Log::Write(LogLevel level, std::string_view line)
 {
     auto& s = state();
     const std::lock_guard lock(s.mutex);
-    if (s.echo) {
-        std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(line.size()), line.data());
-    }
-    if (s.file.is_open()) {
-        s.file << prefix(level) << line << '\n';
-        s.file.flush();
+    if (s.echo || s.file.is_open()) {
+        const std::string when = stamp();
+        if (s.echo) {
+            std::fprintf(stderr, "%s %s%.*s\n", when.c_str(), prefix(level), static_cast<int>(line.size()), line.data());
+        }
+        if (s.file.is_open()) {
+            s.file << when << ' ' << prefix(level) << line << '\n';
+            s.file.flush();
+        }
     }
     for (const auto& [handle, sink] : s.sinks) {
         sink(level, line);
     }
 }
 
-void Log::OpenFile(const std::filesystem::path& file)
+bool Log::OpenFile(const std::filesystem::path& file)
 {
     auto& s = state();
     const std::lock_guard lock(s.mutex);
     s.file.close();
     s.file.clear();
-    s.file.open(file, std::ios::app);
+    std::error_code error;
+    std::ios::openmode mode = std::ios::trunc;
+    if (std::filesystem::is_regular_file(file, error)) {
+        std::filesystem::rename(file, OlderFile(file), error);
+        // Rather a longer file than a lost one.
+        if (error) {
+            mode = std::ios::app;
+        }
+    }
+    s.file.open(file, std::ios::out | mode);
+    if (!s.file.is_open()) {
+        std::fprintf(stderr, "Cannot open the log file %s: %s\n", file.c_str(), std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+std::filesystem::path Log::OlderFile(const std::filesystem::path& file)
+{
+    return file.string() + ".1";
 }
 
 void Log::CloseFile()

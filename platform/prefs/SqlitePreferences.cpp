@@ -1,9 +1,11 @@
 #include "platform/prefs/SqlitePreferences.h"
 
 #include <limits>
+#include <string>
 
 #include <sqlite3.h>
 
+#include "platform/files/LocalFileSystem.h"
 #include "platform/log/Log.h"
 
 namespace Platform {
@@ -31,11 +33,25 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& file)
     // A committed transaction is on the disk before Save returns.
     execute("PRAGMA journal_mode=WAL");
     execute("PRAGMA synchronous=FULL");
+    checkIntegrity();
     execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     m_select = prepare("SELECT value FROM prefs WHERE key = ?1");
     m_upsert = prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
     m_deleteOne = prepare("DELETE FROM prefs WHERE key = ?1");
     m_deleteAll = prepare("DELETE FROM prefs");
+}
+
+std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::filesystem::path& file)
+{
+    try {
+        return std::make_unique<SqlitePreferences>(file);
+    } catch (const PreferencesDamaged& e) {
+        static const std::string companions[] = {"-wal", "-shm"};
+        const std::string aside
+            = LocalFileSystem(file.parent_path()).KeepAside(file.filename().string(), companions);
+        Log::Error(std::string(e.what()) + "; the file is kept as " + aside + " and the preferences start anew");
+    }
+    return std::make_unique<SqlitePreferences>(file);
 }
 
 SqlitePreferences::~SqlitePreferences()
@@ -49,8 +65,39 @@ SqlitePreferences::~SqlitePreferences()
 
 void SqlitePreferences::check(int result, const char* what) const
 {
-    if (result != SQLITE_OK && result != SQLITE_DONE && result != SQLITE_ROW) {
-        throw PreferencesError(std::string("Stored preferences: ") + what + " failed: " + sqlite3_errmsg(m_db.get()));
+    if (result == SQLITE_OK || result == SQLITE_DONE || result == SQLITE_ROW) {
+        return;
+    }
+    raise(result, failure(what));
+}
+
+std::string SqlitePreferences::failure(const char* what) const
+{
+    return std::string("Stored preferences: ") + what + " failed: " + sqlite3_errmsg(m_db.get());
+}
+
+void SqlitePreferences::raise(int result, const std::string& message)
+{
+    const int primary = result & 0xff;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
+        throw PreferencesDamaged(message);
+    }
+    throw PreferencesError(message);
+}
+
+void SqlitePreferences::checkIntegrity() const
+{
+    // A damaged page may lie where no read goes for a long time; the file is small, so it is all checked once.
+    const Statement statement = prepare("PRAGMA quick_check");
+    std::string verdict;
+    int step = sqlite3_step(statement.get());
+    for (; step == SQLITE_ROW; step = sqlite3_step(statement.get())) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+        verdict += (verdict.empty() ? "" : "; ") + std::string(text != nullptr ? text : "");
+    }
+    check(step, "integrity check");
+    if (verdict != "ok") {
+        throw PreferencesDamaged("Stored preferences are malformed: " + verdict);
     }
 }
 
@@ -148,13 +195,13 @@ void SqlitePreferences::failUnless(int result, const char* what)
     if (result == SQLITE_OK || result == SQLITE_DONE || result == SQLITE_ROW) {
         return;
     }
-    const std::string message = std::string("Stored preferences: ") + what + " failed: " + sqlite3_errmsg(m_db.get());
+    const std::string message = failure(what);
     // Nothing of a half-done set of writes may reach the disk with a later Save: "SaveData" must never be
     // committed without its checksum.
     if (sqlite3_get_autocommit(m_db.get()) == 0) {
         sqlite3_exec(m_db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
-    throw PreferencesError(message);
+    raise(result, message);
 }
 
 void SqlitePreferences::SetInt(std::string_view key, int value)

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "platform/prefs/Preferences.h"
 
@@ -16,12 +17,23 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The file is not a database or is malformed: opening it again fails the same way.
+class PreferencesDamaged : public PreferencesError {
+public:
+    using PreferencesError::PreferencesError;
+};
+
 // Preferences in an SQLite file, table prefs(key TEXT PRIMARY KEY, value) holding SQLite's own INTEGER, REAL or
 // TEXT. Writes collect in one open transaction that Save commits; closing commits as well.
-// Every failure of the file throws PreferencesError.
+// Every failure of the file throws PreferencesError, PreferencesDamaged when the file is not a sound database.
 class SqlitePreferences final : public Preferences {
 public:
+    // Opens or creates the file, checking what is there.
     explicit SqlitePreferences(const std::filesystem::path& file);
+    // Opens the file; one that is damaged is kept aside (FileSystem::KeepAside, with its write-ahead log) and a
+    // fresh database takes its place, so that preferences are stored again from now on. The loss is logged as an
+    // error. Other failures throw as the constructor does.
+    static std::unique_ptr<SqlitePreferences> Open(const std::filesystem::path& file);
     ~SqlitePreferences() override;
     SqlitePreferences(const SqlitePreferences&) = delete;
     SqlitePreferences& operator=(const SqlitePreferences&) = delete;
@@ -49,6 +61,12 @@ private:
     Statement prepare(const char* sql) const;
     void execute(const char* sql) const;
     void check(int result, const char* what) const;
+    // The text of a failed step, from the connection's last error.
+    std::string failure(const char* what) const;
+    // Throws the error for a failed result: PreferencesDamaged for a file that is no sound database.
+    [[noreturn]] static void raise(int result, const std::string& message);
+    // Throws PreferencesDamaged unless the whole file is sound.
+    void checkIntegrity() const;
     // Runs `statement` with the key bound and calls `read` on its row, if there is one.
     template <class Read> void select(std::string_view key, Read read) const;
     template <class Bind> void write(sqlite3_stmt* statement, std::string_view key, Bind bind);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <sys/wait.h>
 #include <utility>
@@ -17,6 +18,12 @@ std::string readFile(const std::filesystem::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The log with the time stamp taken off each line, so a test can match lines that follow each other.
+std::string withoutTimeStamps(const std::string& log)
+{
+    return std::regex_replace(log, std::regex(R"((^|\n)[-0-9]+ [0-9:.]+ )"), "$1");
+}
+
 struct GameRun {
     int exitCode;
     std::string log;
@@ -28,7 +35,7 @@ GameRun runGame(const TestSupport::TempDir& dir, const std::string& args, const 
     const std::string command = env + " '" VK_GAME_EXECUTABLE "' --data-dir '" + dir.Path().string() + "' " + args
         + " 2> '" + (dir / "stderr.txt").string() + "'";
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(dir / "valorkeep.log")};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, withoutTimeStamps(readFile(dir / "valorkeep.log"))};
 }
 
 bool contains(const std::string& text, const std::string& part)
@@ -50,7 +57,7 @@ TEST(GameExecutable, HeadlessRunsRepeatExactly)
         const GameRun run = runGame(*dir, args + " --screenshot '" + (*dir / "shot.png").string() + "'");
         EXPECT_EQ(run.exitCode, 0) << readFile(*dir / "stderr.txt");
         EXPECT_TRUE(contains(run.log, "Loaded scene Logo"));
-        EXPECT_TRUE(contains(run.log, "Quit requested\nI Application quit after 90 frames")) << run.log;
+        EXPECT_TRUE(contains(run.log, "Quit requested\nI Application quit after 90 frames\n")) << run.log;
     }
     const std::string shot = readFile(first / "shot.png");
     ASSERT_GT(shot.size(), 24u);
@@ -108,9 +115,8 @@ TEST(GameExecutable, TheStoryPlaysOnTheFirstRunOnly)
 
     const GameRun later = runGame(dir, "--headless --frames 360 --script '" + (scripts / "later.txt").string() + "'");
     EXPECT_EQ(later.exitCode, 0) << readFile(dir / "stderr.txt");
-    const std::string secondRun = later.log.substr(first.log.size());
-    EXPECT_TRUE(contains(secondRun, "Loaded scene TitleScene\nI Loaded scene MainScene")) << secondRun;
-    EXPECT_FALSE(contains(secondRun, "StoryScene")) << secondRun;
+    EXPECT_TRUE(contains(later.log, "Loaded scene TitleScene\nI Loaded scene MainScene")) << later.log;
+    EXPECT_FALSE(contains(later.log, "StoryScene")) << later.log;
 }
 
 TEST(GameExecutable, AServiceAddressThatIsNotAFullBaseStopsTheStartWithItsSetting)

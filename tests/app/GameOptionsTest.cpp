@@ -37,3 +37,22 @@ TEST(GameOptions, SeedTakesAnyUnsigned32BitNumber)
         EXPECT_THROW(GameOptions::Parse({"--seed", bad}), std::invalid_argument) << bad;
     }
 }
+
+// A run too long to count in frames is refused with a message that says so, not cut to one frame.
+TEST(GameOptions, RejectsARunTooLongToCountInFrames)
+{
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--seconds", "1e300"}, {"--seconds", "1e400"},
+             {"--seconds", "2e17"}, {"--frames", "99999999999999999999"}, {"--frames", "9223372036854775807"}}) {
+        SCOPED_TRACE(args[0] + " " + args[1]);
+        try {
+            GameOptions::Parse(args);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find("too large to count the frames"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(GameOptions::Parse({"--seconds", "1e-400"}), std::invalid_argument);
+    EXPECT_THROW(GameOptions::Parse({"--frames", "-99999999999999999999"}), std::invalid_argument);
+    EXPECT_DOUBLE_EQ(*GameOptions::Parse({"--seconds", "1e15"}).seconds, 1e15);
+    EXPECT_EQ(GameOptions::Parse({"--frames", "9223372036854775000"}).frames, 9223372036854775000L);
+}

@@ -1,6 +1,7 @@
 #include "data/DataManager.h"
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -34,10 +35,12 @@
 #include "engine/SceneManager.h"
 #include "platform/files/LocalFileSystem.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/prefs/SqlitePreferences.h"
 #include "platform/time/ManualClock.h"
 #include "tests/data/ByteBuilder.h"
 #include "tests/data/TextTestEnvironment.h"
 #include "tests/support/CountingDevice.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 using namespace Model;
@@ -432,4 +435,157 @@ TEST_F(DataManagerTest, AFailedTableQuitsWhenItsQuestionCannotShow)
     QMModel::GameHooks::AskYesOrNo = [](std::string_view, std::function<void()>, std::function<void()>) { return false; };
     Start();
     EXPECT_EQ(quits, 1);
+}
+
+// A save written by the game's own save manager, damaged the way disks and crashes do. Each case ends with the
+// newest state that a surviving copy holds; a new game starts only when no copy is readable, and then the files
+// that failed are kept aside. State A was saved first and is now in the replaced file; B was saved last and is in
+// the save file and the stored preferences; C is in a journal that a later save left behind.
+TEST_F(DataManagerTest, ADamagedSaveLoadsTheNewestCopyThatSurvived)
+{
+    using QMModel::SaveFiles;
+    const std::filesystem::path prefsFile = dir / "prefs.db";
+    const auto openPrefs = [&] {
+        Platform::Preferences::SetInstance(nullptr);
+        Platform::Preferences::SetInstance(Platform::SqlitePreferences::Open(prefsFile));
+    };
+    openPrefs();
+    DataManager& first = Start();
+    const std::vector<ByteList> newGame = snapshot();
+    first.SuccessfullyLoaded();
+    playSomeGame();
+    ASSERT_TRUE(first.SaveData(DataManager::SaveVersion));
+    const std::vector<ByteList> stateA = snapshot();
+    CommonStatus::Instance().Gold.SetValue(500);
+    ASSERT_TRUE(first.SaveData(DataManager::SaveVersion));
+    const std::vector<ByteList> stateB = snapshot();
+    // The late step stores B in the preferences.
+    text.Ui().RunFrames(1);
+    CommonStatus::Instance().Gold.SetValue(900);
+    const std::vector<ByteList> stateC = snapshot();
+    const ByteList journalC = imageOfRecords(DataManager::SaveVersion);
+    text.RestartEngine();
+    Platform::Preferences::SetInstance(nullptr);
+    ASSERT_NE(stateA, stateB);
+    const TestSupport::TempDir pristine;
+    std::filesystem::copy(dir.Path(), pristine.Path(), std::filesystem::copy_options::recursive);
+
+    const auto edit = [&](const std::function<void(Platform::Preferences&)>& change) {
+        Platform::SqlitePreferences prefs(prefsFile);
+        change(prefs);
+        prefs.Save();
+    };
+    const auto dropPrefsCopy = [&] {
+        edit([](Platform::Preferences& p) {
+            p.DeleteKey("SaveData");
+            p.DeleteKey("SaveDataChecksum");
+        });
+    };
+    const auto flipInBlock = [&](int block) {
+        ByteList image = files.Read(SaveFiles::SaveFileName);
+        const std::size_t block1 = firstWord(image);
+        const std::size_t at
+            = block == 1 ? 4 + block1 / 2 : QMModel::SaveImage::Block2Offset + (image.size() - 4096) / 2;
+        image[at] ^= 0x04;
+        // The cipher alone does not notice.
+        ASSERT_NO_THROW(QMModel::SaveImage::Decrypt(image, gameKey()));
+        files.Write(SaveFiles::SaveFileName, image);
+    };
+    const auto truncateSaveFile = [&] {
+        ByteList image = files.Read(SaveFiles::SaveFileName);
+        image.resize(image.size() / 2);
+        files.Write(SaveFiles::SaveFileName, image);
+    };
+    const auto leaveJournal = [&] {
+        files.Write(SaveFiles::JournalFileName, journalC);
+        const std::string digest = SaveFiles::Digest(journalC);
+        files.Write(SaveFiles::DigestFileName(SaveFiles::JournalFileName), Platform::Crypto::AsBytes(digest));
+    };
+
+    struct Case {
+        const char* damage;
+        std::function<void()> apply;
+        const std::vector<ByteList>* expected;
+    };
+    const std::vector<Case> cases = {
+        {"preference copy missing", dropPrefsCopy, &stateB},
+        {"bad checksum", [&] { edit([](auto& p) { p.SetString("SaveDataChecksum", std::string(32, '0')); }); },
+            &stateB},
+        {"preferences not a database",
+            [&] { std::ofstream(prefsFile, std::ios::trunc) << "not a database, only text long enough to look"; },
+            &stateB},
+        {"save file truncated",
+            [&] {
+                dropPrefsCopy();
+                truncateSaveFile();
+            },
+            &stateA},
+        {"flipped byte in block 1",
+            [&] {
+                dropPrefsCopy();
+                flipInBlock(1);
+            },
+            &stateA},
+        {"flipped byte in block 2",
+            [&] {
+                dropPrefsCopy();
+                flipInBlock(2);
+            },
+            &stateA},
+        {"side file missing",
+            [&] {
+                dropPrefsCopy();
+                files.Delete(SaveFiles::DigestFileName(SaveFiles::SaveFileName));
+            },
+            &stateB},
+        {"journal left over",
+            [&] {
+                dropPrefsCopy();
+                truncateSaveFile();
+                leaveJournal();
+            },
+            &stateC},
+        {"no copy readable",
+            [&] {
+                std::ofstream(prefsFile, std::ios::trunc) << "not a database, only text long enough to look";
+                truncateSaveFile();
+                files.Write(SaveFiles::ReplacedFileName, ByteList(5000, 0x33));
+            },
+            &newGame},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        std::filesystem::remove_all(dir.Path());
+        std::filesystem::copy(pristine.Path(), dir.Path(), std::filesystem::copy_options::recursive);
+        c.apply();
+        newRecords();
+        TestSupport::LogCapture log;
+        openPrefs();
+        Start();
+        EXPECT_TRUE(snapshot() == *c.expected) << "another state loaded";
+        EXPECT_TRUE(questions.empty());
+
+        const bool isNewGame = c.expected == &newGame;
+        EXPECT_EQ(log.Contains("No save file loaded although there are some"), isNewGame);
+        EXPECT_EQ(files.Exists(SaveFiles::SaveFileName + ".damaged.1"), isNewGame);
+        EXPECT_EQ(files.Exists(SaveFiles::ReplacedFileName + ".damaged.1"), isNewGame);
+        if (c.expected == &stateC) {
+            EXPECT_EQ(files.Read(SaveFiles::SaveFileName), journalC) << "the journal is put in place";
+        }
+        if (std::string(c.damage).find("not a database") != std::string::npos || isNewGame) {
+            EXPECT_TRUE(files.Exists("prefs.db.damaged.1"));
+            EXPECT_TRUE(log.Contains("the preferences start anew"));
+        }
+        // The new game's first save leaves what was kept aside alone.
+        if (isNewGame) {
+            const ByteList keptSave = files.Read(SaveFiles::SaveFileName + ".damaged.1");
+            DataManager::Instance()->SuccessfullyLoaded();
+            ASSERT_TRUE(DataManager::Instance()->SaveData(DataManager::SaveVersion));
+            EXPECT_EQ(files.Read(SaveFiles::SaveFileName + ".damaged.1"), keptSave);
+            EXPECT_EQ(files.Read(SaveFiles::ReplacedFileName + ".damaged.1"), ByteList(5000, 0x33));
+            EXPECT_FALSE(files.Exists(SaveFiles::ReplacedFileName));
+        }
+        text.RestartEngine();
+        Platform::Preferences::SetInstance(nullptr);
+    }
 }

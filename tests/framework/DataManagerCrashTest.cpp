@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/crypto/Crypto.h"
 #include "tests/framework/SaveFixture.h"
 #include "tests/support/PowerCutFileSystem.h"
 
@@ -30,21 +31,41 @@ struct Operation {
     std::set<std::int32_t> keptStates = {};
 };
 
-// The earlier run saved 100 to the save file and the preferences.
+// The earlier run saved 90 and then 100: the save file and the preferences hold 100, the replaced file 90, each
+// file with its side file.
 void savedEarlier(Phone& phone)
 {
     TestDataManager& manager = phone.Start();
     manager.SuccessfullyLoaded();
-    manager.records.Set(100);
-    ASSERT_TRUE(manager.SaveData(CurrentVersion));
+    for (const std::int32_t value : {90, 100}) {
+        manager.records.Set(value);
+        ASSERT_TRUE(manager.SaveData(CurrentVersion));
+    }
     phone.Engine().RunFrames(1);
     phone.Kill();
 }
 
+void withSideFile(Phone& phone, const std::string& name, const Bytes& image)
+{
+    phone.Files().Write(name, image);
+    phone.Files().Write(SaveFiles::DigestFileName(name), Platform::Crypto::AsBytes(SaveFiles::Digest(image)));
+}
+
+// Once an operation went through, every side file left on the disk matches its file.
+void expectSideFilesMatch(Phone& phone)
+{
+    for (const std::string& name : {SaveFiles::SaveFileName, SaveFiles::JournalFileName,
+             SaveFiles::getBackupSaveFileName(), SaveFiles::ReplacedFileName}) {
+        if (phone.Files().Exists(SaveFiles::DigestFileName(name))) {
+            EXPECT_TRUE(phone.FileHolds(name)) << name << " does not match its side file";
+        }
+    }
+}
+
 } // namespace
 
-// After a crash at every single file step of each operation that writes files, a fresh start loads the state
-// from before or after the operation: never a mix of two, never nothing.
+// After a crash at every single file step of each operation that writes files, side files included, a fresh start
+// loads the state from before or after the operation: never a mix of two, never nothing, never an older one.
 TEST(DataManagerCrash, EveryStoppingPointLeavesTheStateBeforeOrAfter)
 {
     const std::vector<Operation> operations = {
@@ -79,8 +100,8 @@ TEST(DataManagerCrash, EveryStoppingPointLeavesTheStateBeforeOrAfter)
             [](Phone& p, std::unique_ptr<Platform::FileSystem> files) { p.Start(std::move(files)); }, {100}, 100},
         {"start-up from the save file",
             [](Phone& p) {
-                p.Files().Write(SaveFiles::SaveFileName, Image(100));
-                p.Files().Write(SaveFiles::getBackupSaveFileName(), Image(90));
+                withSideFile(p, SaveFiles::SaveFileName, Image(100));
+                withSideFile(p, SaveFiles::getBackupSaveFileName(), Image(90));
             },
             [](Phone& p, std::unique_ptr<Platform::FileSystem> files) { p.Start(std::move(files)); }, {100}, 100, true,
             SaveFiles::getBackupSaveFileName(), {90, 100}},
@@ -102,6 +123,9 @@ TEST(DataManagerCrash, EveryStoppingPointLeavesTheStateBeforeOrAfter)
                 operation.run(phone, std::move(files));
                 completed = !crashing.Crashed();
                 phone.Kill();
+                if (completed) {
+                    expectSideFilesMatch(phone);
+                }
                 if (!operation.keptFile.empty()) {
                     const auto kept = phone.FileHolds(operation.keptFile);
                     ASSERT_TRUE(kept && kept->value) << operation.keptFile << " does not load";

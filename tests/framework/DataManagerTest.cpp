@@ -21,8 +21,8 @@ const std::string& Journal = SaveFiles::JournalFileName;
 const std::string& Replaced = SaveFiles::ReplacedFileName;
 const std::string& LastLoaded = SaveFiles::getBackupSaveFileName();
 
-const std::vector<std::string> TryLines
-    = {"Try To load from SaveFile", "Try To load from Journal File", "Try To load from Backup File"};
+const std::vector<std::string> TryLines = {"Try To load from SaveFile", "Try To load from Journal File",
+    "Try To load from Backup File", "Try To load from Replaced File"};
 
 // A started manager that may save.
 TestDataManager& running(Phone& phone, std::int32_t value, Options options = {})
@@ -55,7 +55,7 @@ std::optional<std::int32_t> valueInPrefs(const Phone& phone)
     return held ? held->value : std::nullopt;
 }
 
-enum class Source { Prefs, SaveFile, Journal, LastLoaded };
+enum class Source { Prefs, SaveFile, Journal, LastLoaded, Replaced };
 
 void place(Phone& phone, Source source, const Bytes& image)
 {
@@ -71,6 +71,9 @@ void place(Phone& phone, Source source, const Bytes& image)
         break;
     case Source::LastLoaded:
         phone.Files().Write(LastLoaded, image);
+        break;
+    case Source::Replaced:
+        phone.Files().Write(Replaced, image);
         break;
     }
 }
@@ -155,7 +158,8 @@ TEST(DataManager, ADamagedSourceFallsBackToTheNext)
         {"bad block-1 length", [](Bytes& b) { b[0] = 0x11; }},
         {"bad checksum", nullptr},
     };
-    const std::vector<Source> chain = {Source::Prefs, Source::SaveFile, Source::Journal, Source::LastLoaded};
+    const std::vector<Source> chain
+        = {Source::Prefs, Source::SaveFile, Source::Journal, Source::LastLoaded, Source::Replaced};
     // The value each source holds when whole: the one that loads tells which did.
     const auto valueOf = [](std::size_t source) { return static_cast<std::int32_t>(source) + 1; };
 
@@ -184,6 +188,8 @@ TEST(DataManager, ADamagedSourceFallsBackToTheNext)
             const Bytes journalBefore = phone.Files().Exists(Journal) ? phone.Files().Read(Journal) : Bytes{};
             const bool saveFileBefore = phone.Files().Exists(SaveFile);
             const Bytes saveFileBytes = saveFileBefore ? phone.Files().Read(SaveFile) : Bytes{};
+            const bool replacedBefore = phone.Files().Exists(Replaced);
+            const Bytes replacedBytes = replacedBefore ? phone.Files().Read(Replaced) : Bytes{};
 
             TestDataManager& manager = phone.Start();
 
@@ -199,7 +205,11 @@ TEST(DataManager, ADamagedSourceFallsBackToTheNext)
             if (tries < TryLines.size()) {
                 EXPECT_FALSE(phone.log.Contains(TryLines[tries]));
             }
-            if (chain[damaged] == Source::Prefs && !missing) {
+            if (checksumDamage) {
+                // A mismatch is the same on every try.
+                EXPECT_TRUE(phone.log.Contains("The stored SaveData failed its checksum"));
+                EXPECT_FALSE(phone.log.Contains("Try 1 to load the stored SaveData failed"));
+            } else if (chain[damaged] == Source::Prefs && !missing) {
                 EXPECT_TRUE(phone.log.Contains("Try 3 to load the stored SaveData failed"));
             }
 
@@ -210,18 +220,27 @@ TEST(DataManager, ADamagedSourceFallsBackToTheNext)
             case Source::Journal:
                 EXPECT_FALSE(phone.Files().Exists(Journal));
                 EXPECT_EQ(phone.Files().Read(SaveFile), journalBefore);
-                EXPECT_EQ(phone.Files().Exists(Replaced), saveFileBefore);
+                EXPECT_EQ(phone.Files().Exists(Replaced), saveFileBefore || replacedBefore);
                 if (saveFileBefore) {
                     EXPECT_EQ(phone.Files().Read(Replaced), saveFileBytes);
                 }
                 break;
             case Source::LastLoaded:
-                // Nothing is moved or copied when the last resort loads or nothing does.
+            case Source::Replaced:
+                // Nothing is moved or copied when one of the last two loads, or when nothing does but for keeping
+                // a damaged file aside.
                 EXPECT_EQ(phone.Files().Exists(SaveFile), saveFileBefore);
-                EXPECT_FALSE(phone.Files().Exists(Replaced));
+                EXPECT_EQ(phone.Files().Exists(Replaced), replacedBefore && winner < chain.size());
+                if (replacedBefore && winner < chain.size()) {
+                    EXPECT_EQ(phone.Files().Read(Replaced), replacedBytes);
+                }
                 break;
             case Source::Prefs:
                 break;
+            }
+            if (winner == chain.size() && !missing) {
+                EXPECT_TRUE(phone.log.Contains("No save file loaded although there are some"));
+                EXPECT_EQ(phone.Files().Read(Replaced + ".damaged.1"), broken);
             }
         }
     }
@@ -612,5 +631,64 @@ TEST(DataManager, AnUploadAnswerShowsItsToastUnlessTheTowerScreenShows)
         phone.towerShowing = true;
         manager.SaveResult(result);
         EXPECT_EQ(phone.toasts, toasts);
+    }
+}
+
+// The cipher takes a flipped byte inside block 1 for other text; the side file catches it and the chain goes on,
+// while the same file without a side file (an older save) still loads as it did.
+TEST(DataManager, AFileThatDoesNotMatchItsSideFileFailsAndOneWithoutASideFileLoads)
+{
+    Phone phone;
+    TestDataManager& manager = running(phone, 5, {.primaryPad = 200});
+    ASSERT_TRUE(manager.SaveData(CurrentVersion));
+    manager.records.Set(6);
+    ASSERT_TRUE(manager.SaveData(CurrentVersion));
+    for (const std::string& name : {SaveFile, Replaced}) {
+        const Bytes side = phone.Files().Read(SaveFiles::DigestFileName(name));
+        EXPECT_EQ(std::string(side.begin(), side.end()), SaveFiles::Digest(phone.Files().Read(name))) << name;
+    }
+    phone.ClearPrefs();
+    Bytes flipped = phone.Files().Read(SaveFile);
+    flipped[4 + 100] ^= 0x01;
+    phone.Files().Write(SaveFile, flipped);
+
+    EXPECT_EQ(phone.Start({.primaryPad = 200}).records.Value(), 5);
+    EXPECT_TRUE(phone.log.Contains("qmfwsvf.dat did not load: qmfwsvf.dat does not match its digest"));
+
+    phone.Files().Write(SaveFile, flipped);
+    phone.Files().Delete(SaveFiles::DigestFileName(SaveFile));
+    TestDataManager& unchecked = phone.Start({.primaryPad = 200});
+    EXPECT_EQ(unchecked.records.Value(), 6);
+    EXPECT_NE(unchecked.records.primary.pad, std::string(200, 'p')) << "the flip loaded as other text";
+}
+
+// When no source loads although save files are there, each is kept aside under the next free number before the
+// new game's first save, which then replaces none of them.
+TEST(DataManager, WhenNothingLoadsTheFailedFilesAreKeptAsideAndTheLogSaysSo)
+{
+    Phone phone;
+    const Bytes junk(5000, 0x33);
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        for (const std::string& name : {SaveFile, Journal, LastLoaded, Replaced}) {
+            phone.Files().Write(name, junk);
+        }
+        phone.Files().Write(SaveFiles::DigestFileName(SaveFile), Platform::Crypto::AsBytes("not this image"));
+
+        TestDataManager& manager = running(phone, 70 + run);
+        EXPECT_EQ(manager.firstPlays, 1);
+        EXPECT_TRUE(phone.log.Contains("No save file loaded although there are some (qmfwsvf.dat, "
+                                       "qmfwsvf.dat.journal, qmfwsvf.dat.last, qmfwsvf.dat_bak); a new game starts"));
+        ASSERT_TRUE(manager.SaveData(CurrentVersion));
+
+        const std::string aside = ".damaged." + std::to_string(run);
+        for (const std::string& name : {SaveFile, Journal, LastLoaded, Replaced}) {
+            EXPECT_EQ(phone.Files().Read(name + aside), junk) << name;
+        }
+        EXPECT_TRUE(phone.Files().Exists(SaveFiles::DigestFileName(SaveFile + aside)));
+        EXPECT_EQ(valueIn(phone, SaveFile), 70 + run);
+        EXPECT_FALSE(phone.Files().Exists(Replaced));
+        phone.Files().Delete(SaveFile);
+        phone.ClearPrefs();
     }
 }

@@ -119,6 +119,7 @@ std::optional<Loaded> Read(const Bytes& image)
 
 Phone::Phone()
     : m_files(dir.Path())
+    , m_saveFiles(std::make_unique<Platform::LocalFileSystem>(dir.Path()))
 {
     auto memory = std::make_unique<Platform::MemoryPreferences>();
     prefs = memory.get();
@@ -172,7 +173,11 @@ std::optional<Loaded> Phone::FileHolds(const std::string& name)
     if (!m_files.Exists(name)) {
         return std::nullopt;
     }
-    return Read(m_files.Read(name));
+    try {
+        return Read(m_saveFiles.ReadChecked(name));
+    } catch (const QMModel::SaveFileDamaged&) {
+        return std::nullopt;
+    }
 }
 
 void Phone::PutInPrefs(const Bytes& image)

@@ -128,6 +128,8 @@ public:
     void RunTasks(double seconds, int turns = 2);
 
     Platform::LocalFileSystem& Files() { return m_files; }
+    // What the file holds as the loader reads it: none when it is missing, does not load or does not match its
+    // side file.
     std::optional<Loaded> FileHolds(const std::string& name);
     void PutInPrefs(const Bytes& image);
     // The image of the stored preferences; none without one or when its checksum does not match.
@@ -146,6 +148,7 @@ public:
 
 private:
     Platform::LocalFileSystem m_files;
+    QMModel::SaveFiles m_saveFiles;
     Platform::ManualClock m_taskClock;
     QMModel::TaskManager m_tasks{m_taskClock};
     std::unique_ptr<TestSupport::EngineHarness> m_engine;

@@ -1,6 +1,8 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -197,6 +199,48 @@ TEST(SaveImage, SaltIsSixteenHexDigitsAndTheErrorDoesNotRepeatIt)
                 EXPECT_EQ(std::string(e.what()).find(bad), std::string::npos);
             }
             EXPECT_NE(std::string(e.what()).find("16 hexadecimal digits"), std::string::npos);
+        }
+    }
+}
+
+// The key is derived once per pass phrase and salt and handed out from then on, to any thread; a cached key of
+// one pair is never given for another.
+TEST(SaveImageConcurrency, KeyGenHandsEachPassPhraseAndSaltItsOwnDerivedKey)
+{
+    const std::vector<std::pair<std::string, Bytes>> pairs = {
+        {"firstpassphrase", Bytes(8, 1)},
+        {"firstpassphrase", Bytes(8, 2)},
+        {"secondpassphrase", Bytes(8, 1)},
+        {"", Bytes{}},
+    };
+    std::vector<SaveImage::Key> expected;
+    for (const auto& [password, salt] : pairs) {
+        expected.push_back(SaveImage::DeriveKey(password, salt));
+    }
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        for (std::size_t j = i + 1; j < expected.size(); ++j) {
+            EXPECT_NE(expected[i].key, expected[j].key) << i << " and " << j;
+        }
+    }
+
+    std::vector<std::vector<SaveImage::Key>> got(4);
+    std::vector<std::thread> threads;
+    for (auto& keys : got) {
+        threads.emplace_back([&pairs, &keys] {
+            for (int round = 0; round < 3; ++round) {
+                for (const auto& [password, salt] : pairs) {
+                    keys.push_back(SaveImage::KeyGen(password, salt));
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (const auto& keys : got) {
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            EXPECT_EQ(keys[k].key, expected[k % pairs.size()].key);
+            EXPECT_EQ(keys[k].vector, expected[k % pairs.size()].vector);
         }
     }
 }

@@ -27,6 +27,8 @@ TEST(Crypto, DigestsMatchPublishedVectors)
     EXPECT_EQ(Crypto::Hex(Crypto::Md5(Crypto::AsBytes(""))), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(Crypto::Hex(Crypto::Md5(Crypto::AsBytes("abc"))), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(Crypto::Hex(Crypto::Sha1(Crypto::AsBytes("abc"))), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    EXPECT_EQ(Crypto::Hex(Crypto::Sha256(Crypto::AsBytes("abc"))),
+        "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
 TEST(Crypto, Pbkdf2HmacSha1MatchesRfc6070)

@@ -105,3 +105,31 @@ TEST(LocalFileSystem, CrashAtAnyStepLeavesOldOrNewContent)
         }
     }
 }
+
+// A file kept aside takes the first free number, with its companions under the same number, and never replaces
+// one kept before, its companions' names included.
+TEST(LocalFileSystem, KeepAsideTakesTheFirstFreeNumberAndOverwritesNothing)
+{
+    TestSupport::TempDir dir;
+    LocalFileSystem files(dir.Path());
+    const std::vector<std::string> suffixes = {"-wal", "-shm"};
+    files.Write("prefs.db.damaged.1", Crypto::AsBytes("kept 1"));
+    files.Write("prefs.db.damaged.2-wal", Crypto::AsBytes("kept 2 wal"));
+
+    files.Write("prefs.db", Crypto::AsBytes("broken"));
+    files.Write("prefs.db-wal", Crypto::AsBytes("broken wal"));
+    EXPECT_EQ(files.KeepAside("prefs.db", suffixes), "prefs.db.damaged.3");
+    files.Write("prefs.db", Crypto::AsBytes("broken again"));
+    EXPECT_EQ(files.KeepAside("prefs.db", suffixes), "prefs.db.damaged.4");
+
+    EXPECT_EQ(text(files.Read("prefs.db.damaged.1")), "kept 1");
+    EXPECT_EQ(text(files.Read("prefs.db.damaged.2-wal")), "kept 2 wal");
+    EXPECT_EQ(text(files.Read("prefs.db.damaged.3")), "broken");
+    EXPECT_EQ(text(files.Read("prefs.db.damaged.3-wal")), "broken wal");
+    EXPECT_FALSE(files.Exists("prefs.db.damaged.3-shm"));
+    EXPECT_EQ(text(files.Read("prefs.db.damaged.4")), "broken again");
+    EXPECT_FALSE(files.Exists("prefs.db.damaged.4-wal"));
+    EXPECT_FALSE(files.Exists("prefs.db"));
+    EXPECT_FALSE(files.Exists("prefs.db-wal"));
+    EXPECT_THROW(files.KeepAside("never there"), FileError);
+}

@@ -1,9 +1,11 @@
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -11,6 +13,7 @@
 
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/SqlitePreferences.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 using Platform::MemoryPreferences;
@@ -181,4 +184,62 @@ TEST(Preferences, ProcessWideInstanceCanBeReplaced)
     Preferences::SetInstance(nullptr);
     EXPECT_FALSE(Preferences::Instance().HasKey("Installed"));
     EXPECT_FALSE(Preferences::Instance().HasKey("Written"));
+}
+
+// A file that is not a database, or one with a damaged page, is kept aside; a fresh database takes its place and
+// stores again, and the loss is logged.
+TEST(SqlitePreferences, OpenKeepsADamagedFileAsideAndStoresInAFreshOne)
+{
+    struct Case {
+        const char* damage;
+        std::function<void(const std::filesystem::path&)> apply;
+    };
+    const auto overwrite = [](const std::filesystem::path& file, long at, const std::string& bytes) {
+        std::FILE* out = std::fopen(file.c_str(), at == 0 ? "wb" : "r+b");
+        ASSERT_NE(out, nullptr);
+        std::fseek(out, at, SEEK_SET);
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
+        std::fclose(out);
+    };
+    const std::vector<Case> cases = {
+        {"not a database",
+            [&](const std::filesystem::path& file) {
+                overwrite(file, 0, "this is not a database file at all, just some text that is long enough");
+            }},
+        {"a damaged page", [&](const std::filesystem::path& file) { overwrite(file, 4096 + 8, std::string(64, '\xff')); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        TestSupport::TempDir dir;
+        const std::filesystem::path file = dir / "prefs.db";
+        {
+            SqlitePreferences prefs(file);
+            for (int i = 0; i < 100; ++i) {
+                prefs.SetString("key " + std::to_string(i), std::string(100, 'v'));
+            }
+            prefs.Save();
+        }
+        c.apply(file);
+        std::vector<char> broken;
+        {
+            std::FILE* in = std::fopen(file.c_str(), "rb");
+            ASSERT_NE(in, nullptr);
+            for (int ch; (ch = std::fgetc(in)) != EOF;) {
+                broken.push_back(static_cast<char>(ch));
+            }
+            std::fclose(in);
+        }
+        EXPECT_THROW(SqlitePreferences{file}, Platform::PreferencesDamaged);
+
+        TestSupport::LogCapture log;
+        {
+            auto prefs = SqlitePreferences::Open(file);
+            EXPECT_FALSE(prefs->HasKey("key 1"));
+            prefs->SetInt("BGM", 1);
+            prefs->Save();
+        }
+        EXPECT_TRUE(log.Contains("the file is kept as prefs.db.damaged.1 and the preferences start anew"));
+        EXPECT_EQ(SqlitePreferences(file).GetInt("BGM"), 1);
+        EXPECT_EQ(std::filesystem::file_size(dir / "prefs.db.damaged.1"), broken.size());
+    }
 }
