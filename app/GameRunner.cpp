@@ -18,6 +18,7 @@
 #include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
 #include "platform/time/ManualClock.h"
+#include "town/TownWiring.h"
 #include "engine/ui/UISystem.h"
 
 namespace App {
@@ -107,6 +108,7 @@ int GameRunner::play(
     if (m_options.script) {
         loop.SetInputSource(std::make_unique<InputScript>(InputScript::Load(*m_options.script)));
     }
+    Model::InstallTownHooks();
     GameScenes::Register();
     Engine::SceneManager::LoadScene(GameScenes::FirstScene);
     bool quitAsked = false;
