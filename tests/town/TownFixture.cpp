@@ -32,7 +32,7 @@ void TownFixture::StartNewTown()
     CommonStatus::Instance().Reset();
     ZadaradeveStatus::Instance().Reset();
     PackageStatus::Instance().Reset();
-    BuffStatus::Instance().Reset();
+    BuffStatus::Instance().Initialize();
     DecorationStatus::Instance().Reset();
     // In the save manager's order: the land record's reset opens the free stores' lands, then the roads start over.
     LandStatus::Instance().Reset();
