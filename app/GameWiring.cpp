@@ -7,6 +7,9 @@
 #include "framework/model/CloudSaveManager.h"
 #include "shell/Director.h"
 #include "shell/PostParameter.h"
+#include "shell/DirectorHooks.h"
+#include "town/StoreBrakerModel.h"
+#include "town/TownWiring.h"
 
 namespace App {
 namespace {
@@ -31,11 +34,21 @@ void installCloudSave()
     };
 }
 
+// The director's clock reaches the town's idle store breaking; leaving the town stops it.
+void installDirectorSteps()
+{
+    DirectorHooks::StoreBrakerAddTime = [](float seconds) { Model::StoreBrakerModel::Instance().addTime(seconds); };
+    DirectorHooks::BlockTownTime
+        = [](bool blocked) { Model::StoreBrakerModel::Instance().SetBlockedTimeSpend(blocked); };
+}
+
 } // namespace
 
 void InstallGameWiring()
 {
     installCloudSave();
+    Model::InstallTownHooks();
+    installDirectorSteps();
     // The director's links into the tower, raid, shop, popups, town panel, missions and rankings
     // (DirectorHooks) are filled by those layers as they come; the data layer's save manager and text table
     // install their own hooks into the framework as they are made.

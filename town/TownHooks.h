@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+#include "data/tables/ValorkeepData.h"
+
+namespace Model {
+
+// The calls the town's models make into the heroes, the dungeon, the popups and the online services, which live
+// in layers above the town or are not there yet. Those layers install them at start-up; until then each one does
+// what its comment says, which leaves the town playable on its own.
+struct TownHooks {
+    // The four store tables that the hero model owns (HeroModel.m_storeData). Until the hero model installs its
+    // own, the town reads the packaged tables once, on first use.
+    static ValorkeepData& PackagedStoreData();
+    static inline std::function<ValorkeepData&()> StoreData = &TownHooks::PackagedStoreData;
+
+    // TutorialViewController.IsTutorial: the tutorial has not finished. Default: it has.
+    static inline std::function<bool()> IsTutorial = [] { return false; };
+    // HeroModel.setHeroGenDelay(type, level): restarts one store level's hero-generation timer. Default: none.
+    static inline std::function<void(int storeType, int level)> SetHeroGenDelay = [](int, int) { };
+    // HeroViewController.UpdateAllStoreCells: rebinds every store cell. Default: no cells to rebind.
+    static inline std::function<void()> UpdateAllStoreCells = [] { };
+
+    // MacroBlockPopup: opens the block popup (add type Overlap) and answers whether it was made. Default: no
+    // popup framework, nothing made.
+    static inline std::function<bool()> OpenMacroBlockPopup = [] { return false; };
+
+    // ResourcePanel.UpdateResource: redraws the wallet. Default: no panel.
+    static inline std::function<void()> UpdateResourcePanel = [] { };
+    // BeginnersMissionViewController's per-step check, run at once when the view exists. Default: no view.
+    static inline std::function<void()> CheckBeginnersMission = [] { };
+
+    // Citizen.PlaceCitizen(num) and Citizen.KidnapCitizen(num): put a citizen's figure into the town or take it
+    // away; each is a no-op when the figure already is (or is not) there. Default: no town view.
+    static inline std::function<void(int citizen)> PlaceCitizen = [](int) { };
+    static inline std::function<void(int citizen)> KidnapCitizen = [](int) { };
+};
+
+} // namespace Model
