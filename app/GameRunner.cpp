@@ -19,6 +19,7 @@
 #include "platform/log/Log.h"
 #include "platform/time/ManualClock.h"
 #include "engine/ui/UISystem.h"
+#include "heroes/HeroesWiring.h"
 
 namespace App {
 namespace {
@@ -107,6 +108,7 @@ int GameRunner::play(
     if (m_options.script) {
         loop.SetInputSource(std::make_unique<InputScript>(InputScript::Load(*m_options.script)));
     }
+    Model::InstallHeroesHooks();
     GameScenes::Register();
     Engine::SceneManager::LoadScene(GameScenes::FirstScene);
     bool quitAsked = false;
