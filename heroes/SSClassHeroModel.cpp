@@ -19,12 +19,18 @@ std::size_t SSClassHeroModel::index(std::int32_t type)
     return static_cast<std::size_t>(type - FirstType);
 }
 
+SSClassHeroStatus& SSClassHeroModel::savedStatus(std::int32_t type)
+{
+    index(type);
+    return *ZadaradeveStatus::Instance().getSSClassStatus(type);
+}
+
 void SSClassHeroModel::loadDataFile()
 {
     HeroModel& heroes = HeroModel::Instance();
     for (std::int32_t type = FirstType; type < FirstType + Count; ++type) {
         m_heros[index(type)] = std::make_unique<SSClassMaterial>(static_cast<StoreType>(type),
-            heroes.GetSSClassBalance(type), *ZadaradeveStatus::Instance().getSSClassStatus(type));
+            heroes.GetSSClassBalance(type), savedStatus(type));
     }
 }
 
@@ -71,13 +77,13 @@ std::int64_t SSClassHeroModel::OpenPrice(std::int32_t type) const
 
 std::int64_t SSClassHeroModel::UpgradePrice(std::int32_t type) const
 {
-    const std::int32_t level = ZadaradeveStatus::Instance().getSSClassStatus(type)->Level.Value();
+    const std::int32_t level = savedStatus(type).Level.Value();
     return CommonHeader::Instance().SSClassHeroATTBalances.at(index(type)).GetPrice(level);
 }
 
 bool SSClassHeroModel::HasMoreLevel(std::int32_t type) const
 {
-    const std::int32_t level = ZadaradeveStatus::Instance().getSSClassStatus(type)->Level.Value();
+    const std::int32_t level = savedStatus(type).Level.Value();
     return CommonHeader::Instance().SSClassHeroATTBalances.at(index(type)).HasMoreLevel(level);
 }
 
@@ -97,7 +103,7 @@ bool SSClassHeroModel::materialsMeet(std::int32_t type, std::int32_t mark) const
 std::int32_t SSClassHeroModel::RequiredMark(std::int32_t type) const
 {
     const CommonHeader& header = CommonHeader::Instance();
-    const SSClassHeroStatus& status = *ZadaradeveStatus::Instance().getSSClassStatus(type);
+    const SSClassHeroStatus& status = savedStatus(type);
     if (!status.IsOpened()) {
         return header.SSClassHeroOpenCondition.at(index(type)).Value();
     }
@@ -106,14 +112,14 @@ std::int32_t SSClassHeroModel::RequiredMark(std::int32_t type) const
 
 bool SSClassHeroModel::CanOpen(std::int32_t type) const
 {
-    const SSClassHeroStatus& status = *ZadaradeveStatus::Instance().getSSClassStatus(type);
+    const SSClassHeroStatus& status = savedStatus(type);
     return !status.IsOpened() && materialsMeet(type, RequiredMark(type))
         && CommonStatus::Instance().SoulStone.Value() >= OpenPrice(type);
 }
 
 bool SSClassHeroModel::CanUpgrade(std::int32_t type) const
 {
-    const SSClassHeroStatus& status = *ZadaradeveStatus::Instance().getSSClassStatus(type);
+    const SSClassHeroStatus& status = savedStatus(type);
     const auto& conditions = CommonHeader::Instance().SSClassHeroUpgradeCondition.at(index(type));
     const std::int32_t level = status.Level.Value();
     return status.IsOpened() && level >= 0 && level < static_cast<std::int32_t>(conditions.size())
@@ -127,7 +133,7 @@ bool SSClassHeroModel::TryOpen(std::int32_t type)
         return false;
     }
     const std::int64_t price = OpenPrice(type);
-    ZadaradeveStatus::Instance().getSSClassStatus(type)->Open();
+    savedStatus(type).Open();
     CommonStatus::Instance().SoulStone.Sub(price);
     return true;
 }
@@ -138,7 +144,7 @@ bool SSClassHeroModel::TryUpgrade(std::int32_t type)
         return false;
     }
     const std::int64_t price = UpgradePrice(type);
-    ZadaradeveStatus::Instance().getSSClassStatus(type)->Level.Add(1);
+    savedStatus(type).Level.Add(1);
     CommonStatus::Instance().SoulStone.Sub(price);
     return true;
 }

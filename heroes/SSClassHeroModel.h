@@ -46,6 +46,7 @@ public:
 
 private:
     static std::size_t index(std::int32_t type);
+    static SSClassHeroStatus& savedStatus(std::int32_t type);
     bool materialsMeet(std::int32_t type, std::int32_t mark) const;
 
     std::array<std::unique_ptr<SSClassMaterial>, Count> m_heros;
