@@ -12,6 +12,7 @@
 #include "heroes/HeroModel.h"
 #include "heroes/RuneModel.h"
 #include "platform/log/Log.h"
+#include "platform/text/StringFormat.h"
 
 namespace Model {
 

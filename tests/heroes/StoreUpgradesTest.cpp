@@ -22,16 +22,9 @@ protected:
     static CommonStatus& wallet() { return CommonStatus::Instance(); }
 };
 
-// Warrior's default row: weapon and armour 500 + 250 a level, craftsmanship 1000 + 500 gold and 5 + 1 pieces.
-struct PairCase {
-    const char* name;
-    std::function<void()> setUp;
-    int count;
-    bool succeeds;
-};
-
 } // namespace
 
+// Warrior's default row: weapon and armour 500 + 250 a level, craftsmanship 1000 + 500 gold and 5 + 1 pieces.
 TEST_F(StoreUpgrades, EveryPairPaysAllOrNothing)
 {
     struct Pair {
