@@ -7,6 +7,7 @@
 #include "framework/model/CloudSaveManager.h"
 #include "shell/Director.h"
 #include "shell/PostParameter.h"
+#include "heroes/HeroesWiring.h"
 #include "shell/DirectorHooks.h"
 #include "town/StoreBrakerModel.h"
 #include "town/TownWiring.h"
@@ -48,6 +49,7 @@ void InstallGameWiring()
 {
     installCloudSave();
     Model::InstallTownHooks();
+    Model::InstallHeroesHooks();
     installDirectorSteps();
     // The director's links into the tower, raid, shop, popups, town panel, missions and rankings
     // (DirectorHooks) are filled by those layers as they come; the data layer's save manager and text table
