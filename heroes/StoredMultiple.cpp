@@ -33,9 +33,9 @@ std::int32_t StoredMultiple::Read() const
     return stored < 1 ? 1 : stored;
 }
 
-std::int32_t StoredMultiple::Next() const
+std::int32_t StoredMultiple::Next(std::int32_t from) const
 {
-    std::int32_t value = Read();
+    std::int32_t value = from;
     const auto at = std::find(m_cycle.begin(), m_cycle.end(), value);
     if (at != m_cycle.end()) {
         value = std::next(at) == m_cycle.end() ? m_cycle.front() : *std::next(at);

@@ -20,7 +20,9 @@ public:
     // The stored value; 1 when absent, unreadable or below 1.
     std::int32_t Read() const;
     // Moves to the next value of the cycle (a value outside the cycle stays), stores and returns it.
-    std::int32_t Next() const;
+    std::int32_t Next() const { return Next(Read()); }
+    // The same from a value the popup holds (which it may not have stored).
+    std::int32_t Next(std::int32_t from) const;
 
 private:
     std::string m_key;

@@ -129,7 +129,7 @@ TEST_F(StoreUpgrades, PricesTextsAndSalesFollowTheLevels)
     EXPECT_EQ(heroes().EquipmentPrice(0), 2 * (50 * 4 + 50 * 2));
     store.CraftmanshipLV.SetValue(6);
     EXPECT_EQ(heroes().CraftmanshipRate(0), 10);
-    EXPECT_EQ(heroes().craftmanshipEffectString(0), "Craftsmanship 10% → 12%\nDamage and HP +10% → +12%");
+    EXPECT_EQ(heroes().craftmanshipEffectString(0), "Damage +10% → +12%\nHP +10% → +12%");
 }
 
 TEST_F(StoreUpgrades, GemLevelsAreBoughtUpToTheTableEnd)

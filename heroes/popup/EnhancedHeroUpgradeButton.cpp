@@ -1,0 +1,117 @@
+#include "heroes/popup/EnhancedHeroUpgradeButton.h"
+
+#include <cstdlib>
+
+#include "data/CommonStatus.h"
+#include "data/tables/ValorkeepDataRow.h"
+#include "data/text/TextManager.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "framework/view/QMButton.h"
+#include "heroes/HeroModel.h"
+#include "heroes/popup/HeroPopupHooks.h"
+#include "platform/text/StringFormat.h"
+#include "shell/popup/YesOrNoPopup.h"
+#include "town/LandStoreModel.h"
+
+namespace View {
+
+using HeroPopupKit::Format;
+
+EnhancedHeroUpgradeButton& EnhancedHeroUpgradeButton::Build(Engine::GameObject& parent, float x, float y)
+{
+    using namespace HeroPopupKit;
+    auto& button = AddButton(parent, "EnhandedUpgradeButton", "ui_button_tier_gem", x, y, 300, 110, {});
+    auto* self = &button.Owner().AddComponent<EnhancedHeroUpgradeButton>();
+    button.AddOnClick([self] { self->TouchButton(); });
+    self->UpgradeEffect = &CaptionOf(button);
+    self->UpgradeEffect->GetTransform().SetLocalPosition({0, 24, 0});
+    self->UpgradeEffect->SetFontSize(32);
+    AddSprite(button.Owner(), "GemIcon", GemIcon, -112, -22, 38, 38, 7);
+    self->Bar = AddBar(button.Owner(), "ProgressBar", 16, -22, 210, 30);
+    self->Progress = &AddText(self->Bar.Frame->Owner(), "Progress", 20, Caption, 0, 1, 200);
+    self->Progress->SetDepth(8);
+    return *self;
+}
+
+void EnhancedHeroUpgradeButton::Show(std::int32_t type)
+{
+    m_curStoreType = type;
+    m_bIsPurchaseMode = Model::LandStoreModel::Instance().StoreLevel(type) == 0;
+    setButton();
+}
+
+std::int64_t EnhancedHeroUpgradeButton::price() const
+{
+    Model::HeroModel& heroes = Model::HeroModel::Instance();
+    return m_bIsPurchaseMode ? heroes.getDataLevel(m_curStoreType, 0, 1).BuildPrice.Value()
+                             : heroes.GemLevelupPrice(m_curStoreType);
+}
+
+void EnhancedHeroUpgradeButton::setButton()
+{
+    Model::HeroModel& heroes = Model::HeroModel::Instance();
+    if (!heroes.HasMoreGemLevelUp(m_curStoreType)) {
+        HeroPopupKit::SetText(UpgradeEffect, "[FF0000]MAX[-]");
+        HeroPopupKit::SetShown(&Bar.Frame->Owner(), false);
+        return;
+    }
+    HeroPopupKit::SetShown(&Bar.Frame->Owner(), true);
+    const std::int64_t cost = price();
+    const std::int64_t held = Model::CommonStatus::Instance().MagicStone.Value();
+    Bar.SetRatio(HeroPopupKit::BarRatio(held, cost));
+    HeroPopupKit::SetText(Progress, Format("{0}/{1}", {held, cost}));
+    if (m_bIsPurchaseMode) {
+        HeroPopupKit::SetText(UpgradeEffect, Model::TextManager::Instance().Get("GoodsInfoBuy"));
+    } else {
+        const int gain
+            = std::abs(heroes.GemLevelupBonus(m_curStoreType, 1) - heroes.GemLevelupBonus(m_curStoreType, 0));
+        HeroPopupKit::SetText(UpgradeEffect, Format("+{0}%", {gain}));
+    }
+}
+
+void EnhancedHeroUpgradeButton::TouchButton()
+{
+    Model::HeroModel& heroes = Model::HeroModel::Instance();
+    if (!m_bIsPurchaseMode) {
+        if (heroes.CanGemLevelUp(m_curStoreType) && heroes.GemLevelUp(m_curStoreType)) {
+            setButton();
+            if (m_UpgradedCallback) {
+                m_UpgradedCallback();
+            }
+        }
+        return;
+    }
+    const bool shopOpen = HeroPopupHooks::ShopOpen();
+    if (Model::CommonStatus::Instance().MagicStone.Value() < price()) {
+        if (!shopOpen) {
+            YesOrNoPopup::Show(notEnoughTxt.Get(), [] { HeroPopupHooks::Shop(0); }, nullptr);
+        }
+        return;
+    }
+    if (shopOpen) {
+        tryPurchase();
+        return;
+    }
+    const std::string name = heroes.getDataLevel(m_curStoreType, 1).StoreName();
+    Engine::WeakRef<EnhancedHeroUpgradeButton> self(this);
+    YesOrNoPopup::Show(askBuyTxt.Get(name), [self] {
+        if (EnhancedHeroUpgradeButton* button = self.Get()) {
+            button->tryPurchase();
+        }
+    }, nullptr);
+}
+
+void EnhancedHeroUpgradeButton::tryPurchase()
+{
+    if (!Model::LandStoreModel::Instance().tryLevelStore(m_curStoreType)) {
+        return;
+    }
+    setButton();
+    if (m_PurchasedCallback) {
+        m_PurchasedCallback();
+    }
+    m_bIsPurchaseMode = false;
+}
+
+} // namespace View

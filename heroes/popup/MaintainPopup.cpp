@@ -1,0 +1,242 @@
+#include "heroes/popup/MaintainPopup.h"
+
+#include <string>
+
+#include "data/Land.h"
+#include "data/LandStatus.h"
+#include "data/StoreStatus.h"
+#include "data/tables/ValorkeepDataRow.h"
+#include "data/text/TextManager.h"
+#include "data/view/Translator.h"
+#include "engine/Resources.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Widget.h"
+#include "framework/view/QMButton.h"
+#include "framework/view/UIReuseGrid.h"
+#include "framework/view/UIReuseScrollView.h"
+#include "heroes/HeroModel.h"
+#include "heroes/StoredMultiple.h"
+#include "heroes/popup/HeroPopupHooks.h"
+#include "heroes/popup/HeroPopupKit.h"
+#include "heroes/popup/MaintainCell.h"
+#include "heroes/popup/MaintainCellData.h"
+#include "shell/popup/PopupPrefabs.h"
+
+namespace View {
+namespace {
+
+using Kit = PopupEnums::PopupType;
+using Row = Model::ValorkeepDataRow;
+
+constexpr int SheetWidth = 1240;
+constexpr int SheetHeight = 660;
+constexpr int RowWidth = 1180;
+constexpr int RowHeight = 104;
+constexpr float ListTop = 188;
+constexpr float ListHeight = 480;
+constexpr const char* CellPath = "Prefab/Popup/MaintainCell";
+
+void build(Engine::GameObject& root)
+{
+    using namespace HeroPopupKit;
+    Engine::GameObject& body = MakeSheet(root, SheetWidth, SheetHeight, "MaintainTitle");
+    auto& popup = root.AddComponent<MaintainPopup>();
+    AddCloseButton(body, SheetWidth, SheetHeight, [&popup] { popup.ClosePopup(); });
+
+    auto& multiple = AddButton(body, "MultipleUpgradeButton", BlueButton, -SheetWidth / 2.0f + 150,
+        SheetHeight / 2.0f - 44, 220, 60, [&popup] { popup.MultipleUpgradeButton(); });
+    CaptionOf(multiple).Owner().SetName("UpgradeMultipleLabel");
+
+    struct Header {
+        const char* name;
+        const char* key;
+        float x;
+        int width;
+        void (MaintainPopup::*press)();
+    };
+    const Header headers[] = {
+        {"NameButton", "MaintainSortName", -400, 230, &MaintainPopup::NameButton},
+        {"WeaponLVButton", "MaintainSortWeapon", -185, 120, &MaintainPopup::WeaponLVButton},
+        {"DamageButton", "MaintainSortDamage", -50, 140, &MaintainPopup::DamageButton},
+        {"ArmorLVButton", "MaintainSortArmor", 105, 120, &MaintainPopup::ArmorLVButton},
+        {"HPButton", "MaintainSortHP", 240, 140, &MaintainPopup::HPButton},
+        {"CraftmanshipButton", "MaintainSortCraft", 450, 240, &MaintainPopup::CraftmanshipButton},
+    };
+    for (const Header& header : headers) {
+        auto press = header.press;
+        auto& button = AddButton(
+            body, header.name, "ui_header_tab", header.x, ListTop + 34, header.width, 48, [&popup, press] {
+                (popup.*press)();
+            });
+        UI::Label& caption = CaptionOf(button);
+        caption.SetColour(Ink);
+        caption.SetFontSize(24);
+        caption.Owner().AddComponent<View::Translator>().TextKey = header.key;
+    }
+
+    // The list: a clipping panel that scrolls, and the grid at the top of its window.
+    Engine::GameObject& list = PopupPrefabs::Child(body, "ScrollView");
+    list.GetTransform().SetLocalPosition({0, ListTop - ListHeight / 2, 0});
+    auto& panel = list.AddComponent<UI::Panel>();
+    panel.SetDepth(1);
+    panel.SetClipping({0, 0}, {static_cast<float>(RowWidth + 10), ListHeight});
+    list.AddComponent<UI::Widget>().SetDimensions(RowWidth + 10, static_cast<int>(ListHeight));
+    list.AddComponent<UI::BoxCollider>().SetSize({static_cast<float>(RowWidth + 10), ListHeight});
+    auto& view = list.AddComponent<QMViewController::UIReuseScrollView>();
+    view.movement = QMViewController::UIReuseScrollView::Movement::Vertical;
+
+    Engine::GameObject& holder = PopupPrefabs::Child(list, "Grid");
+    holder.GetTransform().SetLocalPosition({0, ListHeight / 2, 0});
+    holder.SetActive(false);
+    auto& grid = holder.AddComponent<QMViewController::UIReuseGrid>();
+    grid.m_ReuseScrollView = &view;
+    grid.m_ScrollViewPrefab = Engine::Resources::LoadPrefab(CellPath);
+    grid.m_cellWidth = RowWidth;
+    grid.m_cellHeight = RowHeight;
+    grid.m_InitCreateData = true;
+    holder.SetActive(true);
+}
+
+} // namespace
+
+void MaintainPopup::RegisterTemplate()
+{
+    if (Engine::Resources::LoadPrefab(CellPath) == nullptr) {
+        Engine::Resources::RegisterPrefab(CellPath, MaintainCell::Build);
+    }
+    HeroPopupKit::RegisterTemplate(Kit::MaintainPopup, build);
+}
+
+MaintainPopup* MaintainPopup::Open()
+{
+    RegisterTemplate();
+    return HeroPopupKit::Create<MaintainPopup>(Kit::MaintainPopup);
+}
+
+void MaintainPopup::InitializePopup()
+{
+    StandardSetup();
+    UpgradeMultipleLabel = PopupPrefabs::FindLabel(Owner(), "UpgradeMultipleLabel");
+    if (Engine::GameObject* holder = PopupPrefabs::FindChild(Owner(), "Grid")) {
+        Grid = holder->GetComponent<QMViewController::UIReuseGrid>();
+    }
+}
+
+void MaintainPopup::StartPopup()
+{
+    UpgradeCount = Model::StoredMultiple::MaintainUpgrade().Read();
+    showMultiple();
+    ascentName = ascentWeaponLV = ascentDamage = ascentArmorLV = ascentHP = ascentCraft = false;
+    m_dataLists.clear();
+    Model::LandStatus& lands = Model::LandStatus::Instance();
+    for (int i = 0; i < lands.Count(); ++i) {
+        if (lands.getLandState(i) > Model::Land::State::UnderContruction) {
+            auto row = std::make_shared<MaintainCellData>(lands.getStoreType(i));
+            m_dataLists.push_back(row);
+            if (Grid != nullptr) {
+                Grid->AddItem(row, true);
+            }
+        }
+    }
+    if (Grid != nullptr) {
+        Grid->UpdateAllCellData();
+    }
+    HeroPopupHooks::Banner(true);
+}
+
+void MaintainPopup::ClosePopup()
+{
+    if (IsClosing()) {
+        return;
+    }
+    PopupBase::ClosePopup();
+    HeroPopupHooks::Banner(false);
+}
+
+void MaintainPopup::showMultiple()
+{
+    HeroPopupKit::SetText(UpgradeMultipleLabel, Model::TextManager::Instance().Get("MultipleUpgrade", UpgradeCount));
+}
+
+void MaintainPopup::MultipleUpgradeButton()
+{
+    UpgradeCount = Model::StoredMultiple::MaintainUpgrade().Next(UpgradeCount);
+    showMultiple();
+    if (Grid != nullptr) {
+        Grid->UpdateAllCellData();
+    }
+}
+
+void MaintainPopup::setUpgradeCount(std::int32_t count)
+{
+    if (UpgradeCount == count) {
+        return;
+    }
+    UpgradeCount = count;
+    if (Grid != nullptr) {
+        Grid->UpdateAllCellData();
+    }
+}
+
+template <typename Value> void MaintainPopup::sortBy(bool& ascending, Value value)
+{
+    const std::size_t n = m_dataLists.size();
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        for (std::size_t j = i + 1; j < n; ++j) {
+            MaintainCellData& a = *m_dataLists[i];
+            MaintainCellData& b = *m_dataLists[j];
+            const auto va = value(a);
+            const auto vb = value(b);
+            if (ascending ? va > vb : va < vb) {
+                const std::int32_t storeA = a.m_storeType;
+                a.SetStore(b.m_storeType);
+                b.SetStore(storeA);
+            }
+        }
+    }
+    if (Grid != nullptr) {
+        Grid->UpdateAllCellData();
+    }
+    ascending = !ascending;
+}
+
+void MaintainPopup::NameButton()
+{
+    sortBy(ascentName, [](const MaintainCellData& row) { return row.storeData->StoreName(); });
+}
+
+void MaintainPopup::WeaponLVButton()
+{
+    sortBy(ascentWeaponLV, [](const MaintainCellData& row) { return row.Status->WeaponLV.Value(); });
+}
+
+void MaintainPopup::DamageButton()
+{
+    sortBy(ascentDamage, [](const MaintainCellData& row) {
+        return Model::HeroModel::Instance().getAccumulatedValue(Row::WeaponStat, *row.storeData, 1);
+    });
+}
+
+void MaintainPopup::ArmorLVButton()
+{
+    sortBy(ascentArmorLV, [](const MaintainCellData& row) { return row.Status->ArmorLV.Value(); });
+}
+
+void MaintainPopup::HPButton()
+{
+    sortBy(ascentHP, [](const MaintainCellData& row) {
+        return Model::HeroModel::Instance().getAccumulatedValue(Row::ArmorStat, *row.storeData, 1);
+    });
+}
+
+void MaintainPopup::CraftmanshipButton()
+{
+    sortBy(ascentCraft, [](const MaintainCellData& row) {
+        Model::HeroModel& heroes = Model::HeroModel::Instance();
+        return heroes.getAccumulatedValue(Row::CraftmanshipStat, heroes.getDefaultData(row.m_storeType), 1);
+    });
+}
+
+} // namespace View

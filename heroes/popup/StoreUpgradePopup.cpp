@@ -1,0 +1,745 @@
+#include "heroes/popup/StoreUpgradePopup.h"
+
+#include <string>
+
+#include "data/CommonHeader.h"
+#include "data/Rune.h"
+#include "data/StoreStatus.h"
+#include "data/ZadaradeveStatus.h"
+#include "data/tables/ValorkeepDataRow.h"
+#include "data/text/TextManager.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "framework/model/SecValueIntLevelTuner.h"
+#include "framework/view/QMButton.h"
+#include "heroes/CoinResearchModel.h"
+#include "heroes/HeroModel.h"
+#include "heroes/HeroStat.h"
+#include "heroes/HeroStatHolder.h"
+#include "heroes/RuneModel.h"
+#include "heroes/popup/EnhancedHeroUpgradeButton.h"
+#include "heroes/popup/EquipmentUpgradePopup.h"
+#include "heroes/popup/HeroPopupHooks.h"
+#include "heroes/popup/HeroPopupKit.h"
+#include "heroes/popup/UniqueheroUpgradeButton.h"
+#include "platform/display/DesignSize.h"
+#include "platform/text/StringFormat.h"
+#include "shell/popup/PopupPrefabs.h"
+#include "shell/popup/YesOrNoPopup.h"
+#include "town/LandStoreModel.h"
+
+namespace View {
+namespace {
+
+using HeroPopupKit::Format;
+using Row = Model::ValorkeepDataRow;
+using Type = PopupEnums::PopupType;
+
+constexpr int Width = 1300;
+constexpr int Height = 700;
+// The hero's side and the upgrades' side of the sheet.
+constexpr float HeroColumn = -420;
+constexpr float RowsLeft = -150;
+constexpr float WeaponRow = 190;
+constexpr float ArmorRow = 50;
+constexpr float LevelRow = -90;
+constexpr float PieceRow = -185;
+constexpr float ProfitRow = -292;
+constexpr int PieceBarWidth = 300;
+
+Model::HeroModel& heroes()
+{
+    return Model::HeroModel::Instance();
+}
+
+Model::StoreStatus& store(std::int32_t type)
+{
+    return Model::ZadaradeveStatus::Instance().getStatus(type);
+}
+
+// A label whose text starts at `left`.
+UI::Label& leftText(Engine::GameObject& parent, const std::string& name, int size, float left, float y, int width)
+{
+    return HeroPopupKit::AddText(
+        parent, name, size, HeroPopupKit::Ink, left + width / 2.0f, y, width, UI::Label::Alignment::Left);
+}
+
+void upgradeRow(Engine::GameObject& body, const std::string& stem, float y, const std::string& icon)
+{
+    using namespace HeroPopupKit;
+    AddSprite(body, stem + "RowBack", "ui_upgrade_row", 235, y, 800, 128, 2);
+    AddSprite(body, stem + "Slot", "ui_item_slot", RowsLeft + 60, y, 104, 104, 3);
+    AddSprite(body, stem + "Image", icon, RowsLeft + 60, y, 88, 88, 4);
+    leftText(body, stem + "Lv", 30, RowsLeft + 130, y + 30, 240);
+    leftText(body, stem + "Effect", 26, RowsLeft + 130, y - 6, 330);
+    leftText(body, stem + "EffectNext", 26, RowsLeft + 130, y - 40, 330);
+}
+
+void build(Engine::GameObject& root)
+{
+    using namespace HeroPopupKit;
+    auto& black = AddSprite(root, "BlackPanel", "ui_black", 0, 0, Engine::DesignWidth, Engine::DesignHeight, 0);
+    black.SetAlpha(0.6f);
+    black.Owner().SetActive(false);
+    Engine::GameObject& body = MakeSheet(root, Width, Height, "");
+    auto& popup = root.AddComponent<StoreUpgradePopup>();
+    AddText(body, "Title", 40, Ink, 0, Height / 2.0f - 42, 900);
+    AddCloseButton(body, Width, Height, [&popup] { popup.ClosePopup(); });
+    AddButton(body, "LeftButton", "ui_arrow_left", -Width / 2.0f - 10, 40, 76, 96, [&popup] { popup.LeftButton(); });
+    AddButton(body, "RightButton", "ui_arrow_right", Width / 2.0f + 10, 40, 76, 96, [&popup] { popup.RightButton(); });
+
+    // The hero's side.
+    AddSprite(body, "PortraitPanel", "ui_portrait_panel", HeroColumn, 80, 400, 400, 2);
+    Engine::GameObject& guide = PopupPrefabs::Child(body, "CharacterPositionGuide");
+    guide.GetTransform().SetLocalPosition({HeroColumn, 80, 0});
+    for (int page = 0; page < StoreUpgradePopup::PageCount; ++page) {
+        UI::Sprite& preview = AddSprite(guide, "Preview" + std::to_string(page), Portrait(0), 0, 0, 300, 300, 4);
+        AddSprite(preview.Owner(), "Ring", TierRing(page), 0, 0, 330, 330, 5);
+        preview.Owner().SetActive(false);
+    }
+    AddSprite(guide, "UnknownUniqueHero", "ui_unkown_unique_hero", 0, 0, 300, 300, 4).Owner().SetActive(false);
+    AddSprite(body, "Grade", "ui_build_grade_c", HeroColumn - 150, 248, 80, 58, 6);
+    AddSprite(body, "GradeLevelIcon", "ui_storeupgrade_2", HeroColumn - 72, 248, 56, 56, 6);
+    Engine::GameObject& gemPanel
+        = AddSprite(body, "GemUpgradePanel", "ui_level_badge", HeroColumn, -110, 180, 54, 6).Owner();
+    AddText(gemPanel, "EnhancedUpgradeLevel", 28, Caption, 0, 1, 160).SetDepth(8);
+    AddText(body, "CharacterDescription1", 19, Ink, HeroColumn - 105, -196, 212, UI::Label::Alignment::Left, true);
+    AddText(body, "CharacterDescription2", 19, Ink, HeroColumn + 110, -196, 212, UI::Label::Alignment::Left, true);
+    AddText(body, "CharacterDescription3", 22, Ink, HeroColumn, -196, 410, UI::Label::Alignment::Center, true);
+    AddSprite(body, "GoldIcon", GoldIcon, HeroColumn - 180, ProfitRow, 40, 40, 5);
+    leftText(body, "GoldProfit", 28, HeroColumn - 150, ProfitRow, 170);
+    AddSprite(body, "FameIcon", FameIcon, HeroColumn + 30, ProfitRow, 40, 40, 5);
+    leftText(body, "FameProfit", 28, HeroColumn + 60, ProfitRow, 170);
+
+    // The upgrades' side.
+    upgradeRow(body, "Weapon", WeaponRow, "ui_heroupgrade_weapon");
+    upgradeRow(body, "Armor", ArmorRow, "ui_heroupgrade_armor");
+    AddSprite(body, "LevelRowBack", "ui_upgrade_row", 235, LevelRow, 800, 128, 2);
+    AddSprite(body, "LVSlot", "ui_item_slot", RowsLeft + 60, LevelRow, 104, 104, 3);
+    AddSprite(body, "LVImage", "ui_heroupgrade_craft", RowsLeft + 60, LevelRow, 88, 88, 4);
+    leftText(body, "LevelLv", 30, RowsLeft + 130, LevelRow + 34, 160);
+    AddKeyText(body, "GradeTitle", "StoreCraftTitle", 24, Muted, 210, LevelRow + 34, 220);
+    UI::Label& levelEffect = leftText(body, "LevelEffect", 23, RowsLeft + 130, LevelRow - 18, 400);
+    levelEffect.SetOverflow(UI::Label::Overflow::ResizeHeight);
+    const struct {
+        const char* name;
+        float y;
+        void (StoreUpgradePopup::*press)();
+    } goldButtons[] = {{"WeaponUpButton", WeaponRow, &StoreUpgradePopup::UpgradeWeapon},
+        {"ArmorUpButton", ArmorRow, &StoreUpgradePopup::UpgradeArmor},
+        {"CraftmanUpButton", LevelRow, &StoreUpgradePopup::UpgradeCraftmanship}};
+    for (const auto& button : goldButtons) {
+        auto press = button.press;
+        AddButton(body, button.name, GreenButton, 520, button.y, 200, 80, [&popup, press] { (popup.*press)(); },
+            HeroPopupKit::GoldIcon);
+    }
+    AddButton(body, "EquipWeaponUpButton", BlueButton, 330, WeaponRow + 26, 170, 52,
+        [&popup] { popup.EquipmentWeaponUpgrade(); });
+    AddButton(body, "EquipArmorUpButton", BlueButton, 330, ArmorRow + 26, 170, 52,
+        [&popup] { popup.EquipmentArmorUpgrade(); });
+
+    AddSprite(body, "PieceIcon", PieceIcon, RowsLeft + 30, PieceRow, 46, 46, 5);
+    leftText(body, "PieceProgress", 24, RowsLeft + 70, PieceRow + 20, PieceBarWidth + 40);
+    Bar pieces = AddBar(body, "ProgressBar", RowsLeft + 70 + PieceBarWidth / 2.0f, PieceRow - 14, PieceBarWidth, 26);
+    pieces.Fill->SetSpriteName("ui_bar_fill_piece");
+
+    EnhancedHeroUpgradeButton::Build(body, 460, -268);
+    UniqueheroUpgradeButton::Build(body, 460, -268);
+    // The shop's link of the hero costumes; this sheet keeps it hidden.
+    AddButton(body, "BottomPurchaseButton", GreenButton, 0, -Height / 2.0f + 40, 200, 60,
+        [&popup] { popup.PurchaseButton(); })
+        .Owner()
+        .SetActive(false);
+}
+
+UI::Label* label(Engine::GameObject& root, const std::string& name)
+{
+    return PopupPrefabs::FindLabel(root, name);
+}
+
+Engine::GameObject* child(Engine::GameObject& root, const std::string& name)
+{
+    return PopupPrefabs::FindChild(root, name);
+}
+
+QMViewController::QMButton* button(Engine::GameObject& root, const std::string& name)
+{
+    Engine::GameObject* object = child(root, name);
+    return object != nullptr ? object->GetComponent<QMViewController::QMButton>() : nullptr;
+}
+
+} // namespace
+
+void StoreUpgradePopup::RegisterTemplate()
+{
+    HeroPopupKit::RegisterTemplate(Type::StoreUpgradePopup2, build);
+}
+
+StoreUpgradePopup* StoreUpgradePopup::Show(std::int32_t type, int page, bool isOverShop)
+{
+    m_curStoreIndex = type;
+    RegisterTemplate();
+    auto* popup = HeroPopupKit::Create<StoreUpgradePopup>(Type::StoreUpgradePopup2);
+    if (popup != nullptr) {
+        popup->m_bIsOverShop = isOverShop;
+        popup->curPage = page;
+    }
+    return popup;
+}
+
+void StoreUpgradePopup::InitializePopup()
+{
+    StandardSetup();
+    Engine::GameObject& root = Owner();
+    Title = label(root, "Title");
+    WeaponLv = label(root, "WeaponLv");
+    WeaponEffect = label(root, "WeaponEffect");
+    WeaponEffectNext = label(root, "WeaponEffectNext");
+    ArmorLv = label(root, "ArmorLv");
+    ArmorEffect = label(root, "ArmorEffect");
+    ArmorEffectNext = label(root, "ArmorEffectNext");
+    LevelLv = label(root, "LevelLv");
+    LevelEffect = label(root, "LevelEffect");
+    GoldProfit = label(root, "GoldProfit");
+    FameProfit = label(root, "FameProfit");
+    PieceProgress = label(root, "PieceProgress");
+    CharacterDescription1 = label(root, "CharacterDescription1");
+    CharacterDescription2 = label(root, "CharacterDescription2");
+    CharacterDescription3 = label(root, "CharacterDescription3");
+    EnhancedUpgradeLevel = label(root, "EnhancedUpgradeLevel");
+    WeaponUpButton = button(root, "WeaponUpButton");
+    ArmorUpButton = button(root, "ArmorUpButton");
+    CraftmanUpButton = button(root, "CraftmanUpButton");
+    WeaponPrice = &HeroPopupKit::CaptionOf(*WeaponUpButton);
+    ArmorPrice = &HeroPopupKit::CaptionOf(*ArmorUpButton);
+    LevelPrice = &HeroPopupKit::CaptionOf(*CraftmanUpButton);
+    EquipWeaponUpButton = child(root, "EquipWeaponUpButton");
+    EquipArmorUpButton = child(root, "EquipArmorUpButton");
+    EquipWeaponUpButtonLabel = label(*EquipWeaponUpButton, "Caption");
+    EquipArmorUpButtonLabel = label(*EquipArmorUpButton, "Caption");
+    BottomPurchaseButton = child(root, "BottomPurchaseButton");
+    CloseButton = child(root, "CloseButton");
+    Grade = child(root, "Grade")->GetComponent<UI::Sprite>();
+    GradeLevelIcon = child(root, "GradeLevelIcon")->GetComponent<UI::Sprite>();
+    ProgressBarFrame = child(root, "ProgressBarFrame");
+    ProgressBar = child(*ProgressBarFrame, "ProgressBar")->GetComponent<UI::Sprite>();
+    UnknownUniqueHero = child(root, "UnknownUniqueHero");
+    GemUpgradePanel = child(root, "GemUpgradePanel");
+    GradeTitle = child(root, "GradeTitle");
+    BlackPanel = child(root, "BlackPanel");
+    WeaponImage = child(root, "WeaponImage");
+    ArmorImage = child(root, "ArmorImage");
+    LVImage = child(root, "LVImage");
+    LVImageSprite = LVImage->GetComponent<UI::Sprite>();
+    GoldIcon = child(root, "GoldIcon");
+    // WeaponGrade and ArmorGrade are the "+n" badges on the equipment pictures.
+    for (auto [stem, grade] : {std::pair{"Weapon", &WeaponGrade}, std::pair{"Armor", &ArmorGrade}}) {
+        Engine::GameObject& image = *child(root, std::string(stem) + "Image");
+        auto& badge = HeroPopupKit::AddSprite(image, "GradeBadge", "ui_grade_plus_badge", 34, 34, 64, 36, 6);
+        *grade = &HeroPopupKit::AddText(badge.Owner(), std::string(stem) + "Grade", 24, HeroPopupKit::Caption, 0, 1, 60);
+        (*grade)->SetDepth(8);
+    }
+    for (int page = 0; page < PageCount; ++page) {
+        Engine::GameObject& preview = *child(root, "Preview" + std::to_string(page));
+        m_animations[static_cast<std::size_t>(page)] = preview.GetComponent<UI::Sprite>();
+        m_rings[static_cast<std::size_t>(page)] = child(preview, "Ring")->GetComponent<UI::Sprite>();
+    }
+    EnhandedUpgradeButton = child(root, "EnhandedUpgradeButton")->GetComponent<EnhancedHeroUpgradeButton>();
+    UniqueUpgradeButton = child(root, "UniqueUpgradeButton")->GetComponent<UniqueheroUpgradeButton>();
+}
+
+void StoreUpgradePopup::StartPopup()
+{
+    EnhandedUpgradeButton->SetPurchasedCallback([this] { enhancedHeroPurchased(); });
+    EnhandedUpgradeButton->SetUpgradedCallback([this] { enhancedHeroUpgraded(); });
+    UniqueUpgradeButton->m_PurchasedCallback = [this] { uniqueHeroPurchased(); };
+    UniqueUpgradeButton->m_UpgradedCallback = [this] { uniqueHeroUpgraded(); };
+    prepareStatPairs();
+    for (std::size_t page = 0; page < m_animations.size(); ++page) {
+        m_animations[page]->SetSpriteName(HeroPopupKit::Portrait(m_curStoreIndex));
+        HeroPopupKit::SetShown(&m_animations[page]->Owner(), false);
+    }
+    updateAll();
+    m_bInit = false;
+    m_instance = this;
+    storeLevelAsIKnow = Model::LandStoreModel::Instance().StoreLevel(m_curStoreIndex);
+    setGradeMark();
+    if (!m_bIsOverShop && HeroPopupHooks::FadeBeginnersMission && HeroPopupHooks::ControlPanelButtonsShown
+        && HeroPopupHooks::ControlPanelButtonsShown()) {
+        HeroPopupHooks::FadeBeginnersMission(false);
+    }
+    HeroPopupKit::SetShown(BlackPanel, m_bIsOverShop);
+}
+
+void StoreUpgradePopup::prepareStatPairs()
+{
+    std::shared_ptr<Model::HeroStatHolder> holder = Model::GetStatHolder(m_curStoreIndex);
+    holder->SetUniqueHero(false);
+    holder->SetNeedRuneAndEnhancement();
+
+    auto normal = holder->Clone();
+    normal->SetEnhancedHero(false);
+    normal->SetUniqueHero(false);
+    auto normalNext = normal->Clone();
+    normalNext->SetAttLevel(normal->AttLevel() + 1);
+    normalNext->SetHPLevel(normal->HPLevel() + 1);
+
+    auto enhanced = holder->Clone();
+    enhanced->SetEnhancedHero(true);
+    enhanced->SetUniqueHero(false);
+    auto enhancedNext = enhanced->Clone();
+    enhancedNext->SetEnhancedLevel(enhanced->EnhancedLevel() + 1);
+
+    auto unique = holder->Clone();
+    unique->SetEnhancedHero(false);
+    unique->SetUniqueHero(true);
+    auto uniqueNext = unique->Clone();
+    const std::int32_t uniqueLevel = unique->UniqueLevel();
+    const auto grade = static_cast<std::size_t>(heroes().ClassGrade(m_curStoreIndex));
+    if (uniqueLevel == -1) {
+        uniqueNext->SetUniqueLevel(1);
+    } else if (Model::CommonHeader::Instance().UniqueHeroBalances.at(grade).HasMoreLevel(uniqueLevel)) {
+        uniqueNext->SetUniqueLevel(uniqueLevel + 1);
+    }
+
+    const std::int32_t laboratory = Model::CoinResearchModel::Instance().DungeonEffect(m_curStoreIndex);
+    auto stat = [laboratory](std::shared_ptr<Model::HeroStatHolder> of) {
+        std::unique_ptr<Model::HeroStat> made = Model::HeroStat::Load(std::move(of));
+        made->DamageStat().Accum(0, laboratory);
+        return made;
+    };
+    m_statPairs.clear();
+    m_statPairs.emplace_back(stat(normal), stat(normalNext));
+    m_statPairs.emplace_back(stat(enhanced), stat(enhancedNext));
+    m_statPairs.emplace_back(stat(unique), stat(uniqueNext));
+}
+
+void StoreUpgradePopup::updateAll()
+{
+    const Model::HeroStat& first = *pair().first;
+    if (curPage == 2) {
+        HeroPopupKit::SetText(Title,
+            txtTitle.Get(txtUniqueStoreName.Get(heroes().getDataRow(m_statPairs[0].first->Stat()).StoreName())));
+    } else {
+        HeroPopupKit::SetText(Title, txtTitle.Get(heroes().getDataRow(first.Stat()).StoreName()));
+    }
+    updateWeapon();
+    updateArmor();
+    updateCraftmanship();
+    updateProfits();
+    updateAdditionalUpgradeLevel();
+    updateAnimation();
+    updateDescription();
+    HeroPopupKit::SetShown(BottomPurchaseButton, false);
+    HeroPopupKit::SetShown(&EnhandedUpgradeButton->Owner(), curPage == 1);
+    if (curPage == 1) {
+        EnhandedUpgradeButton->Show(m_curStoreIndex);
+    }
+    HeroPopupKit::SetShown(&UniqueUpgradeButton->Owner(), curPage == 2);
+    if (curPage == 2) {
+        UniqueUpgradeButton->Show(m_curStoreIndex);
+    }
+    const bool equipment = curPage != 2 || !UniqueUpgradeButton->NeedShowCondition();
+    HeroPopupKit::SetShown(EquipWeaponUpButton, equipment);
+    HeroPopupKit::SetShown(EquipArmorUpButton, equipment);
+    HeroPopupKit::SetShown(&WeaponUpButton->Owner(), curPage == 0);
+    HeroPopupKit::SetShown(&ArmorUpButton->Owner(), curPage == 0);
+    setGradeMark();
+}
+
+namespace {
+
+// The weapon or the armour block of the page's pair.
+struct EquipmentBlock {
+    UI::Label* grade;
+    UI::Label* level;
+    UI::Label* effect;
+    UI::Label* effectNext;
+    UI::Label* price;
+    QMViewController::QMButton* upgrade;
+    UI::Label* equipLabel;
+};
+
+void drawEquipment(const EquipmentBlock& block, const StoreUpgradePopup::StatPair& pair, bool weapon, int page,
+    std::int32_t type, const std::string& statName)
+{
+    using HeroPopupKit::SetText;
+    Model::HeroStatHolder& holder = pair.first->Stat();
+    const std::int32_t grade = (weapon ? holder.EquipmentWeaponLevel() : holder.EquipmentArmorLevel())->Value();
+    SetText(block.grade, Format("+{0}", {grade}));
+    HeroPopupKit::SetShown(&block.grade->GetTransform().Parent()->Owner(), grade > 0);
+    SetText(block.level, Format("Lv {0}", {(weapon ? holder.AttLevel() : holder.HPLevel()) + 1}));
+    const std::int64_t now = weapon ? pair.first->Damage() : pair.first->HP();
+    const std::int64_t next = weapon ? pair.second->Damage() : pair.second->HP();
+    SetText(block.effect, Format("[3E2A23]{0} : {1:#,##0}[-]", {statName, now}));
+    SetText(block.effectNext, page == 0 ? Format("[3E2A23]→ {0:#,##0}[-]", {next}) : std::string());
+    SetText(block.price, weapon ? heroes().weaponUpgradePriceString(type) : heroes().armorUpgradePriceString(type));
+    const bool can = weapon ? heroes().canUpgradeWeapon(type, 1) : heroes().canUpgradeArmor(type, 1);
+    block.upgrade->SetEnable(can);
+    const QMModel::SecValueIntLevelTuner* tuner = holder.EquipmentLevelTuner();
+    SetText(block.equipLabel, tuner != nullptr && tuner->HasMoreLevel(grade)
+            ? Model::TextManager::Instance().Get("EquipUpgrade")
+            : std::string("[FF0000]MAX[-]"));
+}
+
+} // namespace
+
+void StoreUpgradePopup::updateWeapon()
+{
+    drawEquipment({WeaponGrade, WeaponLv, WeaponEffect, WeaponEffectNext, WeaponPrice, WeaponUpButton,
+                      EquipWeaponUpButtonLabel},
+        pair(), true, curPage, m_curStoreIndex, txtAtt.Get());
+}
+
+void StoreUpgradePopup::updateArmor()
+{
+    drawEquipment({ArmorGrade, ArmorLv, ArmorEffect, ArmorEffectNext, ArmorPrice, ArmorUpButton,
+                      EquipArmorUpButtonLabel},
+        pair(), false, curPage, m_curStoreIndex, txtHP.Get());
+}
+
+void StoreUpgradePopup::updateCraftmanship()
+{
+    using HeroPopupKit::SetText;
+    Model::StoreStatus& status = store(m_curStoreIndex);
+    const Model::HeroStat& cur = *pair().first;
+    const Model::HeroStat& next = *pair().second;
+    const auto maxText = [this](std::int32_t bonus) {
+        return Format("[3E2A23]{0}\n{1}[-]", {gradeEffect1Txt.Get(bonus), gradeEffect2Txt.Get(bonus)});
+    };
+    HeroPopupKit::SetShown(GradeTitle, curPage == 0);
+    switch (curPage) {
+    case 0:
+        LVImageSprite->SetSpriteName("ui_heroupgrade_craft");
+        SetText(LevelEffect, heroes().craftmanshipEffectString(m_curStoreIndex));
+        SetText(LevelLv, Format("Lv {0}", {status.CraftmanshipLV.Value()}));
+        break;
+    case 1: {
+        LVImageSprite->SetSpriteName("ui_heroupgrade_gem");
+        const std::int32_t a = cur.EnhancedLevelupBonus();
+        if (status.IsEnhancedOpened() && heroes().HasMoreGemLevelUp(m_curStoreIndex)) {
+            SetText(LevelEffect, gradeEffectTxt.Get({a, next.EnhancedLevelupBonus(), a, next.EnhancedLevelupBonus()}));
+        } else {
+            SetText(LevelEffect, maxText(a));
+        }
+        SetText(LevelLv, Format("Lv {0}", {status.GemUpgrade.Value() + 1}));
+        break;
+    }
+    default: {
+        LVImageSprite->SetSpriteName("ui_heroupgrade_unique");
+        // Before the first unique level the hero has no level bonus yet, whatever the table's first effect.
+        const std::int32_t a = status.UniqueLevel() > 0 ? cur.UniqueLevelupBonus() : 0;
+        if (status.IsUniqueOpened() && heroes().HasMoreUniqueLevel(m_curStoreIndex)) {
+            const std::int32_t b = next.UniqueLevelupBonus();
+            SetText(LevelEffect, gradeEffectTxt.Get({a, b, a, b}));
+        } else {
+            SetText(LevelEffect, maxText(a));
+        }
+        SetText(LevelLv, Format("Lv {0}", {status.IsUniqueOpened() ? status.UniqueLevel() + 1 : 1}));
+        break;
+    }
+    }
+    const std::int64_t held = status.Piece.Value();
+    const std::int64_t needed
+        = heroes().getAccumulatedValue(Row::CraftmanshipPiece, heroes().getDefaultData(m_curStoreIndex), 1);
+    SetText(PieceProgress, curNeedPieces.Get({held, needed}));
+    ProgressBar->SetFillAmount(HeroPopupKit::BarRatio(held, needed));
+    HeroPopupKit::SetShown(&ProgressBar->Owner(), held > 0);
+    if (status.CraftmanshipLV.Value() >= Model::HeroModel::MaxCraftmanshipLevel) {
+        CraftmanUpButton->SetEnable(false);
+        SetText(LevelPrice, "Max");
+    } else {
+        CraftmanUpButton->SetEnable(true);
+        SetText(LevelPrice, heroes().craftmanshipUpgradePriceGoldString(m_curStoreIndex));
+    }
+}
+
+void StoreUpgradePopup::updateProfits()
+{
+    const std::int64_t e = heroes().EquipmentPrice(m_curStoreIndex);
+    const std::int64_t r = Model::RuneModel::Instance().GetRuneBonus(m_curStoreIndex, Model::Rune::GoldProfit);
+    HeroPopupKit::SetText(GoldProfit, Format("{0:#,###}", {e + e * r / 100}));
+    HeroPopupKit::SetText(FameProfit, Format("{0:#,###}", {heroes().CraftmanshipSellPrice(m_curStoreIndex)}));
+}
+
+void StoreUpgradePopup::updateAdditionalUpgradeLevel()
+{
+    Model::StoreStatus& status = store(m_curStoreIndex);
+    switch (curPage) {
+    case 0:
+        HeroPopupKit::SetShown(GemUpgradePanel, false);
+        break;
+    case 1:
+        HeroPopupKit::SetShown(GemUpgradePanel, Model::LandStoreModel::Instance().StoreLevel(m_curStoreIndex) > 0);
+        if (GemUpgradePanel->ActiveSelf()) {
+            gemLevelAsIKnow = status.GemUpgrade.Value();
+            HeroPopupKit::SetText(EnhancedUpgradeLevel, Format("Lv {0}", {gemLevelAsIKnow + 1}));
+        }
+        break;
+    default:
+        HeroPopupKit::SetShown(GemUpgradePanel, status.IsUniqueOpened());
+        HeroPopupKit::SetText(EnhancedUpgradeLevel, Format("Lv {0}", {status.UniqueLevel() + 1}));
+        break;
+    }
+}
+
+void StoreUpgradePopup::updateAnimation()
+{
+    Model::StoreStatus& status = store(m_curStoreIndex);
+    HeroPopupKit::SetShown(UnknownUniqueHero, false);
+    for (int page = 0; page < PageCount; ++page) {
+        HeroPopupKit::SetShown(&m_animations[static_cast<std::size_t>(page)]->Owner(), false);
+    }
+    const bool owned = curPage == 0 || (curPage == 1 && status.IsEnhancedOpened())
+        || (curPage == 2 && status.IsUniqueOpened());
+    if (owned) {
+        HeroPopupKit::SetShown(&m_animations[static_cast<std::size_t>(curPage)]->Owner(), true);
+    } else {
+        HeroPopupKit::SetShown(UnknownUniqueHero, true);
+    }
+}
+
+void StoreUpgradePopup::updateDescription()
+{
+    Model::StoreStatus& status = store(m_curStoreIndex);
+    const bool locked = (curPage == 1 && status.GetLevel() == 0) || (curPage == 2 && !status.IsUniqueOpened());
+    HeroPopupKit::SetShown(CharacterDescription1, !locked);
+    HeroPopupKit::SetShown(CharacterDescription2, !locked);
+    HeroPopupKit::SetShown(CharacterDescription3, locked);
+    const std::int32_t grade = status.GetGrade();
+    if (locked) {
+        const int n = curPage == 1 ? 3 : 4;
+        const std::string name = heroes().getDataLevel(m_curStoreIndex, grade, 0).StoreName();
+        HeroPopupKit::SetText(
+            CharacterDescription3, Format("[3E2A23]{0}[-]", {txtPreDescription.Get({name, n, name, n})}));
+        return;
+    }
+    const std::int32_t level = curPage == 1 ? 1 : 0;
+    // The describer's part is a number: the first column is part 0, the second part 1.
+    HeroPopupKit::SetText(CharacterDescription1, heroes().getHeroDescribe(m_curStoreIndex, grade, level, 0, false));
+    HeroPopupKit::SetText(CharacterDescription2, heroes().getHeroDescribe(m_curStoreIndex, grade, level, 1, false));
+}
+
+void StoreUpgradePopup::setGradeMark()
+{
+    switch (curPage) {
+    case 0:
+        Grade->SetSpriteName(heroes().HeroGradeImage(m_curStoreIndex, store(m_curStoreIndex).GetGrade()));
+        GradeLevelIcon->SetSpriteName("ui_storeupgrade_2");
+        break;
+    case 1:
+        Grade->SetSpriteName("ui_build_grade_s");
+        GradeLevelIcon->SetSpriteName("ui_grade_icon_s");
+        break;
+    default:
+        Grade->SetSpriteName("ui_build_grade_splus");
+        GradeLevelIcon->SetSpriteName("ui_grade_icon_splus");
+        break;
+    }
+}
+
+void StoreUpgradePopup::afterGoldUpgrade()
+{
+    prepareStatPairs();
+    updateWeapon();
+    updateArmor();
+    updateCraftmanship();
+    updateProfits();
+}
+
+void StoreUpgradePopup::UpgradeWeapon()
+{
+    if (HeroPopupKit::TutorialState() == HeroPopupKit::TutorialPieceUpgrade
+        || !heroes().tryUpgradeWeapon(m_curStoreIndex, 1)) {
+        return;
+    }
+    HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, WeaponImage);
+    HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade2, GoldIcon);
+    HeroPopupKit::PlaySound(SoundType::Upgrade, 1);
+    afterGoldUpgrade();
+}
+
+void StoreUpgradePopup::UpgradeArmor()
+{
+    if (HeroPopupKit::TutorialState() == HeroPopupKit::TutorialPieceUpgrade
+        || !heroes().tryUpgradeArmor(m_curStoreIndex, 1)) {
+        return;
+    }
+    HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, ArmorImage);
+    HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade2, GoldIcon);
+    HeroPopupKit::PlaySound(SoundType::Upgrade, 1);
+    afterGoldUpgrade();
+}
+
+void StoreUpgradePopup::UpgradeCraftmanship()
+{
+    const bool mayAsk = !m_bIsOverShop && HeroPopupKit::TutorialState() == HeroPopupKit::TutorialFinished;
+    Model::StoreStatus& status = store(m_curStoreIndex);
+    const std::int64_t piecePrice
+        = heroes().getAccumulatedValue(Row::CraftmanshipPiece, heroes().getDefaultData(m_curStoreIndex), 1);
+    Model::TextManager& texts = Model::TextManager::Instance();
+    if (status.Piece.Value() < piecePrice) {
+        if (mayAsk) {
+            YesOrNoPopup::Show(texts.Get("StoreNotEnoughPiece"), [] {
+                if (HeroPopupHooks::OpenPieceChest) {
+                    HeroPopupHooks::OpenPieceChest();
+                }
+            }, nullptr);
+        }
+        return;
+    }
+    if (heroes().canUpgradeCraftmanship(m_curStoreIndex, 1)) {
+        if (heroes().tryUpgradeCraftmanship(m_curStoreIndex, 1)) {
+            HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, WeaponImage);
+            HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, ArmorImage);
+            HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, LVImage);
+            HeroPopupKit::PlaySound(SoundType::Upgrade, 2);
+            afterGoldUpgrade();
+        }
+        return;
+    }
+    if (mayAsk) {
+        YesOrNoPopup::Show(texts.Get("StoreNotEnoughGold"), [] { HeroPopupHooks::Shop(1); }, nullptr);
+    }
+}
+
+void StoreUpgradePopup::LeftButton()
+{
+    if (HeroPopupKit::InTutorial()) {
+        return;
+    }
+    curPage = (curPage + PageCount - 1) % PageCount;
+    updateAll();
+}
+
+void StoreUpgradePopup::RightButton()
+{
+    if (HeroPopupKit::InTutorial()) {
+        return;
+    }
+    curPage = (curPage + 1) % PageCount;
+    updateAll();
+}
+
+void StoreUpgradePopup::EquipmentWeaponUpgrade()
+{
+    Engine::WeakRef<StoreUpgradePopup> self(this);
+    EquipmentUpgradePopup::Show(true, pair().first->Stat().Clone(), [self] {
+        if (StoreUpgradePopup* popup = self.Get()) {
+            popup->prepareStatPairs();
+            popup->updateWeapon();
+        }
+    });
+}
+
+void StoreUpgradePopup::EquipmentArmorUpgrade()
+{
+    Engine::WeakRef<StoreUpgradePopup> self(this);
+    EquipmentUpgradePopup::Show(false, pair().first->Stat().Clone(), [self] {
+        if (StoreUpgradePopup* popup = self.Get()) {
+            popup->prepareStatPairs();
+            popup->updateArmor();
+        }
+    });
+}
+
+void StoreUpgradePopup::PurchaseButton()
+{
+    if (!HeroPopupHooks::ShopOpen()) {
+        HeroPopupHooks::Shop(4, m_curStoreIndex);
+    }
+}
+
+bool StoreUpgradePopup::previewShown() const
+{
+    return m_animations[static_cast<std::size_t>(curPage)]->Owner().ActiveSelf();
+}
+
+void StoreUpgradePopup::LateUpdatePopup()
+{
+    if (!m_bInit) {
+        updateCraftmanship();
+        m_bInit = true;
+    }
+    const std::int32_t level = Model::LandStoreModel::Instance().StoreLevel(m_curStoreIndex);
+    if (level != storeLevelAsIKnow) {
+        updateAll();
+        storeLevelAsIKnow = level;
+    }
+    if (store(m_curStoreIndex).GemUpgrade.Value() != gemLevelAsIKnow) {
+        updateAdditionalUpgradeLevel();
+        updateWeapon();
+        updateArmor();
+    }
+    if (m_instance == this) {
+        const bool chest = HeroPopupHooks::IsPieceChestShowing && HeroPopupHooks::IsPieceChestShowing();
+        Engine::GameObject& preview = m_animations[static_cast<std::size_t>(curPage)]->Owner();
+        if (chest && previewShown()) {
+            preview.SetActive(false);
+        } else if (!chest && !previewShown() && !UnknownUniqueHero->ActiveSelf()) {
+            preview.SetActive(true);
+        }
+    }
+}
+
+void StoreUpgradePopup::enhancedHeroPurchased()
+{
+    updateAdditionalUpgradeLevel();
+    updateWeapon();
+    updateArmor();
+    HeroPopupKit::SetShown(&m_animations[1]->Owner(), true);
+    HeroPopupKit::SetShown(UnknownUniqueHero, false);
+}
+
+void StoreUpgradePopup::enhancedHeroUpgraded()
+{
+    prepareStatPairs();
+    updateAdditionalUpgradeLevel();
+    updateWeapon();
+    updateArmor();
+    updateCraftmanship();
+}
+
+void StoreUpgradePopup::uniqueHeroPurchased()
+{
+    prepareStatPairs();
+    updateAdditionalUpgradeLevel();
+    updateWeapon();
+    updateArmor();
+    updateCraftmanship();
+    updateDescription();
+    updateAll();
+    HeroPopupKit::SetShown(&m_animations[2]->Owner(), true);
+    HeroPopupKit::SetShown(UnknownUniqueHero, false);
+}
+
+void StoreUpgradePopup::uniqueHeroUpgraded()
+{
+    enhancedHeroUpgraded();
+}
+
+void StoreUpgradePopup::ClosePopup()
+{
+    if (IsClosing()) {
+        return;
+    }
+    if (HeroPopupKit::InTutorial()
+        && (heroes().canUpgradeWeapon(m_curStoreIndex, 1) || heroes().canUpgradeArmor(m_curStoreIndex, 1))) {
+        return;
+    }
+    if (!m_bIsOverShop && HeroPopupHooks::FadeBeginnersMission && HeroPopupHooks::ControlPanelButtonsShown
+        && HeroPopupHooks::ControlPanelButtonsShown() && !HeroPopupKit::InTutorial()) {
+        HeroPopupHooks::FadeBeginnersMission(true);
+    }
+    PopupBase::ClosePopup();
+    m_instance = nullptr;
+}
+
+void StoreUpgradePopup::OnDestroy()
+{
+    if (m_instance == this) {
+        m_instance = nullptr;
+    }
+}
+
+} // namespace View

@@ -1,0 +1,169 @@
+#include "tests/heroes/HeroPopupFixture.h"
+
+#include <cstdlib>
+
+#include "data/BuffStatus.h"
+#include "data/CoinResearchStatus.h"
+#include "data/CommonStatus.h"
+#include "data/LandStatus.h"
+#include "data/ObjectsStatus.h"
+#include "data/SuperHeroStatus.h"
+#include "data/ZadaradeveStatus.h"
+#include "data/text/LocaleManager.h"
+#include "data/text/TextManager.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
+#include "framework/view/QMButton.h"
+#include "heroes/CoinResearchModel.h"
+#include "heroes/HeroModel.h"
+#include "heroes/RuneModel.h"
+#include "heroes/SSClassHeroModel.h"
+#include "heroes/SuperHeroModel.h"
+#include "platform/audio/Audio.h"
+#include "platform/prefs/MemoryPreferences.h"
+#include "platform/random/SeededRandom.h"
+#include "shell/popup/PopupManager.h"
+#include "shell/popup/PopupPrefabs.h"
+#include "shell/sound/SoundManager.h"
+#include "tests/support/FakeDevice.h"
+#include "town/LandStoreModel.h"
+
+namespace HeroesTest {
+
+using namespace Model;
+
+HeroPopupFixture::HeroPopupFixture()
+{
+    Platform::Preferences::SetInstance(std::make_unique<Platform::MemoryPreferences>());
+    Platform::Device::SetInstance(std::make_unique<TestSupport::FakeDevice>());
+    Platform::Random::SetInstance(std::make_unique<Platform::SeededRandom>(20240601u));
+    auto audio = std::make_unique<Platform::RecordingAudio>();
+    m_audio = audio.get();
+    Platform::Audio::SetInstance(std::move(audio));
+    m_ui = std::make_unique<TestSupport::UiHarness>();
+
+    CommonStatus::Instance().Reset();
+    ZadaradeveStatus::Instance().Reset();
+    LandStatus::Instance().Reset();
+    ObjectsStatus::Instance().Reset();
+    SuperHeroStatus::Instance().Reset();
+    CoinResearchStatus::Instance().Initialize();
+    BuffStatus::Instance().Reset();
+    CommonStatus& common = CommonStatus::Instance();
+    common.Gold.SetValue(0);
+    common.MagicStone.SetValue(0);
+    common.SoulStone.SetValue(0);
+    common.Fame.SetValue(0);
+    common.Rune.SetValue(0);
+    common.Coin.SetValue(0);
+    common.PlayEffect.SetValue(1);
+    common.SetTutorialState(21);
+
+    LocaleManager::Reset();
+    TextManager::Reset();
+    TextManager::Instance().LoadScript(1.0f);
+    LocaleManager::ChangeLanguage(SupportedLanguages::English);
+
+    HeroModel& heroes = HeroModel::Instance();
+    heroes.loadDataFile();
+    heroes.SetController(&m_spawner);
+    LandStoreModel::Instance().loadDataFile();
+    RuneModel::Instance().loadDataFile();
+    SuperHeroModel::Instance().loadDataFile();
+    SuperHeroModel::Instance().SetCurrentState(nullptr);
+    CoinResearchModel::Instance().loadDataFile();
+    SSClassHeroModel::Instance().loadDataFile();
+    m_ui->Object("SoundManager").AddComponent<View::SoundManager>();
+    Frames(1);
+    m_audio->ClearEvents();
+}
+
+HeroPopupFixture::~HeroPopupFixture()
+{
+    HeroModel::Instance().SetController(nullptr);
+    LocaleManager::Reset();
+    TextManager::Reset();
+    m_ui.reset();
+    Platform::Audio::SetInstance(nullptr);
+    Platform::Random::SetInstance(nullptr);
+    Platform::Device::SetInstance(nullptr);
+    Platform::Preferences::SetInstance(nullptr);
+}
+
+void HeroPopupFixture::AddStore(StoreType type)
+{
+    LandStatus& lands = LandStatus::Instance();
+    ASSERT_TRUE(lands.SetLandForce(lands.OpenLand(), static_cast<int>(type)));
+}
+
+StoreStatus& HeroPopupFixture::Store(StoreType type)
+{
+    return ZadaradeveStatus::Instance().getStatus(type);
+}
+
+int HeroPopupFixture::Played(View::SoundType sound) const
+{
+    int count = 0;
+    for (const auto& event : m_audio->Events()) {
+        if (event.kind == Platform::RecordingAudio::Event::Kind::Play
+            && event.clip.find(View::SoundFile(sound)) != std::string::npos) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+Engine::GameObject& HeroPopupFixture::Find(Engine::GameObject& root, const std::string& name)
+{
+    Engine::GameObject* found = root.Name() == name ? &root : View::PopupPrefabs::FindChild(root, name);
+    if (found == nullptr) {
+        ADD_FAILURE() << "no object " << name;
+        return root;
+    }
+    return *found;
+}
+
+UI::Label& HeroPopupFixture::LabelOf(Engine::GameObject& root, const std::string& name)
+{
+    UI::Label* label = View::PopupPrefabs::FindLabel(root, name);
+    if (label == nullptr) {
+        throw std::runtime_error("no label " + name);
+    }
+    return *label;
+}
+
+QMViewController::QMButton& HeroPopupFixture::ButtonOf(Engine::GameObject& root, const std::string& name)
+{
+    auto* button = Find(root, name).GetComponent<QMViewController::QMButton>();
+    if (button == nullptr) {
+        throw std::runtime_error("no button " + name);
+    }
+    return *button;
+}
+
+std::string HeroPopupFixture::Text(Engine::GameObject& root, const std::string& name)
+{
+    return LabelOf(root, name).PlainText();
+}
+
+void HeroPopupFixture::Tap(Engine::GameObject& object)
+{
+    const UI::Rect area = object.GetComponent<UI::Widget>()->WorldRect();
+    m_ui->Tap((area.xMin + area.xMax) / 2, (area.yMin + area.yMax) / 2);
+}
+
+int HeroPopupFixture::OpenPopups() const
+{
+    return View::PopupManager::instance().PopupOpenCount();
+}
+
+std::filesystem::path HeroPopupFixture::Screenshot(const std::string& name)
+{
+    const char* dir = std::getenv("VK_SCREENSHOT_DIR");
+    const std::filesystem::path folder = dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
+    const std::filesystem::path file = folder / ("valorkeep-" + name + ".png");
+    m_ui->Loop().SaveScreenshot(file);
+    return file;
+}
+
+} // namespace HeroesTest

@@ -1,0 +1,60 @@
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "data/CommonStatus.h"
+#include "data/Land.h"
+#include "data/LandStatus.h"
+#include "data/text/LocaleManager.h"
+#include "heroes/popup/MaintainPopup.h"
+#include "heroes/popup/StoreUpgradePopup.h"
+#include "shell/popup/PopupManager.h"
+#include "tests/heroes/HeroPopupFixture.h"
+
+namespace {
+
+using namespace HeroesTest;
+using Model::StoreType;
+
+// Writes what a player sees of every hero popup in English and Korean, for a look at 1:1.
+class HeroPopupScreenshotTest : public HeroPopupFixture {
+protected:
+    HeroPopupScreenshotTest()
+    {
+        for (const StoreType type : {StoreType::Warrior, StoreType::Magician, StoreType::Archer, StoreType::Knight,
+                 StoreType::Priest, StoreType::Angel}) {
+            AddStore(type);
+        }
+        Model::LandStatus::Instance().getLand(2).setState(Model::Land::State::BrokenStore);
+        Model::CommonStatus& wallet = Model::CommonStatus::Instance();
+        wallet.Gold.SetValue(2'500'000);
+        wallet.MagicStone.SetValue(420);
+        wallet.SoulStone.SetValue(35);
+        Store(StoreType::Warrior).WeaponLV.SetValue(12);
+        Store(StoreType::Warrior).Piece.SetValue(7);
+    }
+
+    template <typename Open> void shoot(const std::string& name, Open open)
+    {
+        for (const auto& [language, code] : {std::pair{Model::SupportedLanguages::English, "en"},
+                 std::pair{Model::SupportedLanguages::Korean, "ko"}}) {
+            Model::LocaleManager::ChangeLanguage(language);
+            ASSERT_TRUE(open()) << name;
+            Settle();
+            EXPECT_TRUE(std::filesystem::exists(Screenshot(name + "-" + code)));
+            View::PopupManager::instance().CloseAllPopup();
+            Settle();
+        }
+    }
+};
+
+TEST_F(HeroPopupScreenshotTest, EveryPopupInTwoLanguages)
+{
+    shoot("maintain", [] { return View::MaintainPopup::Open() != nullptr; });
+    for (int page = 0; page < 3; ++page) {
+        shoot("storeupgrade-" + std::to_string(page),
+            [page] { return View::StoreUpgradePopup::Show(0, page, false) != nullptr; });
+    }
+}
+
+} // namespace
