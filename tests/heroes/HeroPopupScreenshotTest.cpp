@@ -8,6 +8,7 @@
 #include "data/text/LocaleManager.h"
 #include "heroes/popup/MaintainPopup.h"
 #include "heroes/popup/StoreUpgradePopup.h"
+#include "heroes/popup/SuperheroUpgrade.h"
 #include "shell/popup/PopupManager.h"
 #include "tests/heroes/HeroPopupFixture.h"
 
@@ -30,6 +31,7 @@ protected:
         wallet.Gold.SetValue(2'500'000);
         wallet.MagicStone.SetValue(420);
         wallet.SoulStone.SetValue(35);
+        wallet.Fame.SetValue(90'000);
         Store(StoreType::Warrior).WeaponLV.SetValue(12);
         Store(StoreType::Warrior).Piece.SetValue(7);
     }
@@ -55,6 +57,7 @@ TEST_F(HeroPopupScreenshotTest, EveryPopupInTwoLanguages)
         shoot("storeupgrade-" + std::to_string(page),
             [page] { return View::StoreUpgradePopup::Show(0, page, false) != nullptr; });
     }
+    shoot("captain", [] { return View::SuperheroUpgrade::Open() != nullptr; });
 }
 
 } // namespace
