@@ -7,6 +7,8 @@
 #include "data/LandStatus.h"
 #include "data/text/LocaleManager.h"
 #include "heroes/popup/MaintainPopup.h"
+#include "heroes/popup/SClassHeroUpgradePopup.h"
+#include "heroes/popup/SSClassHeroConditionPopup.h"
 #include "heroes/popup/StoreUpgradePopup.h"
 #include "heroes/popup/SuperheroUpgrade.h"
 #include "shell/popup/PopupManager.h"
@@ -58,6 +60,8 @@ TEST_F(HeroPopupScreenshotTest, EveryPopupInTwoLanguages)
             [page] { return View::StoreUpgradePopup::Show(0, page, false) != nullptr; });
     }
     shoot("captain", [] { return View::SuperheroUpgrade::Open() != nullptr; });
+    shoot("ssclass", [] { return View::SClassHeroUpgradePopup::Open() != nullptr; });
+    shoot("ssclass-condition", [] { return View::SSClassHeroConditionPopup::Show(23) != nullptr; });
 }
 
 } // namespace
