@@ -7,12 +7,14 @@
 #include "data/HeroGrade.h"
 #include "data/StoreType.h"
 #include "framework/model/SecValueInt64.h"
+#include "framework/view/IReuseCellData.h"
 
 namespace Model {
 
 // One class's row of the piece exchange: its pieces traded for pieces of a random other class of the same
-// grade, or at a higher rate of the next grade. Every exchange gives ExchangeRate pieces.
-class PieceExchangePopupCellData {
+// grade, or at a higher rate of the next grade. Every exchange gives ExchangeRate pieces. Its list position is
+// its Index.
+class PieceExchangePopupCellData final : public QMViewController::IReuseCellData {
 public:
     // The popup's multiplier for this run; the popup sets it from the stored preference.
     static inline std::int32_t ExchangeRate = 1;
@@ -38,7 +40,6 @@ public:
     std::optional<StoreType> chooseHero(bool isHigher) const;
 
     const StoreType m_type;
-    std::int32_t m_index = 0;
 
 private:
     QMModel::SecValueInt64& m_pieces;

@@ -6,7 +6,11 @@
 #include "data/view/Translator.h"
 #include "engine/Resources.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Panel.h"
 #include "framework/view/QMButton.h"
+#include "framework/view/UIReuseGrid.h"
+#include "framework/view/UIReuseScrollView.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "shell/sound/SoundManager.h"
 
@@ -15,6 +19,7 @@ namespace {
 
 // The large parchment carries a margin of 20 on each side for its shadow, as the small one does.
 constexpr int FrameMargin = 40;
+constexpr int LargeSheetWidth = 1000;
 
 } // namespace
 
@@ -39,7 +44,9 @@ void RegisterTemplate(PopupEnums::PopupType type, std::function<void(Engine::Gam
 Engine::GameObject& MakeSheet(Engine::GameObject& root, int width, int height, const std::string& titleKey)
 {
     Engine::GameObject& body = PopupPrefabs::MakeFrame(root, width, height);
-    if (Engine::GameObject* frame = PopupPrefabs::FindChild(body, "Frame")) {
+    // Small sheets keep the question popups' frame, drawn for their size.
+    Engine::GameObject* frame = width >= LargeSheetWidth ? PopupPrefabs::FindChild(body, "Frame") : nullptr;
+    if (frame != nullptr) {
         auto* sprite = frame->GetComponent<UI::Sprite>();
         sprite->SetSpriteName(LargeFrameSprite);
         sprite->SetDimensions(width + FrameMargin, height + FrameMargin);
@@ -53,6 +60,42 @@ Engine::GameObject& MakeSheet(Engine::GameObject& root, int width, int height, c
 void AddCloseButton(Engine::GameObject& body, int width, int height, std::function<void()> onClose)
 {
     AddButton(body, "CloseButton", CloseButton, width / 2.0f - 34, height / 2.0f - 34, 76, 76, std::move(onClose));
+}
+
+QMViewController::UIReuseGrid& AddList(Engine::GameObject& parent, const std::string& cellPath, float x, float top,
+    int width, int height, int cellWidth, int cellHeight)
+{
+    Engine::GameObject& list = PopupPrefabs::Child(parent, "ScrollView");
+    list.GetTransform().SetLocalPosition({x, top - height / 2.0f, 0});
+    auto& panel = list.AddComponent<UI::Panel>();
+    // Just above the popup's own panel.
+    panel.SetDepth(1);
+    const Engine::Vector2 size{static_cast<float>(width), static_cast<float>(height)};
+    panel.SetClipping({0, 0}, size);
+    list.AddComponent<UI::Widget>().SetDimensions(width, height);
+    list.AddComponent<UI::BoxCollider>().SetSize(size);
+    auto& view = list.AddComponent<QMViewController::UIReuseScrollView>();
+    view.movement = QMViewController::UIReuseScrollView::Movement::Vertical;
+
+    Engine::GameObject& holder = PopupPrefabs::Child(list, "Grid");
+    holder.GetTransform().SetLocalPosition({0, height / 2.0f, 0});
+    // Set up before it wakes, so that it makes its cells from the template.
+    holder.SetActive(false);
+    auto& grid = holder.AddComponent<QMViewController::UIReuseGrid>();
+    grid.m_ReuseScrollView = &view;
+    grid.m_ScrollViewPrefab = Engine::Resources::LoadPrefab(cellPath);
+    grid.m_cellWidth = cellWidth;
+    grid.m_cellHeight = cellHeight;
+    grid.m_InitCreateData = true;
+    holder.SetActive(true);
+    return grid;
+}
+
+void RegisterCell(const std::string& cellPath, std::function<void(Engine::GameObject&)> build)
+{
+    if (Engine::Resources::LoadPrefab(cellPath) == nullptr) {
+        Engine::Resources::RegisterPrefab(cellPath, std::move(build));
+    }
 }
 
 UI::Sprite& AddSprite(

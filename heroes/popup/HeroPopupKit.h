@@ -17,7 +17,8 @@ class Sprite;
 }
 namespace QMViewController {
 class QMButton;
-}
+class UIReuseGrid;
+} // namespace QMViewController
 
 namespace View {
 
@@ -57,6 +58,8 @@ std::string TierRing(int tier);
 
 // Registers the template of a popup kind once; `build` fills the template's root.
 void RegisterTemplate(PopupEnums::PopupType type, std::function<void(Engine::GameObject&)> build);
+// Registers a list cell's template once.
+void RegisterCell(const std::string& cellPath, std::function<void(Engine::GameObject&)> build);
 // Makes a popup of the kind (registering nothing), added overlapping; null when the manager refused.
 template <typename T> T* Create(PopupEnums::PopupType type)
 {
@@ -69,6 +72,11 @@ template <typename T> T* Create(PopupEnums::PopupType type)
 Engine::GameObject& MakeSheet(Engine::GameObject& root, int width, int height, const std::string& titleKey);
 // Adds a close button at the sheet's top right that closes the popup on the root.
 void AddCloseButton(Engine::GameObject& body, int width, int height, std::function<void()> onClose);
+
+// A vertical recycling list: a clipping, scrolling window of `width` x `height` whose top edge lies at `top`,
+// and its grid, which makes its cells from the template at `cellPath` (cells hang below their top edge).
+QMViewController::UIReuseGrid& AddList(Engine::GameObject& parent, const std::string& cellPath, float x, float top,
+    int width, int height, int cellWidth, int cellHeight);
 
 UI::Sprite& AddSprite(Engine::GameObject& parent, const std::string& name, const std::string& sprite, float x,
     float y, int width, int height, int depth = 3);

@@ -9,13 +9,9 @@
 #include "data/text/TextManager.h"
 #include "data/view/Translator.h"
 #include "engine/Resources.h"
-#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Panel.h"
-#include "engine/ui/Widget.h"
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseGrid.h"
-#include "framework/view/UIReuseScrollView.h"
 #include "heroes/HeroModel.h"
 #include "heroes/StoredMultiple.h"
 #include "heroes/popup/HeroPopupHooks.h"
@@ -76,36 +72,14 @@ void build(Engine::GameObject& root)
         caption.Owner().AddComponent<View::Translator>().TextKey = header.key;
     }
 
-    // The list: a clipping panel that scrolls, and the grid at the top of its window.
-    Engine::GameObject& list = PopupPrefabs::Child(body, "ScrollView");
-    list.GetTransform().SetLocalPosition({0, ListTop - ListHeight / 2, 0});
-    auto& panel = list.AddComponent<UI::Panel>();
-    panel.SetDepth(1);
-    panel.SetClipping({0, 0}, {static_cast<float>(RowWidth + 10), ListHeight});
-    list.AddComponent<UI::Widget>().SetDimensions(RowWidth + 10, static_cast<int>(ListHeight));
-    list.AddComponent<UI::BoxCollider>().SetSize({static_cast<float>(RowWidth + 10), ListHeight});
-    auto& view = list.AddComponent<QMViewController::UIReuseScrollView>();
-    view.movement = QMViewController::UIReuseScrollView::Movement::Vertical;
-
-    Engine::GameObject& holder = PopupPrefabs::Child(list, "Grid");
-    holder.GetTransform().SetLocalPosition({0, ListHeight / 2, 0});
-    holder.SetActive(false);
-    auto& grid = holder.AddComponent<QMViewController::UIReuseGrid>();
-    grid.m_ReuseScrollView = &view;
-    grid.m_ScrollViewPrefab = Engine::Resources::LoadPrefab(CellPath);
-    grid.m_cellWidth = RowWidth;
-    grid.m_cellHeight = RowHeight;
-    grid.m_InitCreateData = true;
-    holder.SetActive(true);
+    AddList(body, CellPath, 0, ListTop, RowWidth + 10, static_cast<int>(ListHeight), RowWidth, RowHeight);
 }
 
 } // namespace
 
 void MaintainPopup::RegisterTemplate()
 {
-    if (Engine::Resources::LoadPrefab(CellPath) == nullptr) {
-        Engine::Resources::RegisterPrefab(CellPath, MaintainCell::Build);
-    }
+    HeroPopupKit::RegisterCell(CellPath, MaintainCell::Build);
     HeroPopupKit::RegisterTemplate(Kit::MaintainPopup, build);
 }
 

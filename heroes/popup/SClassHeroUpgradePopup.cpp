@@ -9,16 +9,13 @@
 #include "data/tables/HeroSSClassDataFile.h"
 #include "data/text/TextManager.h"
 #include "data/view/Translator.h"
-#include "engine/Resources.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "framework/model/SecValueIntLevelTuner.h"
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseGrid.h"
-#include "framework/view/UIReuseScrollView.h"
 #include "heroes/HeroModel.h"
 #include "heroes/HeroStat.h"
 #include "heroes/HeroStatHolder.h"
@@ -63,25 +60,7 @@ void build(Engine::GameObject& root)
     AddCloseButton(body, Width, Height, [&popup] { popup.ClosePopup(); });
 
     // The list of classes.
-    Engine::GameObject& list = PopupPrefabs::Child(body, "ScrollView");
-    list.GetTransform().SetLocalPosition({ListX, ListTop - ListHeight / 2, 0});
-    auto& panel = list.AddComponent<UI::Panel>();
-    panel.SetDepth(5);
-    panel.SetClipping({0, 0}, {250, ListHeight});
-    list.AddComponent<UI::Widget>().SetDimensions(250, static_cast<int>(ListHeight));
-    list.AddComponent<UI::BoxCollider>().SetSize({250, ListHeight});
-    auto& view = list.AddComponent<QMViewController::UIReuseScrollView>();
-    view.movement = QMViewController::UIReuseScrollView::Movement::Vertical;
-    Engine::GameObject& holder = PopupPrefabs::Child(list, "Grid");
-    holder.GetTransform().SetLocalPosition({0, ListHeight / 2, 0});
-    holder.SetActive(false);
-    auto& grid = holder.AddComponent<QMViewController::UIReuseGrid>();
-    grid.m_ReuseScrollView = &view;
-    grid.m_ScrollViewPrefab = Engine::Resources::LoadPrefab(CellPath);
-    grid.m_cellWidth = 240;
-    grid.m_cellHeight = 64;
-    grid.m_InitCreateData = true;
-    holder.SetActive(true);
+    AddList(body, CellPath, ListX, ListTop, 250, static_cast<int>(ListHeight), 240, 64);
 
     // The chosen class.
     AddText(body, "SSClassName", 34, Ink, HeroX, 250, 330);
@@ -152,9 +131,7 @@ Engine::GameObject* child(Engine::GameObject& root, const std::string& name)
 
 void SClassHeroUpgradePopup::RegisterTemplate()
 {
-    if (Engine::Resources::LoadPrefab(CellPath) == nullptr) {
-        Engine::Resources::RegisterPrefab(CellPath, SSClassHeroPopupItemCell::Build);
-    }
+    HeroPopupKit::RegisterCell(CellPath, SSClassHeroPopupItemCell::Build);
     HeroPopupKit::RegisterTemplate(Type::SClassHeroUpgradePopup, build);
     SSClassHeroConditionPopup::RegisterTemplate();
 }

@@ -18,7 +18,10 @@
 #include "heroes/HeroModel.h"
 #include "heroes/RuneModel.h"
 #include "heroes/SSClassHeroModel.h"
+#include "heroes/PieceExchangePopupCellData.h"
 #include "heroes/SuperHeroModel.h"
+#include "heroes/popup/PieceExchangePopupCell.h"
+#include "heroes/popup/SClassHeroUpgradePopup.h"
 #include "platform/audio/Audio.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/random/SeededRandom.h"
@@ -80,6 +83,10 @@ HeroPopupFixture::HeroPopupFixture()
 
 HeroPopupFixture::~HeroPopupFixture()
 {
+    // The run-wide values of the popups start again with the next test's clock and records.
+    PieceExchangePopupCellData::ExchangeRate = 1;
+    View::PieceExchangePopupCell::lastExchangedTime = -View::PieceExchangePopupCell::PressSpacing;
+    View::SClassHeroUpgradePopup::CurrentEnabledType = 23;
     HeroModel::Instance().SetController(nullptr);
     LocaleManager::Reset();
     TextManager::Reset();

@@ -6,7 +6,14 @@
 #include "data/Land.h"
 #include "data/LandStatus.h"
 #include "data/text/LocaleManager.h"
+#include "heroes/popup/CoinResearchPopup.h"
+#include "heroes/popup/EquipmentUpgradePopup.h"
+#include "heroes/popup/LaboratoryPopup.h"
 #include "heroes/popup/MaintainPopup.h"
+#include "heroes/popup/PieceExchangePopup.h"
+#include "heroes/popup/PieceExchangeResult.h"
+#include "heroes/popup/RuneManagePopup.h"
+#include "heroes/HeroStatHolder.h"
 #include "heroes/popup/SClassHeroUpgradePopup.h"
 #include "heroes/popup/SSClassHeroConditionPopup.h"
 #include "heroes/popup/StoreUpgradePopup.h"
@@ -36,6 +43,12 @@ protected:
         wallet.Fame.SetValue(90'000);
         Store(StoreType::Warrior).WeaponLV.SetValue(12);
         Store(StoreType::Warrior).Piece.SetValue(7);
+        Store(StoreType::Warrior).WeaponGradeForNormalHero().SetValue(2);
+        Store(StoreType::Magician).Piece.SetValue(240);
+        Store(StoreType::Knight).Runes[0].SetValue(3);
+        Store(StoreType::Knight).Runes[3].SetValue(2);
+        wallet.Rune.SetValue(1200);
+        wallet.Coin.SetValue(5400);
     }
 
     template <typename Open> void shoot(const std::string& name, Open open)
@@ -60,6 +73,17 @@ TEST_F(HeroPopupScreenshotTest, EveryPopupInTwoLanguages)
             [page] { return View::StoreUpgradePopup::Show(0, page, false) != nullptr; });
     }
     shoot("captain", [] { return View::SuperheroUpgrade::Open() != nullptr; });
+    shoot("equipment", [] {
+        View::StoreUpgradePopup::Show(0, 0, false);
+        return View::EquipmentUpgradePopup::Show(true, Model::GetStatHolder(0), nullptr) != nullptr;
+    });
+    shoot("runes", [] { return View::RuneManagePopup::Open() != nullptr; });
+    shoot("laboratory", [] { return View::LaboratoryPopup::Open() != nullptr; });
+    shoot("coinlab", [] { return View::CoinResearchPopup::Open() != nullptr; });
+    shoot("pieceexchange", [] {
+        View::PieceExchangeResult::Show("Traded 5 Magician pieces for 1 Thief pieces");
+        return View::PieceExchangePopup::Open() != nullptr;
+    });
     shoot("ssclass", [] { return View::SClassHeroUpgradePopup::Open() != nullptr; });
     shoot("ssclass-condition", [] { return View::SSClassHeroConditionPopup::Show(23) != nullptr; });
 }

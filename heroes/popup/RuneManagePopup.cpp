@@ -1,0 +1,127 @@
+#include "heroes/popup/RuneManagePopup.h"
+
+#include "data/CommonStatus.h"
+#include "data/Land.h"
+#include "data/LandStatus.h"
+#include "data/view/Translator.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Widget.h"
+#include "framework/view/UIReuseGrid.h"
+#include "heroes/popup/HeroPopupHooks.h"
+#include "heroes/popup/HeroPopupKit.h"
+#include "heroes/popup/RuneManageCell.h"
+#include "heroes/popup/RuneManageCellData.h"
+#include "platform/display/DesignSize.h"
+#include "shell/popup/PopupPrefabs.h"
+
+namespace View {
+namespace {
+
+using HeroPopupKit::Format;
+using Type = PopupEnums::PopupType;
+
+constexpr int Width = 1240;
+constexpr int Height = 660;
+constexpr const char* CellPath = "Prefab/Popup/RuneManageCell";
+
+void build(Engine::GameObject& root)
+{
+    using namespace HeroPopupKit;
+    Engine::GameObject& body = MakeSheet(root, Width, Height, "RuneManageTitle");
+    auto& popup = root.AddComponent<RuneManagePopup>();
+    AddCloseButton(body, Width, Height, [&popup] { popup.ClosePopup(); });
+    AddSprite(body, "RemainRunePlate", "ui_level_badge", -Width / 2.0f + 170, Height / 2.0f - 44, 260, 56, 3);
+    AddSprite(body, "RemainRuneIcon", RuneStoneIcon, -Width / 2.0f + 66, Height / 2.0f - 44, 44, 44, 5);
+    AddText(body, "RemainRune", 26, Caption, -Width / 2.0f + 190, Height / 2.0f - 44, 200, UI::Label::Alignment::Right)
+        .SetDepth(7);
+    for (int i = 0; i < RuneManageCell::RuneCount; ++i) {
+        UI::Label& name = AddText(body, "RuneName" + std::to_string(i), 16, Muted, -262 + 92 * i, Height / 2.0f - 86,
+            94, UI::Label::Alignment::Center, true);
+        name.SetPivot({0.5f, 1.0f});
+        name.Owner().AddComponent<View::Translator>().TextKey = "RuneName" + std::to_string(i);
+    }
+    AddList(body, CellPath, 0, Height / 2.0f - 124, 1190, 510, 1180, 104);
+
+    // Swallows every touch while a rune is being revealed.
+    Engine::GameObject& block = PopupPrefabs::Child(root, "TouchBlock");
+    auto& panel = block.AddComponent<UI::Panel>();
+    panel.SetDepth(20);
+    block.AddComponent<UI::Widget>().SetDimensions(Engine::DesignWidth, Engine::DesignHeight);
+    block.AddComponent<UI::BoxCollider>().SetSize(
+        {static_cast<float>(Engine::DesignWidth), static_cast<float>(Engine::DesignHeight)});
+    block.SetActive(false);
+}
+
+} // namespace
+
+void RuneManagePopup::RegisterTemplate()
+{
+    HeroPopupKit::RegisterCell(CellPath, RuneManageCell::Build);
+    HeroPopupKit::RegisterTemplate(Type::RuneManagePopup, build);
+}
+
+RuneManagePopup* RuneManagePopup::Open()
+{
+    RegisterTemplate();
+    return HeroPopupKit::Create<RuneManagePopup>(Type::RuneManagePopup);
+}
+
+void RuneManagePopup::TouchBlock(bool block)
+{
+    if (m_instance != nullptr) {
+        HeroPopupKit::SetShown(m_instance->m_touchBlock, block);
+    }
+}
+
+void RuneManagePopup::InitializePopup()
+{
+    StandardSetup();
+    Grid = PopupPrefabs::FindChild(Owner(), "Grid")->GetComponent<QMViewController::UIReuseGrid>();
+    RemainRune = PopupPrefabs::FindLabel(Owner(), "RemainRune");
+    m_touchBlock = PopupPrefabs::FindChild(Owner(), "TouchBlock");
+}
+
+void RuneManagePopup::StartPopup()
+{
+    if (Model::CommonStatus::Instance().IsNeedAdditionalTutorial(RuneManagementTutorial)
+        && HeroPopupHooks::ShowAdditionalTutorial) {
+        HeroPopupHooks::ShowAdditionalTutorial(RuneManagementTutorial);
+    }
+    Model::LandStatus& lands = Model::LandStatus::Instance();
+    for (int i = 0; i < lands.Count(); ++i) {
+        if (lands.getLandState(i) > Model::Land::State::UnderContruction) {
+            auto row = std::make_shared<RuneManageCellData>(lands.getStoreType(i));
+            m_dataList.push_back(row);
+            Grid->AddItem(row, true);
+        }
+    }
+    Grid->UpdateAllCellData();
+    m_instance = this;
+    UpdateRemainRune();
+    HeroPopupHooks::Banner(true);
+}
+
+void RuneManagePopup::UpdateRemainRune()
+{
+    HeroPopupKit::SetText(RemainRune, Format(":{0,22:0}  ", {Model::CommonStatus::Instance().Rune.Value()}));
+}
+
+void RuneManagePopup::ClosePopup()
+{
+    if (IsClosing()) {
+        return;
+    }
+    PopupBase::ClosePopup();
+    HeroPopupHooks::Banner(false);
+}
+
+void RuneManagePopup::OnDestroy()
+{
+    if (m_instance == this) {
+        m_instance = nullptr;
+    }
+}
+
+} // namespace View
