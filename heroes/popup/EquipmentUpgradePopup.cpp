@@ -157,6 +157,10 @@ void EquipmentUpgradePopup::Upgrade()
 void EquipmentUpgradePopup::buy(std::int64_t price)
 {
     m_bAsking = false;
+    // Soul stones spent while the question stood cannot pay the price any more.
+    if (Model::CommonStatus::Instance().SoulStone.Value() < price) {
+        return;
+    }
     (m_bIsWeapon ? m_target->EquipmentWeaponLevel() : m_target->EquipmentArmorLevel())->Add(1);
     Model::CommonStatus::Instance().SoulStone.Sub(price);
     updateInfo();

@@ -37,10 +37,11 @@ void build(Engine::GameObject& root)
     AddText(body, "RemainRune", 26, Caption, -Width / 2.0f + 190, Height / 2.0f - 44, 200, UI::Label::Alignment::Right)
         .SetDepth(7);
     for (int i = 0; i < RuneManageCell::RuneCount; ++i) {
-        UI::Label& name = AddText(body, "RuneName" + std::to_string(i), 16, Muted, -262 + 92 * i, Height / 2.0f - 86,
+        const std::string key = Format("RuneName{0}", {i});
+        UI::Label& name = AddText(body, key, 16, Muted, -262 + 92 * i, Height / 2.0f - 86,
             94, UI::Label::Alignment::Center, true);
         name.SetPivot({0.5f, 1.0f});
-        name.Owner().AddComponent<View::Translator>().TextKey = "RuneName" + std::to_string(i);
+        name.Owner().AddComponent<View::Translator>().TextKey = key;
     }
     AddList(body, CellPath, 0, Height / 2.0f - 124, 1190, 510, 1180, 104);
 

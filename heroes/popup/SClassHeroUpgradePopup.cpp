@@ -230,7 +230,7 @@ void SClassHeroUpgradePopup::reset()
     HeroPopupKit::SetText(ArmorMaterial, Format("{0}{1}[-]", {materials, texts.Get("MaintainHP")}));
     HeroPopupKit::SetText(WeaponValue, Format("[3F2823] → {0:#,###}[-]", {m_stat->Damage()}));
     HeroPopupKit::SetText(ArmorValue, Format("[3F2823] → {0:#,###}[-]", {m_stat->HP()}));
-    const std::string name = texts.Get("SSClassName" + std::to_string(index));
+    const std::string name = texts.Get(Format("SSClassName{0}", {index}));
     HeroPopupKit::SetText(SSClassName, name);
     HeroPopupKit::SetText(MaterialDesc, texts.Get("MaterialsForSSClass", name));
     const bool open = isOpen();
@@ -249,7 +249,7 @@ void SClassHeroUpgradePopup::reset()
     HeroPopupKit::SetShown(UnknownImage, !open);
     HeroPopupKit::SetText(SkillDesc, Model::HeroModel::Instance().GetSSClassBalance(m_type).SkillDesc());
     if (!open) {
-        HeroPopupKit::SetText(HeroDesc, texts.Get("SSClassDesc" + std::to_string(index)));
+        HeroPopupKit::SetText(HeroDesc, texts.Get(Format("SSClassDesc{0}", {index})));
     }
     updateEffect();
     setupButton();

@@ -60,7 +60,7 @@ void SSClassHeroPopupItemCell::UpdateData()
         Button->SetEnable(false);
         return;
     }
-    const std::string name = Model::TextManager::Instance().Get("SSClassName" + std::to_string(item->Index()));
+    const std::string name = Model::TextManager::Instance().Get(HeroPopupKit::Format("SSClassName{0}", {item->Index()}));
     HeroPopupKit::SetText(EnabledLabel, name);
     HeroPopupKit::SetText(DisabledLabel, name);
     drawSelected(item->Type() == SClassHeroUpgradePopup::CurrentEnabledType);

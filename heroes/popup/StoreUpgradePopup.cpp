@@ -172,6 +172,8 @@ QMViewController::QMButton* button(Engine::GameObject& root, const std::string& 
 
 void StoreUpgradePopup::RegisterTemplate()
 {
+    // The town panel asks for the first kind for a store of grade 0; both are this sheet.
+    HeroPopupKit::RegisterTemplate(Type::StoreUpgradePopup, build);
     HeroPopupKit::RegisterTemplate(Type::StoreUpgradePopup2, build);
 }
 

@@ -376,6 +376,14 @@ TEST_F(StoreUpgradePopupTest, EquipmentGradesAreBoughtWithSoulStonesAfterOneQues
     EXPECT_EQ(OpenPopups(), 3);
     ASSERT_TRUE(answer(false));
     EXPECT_EQ(Store(StoreType::Warrior).WeaponGradeForNormalHero().Value(), 0);
+    // Soul stones spent while the question stands: yes buys nothing.
+    equipment->Upgrade();
+    Settle();
+    wallet().SoulStone.SetValue(tuner.GetPrice(0) - 1);
+    ASSERT_TRUE(answer(true));
+    EXPECT_EQ(Store(StoreType::Warrior).WeaponGradeForNormalHero().Value(), 0);
+    EXPECT_EQ(wallet().SoulStone.Value(), tuner.GetPrice(0) - 1);
+    wallet().SoulStone.SetValue(tuner.GetPrice(0));
     equipment->Upgrade();
     Settle();
     ASSERT_TRUE(answer(true));
