@@ -51,9 +51,10 @@ void InstallGameWiring()
     Model::InstallTownHooks();
     Model::InstallHeroesHooks();
     installDirectorSteps();
-    // The director's links into the tower, raid, shop, popups, town panel, missions and rankings
-    // (DirectorHooks) are filled by those layers as they come; the data layer's save manager and text table
-    // install their own hooks into the framework as they are made.
+    // The director's links into the tower, raid, shop, town panel, missions and rankings (DirectorHooks) and
+    // the settings popup's into the shop, the review follow-up and the ranking badge (View::PreferenceHooks)
+    // are filled by those layers as they come; the data layer's save manager and text table install their own
+    // hooks into the framework as they are made.
 }
 
 } // namespace App

@@ -16,6 +16,7 @@
 #include "framework/model/Util.h"
 #include "platform/log/Log.h"
 #include "shell/DirectorHooks.h"
+#include "shell/popup/PopupManager.h"
 
 using QMModel::LazyRequest;
 
@@ -243,12 +244,15 @@ void Director::ExitTown(bool enter)
 
 void Director::AndroidBackKeyAction()
 {
-    for (const auto* link : {&DirectorHooks::TowerBackKey, &DirectorHooks::BigBannerBackKey,
-             &DirectorHooks::PackagePopupsBackKey, &DirectorHooks::TopPopupBackKey, &DirectorHooks::TownEditBackKey,
-             &DirectorHooks::RaidEntranceBackKey}) {
-        if (*link && (*link)()) {
-            return;
-        }
+    const auto takes = [](const std::function<bool()>& link) { return link && link(); };
+    const auto topPopup = [] {
+        View::PopupManager* popups = View::PopupManager::Existing();
+        return popups != nullptr && popups->AndroidBackKeyPopupCheck();
+    };
+    if (takes(DirectorHooks::TowerBackKey) || takes(DirectorHooks::BigBannerBackKey)
+        || takes(DirectorHooks::PackagePopupsBackKey) || topPopup() || takes(DirectorHooks::TownEditBackKey)
+        || takes(DirectorHooks::RaidEntranceBackKey)) {
+        return;
     }
     if (!m_bBlockTerminateDialog) {
         askToQuit();
