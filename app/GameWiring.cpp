@@ -48,7 +48,9 @@ void InstallGameWiring()
 {
     installCloudSave();
     Model::InstallTownHooks();
+    Model::InstallTownPopups();
     installDirectorSteps();
+    Model::InstallAutoRewards();
     // The director's links into the tower, raid, shop, popups, town panel, missions and rankings
     // (DirectorHooks) are filled by those layers as they come; the data layer's save manager and text table
     // install their own hooks into the framework as they are made.
