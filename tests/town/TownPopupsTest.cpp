@@ -80,7 +80,10 @@ protected:
         Platform::Settings::Instance() = m_savedSettings;
         BuildingTouchPopup::PlayTouchEffect = nullptr;
         BuildingTouchPopup::PlayFireworks = nullptr;
+        // The harness is deleted as what it was made as, after the town's hooks are back to their defaults.
+        std::unique_ptr<TestSupport::UiHarness> ui(static_cast<TestSupport::UiHarness*>(engine.release()));
         TownFixture::TearDown();
+        ui.reset();
         breaker.MacroBlockClosed();
         Model::LocaleManager::Reset();
         Model::TextManager::Reset();
