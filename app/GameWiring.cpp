@@ -5,10 +5,10 @@
 #include "data/CommonStatus.h"
 #include "data/DataManager.h"
 #include "framework/model/CloudSaveManager.h"
-#include "shell/Director.h"
-#include "shell/PostParameter.h"
 #include "heroes/HeroesWiring.h"
+#include "shell/Director.h"
 #include "shell/DirectorHooks.h"
+#include "shell/PostParameter.h"
 #include "town/StoreBrakerModel.h"
 #include "town/TownWiring.h"
 
@@ -49,6 +49,8 @@ void InstallGameWiring()
 {
     installCloudSave();
     Model::InstallTownHooks();
+    Model::InstallTownPopups();
+    Model::InstallAutoRewards();
     Model::InstallHeroesHooks();
     installDirectorSteps();
     // The director's links into the tower, raid, shop, town panel, missions and rankings (DirectorHooks) and

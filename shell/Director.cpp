@@ -84,6 +84,9 @@ void Director::Start()
     });
     m_signInRequest = std::make_unique<LazyRequest>(*this, 1, true);
     StartRoutine(signInWait(this));
+    if (DirectorHooks::AutoRewardsStart) {
+        DirectorHooks::AutoRewardsStart();
+    }
 }
 
 Engine::Routine Director::signInWait(Director* self)
@@ -286,6 +289,9 @@ void Director::FixedUpdate()
     if (DirectorHooks::StoreBrakerAddTime) {
         DirectorHooks::StoreBrakerAddTime(step);
     }
+    if (DirectorHooks::AutoRewardsStep) {
+        DirectorHooks::AutoRewardsStep(step);
+    }
     if (!m_bFirstStepDone) {
         m_bFirstStepDone = true;
         if (Engine::GameObject* background = TitleBG.Get()) {
@@ -314,6 +320,9 @@ void Director::LateUpdate()
 
 void Director::OnApplicationPause(bool paused)
 {
+    if (DirectorHooks::AutoRewardsPause) {
+        DirectorHooks::AutoRewardsPause(paused);
+    }
     if (!paused && DirectorHooks::TowerForcePauseOnResume) {
         DirectorHooks::TowerForcePauseOnResume();
     }

@@ -49,4 +49,8 @@ struct DirectorHooks {
     static inline std::function<void()> TowerForcePauseOnResume;
     // A push message arrived: AutoRewards.CheckAutoReward when the view exists.
     static inline std::function<void()> CheckAutoReward;
+    // The offline and server rewards: when the director starts, every physics step, and at pause and resume.
+    static inline std::function<void()> AutoRewardsStart;
+    static inline std::function<void(float seconds)> AutoRewardsStep;
+    static inline std::function<void(bool paused)> AutoRewardsPause;
 };

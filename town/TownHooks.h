@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "data/tables/ValorkeepData.h"
 
@@ -30,6 +32,20 @@ struct TownHooks {
     static inline std::function<void()> UpdateResourcePanel = [] { };
     // BeginnersMissionViewController's per-step check, run at once when the view exists. Default: no view.
     static inline std::function<void()> CheckBeginnersMission = [] { };
+
+    // PurchaseModel.GoldEarnPerSecond and FameEarnPerSecond: the estimated income per second that offline
+    // minutes pay. Default: no shop model, no income.
+    static inline std::function<double()> GoldEarnPerSecond = [] { return 0.0; };
+    static inline std::function<double()> FameEarnPerSecond = [] { return 0.0; };
+    // The offline reward popup (kind OfflineRewardPopup, add type Overlap) showing what was paid. Default: none.
+    static inline std::function<void(std::int64_t gold, std::int64_t fame)> OpenOfflineRewardPopup
+        = [](std::int64_t, std::int64_t) { };
+    // CouponManager.Parse of a granted coupon reply, then Apply(true): grants its reward keys, saves, and
+    // returns the text of what was granted. None until the reward-key applier exists; without it no server
+    // reward is redeemed, so none is spent on the server without reaching the player.
+    static inline std::function<std::string(const std::string& reply)> ApplyCouponReward;
+    // The automatic-reward popup (kind AutoRewardPopup) showing what a server reward granted. Default: none.
+    static inline std::function<void(const std::string& rewardText)> OpenAutoRewardPopup = [](const std::string&) { };
 
     // Citizen.PlaceCitizen(num) and Citizen.KidnapCitizen(num): put a citizen's figure into the town or take it
     // away; each is a no-op when the figure already is (or is not) there. Default: no town view.
