@@ -7,6 +7,7 @@
 #include "framework/model/CloudSaveManager.h"
 #include "shell/Director.h"
 #include "shell/PostParameter.h"
+#include "dungeon/DungeonWiring.h"
 #include "heroes/HeroesWiring.h"
 #include "shell/DirectorHooks.h"
 #include "town/StoreBrakerModel.h"
@@ -50,6 +51,7 @@ void InstallGameWiring()
     installCloudSave();
     Model::InstallTownHooks();
     Model::InstallHeroesHooks();
+    Model::InstallDungeonHooks();
     installDirectorSteps();
     // The director's links into the tower, raid, shop, popups, town panel, missions and rankings
     // (DirectorHooks) are filled by those layers as they come; the data layer's save manager and text table
