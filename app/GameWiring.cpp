@@ -5,6 +5,7 @@
 #include "data/CommonStatus.h"
 #include "data/DataManager.h"
 #include "framework/model/CloudSaveManager.h"
+#include "dungeon/DungeonWiring.h"
 #include "heroes/HeroesWiring.h"
 #include "shell/Director.h"
 #include "shell/DirectorHooks.h"
@@ -52,6 +53,7 @@ void InstallGameWiring()
     Model::InstallTownPopups();
     Model::InstallAutoRewards();
     Model::InstallHeroesHooks();
+    Model::InstallDungeonHooks();
     installDirectorSteps();
     // The director's links into the tower, raid, shop, town panel, missions and rankings (DirectorHooks) and
     // the settings popup's into the shop, the review follow-up and the ranking badge (View::PreferenceHooks)
