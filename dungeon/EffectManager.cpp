@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "data/CommonStatus.h"
+#include "dungeon/EffectPrefabs.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 
@@ -17,6 +18,11 @@ Engine::GameObject* instantiate(Model::EffectType type, Engine::Transform* paren
         return nullptr;
     }
     const Engine::Prefab* prefab = Engine::Resources::LoadPrefab(path);
+    if (prefab == nullptr) {
+        // The templates are built in code; the first effect the engine is asked for registers them all.
+        EffectPrefabs::Register();
+        prefab = Engine::Resources::LoadPrefab(path);
+    }
     if (prefab == nullptr) {
         throw std::runtime_error("No effect resource " + path);
     }

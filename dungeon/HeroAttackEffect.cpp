@@ -156,8 +156,7 @@ void HeroAttackEffect::Active(std::int32_t type, std::int64_t damage, Engine::Ve
     m_damage = damage;
     m_frame = 0;
     m_calls = 0;
-    m_attackHandler = onHit ? std::move(onHit)
-                            : Handler([type, damage] { BattleModel::Instance().AttackMonster(damage, type, false); });
+    m_attackHandler = onHit ? std::move(onHit) : HitDungeonMonster(type, damage);
     if (!IsRangeAttack(type)) {
         land();
         return;
@@ -180,11 +179,29 @@ void HeroAttackEffect::Update(float deltaSeconds, float timeScale)
     }
 }
 
-void HeroAttackEffect::land()
+HeroAttackEffect::Handler HeroAttackEffect::HitDungeonMonster(std::int32_t type, std::int64_t damage)
+{
+    return [type, damage] { BattleModel::Instance().AttackMonster(damage, type, false); };
+}
+
+void HeroAttackEffect::Cancel()
+{
+    if (m_flight) {
+        release();
+        m_attackHandler = nullptr;
+    }
+}
+
+void HeroAttackEffect::release()
 {
     m_flight.reset();
     m_releasedFrame = Engine::Time::FrameCount();
     m_pool.push_back(this);
+}
+
+void HeroAttackEffect::land()
+{
+    release();
     // The handler may start a kill that launches new shots; this one is already back in the pool by then, and is
     // not handed out again in this frame.
     const Handler handler = std::move(m_attackHandler);

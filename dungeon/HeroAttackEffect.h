@@ -49,6 +49,10 @@ public:
         float stepPerFrame, Handler onHit);
     // One late-frame step; nothing while the game's time scale is 0.
     void Update(float deltaSeconds, float timeScale);
+    // Drops a flight whose picture has gone (its scene closed): back to the pool without a hit.
+    void Cancel();
+    // What a shot without a handler does on landing: the dungeon monster takes `damage` from the class.
+    static Handler HitDungeonMonster(std::int32_t type, std::int64_t damage);
 
     bool IsFlying() const { return m_flight.has_value(); }
     Engine::Vector2 Position() const { return m_flight ? m_flight->Position() : Engine::Vector2{}; }
@@ -57,6 +61,7 @@ public:
 private:
     HeroAttackEffect() = default;
     void land();
+    void release();
 
     std::int32_t m_class = 0;
     std::int64_t m_damage = 0;

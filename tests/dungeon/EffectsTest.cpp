@@ -6,7 +6,6 @@
 #include "dungeon/EffectManager.h"
 #include "dungeon/HeroAttackEffect.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "tests/dungeon/DungeonFixture.h"
 
 using namespace Model;
@@ -24,14 +23,6 @@ int framesToLand(ProjectileFlight flight, float frameSeconds = 1.0f / 60)
         }
     }
     return -1;
-}
-
-void registerEffect(EffectType type)
-{
-    const std::string path = EffectResourcePath(type);
-    if (Engine::Resources::LoadPrefab(path) == nullptr) {
-        Engine::Resources::RegisterPrefab(path, [](Engine::GameObject&) { });
-    }
 }
 
 } // namespace
@@ -134,9 +125,6 @@ TEST_F(DungeonFixture, AShotWithoutAHandlerHitsTheDungeonMonster)
 
 TEST_F(DungeonFixture, OptimiseModeSkipsOnlyTheCosmeticEffects)
 {
-    registerEffect(EffectType::Rescue);
-    registerEffect(EffectType::FireBall);
-    registerEffect(EffectType::MonsterStun);
     CommonStatus::SetOptimizeMode(true);
     EXPECT_EQ(View::EffectManager::MakeEffect(EffectType::Rescue, 0, 0, 0, nullptr), nullptr);
     Engine::GameObject* fireball = View::EffectManager::MakeEffect(EffectType::FireBall, 3, 4, 0, nullptr);
@@ -146,5 +134,4 @@ TEST_F(DungeonFixture, OptimiseModeSkipsOnlyTheCosmeticEffects)
     EXPECT_NE(View::EffectManager::MakeEffect(EffectType::Rescue, nullptr), nullptr);
     EXPECT_EQ(EffectResourcePath(EffectType::MonsterStun), "Prefab/Effect/Stun");
     EXPECT_THROW(View::EffectManager::MakeEffect(static_cast<EffectType>(53), nullptr), std::invalid_argument);
-    EXPECT_THROW(View::EffectManager::MakeEffect(EffectType::Poison, nullptr), std::runtime_error);
 }
