@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -207,8 +208,10 @@ TEST_F(AutoRewardsTest, ServerRewardsAreRedeemedOnceEachAndTheUsedListStaysValid
     RunUntil([&] { return shown.size() == 2; });
     EXPECT_FALSE(model.AutoRewardButtonShown());
     EXPECT_EQ(shown, (std::vector<std::string>{"granted 1", "granted 2"}));
-    EXPECT_EQ(granted, (std::vector<Json>{{{"Gold", 5}, {"result", 1}}, {{"MagicStone", 7}, {"result", 1}}}));
-    EXPECT_EQ(AutoRewardsModel::UsedKeys(), (std::vector<std::string>{second, first}));
+    // Both coupons are asked at once, so they may come back in either order.
+    EXPECT_THAT(granted,
+        testing::UnorderedElementsAre(Json{{"Gold", 5}, {"result", 1}}, Json{{"MagicStone", 7}, {"result", 1}}));
+    EXPECT_THAT(AutoRewardsModel::UsedKeys(), testing::UnorderedElementsAre(first, second));
 
     // Within a minute of wall-clock time nothing is sent, and presses do nothing until the next server check.
     AdvanceWall(30'000);
