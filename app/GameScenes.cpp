@@ -5,6 +5,7 @@
 #include "shell/MainScene.h"
 #include "shell/StoryScene.h"
 #include "shell/TitleScene.h"
+#include "heroes/purchase/PurchasePrefabs.h"
 #include "town/panel/TownPanels.h"
 
 namespace App {
@@ -17,6 +18,7 @@ void GameScenes::Register()
     Engine::SceneManager::RegisterScene(Shell::MainScene::SceneName, [](Engine::Scene& scene) {
         Shell::MainScene::Build(scene);
         View::BuildTownPanels(scene);
+        View::PurchasePrefabs::Register();
     });
 }
 
