@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,9 @@ protected:
         engine.reset();
         Platform::Preferences::SetInstance(std::make_unique<Platform::MemoryPreferences>());
         Platform::Device::SetInstance(std::make_unique<TestSupport::FakeDevice>());
-        ui = new TestSupport::UiHarness();
-        engine.reset(ui);
+        // The panels need the widget toolkit: this fixture's engine replaces the town's plain one.
+        uiHarness = std::make_unique<TestSupport::UiHarness>();
+        ui = uiHarness.get();
         Model::TextManager::Reset();
         Model::TextManager::Instance().LoadScript(1);
         Model::LocaleManager::ChangeLanguage(Model::SupportedLanguages::English);
@@ -89,6 +91,7 @@ protected:
         Engine::Time::SetTimeScale(1);
         Model::TextManager::Reset();
         TownFixture::TearDown();
+        uiHarness.reset();
         Platform::Device::SetInstance(nullptr);
         Platform::Preferences::SetInstance(nullptr);
     }
@@ -109,6 +112,7 @@ protected:
         return top != nullptr ? top->ePopupType : PopupType::NumberOfPopup;
     }
 
+    std::unique_ptr<TestSupport::UiHarness> uiHarness;
     TestSupport::UiHarness* ui = nullptr;
     ControllPanel* controls = nullptr;
     ResourcePanel* wallet = nullptr;
