@@ -5,6 +5,8 @@
 #include "shell/MainScene.h"
 #include "shell/StoryScene.h"
 #include "shell/TitleScene.h"
+#include "heroes/purchase/PurchasePrefabs.h"
+#include "town/panel/TownPanels.h"
 
 namespace App {
 
@@ -13,7 +15,11 @@ void GameScenes::Register()
     Engine::SceneManager::RegisterScene(Shell::LogoScene::SceneName, &Shell::LogoScene::Build);
     Engine::SceneManager::RegisterScene(Shell::TitleScene::SceneName, &Shell::TitleScene::Build);
     Engine::SceneManager::RegisterScene(Shell::StoryScene::SceneName, &Shell::StoryScene::Build);
-    Engine::SceneManager::RegisterScene(Shell::MainScene::SceneName, &Shell::MainScene::Build);
+    Engine::SceneManager::RegisterScene(Shell::MainScene::SceneName, [](Engine::Scene& scene) {
+        Shell::MainScene::Build(scene);
+        View::BuildTownPanels(scene);
+        View::PurchasePrefabs::Register();
+    });
 }
 
 } // namespace App

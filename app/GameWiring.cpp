@@ -11,7 +11,10 @@
 #include "shell/DirectorHooks.h"
 #include "shell/PostParameter.h"
 #include "town/StoreBrakerModel.h"
+#include "town/TownHooks.h"
 #include "town/TownWiring.h"
+#include "town/panel/ControllPanel.h"
+#include "town/panel/ResourcePanel.h"
 
 namespace App {
 namespace {
@@ -44,6 +47,17 @@ void installDirectorSteps()
         = [](bool blocked) { Model::StoreBrakerModel::Instance().SetBlockedTimeSpend(blocked); };
 }
 
+// The back key completes a running town edit; the town's models redraw the wallet through the panel.
+void installTownPanels()
+{
+    DirectorHooks::TownEditBackKey = [] { return View::ControllPanel::BackKey(); };
+    Model::TownHooks::UpdateResourcePanel = [] {
+        if (View::ResourcePanel* panel = View::ResourcePanel::Instance()) {
+            panel->UpdateResource();
+        }
+    };
+}
+
 } // namespace
 
 void InstallGameWiring()
@@ -55,6 +69,7 @@ void InstallGameWiring()
     Model::InstallHeroesHooks();
     Model::InstallDungeonHooks();
     installDirectorSteps();
+    installTownPanels();
     // The director's links into the tower, raid, shop, town panel, missions and rankings (DirectorHooks) and
     // the settings popup's into the shop, the review follow-up and the ranking badge (View::PreferenceHooks)
     // are filled by those layers as they come; the data layer's save manager and text table install their own

@@ -31,8 +31,8 @@ public:
     UI::Label* UUID = nullptr;
     UI::Label* CloudUUID = nullptr;
 
-    // Opens the settings over what shows; null when the popup manager refused. Until the town panel's
-    // settings button exists, this is the way in.
+    // Opens the settings over what shows; null when the popup manager refused. The town panel's settings
+    // button comes this way.
     static PreferencePopup* Open();
 
     void ToggleChanged();
