@@ -5,15 +5,26 @@
 #include "shell/MainScene.h"
 #include "shell/StoryScene.h"
 #include "shell/TitleScene.h"
+#include "town/view/TownScene.h"
 
 namespace App {
+namespace {
+
+// The town scene: the save manager and the director first, so the records are loaded before the views start.
+void buildMainScene(Engine::Scene& scene)
+{
+    Shell::MainScene::Build(scene);
+    View::TownScene::Build(scene);
+}
+
+} // namespace
 
 void GameScenes::Register()
 {
     Engine::SceneManager::RegisterScene(Shell::LogoScene::SceneName, &Shell::LogoScene::Build);
     Engine::SceneManager::RegisterScene(Shell::TitleScene::SceneName, &Shell::TitleScene::Build);
     Engine::SceneManager::RegisterScene(Shell::StoryScene::SceneName, &Shell::StoryScene::Build);
-    Engine::SceneManager::RegisterScene(Shell::MainScene::SceneName, &Shell::MainScene::Build);
+    Engine::SceneManager::RegisterScene(Shell::MainScene::SceneName, &buildMainScene);
 }
 
 } // namespace App

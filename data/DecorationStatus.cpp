@@ -90,4 +90,13 @@ void DecorationStatus::SetPlane(std::size_t index, IDecorationPlane& plane)
     }
 }
 
+void DecorationStatus::RemovePlane(std::size_t index, const IDecorationPlane& plane)
+{
+    // Taken while a save walks the lanes, so the plane outlives any save that already holds it.
+    const std::lock_guard lock(m_lanesLock);
+    if (index < m_lanes.size() && m_lanes[index] == &plane) {
+        m_lanes[index] = nullptr;
+    }
+}
+
 } // namespace Model

@@ -39,6 +39,9 @@ public:
     IDecorationPlane::CellDataList* GetPlaneData(std::size_t index);
     // Registers a plane; once all three lanes hold one, tells the save manager that loading succeeded.
     void SetPlane(std::size_t index, IDecorationPlane& plane);
+    // A plane about to be destroyed leaves its lane empty, so no later save writes from it; saving stays
+    // refused until a plane registers there again. Another plane in that lane is left alone.
+    void RemovePlane(std::size_t index, const IDecorationPlane& plane);
 
 private:
     // The periodic save walks the lanes on the task thread while the town registers planes.

@@ -6,6 +6,7 @@
 #include "town/LandStoreModel.h"
 #include "town/RoadModel.h"
 #include "town/StoreBrakerModel.h"
+#include "town/view/DecorationPlane.h"
 
 namespace Model {
 namespace {
@@ -25,6 +26,7 @@ void InstallTownHooks()
     ModelHooks::LandStoreHeartbeat = &LandStoreModel::Instance();
     RecordHooks::CalculateBuildScore = [] { LandStoreModel::Instance().CalculateBuildScore(); };
     RecordHooks::ResetLandStatus = [] { LandStoreModel::Instance().ResetLandStatus(); };
+    RecordHooks::LoadPLane = &View::DecorationPlane::LoadPLane;
     StoreBrakerModel::InstallTouchHandler();
 }
 

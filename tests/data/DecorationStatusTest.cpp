@@ -119,6 +119,32 @@ TEST_F(DecorationStatusTest, SavesThePlaneCountThenEachPlaneInLaneOrder)
     EXPECT_EQ(SavedBytes(*record), golden);
 }
 
+TEST_F(DecorationStatusTest, APlaneThatLeavesClosesSavingUntilItsLaneHasAPlaneAgain)
+{
+    auto record = MakeRecord<DecorationStatus>();
+    FakePlane front(0);
+    FakePlane back(1);
+    FakePlane sky(2);
+    FakePlane newBack(1);
+    record->SetPlane(0, front);
+    record->SetPlane(1, back);
+    record->SetPlane(2, sky);
+    ASSERT_NO_THROW(SavedBytes(*record));
+
+    // Another lane's plane, or a plane already replaced, takes nothing away.
+    record->RemovePlane(0, back);
+    record->RemovePlane(5, back);
+    EXPECT_EQ(record->GetPlane(0), &front);
+    record->RemovePlane(1, back);
+    EXPECT_EQ(record->GetPlane(1), nullptr);
+    EXPECT_THROW(SavedBytes(*record), std::logic_error);
+
+    record->SetPlane(1, newBack);
+    record->RemovePlane(1, back);
+    EXPECT_EQ(record->GetPlane(1), &newBack);
+    EXPECT_NO_THROW(SavedBytes(*record));
+}
+
 TEST_F(DecorationStatusTest, KeepsTheLoadedPlanesInBlockOrderForThePlanesToTake)
 {
     auto record = MakeRecord<DecorationStatus>();
