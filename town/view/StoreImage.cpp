@@ -7,6 +7,7 @@
 #include "engine/ui/Sprite.h"
 #include "platform/text/StringFormat.h"
 #include "shell/ResolutionHelper.h"
+#include "town/LandStoreModel.h"
 #include "town/TownHooks.h"
 
 namespace View {
@@ -51,19 +52,19 @@ void StoreImage::UpdateExterior(bool force)
         Store->SetSpriteName(Platform::StringFormat::Format(
             floorsOfClass() == 1 ? "ui_construction_1_{0}" : "ui_construction_2_{0}", {m_iConstructingState}));
         Store->MakePixelPerfect();
-        Sign->Owner().SetActive(false);
+        showClass(false);
         return;
     }
     if (m_bIsBroken) {
         Store->SetSpriteName(floorsOfClass() == 1 ? "ui_brokenbuild_1" : "ui_brokenbuild_2");
         Store->MakePixelPerfect();
-        Sign->Owner().SetActive(false);
+        showClass(false);
         return;
     }
     if (!force && m_storeClass == m_befClass && level == m_storeLevel && grade == m_storeGrade) {
         return;
     }
-    Sign->Owner().SetActive(true);
+    showClass(true);
     m_befClass = m_storeClass;
     m_storeLevel = level;
     m_storeGrade = grade;
@@ -73,6 +74,18 @@ void StoreImage::UpdateExterior(bool force)
     Sign->SetSpriteName(signSprite());
     Sign->MakePixelPerfect();
     Sign->GetTransform().SetLocalPosition(SignPosition());
+    if (Shopfront != nullptr) {
+        Shopfront->SetSpriteName(Model::LandStoreModel::StoreSkinName(m_storeClass, level));
+        Shopfront->MakePixelPerfect();
+    }
+}
+
+void StoreImage::showClass(bool shown)
+{
+    Sign->Owner().SetActive(shown);
+    if (Shopfront != nullptr) {
+        Shopfront->Owner().SetActive(shown);
+    }
 }
 
 std::string StoreImage::storeSprite() const

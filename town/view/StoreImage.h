@@ -11,11 +11,15 @@ class Sprite;
 
 namespace View {
 
-// The building of a store class: its look by grade and level ("house<1..4>-<floors>") with the class's sign,
+// The building of a store class: its look by grade and level ("house<1..4>-<floors>") with the class's shop
+// front and sign,
 // the two construction steps, or the ruin of a broken store. Used by the town's store cells and the store lists.
 class StoreImage : public Engine::Component {
 public:
     UI::Sprite* Store = nullptr;
+    // The class's shop front over the ground floor, in its level's look (LandStoreModel::StoreSkinName), so that
+    // stores of one grade tell their classes apart at a glance. Hidden with the sign.
+    UI::Sprite* Shopfront = nullptr;
     UI::Sprite* Sign = nullptr;
 
     int StoreClass() const { return m_storeClass; }
@@ -51,6 +55,7 @@ protected:
 
 private:
     int floorsOfClass() const;
+    void showClass(bool shown);
 
     int m_storeClass = 0;
     int m_befClass = -1;

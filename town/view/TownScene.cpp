@@ -113,6 +113,8 @@ void storeCell(Engine::GameObject& root)
         = child(image, "Store", {static_cast<float>(ResolutionHelper::StoreWidth) / 2, 0, 0});
     store.Store = &picture(building, TownArt::Atlas, "house1-1", TownArt::StoreDepth, {0.5f, 0});
     tapArea<UI::Button>(building, *store.Store).AddOnClick([&cell] { cell.btnClick(); });
+    Engine::GameObject& front = child(image, "Shopfront", {static_cast<float>(ResolutionHelper::StoreWidth) / 2, 4, 0});
+    store.Shopfront = &picture(front, TownArt::Atlas, "warrior_store", TownArt::StoreDepth + 1, {0.5f, 0});
     Engine::GameObject& sign = child(image, "Sign");
     store.Sign = &picture(sign, TownArt::Atlas, "sign00", TownArt::StoreDepth + 2, {0.5f, 0.5f});
 
@@ -138,8 +140,11 @@ void storeCell(Engine::GameObject& root)
     timer.Progress->SetFill(UI::Sprite::FillDirection::Radial360);
     Engine::GameObject& needle = child(timerObject, "Nidle");
     timer.Nidle = &picture(needle, UI::AtlasLibrary::DefaultAtlas, "ui_timer_needle", TownArt::MarkDepth + 1, {0, 0.5f});
-    Engine::GameObject& time = child(timerObject, "Label", {0, -40, 0});
-    timer.Label = &label(time, 20, NameColour, TownArt::MarkDepth + 2);
+    Engine::GameObject& time = child(timerObject, "Label", {0, -44, 0});
+    picture(time, UI::AtlasLibrary::DefaultAtlas, "ui_store_nameplate", TownArt::MarkDepth + 1, {0.5f, 0.5f})
+        .SetDimensions(78, 28);
+    Engine::GameObject& timeText = child(time, "Text", {0, 1, 0});
+    timer.Label = &label(timeText, 20, NameColour, TownArt::MarkDepth + 2);
     timerObject.SetActive(false);
     cell.ConstructionTimer = &timer;
 
@@ -268,10 +273,11 @@ void entranceView(Engine::GameObject& scroll)
     view.Road = &picture(child(object, "Road"), TownArt::Atlas, "road_1", TownArt::RoadDepth - 1);
     view.Top = &picture(child(object, "Top"), TownArt::Atlas, "town_edge_top", TownArt::RoadDepth + 1);
     view.RoadLast = &picture(child(object, "RoadLast"), TownArt::Atlas, "road_1", TownArt::RoadDepth - 1);
-    view.LastTopDeco = &child(object, "LastTopDeco", {0, static_cast<float>(ResolutionHelper::RoadHeight()) + 30, 0});
-    picture(*view.LastTopDeco, TownArt::Atlas, "village_end_top", TownArt::StoreDepth);
+    view.LastTopDeco = &child(object, "LastTopDeco", {0, static_cast<float>(ResolutionHelper::RoadHeight()) + 10, 0});
+    // Right-aligned on the strip's end, so they close the village inside the scrolled area.
+    picture(*view.LastTopDeco, TownArt::Atlas, "village_end_top", TownArt::StoreDepth, {1, 0});
     view.LastBottomDeco = &child(object, "LastBottomDeco", {0, 6, 0});
-    picture(*view.LastBottomDeco, TownArt::Atlas, "village_end_bottom", TownArt::FrontDecoDepth);
+    picture(*view.LastBottomDeco, TownArt::Atlas, "village_end_bottom", TownArt::FrontDecoDepth, {1, 0});
     object.SetActive(true);
 }
 

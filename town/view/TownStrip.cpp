@@ -21,8 +21,8 @@ namespace {
 Engine::WeakRef<TownStrip> s_instance;
 
 // The walkers' band: the path across the middle of the road picture, measured up from the road's foot.
-constexpr int WalkBandLow = 115;
-constexpr int WalkBandHigh = 245;
+constexpr int WalkBandLow = 120;
+constexpr int WalkBandHigh = 225;
 
 } // namespace
 
