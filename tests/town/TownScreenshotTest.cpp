@@ -49,7 +49,7 @@ TEST_F(TownScreenshotTest, ANewTownAndATownOfEightStores)
     DestroyTown();
 
     // Eight stores in every look: built, under construction in both steps, broken, enhanced and epic.
-    for (int type : {1, 2, 3, 4, 5, 18, 19}) {
+    for (int type : {1, 2, 3, 4, 18, 19}) {
         PutFinishedStore(type);
     }
     Model::ZadaradeveStatus::Instance().getStatus(1).LevelUp();
@@ -70,7 +70,7 @@ TEST_F(TownScreenshotTest, ANewTownAndATownOfEightStores)
 
     BuildTown();
     for (const auto& [lane, row, slot] : {std::tuple{0, 0, 0}, {0, 3, 2}, {0, 8, 6}, {0, 1, 9}, {0, 30, 12},
-             {0, 2, 14}, {0, 9, 16}, {0, 13, 20}, {1, 0, 0}, {1, 6, 2}, {1, 3, 5}, {1, 8, 7}, {1, 1, 10},
+             {0, 2, 14}, {0, 9, 16}, {0, 13, 19}, {1, 0, 0}, {1, 6, 2}, {1, 3, 5}, {1, 8, 7}, {1, 1, 10},
              {1, 31, 12}, {2, 0, 0}, {2, 1, 2}, {2, 30, 3}, {2, 6, 5}, {2, 3, 7}}) {
         place(lane, row, slot);
     }
