@@ -54,6 +54,9 @@ void DecorationStatus::Reset()
 {
     const std::lock_guard lock(m_lanesLock);
     m_lanes.clear();
+    // A new game has no decorations: neither those of a source that failed part-way nor those of the game
+    // being reset may come back on its planes.
+    LoadedLaneData.clear();
 }
 
 std::size_t DecorationStatus::Lanes() const

@@ -27,7 +27,7 @@ public:
     bool Load(QMModel::MemoryStream& stream, std::int32_t version) override;
     // Throws std::logic_error while a lane has no plane; saving is refused until all have one.
     void Save(QMModel::MemoryStream& stream) override;
-    // Forgets the registered planes; the loaded data stays.
+    // A new game: forgets the registered planes and the loaded items.
     void Reset() override;
 
     // Lane positions, registered or not.

@@ -205,7 +205,8 @@ TEST_F(DecorationStatusTest, WithoutAPlaneReaderOnlyAnEmptyRecordLoads)
     EXPECT_THROW(MakeRecord<DecorationStatus>()->Load(one, 3), QMModel::StreamError);
 }
 
-TEST_F(DecorationStatusTest, ResetForgetsThePlanesButKeepsTheLoadedData)
+// A first play after a source that failed part-way, or after the game reset, starts without decorations.
+TEST_F(DecorationStatusTest, ResetForgetsThePlanesAndTheLoadedData)
 {
     auto record = MakeRecord<DecorationStatus>();
     QMModel::MemoryStream stream = ByteBuilder().Header(Tag, 0).I32(1).I32(0).I32(0).Stream();
@@ -214,7 +215,7 @@ TEST_F(DecorationStatusTest, ResetForgetsThePlanesButKeepsTheLoadedData)
     record->SetPlane(0, front);
     record->Reset();
     EXPECT_EQ(record->Lanes(), 0u);
-    EXPECT_NE(record->GetPlaneData(0), nullptr);
+    EXPECT_EQ(record->GetPlaneData(0), nullptr);
 }
 
 TEST_F(DecorationStatusTest, ConcurrencySavingWhileTheTownRegistersPlanes)

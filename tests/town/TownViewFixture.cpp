@@ -12,6 +12,7 @@
 #include "framework/view/UIReuseScrollView.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/Preferences.h"
+#include "shell/popup/PopupBase.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "tests/support/FakeDevice.h"
@@ -40,8 +41,13 @@ void TownViewFixture::TearDown()
 {
     DestroyTown();
     Engine::Time::SetTimeScale(1);
+    // Taken away without their answers: the error question's answers quit.
     if (View::PopupManager* popups = View::PopupManager::Existing()) {
+        for (View::PopupBase* popup : popups->OpenPopups()) {
+            popups->DeletePopup(&popup->Owner());
+        }
         popups->PopupReset();
+        Frames(1);
     }
     TownFixture::TearDown();
     Model::LocaleManager::Reset();

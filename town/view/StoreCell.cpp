@@ -258,6 +258,9 @@ void StoreCell::LateUpdate()
 {
     if (!m_isInitialized) {
         m_isInitialized = true;
+        if (Grid == nullptr && GetTransform().Parent() != nullptr) {
+            Grid = GetTransform().Parent()->Owner().GetComponent<QMViewController::UIReuseGrid>();
+        }
         m_storeRegion->GetTransform().SetLocalPosition({0, ResolutionHelper::StorePositionY(), 0});
         m_storeRegion->SetWidth(ResolutionHelper::StoreWidth);
         m_bottomPadding->GetTransform().SetLocalPosition(
