@@ -449,11 +449,31 @@ TEST_F(TownViewTest, TheRoadPopupRaisesTheLeftmostLowestSlotAndTheModeStopsTime)
     EXPECT_EQ(View::RoadUpgradePopup::FindTarget(), 1);
     roads.getRoad(1).Level.SetValue(3);
     EXPECT_EQ(View::RoadUpgradePopup::FindTarget(), 2);
+
+    View::RoadViewController::Instance()->UpgradePopup();
+    Frames(24);
+    auto* popup = dynamic_cast<View::RoadUpgradePopup*>(View::PopupManager::Existing()->TopPopup());
+    ASSERT_NE(popup, nullptr);
+    const std::int64_t price = Model::RoadModel::Instance().UpgradePrice(roads.getRoad(2));
+    EXPECT_EQ(popup->leftLevel->Text(), "Lv.2");
+    EXPECT_EQ(popup->rightLevel->Text(), "Lv.3");
+    SetWallet(price - 1, 0);
+    popup->btnUpgrade();
+    EXPECT_EQ(roads.getRoad(2).Level.Value(), 1) << "short of gold: nothing changes";
+    SetWallet(price, 0);
+    popup->btnUpgrade();
+    EXPECT_EQ(roads.getRoad(2).Level.Value(), 2);
+    EXPECT_EQ(Model::CommonStatus::Instance().Gold.Value(), 0);
+    EXPECT_EQ(popup->m_minLevelRoadIndex, 3) << "the next target";
     const int top = Model::RoadModel::Instance().RoadLevels() - 1;
     for (int i = 0; i < roads.Count(); ++i) {
         roads.getRoad(i).Level.SetValue(top);
     }
     EXPECT_EQ(View::RoadUpgradePopup::FindTarget(), -1);
+    popup->Redraw();
+    EXPECT_EQ(popup->Price->Text(), "-");
+    popup->btnUpgrade();
+    EXPECT_EQ(roads.getRoad(0).Level.Value(), top);
 
     View::RoadViewController& view = *View::RoadViewController::Instance();
     view.UpgradeModeButton();

@@ -49,10 +49,11 @@ void build(Engine::GameObject& root)
     popup.rightLevel = &text(body, "RightLevel", 140, 218, 30);
     popup.leftScore = &text(body, "LeftScore", -140, -138, 24);
     popup.rightScore = &text(body, "RightScore", 140, -138, 24);
-    PopupPrefabs::AddButton(body, "UpgradeButton", PopupPrefabs::ConfirmButtonSprite, 0, -206, "", true,
+    // The upgrade button's caption is the price.
+    PopupPrefabs::AddButton(body, "UpgradeButton", PopupPrefabs::ConfirmButtonSprite, -140, -206, "", true,
         [&popup] { popup.btnUpgrade(); });
-    popup.Price = PopupPrefabs::FindLabel(body, "UpgradeButton");
-    PopupPrefabs::AddButton(body, "CloseButton", PopupPrefabs::CancelButtonSprite, 250, 230, "X", true,
+    popup.Price = PopupPrefabs::FindLabel(*PopupPrefabs::FindChild(body, "UpgradeButton"), "Caption");
+    PopupPrefabs::AddButton(body, "CloseButton", PopupPrefabs::CancelButtonSprite, 140, -206, "PopupClose", false,
         [&popup] { popup.ClosePopup(); });
 }
 

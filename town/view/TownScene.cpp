@@ -170,7 +170,12 @@ template <class Cell> void decorationCell(Engine::GameObject& root, bool hangs)
         : std::is_same_v<Cell, BackCell>              ? TownArt::BackDecoDepth
                                                       : TownArt::SkyDecoDepth;
     Engine::GameObject& image = child(root, "Image");
-    cell.Image = &picture(image, TownArt::Atlas, "", depth, hangs ? Engine::Vector2{0, 1} : Engine::Vector2{0, 0});
+    // Named when the cell draws an item.
+    cell.Image = &image.AddComponent<UI::Sprite>();
+    cell.Image->SetAtlas(TownArt::Atlas);
+    cell.Image->SetPivot(hangs ? Engine::Vector2{0, 1} : Engine::Vector2{0, 0});
+    cell.Image->SetDepth(depth);
+    image.SetActive(false);
     cell.SwitchMarker = &child(root, "SwitchMarker", {0, hangs ? -4.0f : 4.0f, 0});
     picture(*cell.SwitchMarker, UI::AtlasLibrary::DefaultAtlas, "ui_deco_slot", TownArt::MarkDepth,
         hangs ? Engine::Vector2{0, 1} : Engine::Vector2{0, 0});
