@@ -31,6 +31,7 @@
 #include "town/view/CitizenRescuePopup.h"
 #include "town/view/DecorationCell.h"
 #include "town/view/DecorationPlane.h"
+#include "town/view/HistoryCell.h"
 #include "town/view/RoadCell.h"
 #include "town/view/RoadUpgradePopup.h"
 #include "town/view/RoadViewController.h"
@@ -567,6 +568,19 @@ TEST_F(TownViewTest, ABackgroundLayerMovesAtItsFactorOfTheTownsSpeed)
         EXPECT_GT(left + width * static_cast<float>(mover.Images().size()), 1440) << "and its right edge";
     }
     content.Destroy();
+}
+
+TEST(HistoryCell, ARowNumbersItsRecordFromTheNewestAndRoundsTheTime)
+{
+    Model::BattleHistory history;
+    history.Initialize();
+    history.Level->SetValue(12);
+    history.Monster->SetValue(3);
+    history.HowManyKillsMonster->SetValue(40);
+    history.HowLongSurvive->SetValue(7.25f);
+    EXPECT_EQ(View::HistoryCell::Text(history, 5, 0), "<4> : Lv12, Mon3, Kill40, 7.3 sec");
+    history.HowLongSurvive->SetValue(0);
+    EXPECT_EQ(View::HistoryCell::Text(history, 5, 4), "<0> : Lv12, Mon3, Kill40,  sec");
 }
 
 } // namespace
