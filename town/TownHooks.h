@@ -51,6 +51,26 @@ struct TownHooks {
     // away; each is a no-op when the figure already is (or is not) there. Default: no town view.
     static inline std::function<void(int citizen)> PlaceCitizen = [](int) { };
     static inline std::function<void(int citizen)> KidnapCitizen = [](int) { };
+
+    // StoreUpgradePopup.Show(type, page, over the shop): the store's upgrade popup. Default: none opens.
+    static inline std::function<void(int storeType, int page, bool overShop)> ShowStoreUpgradePopup
+        = [](int, int, bool) { };
+    // BuildingTouchPopup for a store type (popup kind 14, Overlap). Default: none opens.
+    static inline std::function<void(int storeType)> OpenBuildingTouchPopup = [](int) { };
+    // HeroViewController.ShowSuperHeroUpgradePanel: the captain's upgrade popup, from a tap on the captain's
+    // house. Default: none opens.
+    static inline std::function<void()> ShowSuperHeroUpgradePanel = [] { };
+    // The shop's gacha chests, from a tap on the gacha store. Default: none opens.
+    static inline std::function<void()> OpenGachaShop = [] { };
+    // HeroModel.getAccumulatedValue(CraftmanshipPiece, default row, 1): the pieces one craftsmanship level of a
+    // class costs. Default: the default row's first craftsmanship piece price.
+    static int PackagedCraftPieceCost(int storeType);
+    static inline std::function<int(int storeType)> CraftPieceCost = &TownHooks::PackagedCraftPieceCost;
+    // ControllPanel.EditCancel: the town panel leaves its edit mode once a bought decoration found its slot.
+    // Default: no panel.
+    static inline std::function<void()> EditCancel = [] { };
+    // MonsterViewController.m_bIsBossMonsterNow: a boss is being fought. Default: no dungeon, no boss.
+    static inline std::function<bool()> IsBossMonsterNow = [] { return false; };
 };
 
 } // namespace Model

@@ -10,6 +10,7 @@
 #include "town/MacroBlockPopup.h"
 #include "town/StoreBrakerModel.h"
 #include "town/TownHooks.h"
+#include "town/view/DecorationPlane.h"
 
 namespace Model {
 namespace {
@@ -29,6 +30,7 @@ void InstallTownHooks()
     ModelHooks::LandStoreHeartbeat = &LandStoreModel::Instance();
     RecordHooks::CalculateBuildScore = [] { LandStoreModel::Instance().CalculateBuildScore(); };
     RecordHooks::ResetLandStatus = [] { LandStoreModel::Instance().ResetLandStatus(); };
+    RecordHooks::LoadPLane = &View::DecorationPlane::LoadPLane;
     StoreBrakerModel::InstallTouchHandler();
 }
 
