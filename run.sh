@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds a release build and starts the game, with the local game services beside it:
-# they run on a free loopback port with their database in the game's data folder, the game's service addresses
-# and its first time server point at them for this run, and they stop when the game ends.
+# they run on a free loopback port with their database in the game's data folder, the game's service addresses,
+# its chat-webhook report address and its first time server point at them for this run, and they stop when the
+# game ends. The reports they kept: curl http://127.0.0.1:<port>/webhook/MacroUsers
 #   ./run.sh [game options]   e.g. ./run.sh --headless --seconds 5
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -51,5 +52,6 @@ time_servers="[\"127.0.0.1:$sntp_port\"${public_servers:+,$public_servers}]"
 "$build/valorkeep" \
   --set "services.game=http://127.0.0.1:$http_port" \
   --set "services.cloud=http://127.0.0.1:$http_port" \
+  --set "webhook.macroUsers=http://127.0.0.1:$http_port/webhook/MacroUsers" \
   --set "time.servers=$time_servers" \
   "${args[@]}"

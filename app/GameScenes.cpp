@@ -1,19 +1,34 @@
 #include "app/GameScenes.h"
 
 #include "engine/SceneManager.h"
+#include "heroes/purchase/PurchasePrefabs.h"
 #include "shell/LogoScene.h"
 #include "shell/MainScene.h"
 #include "shell/StoryScene.h"
 #include "shell/TitleScene.h"
+#include "town/panel/TownPanels.h"
+#include "town/view/TownScene.h"
 
 namespace App {
+namespace {
+
+// The town scene: the save manager and the director first, so the records are loaded before the views start.
+void buildMainScene(Engine::Scene& scene)
+{
+    Shell::MainScene::Build(scene);
+    View::TownScene::Build(scene);
+    View::BuildTownPanels(scene);
+    View::PurchasePrefabs::Register();
+}
+
+} // namespace
 
 void GameScenes::Register()
 {
     Engine::SceneManager::RegisterScene(Shell::LogoScene::SceneName, &Shell::LogoScene::Build);
     Engine::SceneManager::RegisterScene(Shell::TitleScene::SceneName, &Shell::TitleScene::Build);
     Engine::SceneManager::RegisterScene(Shell::StoryScene::SceneName, &Shell::StoryScene::Build);
-    Engine::SceneManager::RegisterScene(Shell::MainScene::SceneName, &Shell::MainScene::Build);
+    Engine::SceneManager::RegisterScene(Shell::MainScene::SceneName, &buildMainScene);
 }
 
 } // namespace App

@@ -5,12 +5,16 @@
 #include "data/CommonStatus.h"
 #include "data/DataManager.h"
 #include "framework/model/CloudSaveManager.h"
-#include "shell/Director.h"
-#include "shell/PostParameter.h"
+#include "dungeon/DungeonWiring.h"
 #include "heroes/HeroesWiring.h"
+#include "shell/Director.h"
 #include "shell/DirectorHooks.h"
+#include "shell/PostParameter.h"
 #include "town/StoreBrakerModel.h"
+#include "town/TownHooks.h"
 #include "town/TownWiring.h"
+#include "town/panel/ControllPanel.h"
+#include "town/panel/ResourcePanel.h"
 
 namespace App {
 namespace {
@@ -43,17 +47,33 @@ void installDirectorSteps()
         = [](bool blocked) { Model::StoreBrakerModel::Instance().SetBlockedTimeSpend(blocked); };
 }
 
+// The back key completes a running town edit; the town's models redraw the wallet through the panel.
+void installTownPanels()
+{
+    DirectorHooks::TownEditBackKey = [] { return View::ControllPanel::BackKey(); };
+    Model::TownHooks::UpdateResourcePanel = [] {
+        if (View::ResourcePanel* panel = View::ResourcePanel::Instance()) {
+            panel->UpdateResource();
+        }
+    };
+}
+
 } // namespace
 
 void InstallGameWiring()
 {
     installCloudSave();
     Model::InstallTownHooks();
+    Model::InstallTownPopups();
+    Model::InstallAutoRewards();
     Model::InstallHeroesHooks();
+    Model::InstallDungeonHooks();
     installDirectorSteps();
-    // The director's links into the tower, raid, shop, popups, town panel, missions and rankings
-    // (DirectorHooks) are filled by those layers as they come; the data layer's save manager and text table
-    // install their own hooks into the framework as they are made.
+    installTownPanels();
+    // The director's links into the tower, raid, shop, town panel, missions and rankings (DirectorHooks) and
+    // the settings popup's into the shop, the review follow-up and the ranking badge (View::PreferenceHooks)
+    // are filled by those layers as they come; the data layer's save manager and text table install their own
+    // hooks into the framework as they are made.
 }
 
 } // namespace App

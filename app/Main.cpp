@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
         std::fputs(App::GameOptions::Usage(), stdout);
         return 0;
     }
+    std::optional<App::PlatformServices> services;
     try {
         auto& settings = Platform::Settings::Instance();
         if (options.configFile) {
@@ -36,7 +38,7 @@ int main(int argc, char** argv)
         QMModel::ServiceAddress::CheckAll();
         Platform::AppPaths::SetDataDir(options.dataDir.value_or(Platform::AppPaths::DefaultDataDir()));
         Platform::Log::OpenFile(Platform::AppPaths::DataDir() / "valorkeep.log");
-        App::InstallPlatformServices(Platform::AppPaths::DataDir(), settings.GetString("app.version"));
+        services.emplace(Platform::AppPaths::DataDir(), settings.GetString("app.version"));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;

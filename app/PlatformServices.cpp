@@ -12,7 +12,7 @@
 
 namespace App {
 
-void InstallPlatformServices(const std::filesystem::path& dataDir, const std::string& applicationVersion)
+PlatformServices::PlatformServices(const std::filesystem::path& dataDir, const std::string& applicationVersion)
 {
     try {
         Platform::Preferences::SetInstance(Platform::SqlitePreferences::Open(dataDir / "prefs.db"));
@@ -34,6 +34,11 @@ void InstallPlatformServices(const std::filesystem::path& dataDir, const std::st
         }
     };
     Platform::Device::SetInstance(std::make_unique<Platform::DesktopDevice>(std::move(device)));
+}
+
+PlatformServices::~PlatformServices()
+{
+    Platform::Device::SetInstance(nullptr);
 }
 
 } // namespace App

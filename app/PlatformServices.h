@@ -5,9 +5,17 @@
 
 namespace App {
 
-// Puts the real backends in place: the stored preferences in "prefs.db" of the data folder and the desktop
-// device. A damaged "prefs.db" is kept aside for a fresh one; preferences that cannot be opened at all are logged
-// and replaced by in-memory ones, so the game still runs on its save files.
-void InstallPlatformServices(const std::filesystem::path& dataDir, const std::string& applicationVersion);
+// Puts the real backends in place for its lifetime: the stored preferences in "prefs.db" of the data folder and
+// the desktop device. A damaged "prefs.db" is kept aside for a fresh one; preferences that cannot be opened at all
+// are logged and replaced by in-memory ones, so the game still runs on its save files.
+class PlatformServices {
+public:
+    PlatformServices(const std::filesystem::path& dataDir, const std::string& applicationVersion);
+    // Removes the device, which ends its thread: an answer still on its way must not arrive after the statics
+    // it writes to are gone.
+    ~PlatformServices();
+    PlatformServices(const PlatformServices&) = delete;
+    PlatformServices& operator=(const PlatformServices&) = delete;
+};
 
 } // namespace App

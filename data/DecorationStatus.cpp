@@ -54,6 +54,9 @@ void DecorationStatus::Reset()
 {
     const std::lock_guard lock(m_lanesLock);
     m_lanes.clear();
+    // A new game has no decorations: neither those of a source that failed part-way nor those of the game
+    // being reset may come back on its planes.
+    LoadedLaneData.clear();
 }
 
 std::size_t DecorationStatus::Lanes() const
@@ -87,6 +90,15 @@ void DecorationStatus::SetPlane(std::size_t index, IDecorationPlane& plane)
     }
     if (allRegistered && RecordHooks::SuccessfullyLoaded) {
         RecordHooks::SuccessfullyLoaded();
+    }
+}
+
+void DecorationStatus::RemovePlane(std::size_t index, const IDecorationPlane& plane)
+{
+    // Taken while a save walks the lanes, so the plane outlives any save that already holds it.
+    const std::lock_guard lock(m_lanesLock);
+    if (index < m_lanes.size() && m_lanes[index] == &plane) {
+        m_lanes[index] = nullptr;
     }
 }
 

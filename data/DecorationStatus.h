@@ -27,7 +27,7 @@ public:
     bool Load(QMModel::MemoryStream& stream, std::int32_t version) override;
     // Throws std::logic_error while a lane has no plane; saving is refused until all have one.
     void Save(QMModel::MemoryStream& stream) override;
-    // Forgets the registered planes; the loaded data stays.
+    // A new game: forgets the registered planes and the loaded items.
     void Reset() override;
 
     // Lane positions, registered or not.
@@ -39,6 +39,9 @@ public:
     IDecorationPlane::CellDataList* GetPlaneData(std::size_t index);
     // Registers a plane; once all three lanes hold one, tells the save manager that loading succeeded.
     void SetPlane(std::size_t index, IDecorationPlane& plane);
+    // A plane about to be destroyed leaves its lane empty, so no later save writes from it; saving stays
+    // refused until a plane registers there again. Another plane in that lane is left alone.
+    void RemovePlane(std::size_t index, const IDecorationPlane& plane);
 
 private:
     // The periodic save walks the lanes on the task thread while the town registers planes.

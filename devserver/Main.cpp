@@ -17,7 +17,8 @@ constexpr const char* Usage
     = "Usage: valorkeep-services --port N --db FILE [--sntp-port N]\n"
       "       valorkeep-services --db FILE --grant-coupon CODE --reward JSON\n"
       "       valorkeep-services --db FILE --grant-reward PLAYER_ID --reward JSON\n"
-      "Serves the game's services on 127.0.0.1 (port 0 picks a free one) and SNTP on a loopback UDP port;\n"
+      "Serves the game's services and a chat-webhook sink (/webhook/<channel>) on 127.0.0.1 (port 0 picks a\n"
+      "free one) and SNTP on a loopback UDP port;\n"
       "the grant forms add a coupon or a reward for one player to the database and exit.\n";
 
 struct Options {

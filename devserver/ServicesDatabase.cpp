@@ -78,6 +78,7 @@ ServicesDatabase::ServicesDatabase(const std::filesystem::path& file)
             " redeemed INTEGER NOT NULL DEFAULT 0)");
     execute("CREATE TABLE IF NOT EXISTS cloud_saves (access_id TEXT PRIMARY KEY, play_time INTEGER NOT NULL,"
             " max_level INTEGER NOT NULL, app_version TEXT NOT NULL, bytes TEXT NOT NULL)");
+    execute("CREATE TABLE IF NOT EXISTS webhook_posts (id INTEGER PRIMARY KEY, channel TEXT NOT NULL, body TEXT NOT NULL)");
 }
 
 ServicesDatabase::~ServicesDatabase()
@@ -184,6 +185,24 @@ std::optional<std::string> ServicesDatabase::Redeem(const std::string& code, con
     }
     Statement(m_db, "INSERT INTO coupon_uses (code, uuid) VALUES (?, ?)").Bind(1, code).Bind(2, uuid).Step();
     return coupon.Text(0);
+}
+
+void ServicesDatabase::AddWebhookPost(const std::string& channel, const std::string& body)
+{
+    const std::lock_guard lock(m_mutex);
+    Statement(m_db, "INSERT INTO webhook_posts (channel, body) VALUES (?, ?)").Bind(1, channel).Bind(2, body).Step();
+}
+
+std::vector<std::string> ServicesDatabase::WebhookPosts(const std::string& channel)
+{
+    const std::lock_guard lock(m_mutex);
+    Statement statement(m_db, "SELECT body FROM webhook_posts WHERE channel = ? ORDER BY id");
+    statement.Bind(1, channel);
+    std::vector<std::string> bodies;
+    while (statement.Step()) {
+        bodies.push_back(statement.Text(0));
+    }
+    return bodies;
 }
 
 std::optional<ServicesDatabase::CloudSave> ServicesDatabase::FindSave(const std::string& accessId)

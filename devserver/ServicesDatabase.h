@@ -11,7 +11,8 @@ struct sqlite3;
 
 namespace Devserver {
 
-// The services' storage in one SQLite file: players, coupons, server-granted rewards and cloud saves. Every
+// The services' storage in one SQLite file: players, coupons, server-granted rewards, cloud saves and the posts
+// to the chat webhooks. Every
 // statement binds its values; nothing from a request is ever spliced into SQL. Safe to share between the
 // server's threads.
 class ServicesDatabase {
@@ -44,6 +45,10 @@ public:
     // The reward of a coupon or of one of the player's server rewards, marked redeemed; none when there is no
     // such code for this player or it was redeemed already.
     std::optional<std::string> Redeem(const std::string& code, const std::string& uuid);
+
+    // Keeps one post to a chat-webhook channel; the posts of a channel, oldest first.
+    void AddWebhookPost(const std::string& channel, const std::string& body);
+    std::vector<std::string> WebhookPosts(const std::string& channel);
 
     std::optional<CloudSave> FindSave(const std::string& accessId);
     void PutSave(const std::string& accessId, const CloudSave& save);

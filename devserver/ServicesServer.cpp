@@ -9,9 +9,11 @@ namespace Devserver {
 ServicesServer::ServicesServer(const std::filesystem::path& database, std::uint16_t port, std::uint16_t sntpPort)
     : m_database(database)
     , m_services(m_database)
+    , m_webhooks(m_database)
     , m_sntp(sntpPort)
 {
     m_services.Register(m_server);
+    m_webhooks.Register(m_server);
     // One request per connection: the game's few requests need no kept-alive ones, and an idle kept-alive
     // connection would hold up the server's stop.
     m_server.set_keep_alive_max_count(1);
@@ -38,6 +40,11 @@ ServicesServer::~ServicesServer()
 std::string ServicesServer::BaseUrl() const
 {
     return "http://127.0.0.1:" + std::to_string(m_port);
+}
+
+std::string ServicesServer::WebhookUrl(const std::string& channel) const
+{
+    return BaseUrl() + "/webhook/" + channel;
 }
 
 std::string CheckReward(const std::string& reward)

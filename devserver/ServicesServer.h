@@ -11,10 +11,11 @@
 #include "devserver/GameServices.h"
 #include "devserver/ServicesDatabase.h"
 #include "devserver/SntpResponder.h"
+#include "devserver/WebhookSink.h"
 
 namespace Devserver {
 
-// The game services and the SNTP responder on loopback ports, serving on their own threads while this lives.
+// The game services, the chat-webhook sink and the SNTP responder on loopback ports, serving on their own threads while this lives.
 class ServicesServer {
 public:
     // Port 0 picks a free port (for HTTP and SNTP alike). Throws std::runtime_error when a port cannot be bound
@@ -28,11 +29,14 @@ public:
     std::uint16_t SntpPort() const { return m_sntp.Port(); }
     // "http://127.0.0.1:<port>"
     std::string BaseUrl() const;
+    // Where the game posts its reports to `channel`.
+    std::string WebhookUrl(const std::string& channel) const;
     ServicesDatabase& Database() { return m_database; }
 
 private:
     ServicesDatabase m_database;
     GameServices m_services;
+    WebhookSink m_webhooks;
     SntpResponder m_sntp;
     httplib::Server m_server;
     std::uint16_t m_port = 0;

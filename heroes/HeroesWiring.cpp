@@ -9,6 +9,7 @@
 #include "shell/overlay/ToastMessage.h"
 #include "town/LandStoreModel.h"
 #include "town/TownHooks.h"
+#include "town/panel/PanelHooks.h"
 
 namespace Model {
 
@@ -36,6 +37,9 @@ void InstallHeroesHooks()
     TownHooks::SetHeroGenDelay
         = [](int storeType, int level) { HeroModel::Instance().setHeroGenDelay(storeType, level); };
     HeroModel::ShowRawToast = [](const std::string& text) { View::ToastMessage::ShowRaw(text); };
+    View::PanelHooks::GrowthRate = [](long long decorationScore, long long buildScore) {
+        return HeroModel::GrowthRate(decorationScore, buildScore);
+    };
 }
 
 } // namespace Model

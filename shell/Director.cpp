@@ -16,6 +16,7 @@
 #include "framework/model/Util.h"
 #include "platform/log/Log.h"
 #include "shell/DirectorHooks.h"
+#include "shell/popup/PopupManager.h"
 
 using QMModel::LazyRequest;
 
@@ -83,6 +84,9 @@ void Director::Start()
     });
     m_signInRequest = std::make_unique<LazyRequest>(*this, 1, true);
     StartRoutine(signInWait(this));
+    if (DirectorHooks::AutoRewardsStart) {
+        DirectorHooks::AutoRewardsStart();
+    }
 }
 
 Engine::Routine Director::signInWait(Director* self)
@@ -243,12 +247,15 @@ void Director::ExitTown(bool enter)
 
 void Director::AndroidBackKeyAction()
 {
-    for (const auto* link : {&DirectorHooks::TowerBackKey, &DirectorHooks::BigBannerBackKey,
-             &DirectorHooks::PackagePopupsBackKey, &DirectorHooks::TopPopupBackKey, &DirectorHooks::TownEditBackKey,
-             &DirectorHooks::RaidEntranceBackKey}) {
-        if (*link && (*link)()) {
-            return;
-        }
+    const auto takes = [](const std::function<bool()>& link) { return link && link(); };
+    const auto topPopup = [] {
+        View::PopupManager* popups = View::PopupManager::Existing();
+        return popups != nullptr && popups->AndroidBackKeyPopupCheck();
+    };
+    if (takes(DirectorHooks::TowerBackKey) || takes(DirectorHooks::BigBannerBackKey)
+        || takes(DirectorHooks::PackagePopupsBackKey) || topPopup() || takes(DirectorHooks::TownEditBackKey)
+        || takes(DirectorHooks::RaidEntranceBackKey)) {
+        return;
     }
     if (!m_bBlockTerminateDialog) {
         askToQuit();
@@ -282,6 +289,9 @@ void Director::FixedUpdate()
     if (DirectorHooks::StoreBrakerAddTime) {
         DirectorHooks::StoreBrakerAddTime(step);
     }
+    if (DirectorHooks::AutoRewardsStep) {
+        DirectorHooks::AutoRewardsStep(step);
+    }
     if (!m_bFirstStepDone) {
         m_bFirstStepDone = true;
         if (Engine::GameObject* background = TitleBG.Get()) {
@@ -310,6 +320,9 @@ void Director::LateUpdate()
 
 void Director::OnApplicationPause(bool paused)
 {
+    if (DirectorHooks::AutoRewardsPause) {
+        DirectorHooks::AutoRewardsPause(paused);
+    }
     if (!paused && DirectorHooks::TowerForcePauseOnResume) {
         DirectorHooks::TowerForcePauseOnResume();
     }

@@ -13,19 +13,18 @@ struct BannerTimings {
 };
 
 // What the director calls in the subsystems above the shell (the tower, the raid, the shop's packages and
-// banners, the popup stack, the town panel and economy, the missions and rankings). Each layer fills its
+// banners, the town panel and economy, the missions and rankings). Each layer fills its
 // entries at start-up (app/GameWiring); an absent entry is skipped, and an absent link of the back-key chain
 // does not match.
 struct DirectorHooks {
-    // The back-key chain, in this order; each acts when its view is showing and returns true to end the chain.
+    // The back-key chain, in this order, with the popup stack's own link after the package popups; each acts
+    // when its view is showing and returns true to end the chain.
     // The tower entrance: close its key shop, else pause or resume its fight, else close it.
     static inline std::function<bool()> TowerBackKey;
     // The cross-promotion banner: closes it.
     static inline std::function<bool()> BigBannerBackKey;
     // The package result, package, package set and package list popups: closes the first one open.
     static inline std::function<bool()> PackagePopupsBackKey;
-    // The popup stack: closes the top popup (PopupManager.AndroidBackKeyPopupCheck).
-    static inline std::function<bool()> TopPopupBackKey;
     // The town panel's edit or placing mode: completes it (ControllPanel.EditComplete).
     static inline std::function<bool()> TownEditBackKey;
     // The raid entrance: closes it unless a raid fight or a black fade runs.
@@ -50,4 +49,8 @@ struct DirectorHooks {
     static inline std::function<void()> TowerForcePauseOnResume;
     // A push message arrived: AutoRewards.CheckAutoReward when the view exists.
     static inline std::function<void()> CheckAutoReward;
+    // The offline and server rewards: when the director starts, every physics step, and at pause and resume.
+    static inline std::function<void()> AutoRewardsStart;
+    static inline std::function<void(float seconds)> AutoRewardsStep;
+    static inline std::function<void(bool paused)> AutoRewardsPause;
 };

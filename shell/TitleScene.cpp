@@ -131,9 +131,9 @@ void TitleScene::Start()
     canNext = false;
     const Platform::Preferences& preferences = Platform::Preferences::Instance();
     if (preferences.HasKey("BGM") && preferences.GetInt("BGM") == 1) {
-        StartupHooks::PlayTitleMusic();
+        BGM.Play(MusicVolume, true);
     } else {
-        StartupHooks::StopTitleMusic();
+        BGM.Stop();
     }
     PopupMessage->SetText(Model::TextManager::Instance().Get("AreYouSureQuitGame"));
 }
@@ -141,7 +141,7 @@ void TitleScene::Start()
 void TitleScene::OnDestroy()
 {
     // The tune belongs to the title and ends with it.
-    StartupHooks::StopTitleMusic();
+    BGM.Stop();
 }
 
 void TitleScene::OnNextLabelShown()

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "shell/sound/ClipChannel.h"
 
 namespace Engine {
 class AsyncSceneLoad;
@@ -28,12 +29,16 @@ public:
     static constexpr float ReadyProgress = 0.8f;
     static constexpr float IntroSeconds = 0.9f;
     static constexpr float PopupSeconds = 0.25f;
+    static constexpr const char* MusicClip = "Sound/title";
+    static constexpr float MusicVolume = 0.3f;
 
     static void Build(Engine::Scene& scene);
 
     std::shared_ptr<Engine::AsyncSceneLoad> nextScene;
     Engine::GameObject* Loading = nullptr;
     Engine::GameObject* TouchMessage = nullptr;
+    // The title's own tune, looped while the title shows.
+    View::ClipChannel BGM{MusicClip};
     UI::TweenScale* tweenPopup = nullptr;
     Engine::GameObject* m_Popup = nullptr;
     UI::Label* PopupMessage = nullptr;

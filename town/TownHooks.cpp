@@ -18,4 +18,9 @@ ValorkeepData& TownHooks::PackagedStoreData()
     return *tables;
 }
 
+int TownHooks::PackagedCraftPieceCost(int storeType)
+{
+    return StoreData().GetData(0, 0, storeType).CraftmanshipPieceInit;
+}
+
 } // namespace Model

@@ -164,17 +164,23 @@ bool CloudSaveManager::SaveRequest(std::span<const std::uint8_t> bytes, bool for
     return true;
 }
 
+// Made in a plain function: GCC destroys a lambda written inside a co_await expression twice.
+Engine::Wait CloudSaveManager::replyOrTimeOut(std::shared_ptr<Platform::HttpRequestHandle> handle)
+{
+    s_inFlight.lastTimeStamp = Util::GetTickCount();
+    return Engine::WaitUntil([handle = std::move(handle)] {
+        return handle->IsDone() || Util::TicksSince(s_inFlight.lastTimeStamp) >= RequestTimeOut;
+    });
+}
+
 Engine::Routine CloudSaveManager::uploadRoutine(std::uint64_t generation)
 {
     co_await Engine::NextFrame();
     if (!holdsSlot(generation)) {
         co_return;
     }
-    s_inFlight.lastTimeStamp = Util::GetTickCount();
     const std::shared_ptr<Platform::HttpRequestHandle> handle = s_inFlight.handle;
-    while (!handle->IsDone() && Util::TicksSince(s_inFlight.lastTimeStamp) < RequestTimeOut) {
-        co_await Engine::NextFrame();
-    }
+    co_await replyOrTimeOut(handle);
     if (!holdsSlot(generation)) {
         co_return;
     }
@@ -238,11 +244,8 @@ Engine::Routine CloudSaveManager::downloadRoutine(std::uint64_t generation)
     if (!holdsSlot(generation)) {
         co_return;
     }
-    s_inFlight.lastTimeStamp = Util::GetTickCount();
     const std::shared_ptr<Platform::HttpRequestHandle> handle = s_inFlight.handle;
-    while (!handle->IsDone() && Util::TicksSince(s_inFlight.lastTimeStamp) < RequestTimeOut) {
-        co_await Engine::NextFrame();
-    }
+    co_await replyOrTimeOut(handle);
     if (!holdsSlot(generation)) {
         co_return;
     }

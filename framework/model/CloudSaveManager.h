@@ -85,6 +85,8 @@ private:
     // Whether a request younger than the time-out holds the slot; an older one is dropped.
     static bool stillWorking();
     static std::uint64_t occupy(std::shared_ptr<Platform::HttpRequestHandle> handle);
+    // Until the request is answered or has run past RequestTimeOut.
+    static Engine::Wait replyOrTimeOut(std::shared_ptr<Platform::HttpRequestHandle> handle);
     static Engine::Routine uploadRoutine(std::uint64_t generation);
     static Engine::Routine downloadRoutine(std::uint64_t generation);
     static Engine::Routine periodicRoutine();

@@ -2,51 +2,9 @@
 
 #include <stdexcept>
 
+#include "platform/text/JsonText.h"
+
 namespace QMModel {
-namespace {
-
-// Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
-bool isUtf8(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        std::uint32_t code = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            code = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            code = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            code = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                return false;
-            }
-            code = (code << 6) | (next & 0x3F);
-        }
-        static constexpr std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-            return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
-} // namespace
 
 void JsonWriter::WritePropertyName(std::string_view name)
 {
@@ -141,45 +99,7 @@ void JsonWriter::end(Scope scope, char closing)
 
 void JsonWriter::writeString(std::string_view text)
 {
-    if (!isUtf8(text)) {
-        throw std::invalid_argument("A JSON text is not UTF-8");
-    }
-    static constexpr char hex[] = "0123456789abcdef";
-    m_text += '"';
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            m_text += "\\\"";
-            break;
-        case '\\':
-            m_text += "\\\\";
-            break;
-        case '\b':
-            m_text += "\\b";
-            break;
-        case '\f':
-            m_text += "\\f";
-            break;
-        case '\n':
-            m_text += "\\n";
-            break;
-        case '\r':
-            m_text += "\\r";
-            break;
-        case '\t':
-            m_text += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                m_text += "\\u00";
-                m_text += hex[(c >> 4) & 0xF];
-                m_text += hex[c & 0xF];
-            } else {
-                m_text += c;
-            }
-        }
-    }
-    m_text += '"';
+    m_text += Platform::JsonString(text, Platform::InvalidUtf8::Refuse);
 }
 
 } // namespace QMModel

@@ -17,6 +17,7 @@
 #include "shell/popup/PopupBase.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "shell/popup/TextPopup.h"
+#include "shell/settings/SettingsPrefabs.h"
 
 namespace View {
 namespace {
@@ -78,6 +79,7 @@ void PopupManager::Awake()
     // One manager per run: a count left by an earlier one belongs to popups that are gone with it.
     m_currentPopups = 0;
     PopupPrefabs::Register();
+    SettingsPrefabs::Register();
     Engine::GameObject& dim = PopupPrefabs::Child(Owner(), "Bakcground");
     dim.AddComponent<UI::Panel>().SetRenderOrder(DimRenderOrder);
     Bakcground = &dim.AddComponent<UI::Sprite>();

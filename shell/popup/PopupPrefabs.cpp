@@ -28,8 +28,6 @@ constexpr UI::Colour CaptionColour{1, 1, 1, 1};
 constexpr int MessageWidth = 620;
 constexpr float ButtonRow = -118;
 constexpr float ButtonSpread = 150;
-// Sprites carry a margin for their soft shadows: the frame 20 on each side, a button 10 x 10.
-constexpr int FrameMargin = 40;
 
 void registerOnce(const std::string& path, Engine::Prefab::Factory factory)
 {
@@ -87,7 +85,7 @@ Engine::GameObject& Child(Engine::GameObject& parent, const std::string& name)
     return object;
 }
 
-Engine::GameObject& MakeFrame(Engine::GameObject& root, int width, int height)
+Engine::GameObject& MakeFrame(Engine::GameObject& root, int width, int height, const std::string& frameSprite)
 {
     root.AddComponent<UI::Panel>();
     Engine::GameObject& backdrop = Child(root, "BackgroundPanel");
@@ -102,7 +100,7 @@ Engine::GameObject& MakeFrame(Engine::GameObject& root, int width, int height)
     body.AddComponent<UI::TweenScale>();
     body.AddComponent<UI::TweenAlpha>();
     auto& frame = Child(body, "Frame").AddComponent<UI::Sprite>();
-    frame.SetSpriteName(FrameSprite);
+    frame.SetSpriteName(frameSprite);
     frame.SetDimensions(width + FrameMargin, height + FrameMargin);
     frame.SetDepth(1);
     return body;

@@ -29,6 +29,8 @@ constexpr const char* CancelButtonSprite = "ui_popup_button_red";
 constexpr const char* InfoButtonSprite = "ui_popup_button_blue";
 // The fonts the language helper switches between.
 constexpr const char* TitleFont = "BMDOHYEON_TTF";
+// Sprites carry a margin for their soft shadows: a frame 20 on each side.
+constexpr int FrameMargin = 40;
 
 // Registers the generic popups' templates that are not registered yet.
 void Register();
@@ -37,8 +39,9 @@ void Register();
 Engine::GameObject& Child(Engine::GameObject& parent, const std::string& name);
 // The skeleton of a popup template on `root`: its panel, the full-screen "BackgroundPanel" that takes the
 // touches meant for what lies below (shown when the popup is added), and the animated body, returned, with
-// a position, a scale and an alpha tween, holding the parchment frame of `width` x `height`.
-Engine::GameObject& MakeFrame(Engine::GameObject& root, int width, int height);
+// a position, a scale and an alpha tween, holding the parchment frame of `width` x `height`: the generic
+// frame, or a popup's own frame drawn at that size.
+Engine::GameObject& MakeFrame(Engine::GameObject& root, int width, int height, const std::string& frameSprite = FrameSprite);
 // A label in the language's font that wraps at `width`.
 UI::Label& AddLabel(Engine::GameObject& parent, const std::string& name, int fontSize, const UI::Colour& colour, int width);
 // A button with a caption; `captionKey` is a text key (the caption follows the language), or, when

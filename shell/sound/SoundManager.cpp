@@ -1,11 +1,8 @@
 #include "shell/sound/SoundManager.h"
 
 #include "data/CommonStatus.h"
-#include "engine/Resources.h"
 #include "engine/WeakRef.h"
 #include "framework/view/UIReuseScrollView.h"
-#include "platform/audio/Audio.h"
-#include "platform/log/Log.h"
 #include "platform/random/Random.h"
 
 namespace View {
@@ -39,6 +36,14 @@ std::size_t indexOf(SoundType type)
 
 } // namespace
 
+SoundManager::SoundManager()
+{
+    m_audioSources.reserve(NumberOfSounds);
+    for (int kind = 0; kind < NumberOfSounds; ++kind) {
+        m_audioSources.emplace_back(SoundFile(static_cast<SoundType>(kind)));
+    }
+}
+
 SoundManager* SoundManager::Instance()
 {
     return current().Get();
@@ -47,8 +52,15 @@ SoundManager* SoundManager::Instance()
 void SoundManager::Start()
 {
     current() = Engine::WeakRef<SoundManager>(this);
-    m_audioSources = {};
     PlayMainBGM();
+}
+
+void SoundManager::OnDestroy()
+{
+    // The output outlives the scene: a looped tune would play on over the next one.
+    for (ClipChannel& source : m_audioSources) {
+        source.Stop();
+    }
 }
 
 bool SoundManager::isHeard(SoundType type) const
@@ -66,25 +78,9 @@ bool SoundManager::isHeard(SoundType type) const
     return type != SoundType::Payment;
 }
 
-SoundManager::Channel& SoundManager::channel(SoundType type)
+ClipChannel& SoundManager::channel(SoundType type)
 {
-    Channel& source = m_audioSources[indexOf(type)];
-    if (source.loaded) {
-        return source;
-    }
-    source.loaded = true;
-    const std::string& clip = SoundFile(type);
-    try {
-        const std::vector<std::uint8_t>* bytes = Engine::Resources::LoadBytes(clip + ".wav");
-        if (bytes == nullptr) {
-            Platform::Log::Warning("The sound clip " + clip + " is missing; that sound stays silent");
-            return source;
-        }
-        source.id = Platform::Audio::Instance().OpenChannel(clip, *bytes);
-    } catch (const std::exception& e) {
-        Platform::Log::Warning("The sound clip " + clip + " cannot be played (" + e.what() + "); that sound stays silent");
-    }
-    return source;
+    return m_audioSources[indexOf(type)];
 }
 
 void SoundManager::PlaySound(SoundType type, float volume, bool loop)
@@ -92,21 +88,17 @@ void SoundManager::PlaySound(SoundType type, float volume, bool loop)
     if (!isHeard(type)) {
         return;
     }
-    if (const Channel& source = channel(type); source.id) {
-        Platform::Audio::Instance().Play(*source.id, volume, loop);
-    }
+    channel(type).Play(volume, loop);
 }
 
 void SoundManager::StopSound(SoundType type)
 {
-    if (const Channel& source = m_audioSources[indexOf(type)]; source.id) {
-        Platform::Audio::Instance().Stop(*source.id);
-    }
+    channel(type).Stop();
 }
 
 void SoundManager::LoadResource(SoundType type)
 {
-    channel(type);
+    channel(type).Load();
 }
 
 void SoundManager::PlayMainBGM()

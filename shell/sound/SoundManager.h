@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <functional>
-#include <optional>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "shell/GameState.h"
+#include "shell/sound/ClipChannel.h"
 #include "shell/sound/SoundType.h"
 
 namespace QMViewController {
@@ -19,12 +19,14 @@ namespace View {
 // with the kind's clip when the kind first plays, so a kind playing again restarts. The player's music and
 // effect switches hold for every call; in the town, battle sounds are dropped while the town strip is
 // scrolled away from the battle at its end, and payments while it shows the battle. One manager, in the town
-// scene. Main thread only.
+// scene; its sounds end with it. Main thread only.
 class SoundManager : public Engine::Component {
 public:
     static constexpr float DefaultVolume = 0.3f;
     static constexpr float MusicVolume = 0.3f;
     static constexpr float SwordVolume = 0.5f;
+
+    SoundManager();
 
     // The manager that started last; null before one has.
     static SoundManager* Instance();
@@ -50,19 +52,15 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
-    struct Channel {
-        bool loaded = false;
-        // None when the clip could not be had; the kind is then silent.
-        std::optional<int> id;
-    };
-
     bool isHeard(SoundType type) const;
-    Channel& channel(SoundType type);
+    ClipChannel& channel(SoundType type);
     Engine::Routine delayedPlay(SoundType type, float delay);
 
-    std::array<Channel, NumberOfSounds> m_audioSources;
+    // One per kind, in kind order.
+    std::vector<ClipChannel> m_audioSources;
 };
 
 } // namespace View

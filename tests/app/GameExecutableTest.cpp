@@ -127,3 +127,34 @@ TEST(GameExecutable, AServiceAddressThatIsNotAFullBaseStopsTheStartWithItsSettin
     EXPECT_TRUE(contains(readFile(dir / "stderr.txt"), "Setting services.game = 'game.example/api'"))
         << readFile(dir / "stderr.txt");
 }
+
+// The town's planes open saving in the first frame of the town: a minute from a new game leaves a save that the
+// next start loads, first from the stored preferences, and without them from the save file itself.
+TEST(GameExecutable, AMinuteFromANewGameWritesASaveThatLoadsAgain)
+{
+    const TestSupport::TempDir dir;
+    const TestSupport::TempDir scripts;
+    std::ofstream(scripts / "story.txt") << "330 tap 700 380\n540 tap 700 380\n740 tap 700 380\n940 tap 700 380\n";
+    std::ofstream(scripts / "title.txt") << "330 tap 700 380\n";
+    const std::string story = " --script '" + (scripts / "story.txt").string() + "'";
+    const std::string title = " --script '" + (scripts / "title.txt").string() + "'";
+
+    const GameRun first = runGame(dir, "--headless --frames 4600" + story);
+    ASSERT_EQ(first.exitCode, 0) << readFile(dir / "stderr.txt");
+    ASSERT_TRUE(contains(first.log, "Loaded scene MainScene")) << first.log;
+    EXPECT_FALSE(contains(first.log, "could not be")) << first.log;
+    ASSERT_TRUE(std::filesystem::exists(dir / "qmfwsvf.dat"));
+
+    const GameRun again = runGame(dir, "--headless --frames 400" + title);
+    EXPECT_EQ(again.exitCode, 0) << readFile(dir / "stderr.txt");
+    EXPECT_TRUE(contains(again.log, "SaveData loaded from the stored preferences")) << again.log;
+
+    for (const char* prefs : {"prefs.db", "prefs.db-wal", "prefs.db-shm"}) {
+        std::filesystem::remove(dir / prefs);
+    }
+    const GameRun fromFile = runGame(dir, "--headless --frames 1000" + story);
+    EXPECT_EQ(fromFile.exitCode, 0) << readFile(dir / "stderr.txt");
+    EXPECT_TRUE(contains(fromFile.log, "Try To load from SaveFile")) << fromFile.log;
+    EXPECT_FALSE(contains(fromFile.log, "Try To load from Journal File")) << fromFile.log;
+    EXPECT_FALSE(contains(fromFile.log, "did not load")) << fromFile.log;
+}

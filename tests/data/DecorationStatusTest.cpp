@@ -119,6 +119,32 @@ TEST_F(DecorationStatusTest, SavesThePlaneCountThenEachPlaneInLaneOrder)
     EXPECT_EQ(SavedBytes(*record), golden);
 }
 
+TEST_F(DecorationStatusTest, APlaneThatLeavesClosesSavingUntilItsLaneHasAPlaneAgain)
+{
+    auto record = MakeRecord<DecorationStatus>();
+    FakePlane front(0);
+    FakePlane back(1);
+    FakePlane sky(2);
+    FakePlane newBack(1);
+    record->SetPlane(0, front);
+    record->SetPlane(1, back);
+    record->SetPlane(2, sky);
+    ASSERT_NO_THROW(SavedBytes(*record));
+
+    // Another lane's plane, or a plane already replaced, takes nothing away.
+    record->RemovePlane(0, back);
+    record->RemovePlane(5, back);
+    EXPECT_EQ(record->GetPlane(0), &front);
+    record->RemovePlane(1, back);
+    EXPECT_EQ(record->GetPlane(1), nullptr);
+    EXPECT_THROW(SavedBytes(*record), std::logic_error);
+
+    record->SetPlane(1, newBack);
+    record->RemovePlane(1, back);
+    EXPECT_EQ(record->GetPlane(1), &newBack);
+    EXPECT_NO_THROW(SavedBytes(*record));
+}
+
 TEST_F(DecorationStatusTest, KeepsTheLoadedPlanesInBlockOrderForThePlanesToTake)
 {
     auto record = MakeRecord<DecorationStatus>();
@@ -179,7 +205,8 @@ TEST_F(DecorationStatusTest, WithoutAPlaneReaderOnlyAnEmptyRecordLoads)
     EXPECT_THROW(MakeRecord<DecorationStatus>()->Load(one, 3), QMModel::StreamError);
 }
 
-TEST_F(DecorationStatusTest, ResetForgetsThePlanesButKeepsTheLoadedData)
+// A first play after a source that failed part-way, or after the game reset, starts without decorations.
+TEST_F(DecorationStatusTest, ResetForgetsThePlanesAndTheLoadedData)
 {
     auto record = MakeRecord<DecorationStatus>();
     QMModel::MemoryStream stream = ByteBuilder().Header(Tag, 0).I32(1).I32(0).I32(0).Stream();
@@ -188,7 +215,7 @@ TEST_F(DecorationStatusTest, ResetForgetsThePlanesButKeepsTheLoadedData)
     record->SetPlane(0, front);
     record->Reset();
     EXPECT_EQ(record->Lanes(), 0u);
-    EXPECT_NE(record->GetPlaneData(0), nullptr);
+    EXPECT_EQ(record->GetPlaneData(0), nullptr);
 }
 
 TEST_F(DecorationStatusTest, ConcurrencySavingWhileTheTownRegistersPlanes)

@@ -7,6 +7,7 @@
 
 #include "devserver/GameServices.h"
 #include "devserver/ServicesServer.h"
+#include "devserver/WebhookSink.h"
 #include "tests/support/TempDir.h"
 
 using Json = nlohmann::json;
@@ -212,4 +213,42 @@ TEST(GameServicesHelpers, Base64AndVersionsAndRewards)
     for (const std::string bad : {"[1]", "{\"Gold\":{}}", "{\"Gold\":1.5}", "{\"result\":1}", "nope"}) {
         EXPECT_THROW(Devserver::CheckReward(bad), std::invalid_argument) << bad;
     }
+}
+
+TEST_F(GameServicesTest, TheWebhookSinkKeepsEachChannelsPostsInOrderAndRefusesBadOnes)
+{
+    const Json first{{"username", "a"}, {"text", "say \"hi\""}};
+    const Json second{{"username", "b"}};
+    for (const Json& body : {first, second}) {
+        const auto result = m_client.Post("/webhook/MacroUsers", body.dump(), "application/json; charset=utf-8");
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, 200);
+        EXPECT_EQ(result->body, "ok");
+    }
+    ASSERT_TRUE(m_client.Post("/webhook/Other", Json{{"x", 1}}.dump(), "application/json"));
+
+    struct Case {
+        std::string path;
+        std::string body;
+        std::string type;
+        int status;
+    };
+    const std::vector<Case> refused{
+        {"/webhook/MacroUsers", "[1]", "application/json", 400},
+        {"/webhook/MacroUsers", "{\"a\":", "application/json", 400},
+        {"/webhook/MacroUsers", "{}", "text/plain", 415},
+        {"/webhook/MacroUsers", std::string(Devserver::WebhookSink::BodyLimit + 1, ' '), "application/json", 413},
+        {"/webhook/bad%20name", "{}", "application/json", 404},
+        {"/webhook/" + std::string(65, 'a'), "{}", "application/json", 404},
+    };
+    for (const Case& c : refused) {
+        const auto result = m_client.Post(c.path, c.body, c.type);
+        ASSERT_TRUE(result) << c.path;
+        EXPECT_EQ(result->status, c.status) << c.path << " " << c.body.substr(0, 20);
+    }
+
+    const auto kept = m_client.Get("/webhook/MacroUsers");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(Json::parse(kept->body), (Json{{"posts", {first, second}}}));
+    EXPECT_EQ(m_server.WebhookUrl("MacroUsers"), m_server.BaseUrl() + "/webhook/MacroUsers");
 }

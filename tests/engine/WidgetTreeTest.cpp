@@ -137,6 +137,7 @@ TEST(Sprite, TakesItsNaturalSizeFromTheAtlasAndMissingNamesAreLoggedOnce)
 {
     TestSupport::UiHarness ui;
     auto& house = ui.Object("house").AddComponent<UI::Sprite>();
+    house.SetAtlas("Town");
     house.SetSpriteName("house1-2");
     house.MakePixelPerfect();
     EXPECT_TRUE(house.HasSprite());

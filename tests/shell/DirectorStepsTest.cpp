@@ -61,7 +61,6 @@ protected:
         DirectorHooks::TowerBackKey = nullptr;
         DirectorHooks::BigBannerBackKey = nullptr;
         DirectorHooks::PackagePopupsBackKey = nullptr;
-        DirectorHooks::TopPopupBackKey = nullptr;
         DirectorHooks::TownEditBackKey = nullptr;
         DirectorHooks::RaidEntranceBackKey = nullptr;
         DirectorHooks::StoreBrakerAddTime = nullptr;
@@ -98,10 +97,10 @@ TEST_F(DirectorStepsTest, TheBackKeyGoesToTheFirstLinkThatTakesItElseToTheQuitQu
     DirectorHooks::TowerBackKey = link("tower");
     DirectorHooks::BigBannerBackKey = link("banner");
     DirectorHooks::PackagePopupsBackKey = link("packages");
-    DirectorHooks::TopPopupBackKey = link("popup");
     DirectorHooks::TownEditBackKey = link("edit");
     DirectorHooks::RaidEntranceBackKey = link("raid");
-    const std::vector<std::string> chain{"tower", "banner", "packages", "popup", "edit", "raid"};
+    // With no popup open the popup stack's link passes.
+    const std::vector<std::string> chain{"tower", "banner", "packages", "edit", "raid"};
     for (std::size_t i = 0; i < chain.size(); ++i) {
         asked.clear();
         taker = chain[i];

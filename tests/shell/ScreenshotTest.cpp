@@ -7,12 +7,13 @@
 #include "engine/Resources.h"
 #include "shell/overlay/ToastMessage.h"
 #include "shell/popup/YesOrNoPopup.h"
+#include "shell/settings/PreferencePopup.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace {
 
-// Writes what a player sees of a question and of a toast, in English and Korean, for a look at 1:1. The
-// folder is $VK_SCREENSHOT_DIR, or the system's temporary folder.
+// Writes what a player sees of the popups, for a look at 1:1. The folder is $VK_SCREENSHOT_DIR, or the
+// system's temporary folder.
 class ScreenshotTest : public ShellTest::ShellFixture {
 protected:
     static std::filesystem::path folder()
@@ -42,6 +43,29 @@ TEST_F(ScreenshotTest, AQuestionAndAToastInTwoLanguages)
         Frames(64 * 3);
     }
     toast.Destroy();
+}
+
+TEST_F(ScreenshotTest, TheSettingsInTwoLanguagesAndTheLanguageChoice)
+{
+    for (const auto& [language, name] : {std::pair{Model::SupportedLanguages::English, "en"},
+             std::pair{Model::SupportedLanguages::Korean, "ko"}}) {
+        Model::LocaleManager::ChangeLanguage(language);
+        View::PreferencePopup* settings = View::PreferencePopup::Open();
+        ASSERT_NE(settings, nullptr);
+        Settle();
+        const std::filesystem::path file = folder() / (std::string("valorkeep-settings-") + name + ".png");
+        Ui().Loop().SaveScreenshot(file);
+        EXPECT_TRUE(std::filesystem::exists(file));
+        if (language == Model::SupportedLanguages::English) {
+            settings->btnLanguage();
+            Settle();
+            const std::filesystem::path languages = folder() / "valorkeep-languages.png";
+            Ui().Loop().SaveScreenshot(languages);
+            EXPECT_TRUE(std::filesystem::exists(languages));
+        }
+        Popups().CloseAllPopup();
+        Settle();
+    }
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UISystem.h"
+#include "platform/audio/RecordingAudio.h"
 #include "platform/display/InputSource.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "shell/LogoScene.h"
@@ -45,8 +46,8 @@ private:
     std::map<long, std::vector<InputEvent>> m_events;
 };
 
-// A fresh run of the start-up scenes on the built package, with in-memory preferences, a fake device and hooks
-// that count their calls.
+// A fresh run of the start-up scenes on the built package, with in-memory preferences, a fake device, sound on
+// a recording output and a sign-in hook that counts its calls.
 class StartupScenes : public ::testing::Test {
 protected:
     StartupScenes()
@@ -57,8 +58,9 @@ protected:
         Platform::Device::SetInstance(std::move(device));
         Model::LocaleManager::Reset();
         Model::TextManager::Reset();
-        Shell::StartupHooks::PlayTitleMusic = [this] { ++musicPlays; };
-        Shell::StartupHooks::StopTitleMusic = [this] { ++musicStops; };
+        auto audio = std::make_unique<Platform::RecordingAudio>();
+        m_audio = audio.get();
+        Platform::Audio::SetInstance(std::move(audio));
         Shell::StartupHooks::ConnectGameServices = [this] { ++signIns; };
     }
 
@@ -66,6 +68,7 @@ protected:
     {
         m_engine.reset();
         Shell::StartupHooks::Reset();
+        Platform::Audio::SetInstance(nullptr);
         Model::LocaleManager::Reset();
         Model::TextManager::Reset();
         Platform::Device::SetInstance(nullptr);
@@ -160,12 +163,23 @@ protected:
         RunUntil([] { return Scene<Shell::TitleScene>().canNext; }, "the title lets a tap in");
     }
 
-    int musicPlays = 0;
-    int musicStops = 0;
+    // The title tune's plays (looped, at its volume) and stops so far.
+    int TitleMusic(Platform::RecordingAudio::Event::Kind kind) const
+    {
+        int count = 0;
+        for (const auto& event : m_audio->Events()) {
+            const bool asPlayed = kind != Platform::RecordingAudio::Event::Kind::Play
+                || (event.loop && event.volume == Shell::TitleScene::MusicVolume);
+            count += event.kind == kind && event.clip == Shell::TitleScene::MusicClip && asPlayed ? 1 : 0;
+        }
+        return count;
+    }
+
     int signIns = 0;
     std::vector<std::string> scenes;
     TestSupport::LogCapture log;
     TestSupport::FakeDevice* m_device = nullptr;
+    Platform::RecordingAudio* m_audio = nullptr;
 
 private:
     std::unique_ptr<TestSupport::EngineHarness> m_engine;
@@ -239,17 +253,18 @@ TEST_F(StartupScenes, TheTitleHoldsTheLoadedSceneUntilATapOnceItIsReady)
 
 TEST_F(StartupScenes, TitleMusicFollowsTheStoredPreference)
 {
+    using Kind = Platform::RecordingAudio::Event::Kind;
     struct Case {
         const char* name;
         std::function<void(Platform::Preferences&)> store;
-        int plays;
-        int stopsAtStart;
+        bool plays;
     };
     const std::vector<Case> cases{
-        {"first run: no preference", [](Platform::Preferences&) {}, 0, 1},
-        {"music on", [](Platform::Preferences& p) { p.SetInt("BGM", 1); }, 1, 0},
-        {"music off", [](Platform::Preferences& p) { p.SetInt("BGM", 0); }, 0, 1},
-        {"an odd value", [](Platform::Preferences& p) { p.SetInt("BGM", 2); }, 0, 1},
+        {"first run: no preference", [](Platform::Preferences&) {}, false},
+        {"music off", [](Platform::Preferences& p) { p.SetInt("BGM", 0); }, false},
+        {"an odd value", [](Platform::Preferences& p) { p.SetInt("BGM", 2); }, false},
+        // Last, so the run goes on with the tune playing.
+        {"music on", [](Platform::Preferences& p) { p.SetInt("BGM", 1); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,18 +272,17 @@ TEST_F(StartupScenes, TitleMusicFollowsTheStoredPreference)
         c.store(Prefs());
         Launch();
         // Counted from here: the run before ended its own title on the way.
-        const int plays = musicPlays;
-        const int stops = musicStops;
+        const int plays = TitleMusic(Kind::Play);
         RunUntilScene(Shell::TitleScene::SceneName);
         Frame();
-        EXPECT_EQ(musicPlays - plays, c.plays);
-        EXPECT_EQ(musicStops - stops, c.stopsAtStart);
+        EXPECT_EQ(TitleMusic(Kind::Play) - plays, c.plays ? 1 : 0);
     }
     ReachTitleReady();
-    const int stops = musicStops;
+    const int stops = TitleMusic(Kind::Stop);
     Tap();
     RunUntilScene(Shell::StoryScene::SceneName);
-    EXPECT_EQ(musicStops - stops, 1) << "the title's tune ends with the title";
+    EXPECT_EQ(TitleMusic(Kind::Stop) - stops, 1) << "the title's tune ends with the title";
+    EXPECT_FALSE(log.Contains("sound clip")) << "the tune is packaged";
 }
 
 TEST_F(StartupScenes, TheTitleArtFollowsTheLanguage)

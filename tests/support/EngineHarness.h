@@ -16,6 +16,8 @@ public:
     static constexpr double FrameTime = 1.0 / 64;
 
     explicit EngineHarness(Engine::HeadlessDisplay::Drawing drawing = Engine::HeadlessDisplay::Drawing::WhenShown);
+    // UiHarness derives from it, and fixtures may own either through this type.
+    virtual ~EngineHarness() = default;
 
     Engine::EngineLoop& Loop() { return m_loop; }
     Platform::ManualClock& Clock() { return m_clock.Clock(); }

@@ -86,7 +86,7 @@ TEST(SoundBook, TunesLoopWithoutASeamAndSitUnderTheEffects)
         }
         EXPECT_LE(std::abs(s.front() - s.back()), largestStep);
     }
-    EXPECT_EQ(tunes, 3);
+    EXPECT_EQ(tunes, 4);
 }
 
 TEST(SoundBook, ClipsAreWaveFilesOfTheirLength)

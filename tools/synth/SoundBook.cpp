@@ -147,6 +147,9 @@ struct Tune {
     Wave lead;
     double leadDuty;
     bool drivingBass;
+    bool drums = true;
+    // A plucked broken chord on every eighth, under the lead.
+    bool harp = false;
 };
 
 int chordTone(const Chord& chord, int index)
@@ -177,7 +180,7 @@ Track tune(const Tune& tune)
             track.Add(tone(at + s * bar / steps, bar / steps * 0.8, MidiToHz(note), Wave::Triangle, 0.45, 0.15, 0.03));
         }
         // Drums: a kick on 1 and 3, a snare-ish noise on 2 and 4, a soft hat on each eighth.
-        for (int s = 0; s < 8; ++s) {
+        for (int s = 0; s < 8 && tune.drums; ++s) {
             const double t = at + s * beat / 2;
             if (s % 4 == 0) {
                 track.Add(glideTo(tone(t, 0.12, 120, Wave::Sine, 0.6, 0.04, 0.02), 45));
@@ -185,6 +188,13 @@ Track tune(const Tune& tune)
                 track.Add(noise(t, 0.1, 0.25, 5000, 900, 0.04));
             }
             track.Add(noise(t, 0.03, 0.06, 0, 6000, 0.01));
+        }
+        if (tune.harp) {
+            static constexpr std::array<int, 8> broken{0, 1, 2, 3, 4, 3, 2, 1};
+            for (int s = 0; s < 8; ++s) {
+                const double note = chordTone(chord, broken[static_cast<std::size_t>(s)]);
+                track.Add(tone(at + s * beat / 2, beat * 1.5, MidiToHz(note), Wave::Triangle, 0.16, 0.35, 0.1));
+            }
         }
         // Lead.
         const auto& line = tune.melody[b % tune.melody.size()];
@@ -239,12 +249,27 @@ Track raidTune()
         Wave::Saw, 0.5, true});
 }
 
+// The title's welcome: slow, without drums, a harp under a soft flute.
+Track titleTune()
+{
+    Tune title{84,
+        {{65, false}, {69, true}, {70, false}, {72, false}, {65, false}, {62, true}, {70, false}, {72, false}},
+        {{{2, H, H, 3, 4, H, 3, H}}, {{2, H, 1, H, 0, H, H, R}}, {{1, H, 2, H, 3, H, 2, 1}},
+            {{2, H, H, H, 1, H, R, R}}, {{3, H, 4, H, 3, 2, 1, H}}, {{2, H, H, 1, 0, H, H, R}},
+            {{0, H, 1, H, 2, H, 3, H}}, {{2, H, H, H, H, H, R, R}}},
+        Wave::Sine, 0.5, false};
+    title.drums = false;
+    title.harp = true;
+    return tune(title);
+}
+
 } // namespace
 
 const std::vector<Recipe>& SoundBook()
 {
     using K = Recipe::Kind;
     static const std::vector<Recipe> book{
+        {"title", K::Music, titleTune},
         {"bgm1", K::Music, townTune},
         {"bgm2", K::Music, towerTune},
         {"WorldRaid_BGM", K::Music, raidTune},

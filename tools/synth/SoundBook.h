@@ -8,7 +8,8 @@
 
 namespace Synth {
 
-// Every clip of the game, by its file name (without ".wav"): the three tunes, which loop, and the effects.
+// Every clip of the game, by its file name (without ".wav"): the tunes (the title's and the three of the
+// game), which loop, and the effects.
 struct Recipe {
     enum class Kind { Music, Effect };
 

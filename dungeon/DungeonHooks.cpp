@@ -1,0 +1,28 @@
+#include "dungeon/DungeonHooks.h"
+
+namespace Model {
+
+void DungeonHooks::Reset()
+{
+    DailyMissionIncrease = [](DailyMissionType) { };
+    CanGetRaidTicket = [] { return false; };
+    RaidTicketRatio = [] { return 0.0f; };
+    GetRaidTicket = [](int) { };
+    PostDungeonRanking = [](bool) { };
+    ReviewPopup = [] { };
+    CheckOnGoingPackage = [](bool) { };
+    IsGameServicesSignedIn = [] { return false; };
+    ReportDungeonFloor = [](int) { };
+    ShowShopSuggest = [] { };
+    SetKidnapee = [] { };
+    IsTowerShowing = [] { return false; };
+    IsTowerFighting = [] { return false; };
+    IsRaidFighting = [] { return false; };
+    PackageTouchGoldBonus = [] { return 0.0f; };
+    BeginnersMissionTouchGoldBonus = [] { return 0.0f; };
+    BattleTowerTouchGoldBonus = [] { return 0.0f; };
+    GoldEarnPerSecond = [] { return 0.0; };
+    FameEarnPerSecond = [] { return 0.0; };
+}
+
+} // namespace Model

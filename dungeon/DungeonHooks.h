@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+
+namespace Model {
+
+// The daily-mission kinds the dungeon counts.
+enum class DailyMissionType : int {
+    MonsterKill = 0,
+    PlayTime = 1,
+    MonsterTouch = 2,
+    BossKill = 3,
+    TowerClear = 4,
+    RaidClear = 5,
+};
+
+// The dungeon's calls into the shop, the online services, the tower, the raid and the town's captive cage, which
+// live in layers above the dungeon or are not there yet. Those layers install them at start-up; until then each
+// does what its comment says, which keeps the dungeon playable on its own.
+struct DungeonHooks {
+    // DailyMissionModel.Increase(type). Default: nothing is counted.
+    static inline std::function<void(DailyMissionType type)> DailyMissionIncrease = [](DailyMissionType) { };
+
+    // WorldRaidModel.CanGetTicket, GetTicketRatio (percent) and GetTicket(n). Default: no ticket drops.
+    static inline std::function<bool()> CanGetRaidTicket = [] { return false; };
+    static inline std::function<float()> RaidTicketRatio = [] { return 0.0f; };
+    static inline std::function<void(int quantity)> GetRaidTicket = [](int) { };
+
+    // RankingModel.PostDungeonRanking(showBadge). Default: nothing is posted.
+    static inline std::function<void(bool showBadge)> PostDungeonRanking = [](bool) { };
+    // ReviewViewController.Popup. Default: no prompt.
+    static inline std::function<void()> ReviewPopup = [] { };
+    // PackageModel.CheckOnGoingPackage(newlyBought). Default: no package runs.
+    static inline std::function<void(bool newlyBought)> CheckOnGoingPackage = [](bool) { };
+    // The game-services dungeon-floor leaderboard, reported only while signed in. Default: never signed in.
+    static inline std::function<bool()> IsGameServicesSignedIn = [] { return false; };
+    static inline std::function<void(int score)> ReportDungeonFloor = [](int) { };
+    // ShopSuggest.Show. Default: no suggestion.
+    static inline std::function<void()> ShowShopSuggest = [] { };
+    // CitizenCage.SetKidnapee, after every floor advance. Default: no cage view.
+    static inline std::function<void()> SetKidnapee = [] { };
+
+    // BattleTowerEntranceViewController.IsShowing: the tower screen is open. Default: it never is.
+    static inline std::function<bool()> IsTowerShowing = [] { return false; };
+    // BattleTowerModel's fighting flag. Default: no tower fight.
+    static inline std::function<bool()> IsTowerFighting = [] { return false; };
+    // WorldRaidBattleModel.IsFighting. Default: no raid fight.
+    static inline std::function<bool()> IsRaidFighting = [] { return false; };
+
+    // The touch-gold bonuses of PackageModel, BeginnersMissionModel and BattleTowerModel. Default: 0 each.
+    static inline std::function<float()> PackageTouchGoldBonus = [] { return 0.0f; };
+    static inline std::function<float()> BeginnersMissionTouchGoldBonus = [] { return 0.0f; };
+    static inline std::function<float()> BattleTowerTouchGoldBonus = [] { return 0.0f; };
+
+    // PurchaseModel.GoldEarnPerSecond and FameEarnPerSecond, which size the boss rewards. Default: 0 each.
+    static inline std::function<double()> GoldEarnPerSecond = [] { return 0.0; };
+    static inline std::function<double()> FameEarnPerSecond = [] { return 0.0; };
+
+    // Puts every hook back to its default (for tests).
+    static void Reset();
+};
+
+} // namespace Model

@@ -1,0 +1,55 @@
+#include "heroes/purchase/HeroInfoPopup.h"
+
+#include "data/LandStatus.h"
+#include "data/ZadaradeveStatus.h"
+#include "data/text/TextManager.h"
+#include "engine/ui/Label.h"
+#include "heroes/HeroModel.h"
+#include "shell/popup/PopupPrefabs.h"
+
+namespace View {
+
+void HeroInfoPopup::InitializePopup()
+{
+    StandardSetup();
+    AnimationPosition2 = PopupPrefabs::FindChild(Owner(), "AnimationPosition2");
+    Title = PopupPrefabs::FindLabel(Owner(), "Title");
+    HeroMessage = PopupPrefabs::FindLabel(Owner(), "HeroMessage");
+    HeroDesc = PopupPrefabs::FindLabel(Owner(), "HeroDesc");
+    HeroStatLeft = PopupPrefabs::FindLabel(Owner(), "HeroStatLeft");
+    HeroStatRight = PopupPrefabs::FindLabel(Owner(), "HeroStatRight");
+    Pieces = PopupPrefabs::FindLabel(Owner(), "Pieces");
+}
+
+void HeroInfoPopup::StartPopup()
+{
+    setStatTexts();
+    setOtherTexts();
+}
+
+void HeroInfoPopup::setStatTexts()
+{
+    Model::HeroModel& heroes = Model::HeroModel::Instance();
+    const bool built = Model::LandStatus::Instance().FindStoreIndex(CurrentClass) != -1;
+    const int level = Model::ZadaradeveStatus::Instance().getStatus(CurrentClass).GetLevel();
+    // For a built store: what the epic grade would bring, with the rising stats marked.
+    const int grade = built ? 1 : 0;
+    HeroStatLeft->SetText(heroes.getHeroDescribe(CurrentClass, grade, level, 0, built));
+    HeroStatRight->SetText(heroes.getHeroDescribe(CurrentClass, grade, level, 1, built));
+}
+
+void HeroInfoPopup::setOtherTexts()
+{
+    Model::HeroModel& heroes = Model::HeroModel::Instance();
+    const Model::ValorkeepDataRow& normal = heroes.getDataLevel(CurrentClass, 0, 0);
+    Title->SetText(normal.StoreName());
+    const auto& chatter = Model::TextManager::TextSheet(Model::TextSheets::TextSheetType::ClassDrip);
+    if (CurrentClass >= 0 && static_cast<std::size_t>(CurrentClass) < chatter.size()) {
+        HeroMessage->SetText(Model::LanguageFreeText(chatter[static_cast<std::size_t>(CurrentClass)]).Get());
+    }
+    HeroDesc->SetText(
+        AnimationPosition2 != nullptr ? heroes.getDataLevel(CurrentClass, 1, 0).StoreDesc() : normal.StoreDesc());
+    Pieces->SetText(txtPieces.Get(Model::ZadaradeveStatus::Instance().getStatus(CurrentClass).Piece.Value()));
+}
+
+} // namespace View

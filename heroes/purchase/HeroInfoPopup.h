@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/text/LanguageFreeText.h"
+#include "shell/popup/PopupBase.h"
+
+namespace UI {
+class Label;
+}
+
+namespace View {
+
+// What the heroes of one store class are like: the class's name and chatter, the store's description, the
+// stats its heroes bring (for a built store, those of the epic grade an upgrade brings) and the hero pieces
+// held. The caller sets CurrentClass before opening it.
+class HeroInfoPopup : public PopupBase {
+public:
+    static inline int CurrentClass = 0;
+
+    // Present in the upgrade layout only.
+    Engine::GameObject* AnimationPosition2 = nullptr;
+    UI::Label* Title = nullptr;
+    UI::Label* HeroMessage = nullptr;
+    UI::Label* HeroDesc = nullptr;
+    UI::Label* HeroStatLeft = nullptr;
+    UI::Label* HeroStatRight = nullptr;
+    UI::Label* Pieces = nullptr;
+
+protected:
+    void InitializePopup() override;
+    void StartPopup() override;
+
+private:
+    void setStatTexts();
+    void setOtherTexts();
+
+    Model::LanguageFreeText txtPieces{"HeroInfoPieces"};
+};
+
+} // namespace View

@@ -1,0 +1,29 @@
+// Every monster kind of the packaged table can be drawn: its skeleton with the kind's skin and its picture.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "data/tables/MonsterTypeDataFile.h"
+#include "engine/Resources.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "tests/support/EngineHarness.h"
+
+TEST(MonsterArt, EveryKindHasItsSkeletonSkinAndPicture)
+{
+    TestSupport::EngineHarness engine;
+    const std::vector<std::uint8_t>* atlas = Engine::Resources::LoadBytes("Atlas/Monsters.json");
+    ASSERT_NE(atlas, nullptr);
+    const std::string sprites(atlas->begin(), atlas->end());
+    Model::MonsterTypeDataFile kinds;
+    for (int kind = 0; kind < kinds.Length(); ++kind) {
+        kinds.gotoRow(kind);
+        SCOPED_TRACE(kinds.PrefebName);
+        const auto skeleton = Skeletal::SkeletonData::Load(kinds.PrefebName);
+        EXPECT_NE(skeleton->FindSkin(kinds.PrefebSkin), nullptr) << kinds.PrefebSkin;
+        EXPECT_NE(skeleton->FindAnimation("attack"), nullptr);
+        EXPECT_NE(skeleton->FindAnimation("dead"), nullptr);
+        const bool boss = kinds.MinimumLevel == -1;
+        const std::string picture = kinds.PrefebName + (boss ? "_boss" : "");
+        EXPECT_NE(sprites.find('"' + picture + '"'), std::string::npos) << picture;
+    }
+}

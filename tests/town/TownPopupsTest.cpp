@@ -1,0 +1,244 @@
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "data/CommonStatus.h"
+#include "data/LandStatus.h"
+#include "data/text/LocaleManager.h"
+#include "data/text/TextManager.h"
+#include "engine/ui/Label.h"
+#include "platform/config/Settings.h"
+#include "platform/device/Device.h"
+#include "platform/http/HttpClient.h"
+#include "platform/prefs/MemoryPreferences.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/random/Random.h"
+#include "platform/random/ScriptedRandom.h"
+#include "shell/popup/PopupManager.h"
+#include "shell/popup/PopupPrefabs.h"
+#include "tests/support/FakeDevice.h"
+#include "tests/support/UiHarness.h"
+#include "tests/town/LocalServices.h"
+#include "tests/town/TownFixture.h"
+#include "town/BuildingTouchPopup.h"
+#include "town/MacroBlockPopup.h"
+#include "town/MacroUsersReport.h"
+#include "town/StoreBrakerModel.h"
+#include "town/TownHooks.h"
+#include "town/TownWiring.h"
+
+using Json = nlohmann::json;
+using Model::Land;
+using Model::StoreBrakerModel;
+using View::BuildingTouchPopup;
+using View::MacroBlockPopup;
+using View::PopupManager;
+
+namespace {
+
+// Where the block popup's keys and confirm button sit, in widget space (the popup is centred).
+struct Point {
+    float x;
+    float y;
+};
+Point keyAt(char digit)
+{
+    constexpr float columns[] = {110, 230, 350};
+    constexpr float rows[] = {150, 40, -70, -180};
+    if (digit == '0') {
+        return {columns[1], rows[3]};
+    }
+    const int index = digit - '1';
+    return {columns[index % 3], rows[index / 3]};
+}
+constexpr Point EraseKey{110, -180};
+constexpr Point SubmitButton{-220, -212};
+
+// A new town in a scene with the widget toolkit, the English texts and the town's popups.
+class TownPopupsTest : public TownTests::TownFixture {
+protected:
+    void SetUp() override
+    {
+        Platform::Preferences::SetInstance(std::make_unique<Platform::MemoryPreferences>());
+        Platform::Device::SetInstance(std::make_unique<TestSupport::FakeDevice>());
+        engine = std::make_unique<TestSupport::UiHarness>();
+        StartNewTown();
+        Model::InstallTownPopups();
+        engine->Loop().AddFrameService([] { Platform::HttpClient::Instance().Poll(); });
+        Model::LocaleManager::Reset();
+        Model::TextManager::Reset();
+        Model::TextManager::Instance().LoadScript(1);
+        Model::LocaleManager::ChangeLanguage(Model::SupportedLanguages::English);
+        breaker.MacroBlockClosed();
+    }
+    void TearDown() override
+    {
+        Platform::Settings::Instance() = m_savedSettings;
+        BuildingTouchPopup::PlayTouchEffect = nullptr;
+        BuildingTouchPopup::PlayFireworks = nullptr;
+        // The harness is deleted as what it was made as, after the town's hooks are back to their defaults.
+        std::unique_ptr<TestSupport::UiHarness> ui(static_cast<TestSupport::UiHarness*>(engine.release()));
+        TownFixture::TearDown();
+        ui.reset();
+        breaker.MacroBlockClosed();
+        Model::LocaleManager::Reset();
+        Model::TextManager::Reset();
+        Platform::Device::SetInstance(nullptr);
+        Platform::Preferences::SetInstance(nullptr);
+    }
+
+    TestSupport::UiHarness& Ui() { return static_cast<TestSupport::UiHarness&>(*engine); }
+    void Tap(Point at) { Ui().Tap(at.x, at.y); }
+    // Enough frames for a popup's animation and the dim to end.
+    void Settle() { engine->RunFrames(24); }
+    void Type(const std::string& digits)
+    {
+        for (const char digit : digits) {
+            Tap(keyAt(digit));
+        }
+    }
+    static std::string LabelText(View::PopupBase& popup, const std::string& name)
+    {
+        UI::Label* label = View::PopupPrefabs::FindLabel(popup.Owner(), name);
+        return label != nullptr ? label->Text() : "(no label " + name + ")";
+    }
+    static void SaveScreenshot(TestSupport::UiHarness& ui, const std::string& name)
+    {
+        const char* dir = std::getenv("VK_SCREENSHOT_DIR");
+        const std::filesystem::path folder = dir != nullptr ? dir : std::filesystem::temp_directory_path();
+        ui.Loop().SaveScreenshot(folder / ("valorkeep-" + name + ".png"));
+    }
+
+    StoreBrakerModel& breaker = StoreBrakerModel::Instance();
+    TownTests::LocalServices m_services;
+
+private:
+    const Platform::Settings m_savedSettings = Platform::Settings::Instance();
+};
+
+TEST_F(TownPopupsTest, TheBlockIsOnlyRaisedWhenItsPopupIsMadeAndLiftsOnlyOnItsCode)
+{
+    // While another popup is being made no popup can be: the block is not raised and touches still count.
+    PopupManager::instance().PopupUseTouchImpossible = true;
+    MacroBlockPopup::Show();
+    EXPECT_FALSE(MacroBlockPopup::IsShowing());
+    breaker.addTime(50);
+    breaker.ResetTiming();
+    EXPECT_EQ(breaker.NoTouchSpendTime(), 0);
+    PopupManager::instance().PopupUseTouchImpossible = false;
+    Settle();
+
+    Platform::Random::SetInstance(std::make_unique<Platform::ScriptedRandom>(std::initializer_list<int>{4321}));
+    MacroBlockPopup::Show();
+    Settle();
+    Platform::Random::SetInstance(nullptr);
+    ASSERT_TRUE(MacroBlockPopup::IsShowing());
+    View::PopupBase* popup = PopupManager::instance().TopPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(LabelText(*popup, MacroBlockPopup::NumberName), "4321");
+    SaveScreenshot(Ui(), "macro-block");
+
+    // The back key, a wrong number and a number with a digit too many leave it up; touches stay ignored.
+    PopupManager::instance().AndroidBackKeyPopupCheck();
+    Type("4322");
+    Tap(SubmitButton);
+    Tap(EraseKey);
+    Type("10");
+    EXPECT_EQ(LabelText(*popup, MacroBlockPopup::InputName), "43210");
+    Tap(SubmitButton);
+    Settle();
+    EXPECT_TRUE(MacroBlockPopup::IsShowing());
+    EXPECT_EQ(PopupManager::instance().PopupOpenCount(), 1);
+    breaker.addTime(50);
+    breaker.ResetTiming();
+    EXPECT_EQ(breaker.NoTouchSpendTime(), 50);
+
+    Tap(EraseKey);
+    EXPECT_EQ(LabelText(*popup, MacroBlockPopup::InputName), "4321");
+    Tap(SubmitButton);
+    Settle();
+    EXPECT_FALSE(MacroBlockPopup::IsShowing());
+    EXPECT_EQ(PopupManager::instance().PopupOpenCount(), 0);
+    breaker.ResetTiming();
+    EXPECT_EQ(breaker.NoTouchSpendTime(), 0);
+}
+
+TEST_F(TownPopupsTest, TheBlockIsReportedWithItsFieldsAtTheLocalWebhookSink)
+{
+    Platform::Settings::Instance().Set(Model::MacroUsersReport::AddressSetting, m_services.WebhookUrl("MacroUsers"));
+    Model::CommonStatus& common = Model::CommonStatus::Instance();
+    SetWallet(0, 250);
+    common.MagicStone.Sub(40);
+    common.SetIsPurchasedUser(false);
+    MacroBlockPopup::Show();
+    ASSERT_TRUE(MacroBlockPopup::IsShowing());
+    ASSERT_TRUE(engine->RunUntil([&] { return !m_services.WebhookPosts("MacroUsers").empty(); }));
+
+    const std::vector<std::string> kept = m_services.WebhookPosts("MacroUsers");
+    ASSERT_EQ(kept.size(), 1u);
+    const Json post = Json::parse(kept[0]);
+    const Json& attachment = post.at("attachments").at(0);
+    EXPECT_EQ(attachment.at("title"), "Macro blocked");
+    EXPECT_EQ(attachment.at("text"), "`[IsPurchased]` : False\n`[Gem]` : 210\n`[Used Gem]` : 40\n");
+    EXPECT_EQ(post.at("username"), Platform::Settings::Instance().GetString("app.name") + " MacroUsers");
+}
+
+TEST_F(TownPopupsTest, TouchesHurryTheBuildTheLabelFollowsTheClockAndTheTutorialWaitsForTheStore)
+{
+    constexpr int Store = 5;
+    Model::LandStatus& lands = Model::LandStatus::Instance();
+    const int index = lands.BuyStoreOnNewLand(Store, 3.5f);
+    Land& land = lands.getLand(index);
+    ASSERT_EQ(land.getState(), Land::State::UnderContruction);
+    int touchEffects = 0;
+    int fireworks = 0;
+    BuildingTouchPopup::PlayTouchEffect = [&](Engine::GameObject&, Engine::Vector2) { ++touchEffects; };
+    BuildingTouchPopup::PlayFireworks = [&](Engine::GameObject&, Engine::Vector3 at) {
+        EXPECT_EQ(at.z, 3600);
+        ++fireworks;
+    };
+    Model::TownHooks::IsTutorial = [] { return true; };
+
+    ASSERT_TRUE(BuildingTouchPopup::Open(Store));
+    Settle();
+    BuildingTouchPopup* popup = BuildingTouchPopup::Instance();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(LabelText(*popup, "RemainTime"), "3s until it's built\nTap to hurry the builders along!");
+    SaveScreenshot(Ui(), "building-touch");
+
+    breaker.addTime(30);
+    Ui().Tap(0, 0);
+    EXPECT_EQ(breaker.NoTouchSpendTime(), 0);
+    EXPECT_EQ(LabelText(*popup, "RemainTime"), "2s until it's built\nTap to hurry the builders along!");
+    // The construction clock shows too.
+    lands.DoConstruction(1);
+    engine->RunFrames(1);
+    EXPECT_EQ(land.RemainSecond(), 1);
+    EXPECT_EQ(LabelText(*popup, "RemainTime"), "1s until it's built\nTap to hurry the builders along!");
+
+    // The tutorial holds the popup until the store stands.
+    popup->ClosePopup();
+    Settle();
+    ASSERT_EQ(BuildingTouchPopup::Instance(), popup);
+    Ui().Tap(0, 0);
+    Ui().Tap(500, 300);
+    EXPECT_EQ(land.getState(), Land::State::Store);
+    EXPECT_EQ(fireworks, 1);
+    EXPECT_EQ(LabelText(*popup, "RemainTime"), "Construction complete!\nThe new store is open for business!");
+    // A touch on a standing store only plays the touch effect.
+    Ui().Tap(0, 0);
+    EXPECT_EQ(fireworks, 1);
+    EXPECT_EQ(touchEffects, 4);
+    EXPECT_EQ(LabelText(*popup, "RemainTime"), "Construction complete!\nThe new store is open for business!");
+
+    popup->ClosePopup();
+    Settle();
+    EXPECT_EQ(BuildingTouchPopup::Instance(), nullptr);
+    EXPECT_EQ(PopupManager::instance().PopupOpenCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,324 @@
+#include "town/AutoRewardsModel.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+#include "data/CommonStatus.h"
+#include "data/DataManager.h"
+#include "framework/model/JsonWriter.h"
+#include "framework/model/NTPClient.h"
+#include "framework/model/Util.h"
+#include "platform/json/Json.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/Preferences.h"
+#include "shell/Director.h"
+#include "shell/PostParameter.h"
+#include "town/TownHooks.h"
+
+namespace Model {
+namespace {
+
+// A reply body as a JSON object, or none.
+std::optional<Platform::Json> replyObject(const std::string& body)
+{
+    std::optional<Platform::Json> reply = Platform::Json::TryParse(body);
+    if (!reply || !reply->IsObject()) {
+        return std::nullopt;
+    }
+    return reply;
+}
+
+// Whether the JSON writer takes the key (it refuses text that is not UTF-8): a key that cannot be remembered
+// as redeemed is not redeemed.
+bool canRemember(const std::string& key)
+{
+    try {
+        QMModel::JsonWriter probe;
+        probe.StartArray();
+        probe.WriteValue(key);
+        probe.EndArray();
+        return true;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}
+
+bool contains(const std::vector<std::string>& keys, const std::string& key)
+{
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+} // namespace
+
+AutoRewardsModel& AutoRewardsModel::Instance()
+{
+    static AutoRewardsModel instance;
+    return instance;
+}
+
+bool AutoRewardsModel::tutorialFinished()
+{
+    return CommonStatus::Instance().TutorialState() == TutorialFinished;
+}
+
+std::int64_t AutoRewardsModel::networkTicksNow()
+{
+    return QMModel::NTPClient::CurrentTime().time_since_epoch().count();
+}
+
+void AutoRewardsModel::Start()
+{
+    checkTiming = 0;
+    lastTimeStampTiming = 0;
+    m_bCheckedOnStart = false;
+    lastTimeStamp = 0;
+    m_bCheckedOfflineReward = false;
+    m_bRequesting = false;
+    m_autoRewardShown = false;
+    m_offlineRewardShown = false;
+    if (!tutorialFinished()) {
+        return;
+    }
+    if (QMModel::Util::HasUniqueID()) {
+        CheckAutoReward();
+        m_bCheckedOnStart = true;
+    }
+    m_offlineRewardShown = CommonStatus::Instance().OfflineSpendTime.Value() > 0;
+}
+
+void AutoRewardsModel::Step(float seconds)
+{
+    checkTiming += seconds;
+    lastTimeStampTiming += seconds;
+    if ((checkTiming >= CheckInterval || !m_bCheckedOnStart) && QMModel::Util::HasUniqueID()) {
+        CheckAutoReward();
+        checkTiming = 0;
+        m_bCheckedOnStart = true;
+    }
+    CommonStatus& common = CommonStatus::Instance();
+    // Before network time has loaded it is only the time since start, which would find no time away; and the
+    // saved stamp must be read before the first new one replaces it.
+    if (!m_bCheckedOfflineReward && QMModel::NTPClient::IsLoaded()) {
+        m_bCheckedOfflineReward = true;
+        const std::int64_t stamp = common.LastTimeStamp.Value();
+        const std::int64_t perSecond = common.TicksPerSecond.Value();
+        if (stamp > 0 && perSecond > 0) {
+            checkOfflineReward(stamp / perSecond * TicksPerSecond);
+        }
+    }
+    if (lastTimeStampTiming >= StampInterval && tutorialFinished() && m_bCheckedOfflineReward) {
+        common.LastTimeStamp.SetValue(networkTicksNow());
+        lastTimeStampTiming = 0;
+    }
+    if (m_offlineRewardShown && common.OfflineSpendTime.Value() <= 0) {
+        m_offlineRewardShown = false;
+    }
+}
+
+void AutoRewardsModel::OnApplicationPause(bool paused)
+{
+    if (!QMModel::NTPClient::IsLoaded()) {
+        return;
+    }
+    Platform::Log::Info(std::string("AutoRewards OnApplicationPause : ") + (paused ? "True" : "False"));
+    if (paused) {
+        if (tutorialFinished()) {
+            lastTimeStamp = networkTicksNow();
+        }
+    } else if (lastTimeStamp > 0) {
+        checkOfflineReward(lastTimeStamp);
+        lastTimeStamp = 0;
+    }
+}
+
+void AutoRewardsModel::checkOfflineReward(std::int64_t fromTick)
+{
+    const std::int64_t minutes = (networkTicksNow() - fromTick) / TicksPerMinute;
+    CommonStatus& common = CommonStatus::Instance();
+    // The longest absence counts; absences do not add up.
+    const std::int64_t stored = std::max<std::int64_t>(common.OfflineSpendTime.Value(), minutes);
+    const int capped = static_cast<int>(std::min<std::int64_t>(stored, MaxOfflineMinutes));
+    common.OfflineSpendTime.SetValue(capped);
+    m_offlineRewardShown = capped > 0;
+}
+
+void AutoRewardsModel::ApplyOfflineReward()
+{
+    CommonStatus& common = CommonStatus::Instance();
+    const int minutes = std::min(common.OfflineSpendTime.Value(), MaxOfflineMinutes);
+    m_offlineRewardShown = false;
+    if (minutes <= 0) {
+        return;
+    }
+    const double paid = static_cast<double>(minutes) * IncomeSecondsPerMinute;
+    const auto gold = static_cast<std::int64_t>(std::trunc(TownHooks::GoldEarnPerSecond() * paid));
+    const auto fame = static_cast<std::int64_t>(std::trunc(TownHooks::FameEarnPerSecond() * paid));
+    common.Gold.Add(gold);
+    common.Fame.Add(fame);
+    common.OfflineSpendTime.SetValue(0);
+    if (DataManager* manager = DataManager::Instance()) {
+        manager->SaveData();
+    }
+    TownHooks::OpenOfflineRewardPopup(gold, fame);
+}
+
+void AutoRewardsModel::CheckAutoReward()
+{
+    if (!QMModel::Util::HasUniqueID() || !tutorialFinished()) {
+        return;
+    }
+    m_bRequesting = false;
+    Director* director = Director::Find();
+    if (director == nullptr) {
+        return;
+    }
+    PostParameter param;
+    director->PostRequest(param, Director::Server() + "/sign/hasautoreward", [this](std::optional<std::string> body) {
+        if (!body) {
+            return;
+        }
+        const std::optional<Platform::Json> reply = replyObject(*body);
+        const Platform::Json* hasReward = reply ? reply->Find("hasReward") : nullptr;
+        m_autoRewardShown = hasReward != nullptr && hasReward->IsNumber() && hasReward->AsDouble() == 1;
+    });
+}
+
+void AutoRewardsModel::GetRewards()
+{
+    if (m_bRequesting) {
+        return;
+    }
+    m_bRequesting = true;
+    Platform::Preferences& preferences = Platform::Preferences::Instance();
+    const std::string lastText = preferences.GetString(TimingKey);
+    std::int64_t last = 0;
+    const auto [end, error] = std::from_chars(lastText.data(), lastText.data() + lastText.size(), last);
+    if (error != std::errc() || end != lastText.data() + lastText.size()) {
+        last = 0;
+    }
+    const std::int64_t now = QMModel::Util::GetTickCount() / 1000;
+    // A clock set back before the last request does not hold the rewards back until it catches up.
+    if (now >= last && now - last <= RequestSpacing) {
+        return;
+    }
+    Director* director = Director::Find();
+    if (director == nullptr) {
+        m_bRequesting = false;
+        return;
+    }
+    preferences.SetString(TimingKey, std::to_string(now));
+    preferences.Save();
+    PostParameter param;
+    director->PostRequest(param, Director::Server() + "/sign/autoreward", [this](std::optional<std::string> body) {
+        m_bRequesting = false;
+        if (body) {
+            onRewardList(*body);
+        }
+    });
+}
+
+void AutoRewardsModel::onRewardList(const std::string& body)
+{
+    const std::optional<Platform::Json> reply = replyObject(body);
+    const Platform::Json* list = reply ? reply->Find("rewards") : nullptr;
+    if (list == nullptr || !list->IsArray()) {
+        Platform::Log::Warning("AutoRewards : the reward list reply holds no list of rewards");
+        return;
+    }
+    std::vector<std::string> rewards;
+    for (const Platform::Json& item : list->AsArray()) {
+        if (!item.IsString() || !canRemember(item.AsString())) {
+            Platform::Log::Warning("AutoRewards : a reward key that is no text is left alone");
+            continue;
+        }
+        if (!contains(rewards, item.AsString())) {
+            rewards.push_back(item.AsString());
+        }
+    }
+    // Keys the server no longer lists are forgotten; the others stay redeemed.
+    std::vector<std::string> used;
+    if (Platform::Preferences::Instance().HasKey(UsedKey)) {
+        for (const std::string& key : UsedKeys()) {
+            if (contains(rewards, key)) {
+                used.push_back(key);
+            }
+        }
+        writeUsedKeys(used);
+    }
+    if (!TownHooks::ApplyCouponReward) {
+        Platform::Log::Warning("AutoRewards : no reward applier; the server rewards stay on the server");
+        return;
+    }
+    Director* director = Director::Find();
+    if (director == nullptr) {
+        return;
+    }
+    for (const std::string& key : rewards) {
+        if (contains(used, key)) {
+            continue;
+        }
+        director->Coupon(key, [this, key](std::optional<std::string> reply) { ResponseCoupon(reply, key); });
+    }
+    m_autoRewardShown = false;
+}
+
+void AutoRewardsModel::ResponseCoupon(const std::optional<std::string>& body, const std::string& key)
+{
+    if (!body) {
+        return;
+    }
+    const std::optional<Platform::Json> reply = replyObject(*body);
+    const Platform::Json* result = reply ? reply->Find("result") : nullptr;
+    if (result == nullptr) {
+        return;
+    }
+    useKey(key);
+    if (result->IsNumber() && result->AsDouble() == 1 && TownHooks::ApplyCouponReward) {
+        TownHooks::OpenAutoRewardPopup(TownHooks::ApplyCouponReward(*body));
+    }
+}
+
+std::vector<std::string> AutoRewardsModel::UsedKeys()
+{
+    const Platform::Preferences& preferences = Platform::Preferences::Instance();
+    if (!preferences.HasKey(UsedKey)) {
+        return {};
+    }
+    const std::optional<Platform::Json> stored = Platform::Json::TryParse(preferences.GetString(UsedKey));
+    std::vector<std::string> keys;
+    if (!stored || !stored->IsArray()) {
+        Platform::Log::Warning(std::string("AutoRewards : the stored ") + UsedKey + " is no JSON array; read as empty");
+        return keys;
+    }
+    for (const Platform::Json& item : stored->AsArray()) {
+        if (item.IsString() && canRemember(item.AsString())) {
+            keys.push_back(item.AsString());
+        }
+    }
+    return keys;
+}
+
+void AutoRewardsModel::useKey(const std::string& key)
+{
+    std::vector<std::string> keys = UsedKeys();
+    std::erase(keys, key);
+    keys.insert(keys.begin(), key);
+    writeUsedKeys(keys);
+}
+
+void AutoRewardsModel::writeUsedKeys(const std::vector<std::string>& keys)
+{
+    QMModel::JsonWriter json;
+    json.StartArray();
+    for (const std::string& key : keys) {
+        json.WriteValue(key);
+    }
+    json.EndArray();
+    Platform::Preferences& preferences = Platform::Preferences::Instance();
+    preferences.SetString(UsedKey, json.Text());
+    preferences.Save();
+}
+
+} // namespace Model

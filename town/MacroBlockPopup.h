@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "shell/popup/PopupBase.h"
+
+namespace Engine {
+class GameObject;
+}
+namespace UI {
+class Label;
+}
+
+namespace View {
+
+// The lock raised against an automated tapper: it shows a number drawn from 1111 to 9999 and closes only
+// once the player has typed that number on its keypad and confirmed. Any other request to close it (the back
+// key) is ignored until then; a wrong number changes nothing.
+class MacroBlockPopup : public PopupBase {
+public:
+    static constexpr const char* NumberName = "Number";
+    static constexpr const char* InputName = "Input";
+    // Digits the input holds at most; the code has four.
+    static constexpr std::size_t InputLength = 8;
+
+    UI::Label* Number = nullptr;
+    UI::Label* Input = nullptr;
+    int curNumber = 0;
+    bool m_shouldClose = false;
+
+    // Raises the block unless it shows: the popup, and the report of it.
+    static void Show();
+    static bool IsShowing();
+    // Makes the popup (add type Overlap); whether it was made.
+    static bool Open();
+    // The popup's template, registered under its kind's path.
+    static void Build(Engine::GameObject& root);
+
+    // The keypad.
+    void Type(char digit);
+    void Erase();
+    // The confirm button: closes when the typed text is the code.
+    void Submit();
+    void ClosePopup() override;
+
+protected:
+    void InitializePopup() override;
+    void StartPopup() override;
+    // However the popup goes, the touches count again once it is gone.
+    void OnDestroy() override;
+
+private:
+    void showInput();
+
+    std::string m_typed;
+};
+
+} // namespace View

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Engine {
+class Scene;
+}
+
+namespace View {
+
+// Puts the four town panels over the town: the wallet with the decoration indicator (top left), the town's
+// buttons (side column, top row, flip, edit complete), and the strip controls (build, scroll, lock).
+void BuildTownPanels(Engine::Scene& scene);
+
+} // namespace View

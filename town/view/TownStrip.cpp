@@ -1,0 +1,106 @@
+#include "town/view/TownStrip.h"
+
+#include "engine/GameObject.h"
+#include "engine/WeakRef.h"
+#include "engine/ui/Panel.h"
+#include "framework/view/UIReuseGrid.h"
+#include "framework/view/UIReuseScrollView.h"
+#include "platform/random/Random.h"
+#include "shell/ResolutionHelper.h"
+#include "data/LandStatus.h"
+#include "town/CitizenModel.h"
+#include "town/LandStoreModel.h"
+#include "town/TownHooks.h"
+#include "town/view/Citizen.h"
+#include "town/view/StoreCell.h"
+#include "town/view/StoreCellData.h"
+
+namespace View {
+namespace {
+
+Engine::WeakRef<TownStrip> s_instance;
+
+// The walkers' band: the path across the middle of the road picture, measured up from the road's foot.
+constexpr int WalkBandLow = 120;
+constexpr int WalkBandHigh = 225;
+
+} // namespace
+
+TownStrip* TownStrip::Instance()
+{
+    return s_instance.Get();
+}
+
+void TownStrip::Awake()
+{
+    s_instance = Engine::WeakRef<TownStrip>(this);
+    if (ScrollView != nullptr) {
+        ResolutionHelper::ScreenHeight = ScrollView->panel().ClipSize().y;
+    }
+}
+
+void TownStrip::Start()
+{
+    const int lands = Model::LandStatus::Instance().Count();
+    for (int i = 0; i < lands; ++i) {
+        Grid->AddItem(std::make_shared<StoreCellData>(), false);
+    }
+    Grid->UpdateAllCellBound();
+    Model::LandStoreModel& model = Model::LandStoreModel::Instance();
+    model.registBuyLandStakeHolder({this, "BuyLandListner", [this] { BuyLandListner(); }});
+    model.registBuyStoreStakeHolder({this, "UpdateAllStoreCells", [this] { UpdateAllStoreCells(); }});
+    Model::TownHooks::UpdateAllStoreCells = [] {
+        if (TownStrip* strip = Instance()) {
+            strip->UpdateAllStoreCells();
+        }
+    };
+    Model::TownHooks::PlaceCitizen = &Citizen::PlaceCitizen;
+    Model::TownHooks::KidnapCitizen = &Citizen::KidnapCitizen;
+    // The battle places them as it prepares each monster; until the first one, the town shows who is back.
+    Model::CitizenModel::Instance().SetCitizenInVillage();
+}
+
+void TownStrip::BuyLandListner()
+{
+    Grid->AddItem(std::make_shared<StoreCellData>(), true);
+}
+
+void TownStrip::OnDestroy()
+{
+    Model::LandStoreModel& model = Model::LandStoreModel::Instance();
+    model.registBuyLandStakeHolder({this, "BuyLandListner", [] { }});
+    model.registBuyStoreStakeHolder({this, "UpdateAllStoreCells", [] { }});
+    Model::TownHooks::UpdateAllStoreCells = [] { };
+    Model::TownHooks::PlaceCitizen = [](int) { };
+    Model::TownHooks::KidnapCitizen = [](int) { };
+    if (s_instance.Get() == this) {
+        s_instance = {};
+    }
+}
+
+void TownStrip::HideAllStores(bool hide)
+{
+    if (Grid == nullptr) {
+        return;
+    }
+    Grid->IterateAction([hide](QMViewController::UIReuseScrollViewCell& cell) {
+        if (auto* store = dynamic_cast<StoreCell*>(&cell)) {
+            store->HideStore(hide);
+        }
+    });
+}
+
+void TownStrip::UpdateAllStoreCells()
+{
+    if (Grid != nullptr) {
+        Grid->UpdateAllCellData();
+    }
+}
+
+float TownStrip::heroGenSpotY()
+{
+    const int foot = -static_cast<int>(ResolutionHelper::ScreenHeight);
+    return static_cast<float>(foot + Platform::Random::Instance().Range(WalkBandLow, WalkBandHigh));
+}
+
+} // namespace View

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace QMViewController {
+class UIReuseGrid;
+class UIReuseScrollView;
+} // namespace QMViewController
+
+namespace View {
+
+// The town's part of the hero view: the horizontal scroll view the whole strip moves in and the recycling grid
+// of its store cells. The citizens walk under its scroll view, the decoration and road views hide the stores
+// through it, and the models rebind the store cells through it. One per town scene.
+class TownStrip : public Engine::Component {
+public:
+    QMViewController::UIReuseScrollView* ScrollView = nullptr;
+    QMViewController::UIReuseGrid* Grid = nullptr;
+
+    // The strip of the loaded town, or none.
+    static TownStrip* Instance();
+
+    // HeroViewController.HideAllStores: hides (true) or shows (false) every store picture of the strip.
+    void HideAllStores(bool hide);
+    // HeroViewController.UpdateAllStoreCells: redraws every shown store cell.
+    void UpdateAllStoreCells();
+    // The y of a random point of the walkers' band on the road, in the scroll view's space.
+    static float heroGenSpotY();
+
+    // The land-bought notice: one more store cell at the strip's end.
+    void BuyLandListner();
+
+protected:
+    void Awake() override;
+    // One store cell per land, the purchase notices, the models' calls into the strip, and the rescued
+    // citizens out walking.
+    void Start() override;
+    void OnDestroy() override;
+};
+
+} // namespace View
