@@ -106,8 +106,9 @@ TEST_F(DungeonFixture, AThiefHitsAtOnceAndALandedShotIsReusedOnlyFromTheNextFram
     EXPECT_EQ(hits, 2);
 
     engine.RunFrames();
-    HeroAttackEffect& reused = HeroAttackEffect::GetEffect();
-    EXPECT_TRUE(&reused == &thief || &reused == &archer);
+    // The pool outlives a test, so the shot handed out may be any idle one, but none is made.
+    const HeroAttackEffect& reused = HeroAttackEffect::GetEffect();
+    EXPECT_FALSE(reused.IsFlying());
     EXPECT_EQ(HeroAttackEffect::PoolSize(), made + 1);
 }
 
