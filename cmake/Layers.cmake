@@ -52,9 +52,12 @@ function(vk_test_folder folder)
   set(target tests_${folder})
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${T_DEPS} vk_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
-  if(TARGET vk_assets)
-    add_dependencies(${target} vk_assets)
-  endif()
+  # The tests read the packaged tables, texts, sounds, atlases and skeletons, also where only some targets are built.
+  foreach(packaged vk_assets vk_art vk_skeletons)
+    if(TARGET ${packaged})
+      add_dependencies(${target} ${packaged})
+    endif()
+  endforeach()
   # Every property takes one value here: a list would be split into names and values. The package folder needs no
   # variable, the build compiles it in (platform/config/AppPaths).
   set(properties ENVIRONMENT "VK_SOURCE_DIR=${CMAKE_SOURCE_DIR}")

@@ -68,14 +68,18 @@ void DecorationPlane::Save(QMModel::MemoryStream& stream)
 void DecorationPlane::Initialize()
 {
     try {
-        const std::lock_guard lock(m_lock);
-        selectedCell = -1;
-        Prepare();
-        ExpandSlots(Model::LandStatus::Instance().Count() * CellPerStore());
         Model::DecorationStatus& record = Model::DecorationStatus::Instance();
-        if (Model::IDecorationPlane::CellDataList* loaded = record.GetPlaneData(static_cast<std::size_t>(LaneNumber()))) {
-            Import(*loaded);
+        {
+            const std::lock_guard lock(m_lock);
+            selectedCell = -1;
+            Prepare();
+            ExpandSlots(Model::LandStatus::Instance().Count() * CellPerStore());
+            if (Model::IDecorationPlane::CellDataList* loaded
+                = record.GetPlaneData(static_cast<std::size_t>(LaneNumber()))) {
+                Import(*loaded);
+            }
         }
+        // Outside the plane's lock: the record's lock comes first, as in a save, which registering may start.
         record.SetPlane(static_cast<std::size_t>(LaneNumber()), *this);
         m_registered = true;
     } catch (const std::exception& error) {
