@@ -52,8 +52,13 @@ function(vk_test_folder folder)
   set(target tests_${folder})
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${T_DEPS} vk_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
-  # The tests read the packaged tables, texts, sounds, atlases and skeletons, also where only some targets are built.
-  foreach(packaged vk_assets vk_art vk_skeletons)
+  # The tests read the packaged tables, texts, sounds, atlases and skeletons. The ThreadSanitizer build takes its
+  # atlases from the sanitizer build (test.sh), as the atlas tool's picture library does not run under it.
+  set(packages vk_assets vk_skeletons)
+  if(NOT VK_TSAN)
+    list(APPEND packages vk_art)
+  endif()
+  foreach(packaged ${packages})
     if(TARGET ${packaged})
       add_dependencies(${target} ${packaged})
     endif()
