@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "dungeon/view/BattleFieldScene.h"
 #include "engine/SceneManager.h"
 #include "heroes/purchase/PurchasePrefabs.h"
 #include "shell/LogoScene.h"
@@ -12,11 +13,13 @@
 namespace App {
 namespace {
 
-// The town scene: the save manager and the director first, so the records are loaded before the views start.
+// The town scene: the save manager and the director first, so the records are loaded before the views start; the
+// battle field extends the town's strip.
 void buildMainScene(Engine::Scene& scene)
 {
     Shell::MainScene::Build(scene);
     View::TownScene::Build(scene);
+    View::BattleFieldScene::Build(scene);
     View::BuildTownPanels(scene);
     View::PurchasePrefabs::Register();
 }
