@@ -40,7 +40,7 @@ TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest --test-dir "$tsan" --
 # A short fuzzing run of every libFuzzer target from its seed corpus, all at once; finds go to build/fuzz/.
 fuzz=build/fuzz
 CXX=clang++ cmake -S . -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVK_FUZZ=ON -DVK_TESTS=OFF -DVK_BENCH=OFF
-cmake --build "$fuzz" --parallel "$(vk_jobs)"
+cmake --build "$fuzz" --parallel "$(vk_jobs)" --target fuzz_all
 pids=()
 for target in "$fuzz"/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
