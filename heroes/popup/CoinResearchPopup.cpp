@@ -3,16 +3,12 @@
 #include <memory>
 
 #include "data/CommonStatus.h"
-#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Panel.h"
-#include "engine/ui/Widget.h"
 #include "framework/view/UIReuseGrid.h"
 #include "heroes/CoinResearchModel.h"
 #include "heroes/popup/CoinResearchPopupCell.h"
 #include "heroes/popup/HeroPopupHooks.h"
 #include "heroes/popup/HeroPopupKit.h"
-#include "platform/display/DesignSize.h"
 #include "shell/popup/PopupPrefabs.h"
 
 namespace View {
@@ -31,19 +27,10 @@ void build(Engine::GameObject& root)
     Engine::GameObject& body = MakeSheet(root, Width, Height, "CoinLabTitle");
     auto& popup = root.AddComponent<CoinResearchPopup>();
     AddCloseButton(body, Width, Height, [&popup] { popup.ClosePopup(); });
-    AddSprite(body, "CoinPlate", "ui_level_badge", -Width / 2.0f + 170, Height / 2.0f - 44, 260, 56, 3);
-    AddSprite(body, "CoinIcon", CoinIcon, -Width / 2.0f + 66, Height / 2.0f - 44, 44, 44, 5);
-    AddText(body, "CurrentCoin", 28, Caption, -Width / 2.0f + 190, Height / 2.0f - 44, 180, UI::Label::Alignment::Right)
-        .SetDepth(7);
+    AddAmountPlate(body, "CurrentCoin", CoinIcon, Width, Height, 28, 180);
     AddList(body, CellPath, 0, Height / 2.0f - 96, 1190, 540, 1180, 102);
-
     // Covers the list while an item is being researched.
-    Engine::GameObject& block = PopupPrefabs::Child(root, "TouchBlock");
-    block.AddComponent<UI::Panel>().SetDepth(20);
-    block.AddComponent<UI::Widget>().SetDimensions(Engine::DesignWidth, Engine::DesignHeight);
-    block.AddComponent<UI::BoxCollider>().SetSize(
-        {static_cast<float>(Engine::DesignWidth), static_cast<float>(Engine::DesignHeight)});
-    block.SetActive(false);
+    AddTouchBlock(root);
 }
 
 } // namespace

@@ -8,9 +8,11 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Widget.h"
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseGrid.h"
 #include "framework/view/UIReuseScrollView.h"
+#include "platform/display/DesignSize.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "shell/sound/SoundManager.h"
 
@@ -109,6 +111,29 @@ UI::Sprite& AddSprite(
     picture.SetDimensions(width, height);
     picture.SetDepth(depth);
     return picture;
+}
+
+UI::Label& AddAmountPlate(Engine::GameObject& body, const std::string& name, const std::string& icon, int sheetWidth,
+    int sheetHeight, int fontSize, int labelWidth)
+{
+    const float left = -sheetWidth / 2.0f;
+    const float y = sheetHeight / 2.0f - 44;
+    AddSprite(body, name + "Plate", "ui_level_badge", left + 170, y, 260, 56, 3);
+    AddSprite(body, name + "Icon", icon, left + 66, y, 44, 44, 5);
+    UI::Label& amount = AddText(body, name, fontSize, Caption, left + 190, y, labelWidth, UI::Label::Alignment::Right);
+    amount.SetDepth(7);
+    return amount;
+}
+
+Engine::GameObject& AddTouchBlock(Engine::GameObject& root)
+{
+    Engine::GameObject& block = PopupPrefabs::Child(root, "TouchBlock");
+    block.AddComponent<UI::Panel>().SetDepth(20);
+    block.AddComponent<UI::Widget>().SetDimensions(Engine::DesignWidth, Engine::DesignHeight);
+    block.AddComponent<UI::BoxCollider>().SetSize(
+        {static_cast<float>(Engine::DesignWidth), static_cast<float>(Engine::DesignHeight)});
+    block.SetActive(false);
+    return block;
 }
 
 UI::Label& AddText(Engine::GameObject& parent, const std::string& name, int fontSize, const UI::Colour& colour,

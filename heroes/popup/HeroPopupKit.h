@@ -80,6 +80,12 @@ QMViewController::UIReuseGrid& AddList(Engine::GameObject& parent, const std::st
 
 UI::Sprite& AddSprite(Engine::GameObject& parent, const std::string& name, const std::string& sprite, float x,
     float y, int width, int height, int depth = 3);
+// The held amount of a currency at a list sheet's top left: a plate "<name>Plate" with the currency's icon
+// "<name>Icon" and the right-aligned number label `name`, which is returned.
+UI::Label& AddAmountPlate(Engine::GameObject& body, const std::string& name, const std::string& icon, int sheetWidth,
+    int sheetHeight, int fontSize, int labelWidth);
+// A screen-wide, hidden "TouchBlock" over the popup that swallows every touch while it shows.
+Engine::GameObject& AddTouchBlock(Engine::GameObject& root);
 // A label of one line (or wrapping at `width` when `wrap`), aligned within its `width`.
 UI::Label& AddText(Engine::GameObject& parent, const std::string& name, int fontSize, const UI::Colour& colour,
     float x, float y, int width, UI::Label::Alignment align = UI::Label::Alignment::Center, bool wrap = false);

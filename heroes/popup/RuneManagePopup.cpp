@@ -4,16 +4,12 @@
 #include "data/Land.h"
 #include "data/LandStatus.h"
 #include "data/view/Translator.h"
-#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Panel.h"
-#include "engine/ui/Widget.h"
 #include "framework/view/UIReuseGrid.h"
 #include "heroes/popup/HeroPopupHooks.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/RuneManageCell.h"
 #include "heroes/popup/RuneManageCellData.h"
-#include "platform/display/DesignSize.h"
 #include "shell/popup/PopupPrefabs.h"
 
 namespace View {
@@ -32,10 +28,7 @@ void build(Engine::GameObject& root)
     Engine::GameObject& body = MakeSheet(root, Width, Height, "RuneManageTitle");
     auto& popup = root.AddComponent<RuneManagePopup>();
     AddCloseButton(body, Width, Height, [&popup] { popup.ClosePopup(); });
-    AddSprite(body, "RemainRunePlate", "ui_level_badge", -Width / 2.0f + 170, Height / 2.0f - 44, 260, 56, 3);
-    AddSprite(body, "RemainRuneIcon", RuneStoneIcon, -Width / 2.0f + 66, Height / 2.0f - 44, 44, 44, 5);
-    AddText(body, "RemainRune", 26, Caption, -Width / 2.0f + 190, Height / 2.0f - 44, 200, UI::Label::Alignment::Right)
-        .SetDepth(7);
+    AddAmountPlate(body, "RemainRune", RuneStoneIcon, Width, Height, 26, 200);
     for (int i = 0; i < RuneManageCell::RuneCount; ++i) {
         const std::string key = Format("RuneName{0}", {i});
         UI::Label& name = AddText(body, key, 16, Muted, -262 + 92 * i, Height / 2.0f - 86,
@@ -44,15 +37,8 @@ void build(Engine::GameObject& root)
         name.Owner().AddComponent<View::Translator>().TextKey = key;
     }
     AddList(body, CellPath, 0, Height / 2.0f - 124, 1190, 510, 1180, 104);
-
     // Swallows every touch while a rune is being revealed.
-    Engine::GameObject& block = PopupPrefabs::Child(root, "TouchBlock");
-    auto& panel = block.AddComponent<UI::Panel>();
-    panel.SetDepth(20);
-    block.AddComponent<UI::Widget>().SetDimensions(Engine::DesignWidth, Engine::DesignHeight);
-    block.AddComponent<UI::BoxCollider>().SetSize(
-        {static_cast<float>(Engine::DesignWidth), static_cast<float>(Engine::DesignHeight)});
-    block.SetActive(false);
+    AddTouchBlock(root);
 }
 
 } // namespace
