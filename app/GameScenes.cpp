@@ -7,6 +7,7 @@
 #include "shell/StoryScene.h"
 #include "shell/TitleScene.h"
 #include "town/panel/TownPanels.h"
+#include "town/view/AutoRewards.h"
 #include "town/view/TownScene.h"
 
 namespace App {
@@ -18,6 +19,7 @@ void buildMainScene(Engine::Scene& scene)
     Shell::MainScene::Build(scene);
     View::TownScene::Build(scene);
     View::BuildTownPanels(scene);
+    View::AutoRewards::Build(scene);
     View::PurchasePrefabs::Register();
 }
 

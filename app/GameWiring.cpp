@@ -15,6 +15,8 @@
 #include "town/TownWiring.h"
 #include "town/panel/ControllPanel.h"
 #include "town/panel/ResourcePanel.h"
+#include "town/view/AutoRewardPopup.h"
+#include "town/view/OfflineRewardPopup.h"
 
 namespace App {
 namespace {
@@ -58,6 +60,14 @@ void installTownPanels()
     };
 }
 
+// What the rewards model paid or granted shows in the town's reward popups.
+void installRewardPopups()
+{
+    Model::TownHooks::OpenOfflineRewardPopup
+        = [](std::int64_t gold, std::int64_t fame) { View::OfflineRewardPopup::Show(gold, fame); };
+    Model::TownHooks::OpenAutoRewardPopup = [](const std::string& text) { View::AutoRewardPopup::Show(text); };
+}
+
 } // namespace
 
 void InstallGameWiring()
@@ -66,6 +76,7 @@ void InstallGameWiring()
     Model::InstallTownHooks();
     Model::InstallTownPopups();
     Model::InstallAutoRewards();
+    installRewardPopups();
     Model::InstallHeroesHooks();
     Model::InstallDungeonHooks();
     installDirectorSteps();
