@@ -8,7 +8,9 @@
 #include "shell/TitleScene.h"
 #include "town/panel/TownPanels.h"
 #include "town/view/AutoRewards.h"
+#include "town/view/TownPanelLinks.h"
 #include "town/view/TownScene.h"
+#include "town/view/TownStrip.h"
 
 namespace App {
 namespace {
@@ -17,8 +19,8 @@ namespace {
 void buildMainScene(Engine::Scene& scene)
 {
     Shell::MainScene::Build(scene);
-    View::TownScene::Build(scene);
-    View::BuildTownPanels(scene);
+    View::TownStrip& strip = View::TownScene::Build(scene);
+    View::TownPanelLinks::Link(View::BuildTownPanels(scene), strip);
     View::AutoRewards::Build(scene);
     View::PurchasePrefabs::Register();
 }

@@ -17,6 +17,7 @@
 #include "town/panel/ResourcePanel.h"
 #include "town/view/AutoRewardPopup.h"
 #include "town/view/OfflineRewardPopup.h"
+#include "town/view/TownPanelLinks.h"
 
 namespace App {
 namespace {
@@ -81,6 +82,7 @@ void InstallGameWiring()
     Model::InstallDungeonHooks();
     installDirectorSteps();
     installTownPanels();
+    View::TownPanelLinks::Install();
     // The director's links into the tower, raid, shop, town panel, missions and rankings (DirectorHooks) and
     // the settings popup's into the shop, the review follow-up and the ranking badge (View::PreferenceHooks)
     // are filled by those layers as they come; the data layer's save manager and text table install their own

@@ -18,7 +18,6 @@
 #include "tests/town/TownViewFixture.h"
 #include "town/AutoRewardsModel.h"
 #include "town/TownHooks.h"
-#include "town/panel/TownPanels.h"
 #include "town/view/AutoRewardPopup.h"
 #include "town/view/AutoRewards.h"
 #include "town/view/HeroPayment.h"
@@ -148,7 +147,6 @@ TEST_F(RewardViewsTest, APaymentBalloonShowsItsAmountRisesAndRemovesItself)
 TEST_F(RewardViewsTest, ScreenshotsInTwoLanguages)
 {
     BuildTown();
-    View::BuildTownPanels(Engine::SceneManager::GetActiveScene());
     CommonStatus::Instance().Gold.SetValue(45210);
     for (const auto& [language, name] : {std::pair{Model::SupportedLanguages::English, "en"},
              std::pair{Model::SupportedLanguages::Korean, "ko"}}) {

@@ -267,7 +267,7 @@ void stripControls(Engine::GameObject& root, InGamePanel& strip)
 
 } // namespace
 
-void BuildTownPanels(Engine::Scene& scene)
+InGamePanel& BuildTownPanels(Engine::Scene& scene)
 {
     Engine::GameObject& root = scene.CreateObject("TownPanels");
     root.AddComponent<UI::Panel>().SetRenderOrder(PanelsRenderOrder);
@@ -275,6 +275,7 @@ void BuildTownPanels(Engine::Scene& scene)
     wallet(root);
     buttons(root, strip);
     stripControls(root, strip);
+    return strip;
 }
 
 } // namespace View

@@ -90,7 +90,7 @@ void storeCell(Engine::GameObject& root)
     Engine::GameObject& sign = Child(image, "Sign");
     store.Sign = &WidgetKit::PixelPicture(sign, TownArt::Atlas, "sign00", TownArt::StoreDepth + 2, {0.5f, 0.5f});
 
-    cell.m_entrance = &Child(region, "Entrance", {static_cast<float>(ResolutionHelper::StoreWidth) / 2, 0, 0});
+    cell.m_entrance = &Child(region, "Entrance", {TownScene::StoreEntranceX, 0, 0});
 
     Engine::GameObject& plate = Child(region, "NamePlate", {static_cast<float>(ResolutionHelper::StoreWidth) / 2, -12, 0});
     WidgetKit::PixelPicture(plate, UI::AtlasLibrary::DefaultAtlas, "ui_store_nameplate", TownArt::MarkDepth, {0.5f, 0.5f});
@@ -218,8 +218,9 @@ void decorationPlane(Engine::GameObject& scroll, QMViewController::FlexGrid& gri
     object.SetActive(true);
 }
 
-// The space before the first store: the village gate, the captain's house and the gacha store.
-void villageFront(Engine::GameObject& header)
+// The space before the first store: the village gate, the captain's house, the gacha store and, hidden until
+// the town panel opens it, the S-class store, which is returned.
+UI::Widget& villageFront(Engine::GameObject& header)
 {
     const float foot = ResolutionHelper::StorePositionY();
     Engine::GameObject& gate = Child(header, "VillageGate", {0, foot, 0});
@@ -231,6 +232,12 @@ void villageFront(Engine::GameObject& header)
         header, "GachaStore", {ResolutionHelper::VillageEntrySpace + ResolutionHelper::SuperHeroHouseWidth, foot, 0});
     UI::Sprite& gachaPicture = WidgetKit::PixelPicture(gacha, TownArt::Atlas, "gacha_store", TownArt::StoreDepth);
     tapArea<QMViewController::QMButton>(gacha, gachaPicture).AddOnClick([] { Model::TownHooks::OpenGachaShop(); });
+    Engine::GameObject& sclass = Child(header, "SClassStore",
+        {ResolutionHelper::VillageEntrySpace + ResolutionHelper::SuperHeroHouseWidth + ResolutionHelper::GotchaStoreWIdth,
+            foot, 0});
+    UI::Sprite& sclassPicture = WidgetKit::PixelPicture(sclass, TownArt::Atlas, "sclass_store", TownArt::StoreDepth);
+    sclass.SetActive(false);
+    return sclassPicture;
 }
 
 void entranceView(Engine::GameObject& scroll)
@@ -271,9 +278,11 @@ void background(Engine::GameObject& scroll, QMViewController::UIReuseScrollView&
 // The strip lies under the town panels (2900) and the popups (3501 and up).
 constexpr int TownRenderOrder = 2000;
 
-void TownScene::Build(Engine::Scene& scene)
+TownStrip& TownScene::Build(Engine::Scene& scene)
 {
     registerPrefabs();
+    // A new town's front holds only its own buildings; the town panel adds the width of any other it opens.
+    ResolutionHelper::AdditionalVillageEntrySpace = 0;
     Engine::GameObject& town = scene.CreateObject("Town");
     // The strip counts from the window's top left corner, x to the right and y up.
     Engine::GameObject& anchor
@@ -317,11 +326,12 @@ void TownScene::Build(Engine::Scene& scene)
     footerWidget.SetPivot({0, 1});
     footerWidget.SetWidth(ResolutionHelper::VillageLastSpace);
     grid.m_footer = &footer;
-    villageFront(header);
+    UI::Widget& sclassStore = villageFront(header);
 
     auto& strip = heroView.AddComponent<TownStrip>();
     strip.ScrollView = &view;
     strip.Grid = &grid;
+    strip.SClassStore = &sclassStore;
 
     Engine::GameObject& roads = Child(scroll, "RoadViewController");
     roads.SetActive(false);
@@ -341,6 +351,7 @@ void TownScene::Build(Engine::Scene& scene)
     gridObject.SetActive(true);
     roads.SetActive(true);
     heroView.SetActive(true);
+    return strip;
 }
 
 } // namespace View
