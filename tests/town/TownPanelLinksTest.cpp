@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/ZadaradeveStatus.h"
+#include "engine/Find.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Widget.h"
@@ -9,6 +10,7 @@
 #include "framework/view/UIReuseScrollViewCell.h"
 #include "shell/ResolutionHelper.h"
 #include "tests/town/TownViewFixture.h"
+#include "town/LandStoreModel.h"
 #include "town/panel/InGamePanel.h"
 #include "town/view/RoadCell.h"
 #include "town/view/RoadViewController.h"
@@ -76,6 +78,29 @@ TEST_F(TownPanelLinksTest, AnOpenSClassStoreWidensTheVillageFrontOnceAndMovesThe
             << town;
         DestroyTown();
     }
+}
+
+// A saved town comes back with its build score unknown; the strip's start counts it again, so the growth rate
+// and the purchases it gates follow the town.
+TEST_F(TownPanelLinksTest, AStartedTownCountsItsBuildScore)
+{
+    PutFinishedStore(1);
+    Model::LandStoreModel::Instance().InitAsFirstPlay();
+    ASSERT_EQ(Model::LandStoreModel::Instance().BuildScore(), 0);
+    BuildTown();
+    EXPECT_EQ(Model::LandStoreModel::Instance().BuildScore(), 200 + 300);
+}
+
+// The town's drag area covers the whole window, under the panels: a tap on a panel button reaches the button.
+TEST_F(TownPanelLinksTest, APanelButtonOverTheTownTakesItsTap)
+{
+    BuildTown();
+    Frames(2);
+    Engine::GameObject* lock = Engine::FindObjectByName("ScrollLock");
+    ASSERT_NE(lock, nullptr);
+    const UI::Rect area = lock->GetComponent<UI::Widget>()->WorldRect();
+    Ui().Tap((area.xMin + area.xMax) / 2, (area.yMin + area.yMax) / 2);
+    EXPECT_TRUE(panel().IsScrollLocked());
 }
 
 TEST_F(TownPanelLinksTest, TheScrollButtonsShowOnlyWhileTheTownCanMoveThatWay)

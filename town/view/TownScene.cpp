@@ -284,6 +284,8 @@ TownStrip& TownScene::Build(Engine::Scene& scene)
     // A new town's front holds only its own buildings; the town panel adds the width of any other it opens.
     ResolutionHelper::AdditionalVillageEntrySpace = 0;
     Engine::GameObject& town = scene.CreateObject("Town");
+    // Everything of the town, its drag area too, lies under the panels and popups, also for touches.
+    town.AddComponent<UI::Panel>().SetRenderOrder(TownRenderOrder);
     // The strip counts from the window's top left corner, x to the right and y up.
     Engine::GameObject& anchor
         = Child(town, "TownAnchor", {-static_cast<float>(Engine::DesignWidth) / 2, Screen / 2, 0});

@@ -8,6 +8,7 @@
 #include "platform/random/Random.h"
 #include "shell/ResolutionHelper.h"
 #include "town/CitizenModel.h"
+#include "town/LandStoreModel.h"
 #include "town/TownHooks.h"
 #include "town/view/Citizen.h"
 #include "town/view/StoreCell.h"
@@ -38,6 +39,9 @@ void TownStrip::Awake()
 
 void TownStrip::Start()
 {
+    // A loaded game does not recompute its build score; without it the growth rate stays 0 and no store could
+    // ever be built again.
+    Model::LandStoreModel::Instance().CalculateBuildScore();
     Model::TownHooks::UpdateAllStoreCells = [] {
         if (TownStrip* strip = Instance()) {
             strip->UpdateAllStoreCells();

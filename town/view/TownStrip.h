@@ -35,7 +35,7 @@ public:
 
 protected:
     void Awake() override;
-    // The models' calls into the strip, and the rescued citizens out walking.
+    // The town's build score, the models' calls into the strip, and the rescued citizens out walking.
     void Start() override;
     void OnDestroy() override;
 };
