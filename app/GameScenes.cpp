@@ -8,7 +8,10 @@
 #include "shell/StoryScene.h"
 #include "shell/TitleScene.h"
 #include "town/panel/TownPanels.h"
+#include "town/view/AutoRewards.h"
+#include "town/view/TownPanelLinks.h"
 #include "town/view/TownScene.h"
+#include "town/view/TownStrip.h"
 
 namespace App {
 namespace {
@@ -18,9 +21,10 @@ namespace {
 void buildMainScene(Engine::Scene& scene)
 {
     Shell::MainScene::Build(scene);
-    View::TownScene::Build(scene);
+    View::TownStrip& strip = View::TownScene::Build(scene);
     View::BattleFieldScene::Build(scene);
-    View::BuildTownPanels(scene);
+    View::TownPanelLinks::Link(View::BuildTownPanels(scene), strip);
+    View::AutoRewards::Build(scene);
     View::PurchasePrefabs::Register();
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/CommonStatus.h"
 #include "data/DataManager.h"
+#include "data/RecordHooks.h"
 #include "framework/model/CloudSaveManager.h"
 #include "dungeon/DungeonWiring.h"
 #include "heroes/HeroesWiring.h"
@@ -15,6 +16,9 @@
 #include "town/TownWiring.h"
 #include "town/panel/ControllPanel.h"
 #include "town/panel/ResourcePanel.h"
+#include "town/view/AutoRewardPopup.h"
+#include "town/view/OfflineRewardPopup.h"
+#include "town/view/TownPanelLinks.h"
 
 namespace App {
 namespace {
@@ -58,6 +62,22 @@ void installTownPanels()
     };
 }
 
+// The tutorial is not built yet, and its steps are what a new game at tutorial state 0 waits for before the
+// build button and the store taps answer. Until the tutorial exists a new game starts with it counted as
+// finished, so that a new player can play; this goes when the tutorial comes.
+void installAbsentTutorial()
+{
+    Model::RecordHooks::NewGameTutorialState = [] { return TutorialFinished; };
+}
+
+// What the rewards model paid or granted shows in the town's reward popups.
+void installRewardPopups()
+{
+    Model::TownHooks::OpenOfflineRewardPopup
+        = [](std::int64_t gold, std::int64_t fame) { View::OfflineRewardPopup::Show(gold, fame); };
+    Model::TownHooks::OpenAutoRewardPopup = [](const std::string& text) { View::AutoRewardPopup::Show(text); };
+}
+
 } // namespace
 
 void InstallGameWiring()
@@ -66,10 +86,13 @@ void InstallGameWiring()
     Model::InstallTownHooks();
     Model::InstallTownPopups();
     Model::InstallAutoRewards();
+    installRewardPopups();
+    installAbsentTutorial();
     Model::InstallHeroesHooks();
     Model::InstallDungeonHooks();
     installDirectorSteps();
     installTownPanels();
+    View::TownPanelLinks::Install();
     // The director's links into the tower, raid, shop, town panel, missions and rankings (DirectorHooks) and
     // the settings popup's into the shop, the review follow-up and the ranking badge (View::PreferenceHooks)
     // are filled by those layers as they come; the data layer's save manager and text table install their own

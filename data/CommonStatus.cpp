@@ -5,11 +5,17 @@
 #include <utility>
 
 #include "data/CommonHeader.h"
+#include "data/RecordHooks.h"
 #include "framework/model/Util.h"
 #include "platform/prefs/Preferences.h"
 
 namespace Model {
 namespace {
+
+int newGameTutorialState()
+{
+    return RecordHooks::NewGameTutorialState ? RecordHooks::NewGameTutorialState() : 0;
+}
 
 using R = CommonStatus;
 using Table = QMModel::Status::FieldTable<CommonStatus>;
@@ -102,7 +108,7 @@ void CommonStatus::Initialize()
     TotalPlayTimeInSecond.SetValue(0);
     WorldRaidTicketGetTime.SetValue(0);
     BattleTimeWithThisMonster.SetValue(0);
-    SetTutorialState(0);
+    SetTutorialState(newGameTutorialState());
     SetBeginnersMissionState(0);
     AdditionalTutorialStateValue.SetValue(AllAdditionalTutorialsPending);
     TicksPerSecond.SetValue(10'000'000);
@@ -145,7 +151,7 @@ void CommonStatus::Reset()
     PlayBGM.SetValue(1);
     PlayEffect.SetValue(1);
     PushNotification.SetValue(1);
-    SetTutorialState(0);
+    SetTutorialState(newGameTutorialState());
     SetBeginnersMissionState(0);
     AdditionalTutorialStateValue.SetValue(AllAdditionalTutorialsPending);
     MagicStone.SetSubCallback([this](QMModel::SecValueInt64&, std::int64_t spent) { CMagicStone.Add(spent); });

@@ -33,6 +33,9 @@ struct RecordHooks {
     // LandStoreModel::ResetLandStatus: puts the free classes' stores on new lands for a new game. Absent: the
     // town starts without lands.
     static inline std::function<void()> ResetLandStatus;
+    // The tutorial state a new or reset game starts in, for a game whose tutorial driver is absent. Absent: 0,
+    // the tutorial's first step.
+    static inline std::function<std::int32_t()> NewGameTutorialState;
     // The BuildTime of a store class's default store row, read through the hero model. Absent:
     // LandStatus::BuyStoreOnNewLand(storeType) throws std::logic_error.
     static inline std::function<float(std::int32_t storeType)> DefaultBuildTime;

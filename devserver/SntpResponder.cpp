@@ -20,9 +20,9 @@ constexpr std::size_t PacketSize = 48;
 // Seconds from 1900-01-01 (the NTP era) to 1970-01-01.
 constexpr std::uint64_t NtpToUnix = 2208988800u;
 
-void putTimestamp(std::array<std::uint8_t, PacketSize>& packet, std::size_t at)
+void putTimestamp(std::array<std::uint8_t, PacketSize>& packet, std::size_t at, std::chrono::seconds ahead)
 {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto now = std::chrono::system_clock::now().time_since_epoch() + ahead;
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now);
     const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(now - seconds).count();
     // Wraps in 2036 as the field does; clients place the era.
@@ -36,7 +36,8 @@ void putTimestamp(std::array<std::uint8_t, PacketSize>& packet, std::size_t at)
 
 } // namespace
 
-SntpResponder::SntpResponder(std::uint16_t port)
+SntpResponder::SntpResponder(std::uint16_t port, std::chrono::seconds ahead)
+    : m_ahead(ahead)
 {
     m_socket = ::socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in address{};
@@ -86,10 +87,10 @@ void SntpResponder::serve()
         reply[2] = request[2];
         reply[3] = 0xEC; // about a microsecond of precision
         std::memcpy(&reply[12], "LOCL", 4);
-        putTimestamp(reply, 16); // reference
+        putTimestamp(reply, 16, m_ahead); // reference
         std::memcpy(&reply[24], &request[40], 8); // originate: the client's transmit time
-        putTimestamp(reply, 32); // receive
-        putTimestamp(reply, 40); // transmit
+        putTimestamp(reply, 32, m_ahead); // receive
+        putTimestamp(reply, 40, m_ahead); // transmit
         ::sendto(m_socket, reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&from), fromLength);
     }
 }

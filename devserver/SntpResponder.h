@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <thread>
 
@@ -10,8 +11,9 @@ namespace Devserver {
 // time works without internet. Serves on its own thread while it lives.
 class SntpResponder {
 public:
-    // Port 0 picks a free one; throws std::runtime_error when the port cannot be bound.
-    explicit SntpResponder(std::uint16_t port);
+    // Port 0 picks a free one; throws std::runtime_error when the port cannot be bound. The answers run `ahead`
+    // of this machine's clock, so that a test can let time pass without waiting for it.
+    explicit SntpResponder(std::uint16_t port, std::chrono::seconds ahead = {});
     ~SntpResponder();
     SntpResponder(const SntpResponder&) = delete;
     SntpResponder& operator=(const SntpResponder&) = delete;
@@ -21,6 +23,7 @@ public:
 private:
     void serve();
 
+    const std::chrono::seconds m_ahead;
     int m_socket = -1;
     std::uint16_t m_port = 0;
     std::atomic<bool> m_stopping{false};

@@ -14,6 +14,7 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenScale.h"
+#include "shell/view/WidgetKit.h"
 
 namespace View::EffectPrefabs {
 namespace {
@@ -201,27 +202,20 @@ std::vector<Look> looks()
     };
 }
 
-void registerOnce(const std::string& path, Engine::Prefab::Factory factory)
-{
-    if (Engine::Resources::LoadPrefab(path) == nullptr) {
-        Engine::Resources::RegisterPrefab(path, std::move(factory));
-    }
-}
-
 } // namespace
 
 void Register()
 {
     for (const Look& look : looks()) {
         const EffectType type = look.type;
-        registerOnce(Model::EffectResourcePath(type), [look](Engine::GameObject& root) {
+        WidgetKit::RegisterOnce(Model::EffectResourcePath(type), [look](Engine::GameObject& root) {
             build(root, look);
             if (look.type == EffectType::FireBall || look.type == EffectType::BigFireball) {
                 FireBallEffect::Equip(root);
             }
         });
     }
-    registerOnce(Model::EffectResourcePath(EffectType::SummonAttack), SummonAttackEffect::Equip);
+    WidgetKit::RegisterOnce(Model::EffectResourcePath(EffectType::SummonAttack), SummonAttackEffect::Equip);
 }
 
 } // namespace View::EffectPrefabs

@@ -158,6 +158,8 @@ void AutoRewardsModel::ApplyOfflineReward()
     common.Gold.Add(gold);
     common.Fame.Add(fame);
     common.OfflineSpendTime.SetValue(0);
+    Platform::Log::Info("AutoRewards : " + std::to_string(minutes) + " offline minutes paid " + std::to_string(gold)
+        + " gold and " + std::to_string(fame) + " fame");
     if (DataManager* manager = DataManager::Instance()) {
         manager->SaveData();
     }

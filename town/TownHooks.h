@@ -69,6 +69,9 @@ struct TownHooks {
     // ControllPanel.EditCancel: the town panel leaves its edit mode once a bought decoration found its slot.
     // Default: no panel.
     static inline std::function<void()> EditCancel = [] { };
+    // HeroViewController.MarkLandChanged: the hero views place the dungeon's portal again after the lands moved.
+    // Default: no hero views.
+    static inline std::function<void()> MarkLandChanged = [] { };
     // MonsterViewController.m_bIsBossMonsterNow: a boss is being fought. Default: no dungeon, no boss.
     static inline std::function<bool()> IsBossMonsterNow = [] { return false; };
 };

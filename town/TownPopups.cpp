@@ -1,7 +1,7 @@
 #include "town/TownPopups.h"
 
-#include "engine/Resources.h"
 #include "shell/popup/PopupEnums.h"
+#include "shell/view/WidgetKit.h"
 #include "town/BuildingTouchPopup.h"
 #include "town/MacroBlockPopup.h"
 
@@ -9,14 +9,8 @@ namespace View {
 
 void RegisterTownPopups()
 {
-    const auto registerOnce = [](PopupEnums::PopupType type, Engine::Prefab::Factory factory) {
-        const std::string path = PopupEnums::PopupPath(type);
-        if (Engine::Resources::LoadPrefab(path) == nullptr) {
-            Engine::Resources::RegisterPrefab(path, std::move(factory));
-        }
-    };
-    registerOnce(PopupEnums::PopupType::MacroBlockPopup, &MacroBlockPopup::Build);
-    registerOnce(PopupEnums::PopupType::BuildingTouchPopup, &BuildingTouchPopup::Build);
+    WidgetKit::RegisterOnce(PopupEnums::PopupPath(PopupEnums::PopupType::MacroBlockPopup), &MacroBlockPopup::Build);
+    WidgetKit::RegisterOnce(PopupEnums::PopupPath(PopupEnums::PopupType::BuildingTouchPopup), &BuildingTouchPopup::Build);
 }
 
 } // namespace View

@@ -14,6 +14,7 @@
 #include "framework/view/UIReuseScrollView.h"
 #include "platform/display/DesignSize.h"
 #include "shell/popup/PopupPrefabs.h"
+#include "shell/view/WidgetKit.h"
 #include "shell/sound/SoundManager.h"
 
 namespace View::HeroPopupKit {
@@ -37,10 +38,7 @@ std::string TierRing(int tier)
 
 void RegisterTemplate(PopupEnums::PopupType type, std::function<void(Engine::GameObject&)> build)
 {
-    const std::string path = PopupEnums::PopupPath(type);
-    if (Engine::Resources::LoadPrefab(path) == nullptr) {
-        Engine::Resources::RegisterPrefab(path, std::move(build));
-    }
+    WidgetKit::RegisterOnce(PopupEnums::PopupPath(type), std::move(build));
 }
 
 Engine::GameObject& MakeSheet(Engine::GameObject& root, int width, int height, const std::string& titleKey)
@@ -95,9 +93,7 @@ QMViewController::UIReuseGrid& AddList(Engine::GameObject& parent, const std::st
 
 void RegisterCell(const std::string& cellPath, std::function<void(Engine::GameObject&)> build)
 {
-    if (Engine::Resources::LoadPrefab(cellPath) == nullptr) {
-        Engine::Resources::RegisterPrefab(cellPath, std::move(build));
-    }
+    WidgetKit::RegisterOnce(cellPath, std::move(build));
 }
 
 UI::Sprite& AddSprite(

@@ -1,9 +1,7 @@
 #include "shell/popup/PopupPrefabs.h"
 
-#include "data/view/DynamicFontHelper.h"
 #include "data/view/Translator.h"
-#include "engine/Resources.h"
-#include "engine/Scene.h"
+#include "engine/Transform.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -15,6 +13,7 @@
 #include "framework/view/QMButton.h"
 #include "platform/display/DesignSize.h"
 #include "shell/popup/ConfirmPopup.h"
+#include "shell/popup/PopupBase.h"
 #include "shell/popup/PopupEnums.h"
 #include "shell/popup/TextPopup.h"
 #include "shell/popup/YesOrNoPopup.h"
@@ -29,12 +28,7 @@ constexpr int MessageWidth = 620;
 constexpr float ButtonRow = -118;
 constexpr float ButtonSpread = 150;
 
-void registerOnce(const std::string& path, Engine::Prefab::Factory factory)
-{
-    if (Engine::Resources::LoadPrefab(path) == nullptr) {
-        Engine::Resources::RegisterPrefab(path, std::move(factory));
-    }
-}
+constexpr UI::Colour RibbonShadow{0.36f, 0.08f, 0.05f, 0.9f};
 
 void yesOrNo(Engine::GameObject& root)
 {
@@ -72,17 +66,10 @@ void Register()
 {
     using PopupEnums::PopupPath;
     using PopupEnums::PopupType;
-    registerOnce(PopupPath(PopupType::YesOrNoPopup), yesOrNo);
-    registerOnce(PopupPath(PopupType::YesOrNoTopPopup), yesOrNo);
-    registerOnce(PopupPath(PopupType::ConfirmPopup), confirm);
-    registerOnce(TextPopupPath, text);
-}
-
-Engine::GameObject& Child(Engine::GameObject& parent, const std::string& name)
-{
-    Engine::GameObject& object = parent.GetScene().CreateObject(name);
-    object.GetTransform().SetParent(&parent.GetTransform());
-    return object;
+    WidgetKit::RegisterOnce(PopupPath(PopupType::YesOrNoPopup), yesOrNo);
+    WidgetKit::RegisterOnce(PopupPath(PopupType::YesOrNoTopPopup), yesOrNo);
+    WidgetKit::RegisterOnce(PopupPath(PopupType::ConfirmPopup), confirm);
+    WidgetKit::RegisterOnce(TextPopupPath, text);
 }
 
 Engine::GameObject& MakeFrame(Engine::GameObject& root, int width, int height, const std::string& frameSprite)
@@ -108,16 +95,7 @@ Engine::GameObject& MakeFrame(Engine::GameObject& root, int width, int height, c
 
 UI::Label& AddLabel(Engine::GameObject& parent, const std::string& name, int fontSize, const UI::Colour& colour, int width)
 {
-    Engine::GameObject& object = Child(parent, name);
-    auto& label = object.AddComponent<UI::Label>();
-    label.SetFontName(TitleFont);
-    label.SetFontSize(fontSize);
-    label.SetColour(colour);
-    label.SetOverflow(UI::Label::Overflow::ResizeHeight);
-    label.SetDimensions(width, fontSize);
-    label.SetDepth(3);
-    object.AddComponent<View::DynamicFontHelper>();
-    return label;
+    return WidgetKit::WrappedText(Child(parent, name), "", fontSize, colour, 3, width);
 }
 
 QMViewController::QMButton& AddButton(Engine::GameObject& parent, const std::string& name, const std::string& sprite,
@@ -141,6 +119,21 @@ QMViewController::QMButton& AddButton(Engine::GameObject& parent, const std::str
         caption.Owner().AddComponent<View::Translator>().TextKey = captionKey;
     }
     return button;
+}
+
+void AddRibbonTitle(Engine::GameObject& body, float y, const std::string& key, const std::string& name)
+{
+    Engine::GameObject& ribbon = WidgetKit::Placed(body, "Ribbon", 0, y);
+    WidgetKit::Picture(ribbon, "ui_pref_ribbon", 500, 116, 2);
+    WidgetKit::Text(WidgetKit::Placed(ribbon, name + "Shadow", 0, 4), key, 40, RibbonShadow, 4);
+    WidgetKit::Text(WidgetKit::Placed(ribbon, name, 0, 7), key, 40, CaptionColour, 5);
+}
+
+void AddCloseButton(Engine::GameObject& body, float x, float y, PopupBase& popup, int depth)
+{
+    Engine::GameObject& close = WidgetKit::Placed(body, "CloseButton", x, y);
+    WidgetKit::Picture(close, "ui_popup_close", 96, 96, depth);
+    close.AddComponent<QMViewController::QMButton>().AddOnClick([&popup] { popup.ClosePopup(); });
 }
 
 Engine::GameObject* FindChild(Engine::GameObject& object, const std::string& name)

@@ -5,12 +5,17 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Colour.h"
+#include "shell/view/WidgetKit.h"
 
 namespace UI {
 class Label;
 }
 namespace QMViewController {
 class QMButton;
+}
+
+namespace View {
+class PopupBase;
 }
 
 namespace View {
@@ -27,16 +32,14 @@ constexpr const char* FrameSprite = "ui_popup_frame";
 constexpr const char* ConfirmButtonSprite = "ui_popup_button_green";
 constexpr const char* CancelButtonSprite = "ui_popup_button_red";
 constexpr const char* InfoButtonSprite = "ui_popup_button_blue";
-// The fonts the language helper switches between.
-constexpr const char* TitleFont = "BMDOHYEON_TTF";
+using WidgetKit::TitleFont;
 // Sprites carry a margin for their soft shadows: a frame 20 on each side.
 constexpr int FrameMargin = 40;
 
 // Registers the generic popups' templates that are not registered yet.
 void Register();
 
-// A new child object of `parent`.
-Engine::GameObject& Child(Engine::GameObject& parent, const std::string& name);
+using WidgetKit::Child;
 // The skeleton of a popup template on `root`: its panel, the full-screen "BackgroundPanel" that takes the
 // touches meant for what lies below (shown when the popup is added), and the animated body, returned, with
 // a position, a scale and an alpha tween, holding the parchment frame of `width` x `height`: the generic
@@ -48,6 +51,11 @@ UI::Label& AddLabel(Engine::GameObject& parent, const std::string& name, int fon
 // `literal` is set, the caption itself.
 QMViewController::QMButton& AddButton(Engine::GameObject& parent, const std::string& name, const std::string& sprite,
     float x, float y, const std::string& captionKey, bool literal, std::function<void()> onClick);
+// The red ribbon across the top edge of a sheet at `y`, with the title of `key` on it over a dark drop, so that
+// it reads on the red; the title's object is `name`.
+void AddRibbonTitle(Engine::GameObject& body, float y, const std::string& key, const std::string& name = "Title");
+// The round close button at (x, y) that closes `popup`.
+void AddCloseButton(Engine::GameObject& body, float x, float y, PopupBase& popup, int depth);
 // The first object named `name` below `object`, or the first label of that name on it or below it.
 Engine::GameObject* FindChild(Engine::GameObject& object, const std::string& name);
 UI::Label* FindLabel(Engine::GameObject& object, const std::string& name);

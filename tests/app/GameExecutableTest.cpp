@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -8,6 +9,7 @@
 #include <sys/wait.h>
 #include <utility>
 
+#include "devserver/SntpResponder.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -157,4 +159,29 @@ TEST(GameExecutable, AMinuteFromANewGameWritesASaveThatLoadsAgain)
     EXPECT_TRUE(contains(fromFile.log, "Try To load from SaveFile")) << fromFile.log;
     EXPECT_FALSE(contains(fromFile.log, "Try To load from Journal File")) << fromFile.log;
     EXPECT_FALSE(contains(fromFile.log, "did not load")) << fromFile.log;
+}
+
+// A new player's first visit and return, as tests/scripts plays them. The network time comes from a local time
+// server whose clock runs two hours ahead for the return, as if the player had been away that long.
+TEST(GameExecutable, AFirstPlayAndAReturnLaterPayTheTimeAway)
+{
+    const TestSupport::TempDir dir;
+    const std::string scripts = VK_TEST_SCRIPTS;
+    const auto timeServer = [](const Devserver::SntpResponder& sntp) {
+        return " --set 'time.servers=[\"127.0.0.1:" + std::to_string(sntp.Port()) + "\"]'";
+    };
+    {
+        const Devserver::SntpResponder now(0);
+        const GameRun first
+            = runGame(dir, "--headless --frames 1150 --script '" + scripts + "/first_play.txt'" + timeServer(now));
+        ASSERT_EQ(first.exitCode, 0) << readFile(dir / "stderr.txt");
+        ASSERT_TRUE(contains(first.log, "NTP time sync result :True")) << first.log;
+        EXPECT_FALSE(contains(first.log, "Input script:")) << "every tap finds its button\n" << first.log;
+    }
+    const Devserver::SntpResponder later(0, std::chrono::hours(2));
+    const GameRun back
+        = runGame(dir, "--headless --frames 520 --script '" + scripts + "/come_back.txt'" + timeServer(later));
+    ASSERT_EQ(back.exitCode, 0) << readFile(dir / "stderr.txt");
+    EXPECT_TRUE(contains(back.log, "AutoRewards : 120 offline minutes paid")) << back.log;
+    EXPECT_FALSE(contains(back.log, "Input script:")) << "every tap finds its button\n" << back.log;
 }

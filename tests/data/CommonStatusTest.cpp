@@ -9,6 +9,7 @@
 
 #include "data/CommonHeader.h"
 #include "data/CommonStatus.h"
+#include "data/RecordHooks.h"
 #include "framework/model/QMBinaryStream.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/prefs/MemoryPreferences.h"
@@ -115,6 +116,21 @@ TEST_F(CommonStatusTest, FreshRecordStartsANewGame)
     EXPECT_EQ(record->WorldRaidTicket.Value(), 20);
     EXPECT_EQ(record->TicksPerSecond.Value(), 10'000'000);
     EXPECT_EQ(record->UUID, "unknown");
+}
+
+// Without a tutorial driver a new or reset game starts past the tutorial; a saved game keeps its own state.
+TEST_F(CommonStatusTest, ANewGameStartsInTheTutorialStateItsHookGives)
+{
+    Model::RecordHooks::NewGameTutorialState = [] { return 21; };
+    const auto record = MakeRecord<CommonStatus>();
+    EXPECT_EQ(record->TutorialState(), 21);
+    record->SetTutorialState(7);
+    record->Reset();
+    EXPECT_EQ(record->TutorialState(), 21);
+    MemoryStream image(commonImage(14));
+    ASSERT_TRUE(record->Load(image, 3));
+    EXPECT_EQ(record->TutorialState(), 17);
+    Model::RecordHooks::NewGameTutorialState = nullptr;
 }
 
 TEST_F(CommonStatusTest, OldIdPreferenceMovesIntoTheRecordAndStaysGoneAfterALoad)

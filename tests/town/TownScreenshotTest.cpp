@@ -67,6 +67,7 @@ TEST_F(TownScreenshotTest, ANewTownAndATownOfEightStores)
         roads.getRoad(i).Level.SetValue(std::min(29, (i / 4) * 4 + i % 3));
     }
     Model::CommonStatus::DungeonFloor(0)->SetValue(62);
+    Model::ZadaradeveStatus::Instance().OpenSClassStore();
 
     BuildTown();
     for (const auto& [lane, row, slot] : {std::tuple{0, 0, 0}, {0, 3, 2}, {0, 8, 6}, {0, 1, 9}, {0, 30, 12},

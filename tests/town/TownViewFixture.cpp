@@ -19,6 +19,9 @@
 #include "town/view/BackPlane.h"
 #include "town/view/FrontPlane.h"
 #include "town/view/SkyPlane.h"
+#include "town/panel/PanelHooks.h"
+#include "town/panel/TownPanels.h"
+#include "town/view/TownPanelLinks.h"
 #include "town/view/TownScene.h"
 #include "town/view/TownStrip.h"
 
@@ -34,6 +37,7 @@ void TownViewFixture::SetUp()
     Model::TextManager::Instance().LoadScript(1);
     Model::LocaleManager::ChangeLanguage(Model::SupportedLanguages::English);
     View::PopupPrefabs::Register();
+    View::TownPanelLinks::Install();
     StartNewTown();
 }
 
@@ -50,6 +54,9 @@ void TownViewFixture::TearDown()
         Frames(1);
     }
     TownFixture::TearDown();
+    View::PanelHooks::MakeStoreCellData = nullptr;
+    View::PanelHooks::StoreEntrance = [] { return Engine::Vector3{}; };
+    View::PanelHooks::VillageFrontWidened = [](int) { };
     Model::LocaleManager::Reset();
     Model::TextManager::Reset();
     Platform::Device::SetInstance(nullptr);
@@ -58,15 +65,19 @@ void TownViewFixture::TearDown()
 
 void TownViewFixture::BuildTown()
 {
-    View::TownScene::Build(Engine::SceneManager::GetActiveScene());
+    Engine::Scene& scene = Engine::SceneManager::GetActiveScene();
+    View::TownStrip& strip = View::TownScene::Build(scene);
+    View::TownPanelLinks::Link(View::BuildTownPanels(scene), strip);
     Frames(1);
 }
 
 void TownViewFixture::DestroyTown()
 {
-    if (Engine::GameObject* town = Engine::FindObjectByName("Town")) {
-        town->Destroy();
-        Frames(1);
+    for (const char* name : {"Town", "TownPanels"}) {
+        if (Engine::GameObject* root = Engine::FindObjectByName(name)) {
+            root->Destroy();
+            Frames(1);
+        }
     }
 }
 

@@ -11,8 +11,8 @@ class DecorationPlane;
 
 namespace TownTests {
 
-// A new town with its views built into a loaded scene as the town scene builds them, on the packaged art and
-// texts in English, with stored preferences in memory and the popup templates registered.
+// A new town with its views and panels built into a loaded scene as the town scene builds them, on the packaged
+// art and texts in English, with stored preferences in memory and the popup templates registered.
 class TownViewFixture : public TownFixture {
 protected:
     void SetUp() override;

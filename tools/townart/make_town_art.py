@@ -482,6 +482,28 @@ def gacha_store():
         w, h, group("".join(b)))
 
 
+def sclass_store():
+    w, h = 216, 300
+    b = [lit_rect(22, 118, 172, 168, "#F5F1E6", 6)]
+    b.append(poly([(8, 124), (108, 22), (208, 124)], "#7A3FB8"))
+    b.append(poly([(8, 124), (108, 22), (108, 40), (34, 124)], shade("#7A3FB8", 0.3), sw=0))
+    b.append(path("M8 124 L108 22 L208 124 Z", "none", dark("#7A3FB8")))
+    b.append(rect(14, 118, 188, 14, "#F2C230", 4, "#8A6512"))
+    for x in (34, 166):
+        b.append(lit_rect(x - 8, 132, 16, 152, "#E8D9B0", 4))
+    b.append(rect(84, 196, 48, 90, "#5B3A7A", 12))
+    b.append(f'<circle cx="123" cy="242" r="3.5" fill="#F2C230"/>')
+    b.append(window(52, 150, 26, 34, "#5A3E22") + window(138, 150, 26, 34, "#5A3E22"))
+    # The crown that marks the store of the S-class heroes.
+    b.append(circle(108, 86, 24, "#FFF3C4", "#8A6512"))
+    b.append(poly([(92, 96), (90, 74), (100, 84), (108, 70), (116, 84), (126, 74), (124, 96)], "#F2C230", "#8A6512", 2.5))
+    b.append(rect(92, 94, 32, 7, "#D9A61E", 2, "#8A6512", 2))
+    b.append(f'<circle cx="108" cy="70" r="3" fill="#4FC3F7"/>')
+    b.append(rect(0, 284, 216, 16, "#9A8C7A", 4))
+    svg(f"{TOWN}/sclass_store.svg", "The S-class store: a white hall with a purple roof, gold trim and a gold crown over its door.",
+        w, h, group("".join(b)))
+
+
 def village_end():
     b = [rect(40, 60, 12, 170, "#8A5A2E", 3),
          poly([(52, 70), (150, 70), (168, 88), (150, 106), (52, 106)], "#B07A45"),
@@ -850,6 +872,7 @@ def main():
     village_gate()
     captain_house()
     gacha_store()
+    sclass_store()
     village_end()
     cage()
     decorations()

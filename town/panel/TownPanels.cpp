@@ -3,8 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "data/view/DynamicFontHelper.h"
-#include "data/view/Translator.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
@@ -16,6 +14,7 @@
 #include "framework/view/QMButton.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/PopupPrefabs.h"
+#include "shell/view/WidgetKit.h"
 #include "town/panel/ControllPanel.h"
 #include "town/panel/HeroHappinessIndicator.h"
 #include "town/panel/InGamePanel.h"
@@ -28,6 +27,11 @@ namespace View {
 namespace {
 
 using Side = UI::Anchor::Side;
+using WidgetKit::Anchored;
+using WidgetKit::Child;
+using WidgetKit::Picture;
+using WidgetKit::Placed;
+using WidgetKit::Text;
 
 // Over the town, under every popup.
 constexpr int PanelsRenderOrder = 2900;
@@ -43,61 +47,21 @@ constexpr float SideStep = 98;
 constexpr float TopRowY = -60;
 constexpr float TopStep = 92;
 
-Engine::GameObject& placed(Engine::GameObject& parent, const std::string& name, float x, float y)
-{
-    Engine::GameObject& object = PopupPrefabs::Child(parent, name);
-    object.GetTransform().SetLocalPosition({x, y, 0});
-    return object;
-}
-
-Engine::GameObject& anchored(Engine::GameObject& parent, const std::string& name, Side side, float x, float y)
-{
-    Engine::GameObject& object = PopupPrefabs::Child(parent, name);
-    auto& anchor = object.AddComponent<UI::Anchor>();
-    anchor.SetSide(side);
-    anchor.SetPixelOffset({x, y});
-    return object;
-}
-
-UI::Sprite& picture(Engine::GameObject& object, const std::string& sprite, int width, int height, int depth)
-{
-    auto& image = object.AddComponent<UI::Sprite>();
-    image.SetSpriteName(sprite);
-    image.SetDimensions(width, height);
-    image.SetDepth(depth);
-    return image;
-}
-
-// A label in the language's font; with a key it follows the language.
-UI::Label& text(Engine::GameObject& object, const std::string& key, int size, const UI::Colour& colour, int depth)
-{
-    auto& label = object.AddComponent<UI::Label>();
-    label.SetFontName(PopupPrefabs::TitleFont);
-    label.SetFontSize(size);
-    label.SetColour(colour);
-    label.SetDepth(depth);
-    object.AddComponent<DynamicFontHelper>();
-    if (!key.empty()) {
-        object.AddComponent<Translator>().TextKey = key;
-    }
-    return label;
-}
-
 // Text over a dark copy one unit lower, so it reads over the sky, the stores and the grass alike.
 UI::Label& outlinedText(Engine::GameObject& parent, const std::string& name, float x, float y, const std::string& key,
     int size, const UI::Colour& colour, int depth)
 {
-    text(placed(parent, name + "Shadow", x, y - 2), key, size, Outline, depth);
-    return text(placed(parent, name, x, y), key, size, colour, depth + 1);
+    Text(Placed(parent, name + "Shadow", x, y - 2), key, size, Outline, depth);
+    return Text(Placed(parent, name, x, y), key, size, colour, depth + 1);
 }
 
 // A round wooden button with its icon and a caption under it.
 QMViewController::QMButton& iconButton(Engine::GameObject& parent, const std::string& name, float x, float y,
     const std::string& icon, const std::string& captionKey, std::function<void()> onClick)
 {
-    Engine::GameObject& object = placed(parent, name, x, y);
-    picture(object, "ui_main_button", ButtonSize, ButtonSize, 1);
-    picture(placed(object, "Icon", 0, 4), icon, 64, 64, 2);
+    Engine::GameObject& object = Placed(parent, name, x, y);
+    Picture(object, "ui_main_button", ButtonSize, ButtonSize, 1);
+    Picture(Placed(object, "Icon", 0, 4), icon, 64, 64, 2);
     if (!captionKey.empty()) {
         outlinedText(object, "Caption", 0, -42, captionKey, 18, Cream, 3);
     }
@@ -108,7 +72,7 @@ QMViewController::QMButton& iconButton(Engine::GameObject& parent, const std::st
 
 void wallet(Engine::GameObject& root)
 {
-    Engine::GameObject& object = anchored(root, "ResourcePanel", Side::TopLeft, 0, 0);
+    Engine::GameObject& object = Anchored(root, "ResourcePanel", Side::TopLeft, 0, 0);
     auto& panel = object.AddComponent<ResourcePanel>();
     struct Counter {
         const char* name;
@@ -124,10 +88,10 @@ void wallet(Engine::GameObject& root)
     };
     float x = 112;
     for (const Counter& counter : counters) {
-        Engine::GameObject& plate = placed(object, std::string(counter.name) + "Counter", x, -40);
-        picture(plate, "ui_main_counter", 196, 50, 1);
-        Engine::GameObject& icon = placed(plate, "Icon", -76, 1);
-        picture(icon, counter.icon, 40, 40, 3);
+        Engine::GameObject& plate = Placed(object, std::string(counter.name) + "Counter", x, -40);
+        Picture(plate, "ui_main_counter", 196, 50, 1);
+        Engine::GameObject& icon = Placed(plate, "Icon", -76, 1);
+        Picture(icon, counter.icon, 40, 40, 3);
         if (std::string(counter.name) == "MagicStone") {
             panel.MagicStonIcon = &icon;
         }
@@ -138,18 +102,18 @@ void wallet(Engine::GameObject& root)
         x += 204;
     }
 
-    Engine::GameObject& indicatorObject = placed(object, "DecorationPoint", 44, -106);
+    Engine::GameObject& indicatorObject = Placed(object, "DecorationPoint", 44, -106);
     auto& indicator = indicatorObject.AddComponent<HeroHappinessIndicator>();
     indicator.SetDimensions(300, 40);
     indicator.SetPivot({0, 0.5f});
-    picture(placed(indicatorObject, "Frame", 150, 0), "ui_happy_frame", 312, 44, 1);
-    Engine::GameObject& bar = placed(indicatorObject, "Bar", 0, 0);
-    indicator.progress = &picture(bar, "ui_happy_bar", 294, 28, 2);
+    Picture(Placed(indicatorObject, "Frame", 150, 0), "ui_happy_frame", 312, 44, 1);
+    Engine::GameObject& bar = Placed(indicatorObject, "Bar", 0, 0);
+    indicator.progress = &Picture(bar, "ui_happy_bar", 294, 28, 2);
     indicator.progress->SetPivot({0, 0.5f});
-    indicator.m_Sprite = &picture(placed(indicatorObject, "Icon", 0, 0), HeroHappinessIndicator::HappySprite, 60, 60, 4);
+    indicator.m_Sprite = &Picture(Placed(indicatorObject, "Icon", 0, 0), HeroHappinessIndicator::HappySprite, 60, 60, 4);
     indicator.label = &outlinedText(indicatorObject, "Label", 160, 1, "", 22, White, 4);
-    Engine::GameObject& warning = placed(indicatorObject, "NotEnough", 322, 0);
-    picture(warning, "ui_happy_warning", 300, 40, 1).SetPivot({0, 0.5f});
+    Engine::GameObject& warning = Placed(indicatorObject, "NotEnough", 322, 0);
+    Picture(warning, "ui_happy_warning", 300, 40, 1).SetPivot({0, 0.5f});
     outlinedText(warning, "Label", 150, 0, "TownDecoNotEnough", 20, Warning, 2);
     warning.SetActive(false);
     indicator.NotEnoughLabel = &warning;
@@ -158,11 +122,11 @@ void wallet(Engine::GameObject& root)
 
 void buttons(Engine::GameObject& root, InGamePanel& strip)
 {
-    Engine::GameObject& object = PopupPrefabs::Child(root, "ControllPanel");
+    Engine::GameObject& object = Child(root, "ControllPanel");
     auto& panel = object.AddComponent<ControllPanel>();
 
     // Each side button sits in a holder at its place, so that folding moves it out by the same distance.
-    Engine::GameObject& side = anchored(object, "SideButtons", Side::Left, SideColumnX, 0);
+    Engine::GameObject& side = Anchored(object, "SideButtons", Side::Left, SideColumnX, 0);
     struct SideButton {
         const char* name;
         const char* icon;
@@ -194,17 +158,17 @@ void buttons(Engine::GameObject& root, InGamePanel& strip)
     };
     float y = SideColumnTop;
     for (const SideButton& button : sideButtons) {
-        Engine::GameObject& holder = placed(side, std::string(button.name) + "Place", 0, y);
+        Engine::GameObject& holder = Placed(side, std::string(button.name) + "Place", 0, y);
         QMViewController::QMButton& made = iconButton(holder, button.name, 0, 0, button.icon, button.key, button.onClick);
         *button.field = &made.Owner();
         panel.ControllButtons.push_back(&made.Owner());
         y -= SideStep;
     }
 
-    Engine::GameObject& flip = anchored(object, "FlipButton", Side::BottomLeft, SideColumnX, 56);
-    picture(flip, "ui_main_button_small", 76, 76, 1);
-    Engine::GameObject& arrow = placed(flip, "Arrow", 0, 0);
-    picture(arrow, "ui_icon_flip", 48, 48, 2);
+    Engine::GameObject& flip = Anchored(object, "FlipButton", Side::BottomLeft, SideColumnX, 56);
+    Picture(flip, "ui_main_button_small", 76, 76, 1);
+    Engine::GameObject& arrow = Placed(flip, "Arrow", 0, 0);
+    Picture(arrow, "ui_icon_flip", 48, 48, 2);
     auto& arrowTween = arrow.AddComponent<UI::TweenScale>();
     arrowTween.From = {-1, 1, 1};
     arrowTween.To = {1, 1, 1};
@@ -214,7 +178,7 @@ void buttons(Engine::GameObject& root, InGamePanel& strip)
     flip.AddComponent<QMViewController::QMButton>().AddOnClick([&panel] { panel.FlipButtons(); });
     panel.FlipButton = &flip;
 
-    Engine::GameObject& top = anchored(object, "TopButtons", Side::TopRight, 0, TopRowY);
+    Engine::GameObject& top = Anchored(object, "TopButtons", Side::TopRight, 0, TopRowY);
     struct TopButton {
         const char* name;
         const char* icon;
@@ -244,21 +208,21 @@ void buttons(Engine::GameObject& root, InGamePanel& strip)
     QMViewController::QMButton& mission = iconButton(top, "DailyMissionButton", x, 0, "ui_icon_mission",
         "TownDailyMission", [&panel] { panel.DailyMission(); });
     panel.DailyMissionButton = &mission.Owner();
-    Engine::GameObject& badge = placed(mission.Owner(), "Noti", 34, 34);
-    picture(badge, "ui_main_noti", 32, 32, 4);
+    Engine::GameObject& badge = Placed(mission.Owner(), "Noti", 34, 34);
+    Picture(badge, "ui_main_noti", 32, 32, 4);
     badge.SetActive(false);
     panel.DailyMissionNoti = &badge;
 
-    Engine::GameObject& complete = anchored(object, "CompleteButton", Side::Bottom, 0, 70);
-    picture(complete, PopupPrefabs::ConfirmButtonSprite, 250, 96, 1);
+    Engine::GameObject& complete = Anchored(object, "CompleteButton", Side::Bottom, 0, 70);
+    Picture(complete, PopupPrefabs::ConfirmButtonSprite, 250, 96, 1);
     outlinedText(complete, "Caption", 0, 3, "TownEditComplete", 30, White, 2);
     complete.AddComponent<QMViewController::QMButton>().AddOnClick([&panel] { panel.EditComplete(); });
     complete.SetActive(false);
     panel.CompleteButton = &complete;
 
-    Engine::GameObject& build = anchored(object, "LandBuyButton", Side::BottomRight, -112, 74);
-    picture(build, "ui_main_build", 196, 116, 1);
-    picture(placed(build, "Icon", -54, 6), "ui_icon_build", 68, 68, 2);
+    Engine::GameObject& build = Anchored(object, "LandBuyButton", Side::BottomRight, -112, 74);
+    Picture(build, "ui_main_build", 196, 116, 1);
+    Picture(Placed(build, "Icon", -54, 6), "ui_icon_build", 68, 68, 2);
     outlinedText(build, "Caption", 28, 4, "TownBuild", 30, White, 3);
     panel.LandBuyButton = &build.AddComponent<QMViewController::QMButton>();
     panel.LandBuyButton->AddOnClick([&strip] { strip.btnBuyLand(); });
@@ -267,50 +231,51 @@ void buttons(Engine::GameObject& root, InGamePanel& strip)
 void stripControls(Engine::GameObject& root, InGamePanel& strip)
 {
     Engine::GameObject& object = strip.Owner();
-    Engine::GameObject& front = anchored(object, "ScrollToFrontButton", Side::Bottom, -300, 56);
-    picture(front, "ui_main_button_small", 76, 76, 1);
-    auto& frontArrow = picture(placed(front, "Arrow", 0, 0), "ui_icon_scroll", 44, 44, 2);
+    Engine::GameObject& front = Anchored(object, "ScrollToFrontButton", Side::Bottom, -300, 56);
+    Picture(front, "ui_main_button_small", 76, 76, 1);
+    auto& frontArrow = Picture(Placed(front, "Arrow", 0, 0), "ui_icon_scroll", 44, 44, 2);
     frontArrow.SetFlipX(true);
     strip.ScrollToFrontButton = &front.AddComponent<QMViewController::QMButton>();
     strip.ScrollToFrontButton->AddOnClick([&strip] { strip.ScrollToFront(); });
 
-    Engine::GameObject& end = anchored(object, "ScrollToEndButton", Side::Bottom, 300, 56);
-    picture(end, "ui_main_button_small", 76, 76, 1);
-    picture(placed(end, "Arrow", 0, 0), "ui_icon_scroll", 44, 44, 2);
+    Engine::GameObject& end = Anchored(object, "ScrollToEndButton", Side::Bottom, 300, 56);
+    Picture(end, "ui_main_button_small", 76, 76, 1);
+    Picture(Placed(end, "Arrow", 0, 0), "ui_icon_scroll", 44, 44, 2);
     strip.ScrollToEndButton = &end.AddComponent<QMViewController::QMButton>();
     strip.ScrollToEndButton->AddOnClick([&strip] { strip.ScrollToEnd(); });
 
-    Engine::GameObject& lock = anchored(object, "ScrollLock", Side::BottomRight, -112, 200);
-    picture(lock, "ui_main_button_small", 76, 76, 1);
+    Engine::GameObject& lock = Anchored(object, "ScrollLock", Side::BottomRight, -112, 200);
+    Picture(lock, "ui_main_button_small", 76, 76, 1);
     auto& toggle = lock.AddComponent<ToggleButton>();
-    Engine::GameObject& locked = placed(lock, "On", 0, 2);
-    picture(locked, "ui_icon_lock", 44, 44, 2);
-    Engine::GameObject& unlocked = placed(lock, "Off", 0, 2);
-    picture(unlocked, "ui_icon_unlock", 44, 44, 2);
+    Engine::GameObject& locked = Placed(lock, "On", 0, 2);
+    Picture(locked, "ui_icon_lock", 44, 44, 2);
+    Engine::GameObject& unlocked = Placed(lock, "Off", 0, 2);
+    Picture(unlocked, "ui_icon_unlock", 44, 44, 2);
     toggle.On = &locked;
     toggle.Off = &unlocked;
     toggle.Toggle(false);
     toggle.SetCallback([&strip](bool) { strip.ScrollLock(); });
     lock.AddComponent<QMViewController::QMButton>().AddOnClick([&toggle] { toggle.Touch(); });
-    Engine::GameObject& caption = placed(lock, "ScrollLockLabel", 0, -46);
+    Engine::GameObject& caption = Placed(lock, "ScrollLockLabel", 0, -46);
     outlinedText(caption, "Caption", 0, 0, "TownScrollLock", 18, Cream, 3);
     strip.ScrollLockLabel = &caption;
 
-    Engine::GameObject& hint = anchored(root, "ScrollHint", Side::Right, -70, 0);
-    picture(hint, "ui_main_hint_arrow", 72, 72, 1);
+    Engine::GameObject& hint = Anchored(root, "ScrollHint", Side::Right, -70, 0);
+    Picture(hint, "ui_main_hint_arrow", 72, 72, 1);
     strip.ScrollHint = &hint.AddComponent<IndicateArrow>();
 }
 
 } // namespace
 
-void BuildTownPanels(Engine::Scene& scene)
+InGamePanel& BuildTownPanels(Engine::Scene& scene)
 {
     Engine::GameObject& root = scene.CreateObject("TownPanels");
     root.AddComponent<UI::Panel>().SetRenderOrder(PanelsRenderOrder);
-    auto& strip = PopupPrefabs::Child(root, "InGamePanel").AddComponent<InGamePanel>();
+    auto& strip = Child(root, "InGamePanel").AddComponent<InGamePanel>();
     wallet(root);
     buttons(root, strip);
     stripControls(root, strip);
+    return strip;
 }
 
 } // namespace View

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/PopupPrefabs.h"
+#include "shell/view/WidgetKit.h"
 #include "town/CitizenModel.h"
 
 namespace View {
@@ -33,10 +34,7 @@ void build(Engine::GameObject& root)
 
 void CitizenRescuePopup::RegisterPrefab()
 {
-    const std::string path = PopupEnums::PopupPath(PopupEnums::PopupType::CitizenRescuePopup);
-    if (Engine::Resources::LoadPrefab(path) == nullptr) {
-        Engine::Resources::RegisterPrefab(path, build);
-    }
+    WidgetKit::RegisterOnce(PopupEnums::PopupPath(PopupEnums::PopupType::CitizenRescuePopup), build);
 }
 
 CitizenRescuePopup* CitizenRescuePopup::Open()

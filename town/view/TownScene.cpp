@@ -3,7 +3,6 @@
 #include <string>
 #include <type_traits>
 
-#include "data/view/DynamicFontHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
@@ -21,6 +20,7 @@
 #include "framework/view/UIReuseScrollView.h"
 #include "platform/display/DesignSize.h"
 #include "shell/ResolutionHelper.h"
+#include "shell/view/WidgetKit.h"
 #include "town/TownHooks.h"
 #include "town/view/BackCell.h"
 #include "town/view/BackPlane.h"
@@ -50,36 +50,8 @@ constexpr float Screen = static_cast<float>(Engine::DesignHeight);
 const UI::Colour NameColour = UI::Colour::FromHex("FFF6DE");
 const UI::Colour NameShadow{0.17f, 0.12f, 0.07f, 0.9f};
 
-Engine::GameObject& child(Engine::GameObject& parent, const std::string& name, Engine::Vector3 at = {})
-{
-    Engine::GameObject& object = parent.GetScene().CreateObject(name);
-    object.GetTransform().SetParent(&parent.GetTransform());
-    object.GetTransform().SetLocalPosition(at);
-    return object;
-}
-
-// A picture standing on its object's position, its left edge there unless centred.
-UI::Sprite& picture(Engine::GameObject& object, const std::string& atlas, const std::string& sprite, int depth,
-    Engine::Vector2 pivot = {0, 0})
-{
-    auto& image = object.AddComponent<UI::Sprite>();
-    image.SetAtlas(atlas);
-    image.SetSpriteName(sprite);
-    image.MakePixelPerfect();
-    image.SetPivot(pivot);
-    image.SetDepth(depth);
-    return image;
-}
-
-UI::Label& label(Engine::GameObject& object, int size, const UI::Colour& colour, int depth)
-{
-    auto& text = object.AddComponent<UI::Label>();
-    text.SetFontSize(size);
-    text.SetColour(colour);
-    text.SetDepth(depth);
-    object.AddComponent<DynamicFontHelper>();
-    return text;
-}
+using WidgetKit::Child;
+using WidgetKit::RegisterOnce;
 
 // A tappable area over its object's widget that also drags the town.
 template <class ButtonType> ButtonType& tapArea(Engine::GameObject& object, UI::Widget& widget)
@@ -99,61 +71,61 @@ void storeCell(Engine::GameObject& root)
     auto& cell = root.AddComponent<StoreCell>();
     tapArea<UI::Button>(root, widget).AddOnClick([&cell] { cell.btnClickBackground(); });
 
-    Engine::GameObject& region = child(root, "StoreRegion");
+    Engine::GameObject& region = Child(root, "StoreRegion");
     cell.m_storeRegion = &region.AddComponent<UI::Widget>();
     cell.m_storeRegion->SetPivot({0, 0});
     cell.m_storeRegion->SetDimensions(ResolutionHelper::StoreWidth, 250);
-    Engine::GameObject& ground = child(region, "BottomPadding");
-    cell.m_bottomPadding = &picture(ground, TownArt::Atlas, "store_ground", TownArt::StoreGroundDepth, {0, 1});
+    Engine::GameObject& ground = Child(region, "BottomPadding");
+    cell.m_bottomPadding = &WidgetKit::PixelPicture(ground, TownArt::Atlas, "store_ground", TownArt::StoreGroundDepth, {0, 1});
 
-    Engine::GameObject& image = child(region, "StoreImage");
+    Engine::GameObject& image = Child(region, "StoreImage");
     auto& store = image.AddComponent<StoreImage>();
     cell.m_storeImage = &store;
     Engine::GameObject& building
-        = child(image, "Store", {static_cast<float>(ResolutionHelper::StoreWidth) / 2, 0, 0});
-    store.Store = &picture(building, TownArt::Atlas, "house1-1", TownArt::StoreDepth, {0.5f, 0});
+        = Child(image, "Store", {static_cast<float>(ResolutionHelper::StoreWidth) / 2, 0, 0});
+    store.Store = &WidgetKit::PixelPicture(building, TownArt::Atlas, "house1-1", TownArt::StoreDepth, {0.5f, 0});
     tapArea<UI::Button>(building, *store.Store).AddOnClick([&cell] { cell.btnClick(); });
-    Engine::GameObject& front = child(image, "Shopfront", {static_cast<float>(ResolutionHelper::StoreWidth) / 2, 4, 0});
-    store.Shopfront = &picture(front, TownArt::Atlas, "warrior_store", TownArt::StoreDepth + 1, {0.5f, 0});
-    Engine::GameObject& sign = child(image, "Sign");
-    store.Sign = &picture(sign, TownArt::Atlas, "sign00", TownArt::StoreDepth + 2, {0.5f, 0.5f});
+    Engine::GameObject& front = Child(image, "Shopfront", {static_cast<float>(ResolutionHelper::StoreWidth) / 2, 4, 0});
+    store.Shopfront = &WidgetKit::PixelPicture(front, TownArt::Atlas, "warrior_store", TownArt::StoreDepth + 1, {0.5f, 0});
+    Engine::GameObject& sign = Child(image, "Sign");
+    store.Sign = &WidgetKit::PixelPicture(sign, TownArt::Atlas, "sign00", TownArt::StoreDepth + 2, {0.5f, 0.5f});
 
-    cell.m_entrance = &child(region, "Entrance", {static_cast<float>(ResolutionHelper::StoreWidth) / 2, 0, 0});
+    cell.m_entrance = &Child(region, "Entrance", {TownScene::StoreEntranceX, 0, 0});
 
-    Engine::GameObject& plate = child(region, "NamePlate", {static_cast<float>(ResolutionHelper::StoreWidth) / 2, -12, 0});
-    picture(plate, UI::AtlasLibrary::DefaultAtlas, "ui_store_nameplate", TownArt::MarkDepth, {0.5f, 0.5f});
-    Engine::GameObject& name = child(plate, "Name", {0, 1, 0});
-    cell.m_lblStoreName = &label(name, 20, NameColour, TownArt::MarkDepth + 1);
+    Engine::GameObject& plate = Child(region, "NamePlate", {static_cast<float>(ResolutionHelper::StoreWidth) / 2, -12, 0});
+    WidgetKit::PixelPicture(plate, UI::AtlasLibrary::DefaultAtlas, "ui_store_nameplate", TownArt::MarkDepth, {0.5f, 0.5f});
+    Engine::GameObject& name = Child(plate, "Name", {0, 1, 0});
+    cell.m_lblStoreName = &WidgetKit::PlainText(name, 20, NameColour, TownArt::MarkDepth + 1);
 
     const float middle = static_cast<float>(ResolutionHelper::StoreWidth) / 2;
-    cell.SwitchMarker = &child(region, "SwitchMarker", {middle, 120, 0});
-    picture(*cell.SwitchMarker, UI::AtlasLibrary::DefaultAtlas, "ui_store_switch", TownArt::MarkDepth, {0.5f, 0.5f});
+    cell.SwitchMarker = &Child(region, "SwitchMarker", {middle, 120, 0});
+    WidgetKit::PixelPicture(*cell.SwitchMarker, UI::AtlasLibrary::DefaultAtlas, "ui_store_switch", TownArt::MarkDepth, {0.5f, 0.5f});
     cell.SwitchMarker->SetActive(false);
-    cell.PieceFull = &child(region, "PieceFull", {middle + 62, 196, 0});
-    picture(*cell.PieceFull, UI::AtlasLibrary::DefaultAtlas, "ui_piece_full", TownArt::MarkDepth, {0.5f, 0.5f});
+    cell.PieceFull = &Child(region, "PieceFull", {middle + 62, 196, 0});
+    WidgetKit::PixelPicture(*cell.PieceFull, UI::AtlasLibrary::DefaultAtlas, "ui_piece_full", TownArt::MarkDepth, {0.5f, 0.5f});
     cell.PieceFull->SetActive(false);
 
-    Engine::GameObject& timerObject = child(region, "ConstructionTimer", {middle - 56, 60, 0});
+    Engine::GameObject& timerObject = Child(region, "ConstructionTimer", {middle - 56, 60, 0});
     auto& timer = timerObject.AddComponent<Timer>();
-    Engine::GameObject& dial = child(timerObject, "Progress");
-    timer.Progress = &picture(dial, UI::AtlasLibrary::DefaultAtlas, "ui_timer_dial", TownArt::MarkDepth, {0.5f, 0.5f});
+    Engine::GameObject& dial = Child(timerObject, "Progress");
+    timer.Progress = &WidgetKit::PixelPicture(dial, UI::AtlasLibrary::DefaultAtlas, "ui_timer_dial", TownArt::MarkDepth, {0.5f, 0.5f});
     timer.Progress->SetFill(UI::Sprite::FillDirection::Radial360);
-    Engine::GameObject& needle = child(timerObject, "Nidle");
-    timer.Nidle = &picture(needle, UI::AtlasLibrary::DefaultAtlas, "ui_timer_needle", TownArt::MarkDepth + 1, {0, 0.5f});
-    Engine::GameObject& time = child(timerObject, "Label", {0, -44, 0});
-    picture(time, UI::AtlasLibrary::DefaultAtlas, "ui_store_nameplate", TownArt::MarkDepth + 1, {0.5f, 0.5f})
+    Engine::GameObject& needle = Child(timerObject, "Nidle");
+    timer.Nidle = &WidgetKit::PixelPicture(needle, UI::AtlasLibrary::DefaultAtlas, "ui_timer_needle", TownArt::MarkDepth + 1, {0, 0.5f});
+    Engine::GameObject& time = Child(timerObject, "Label", {0, -44, 0});
+    WidgetKit::PixelPicture(time, UI::AtlasLibrary::DefaultAtlas, "ui_store_nameplate", TownArt::MarkDepth + 1, {0.5f, 0.5f})
         .SetDimensions(78, 28);
-    Engine::GameObject& timeText = child(time, "Text", {0, 1, 0});
-    timer.Label = &label(timeText, 20, NameColour, TownArt::MarkDepth + 2);
+    Engine::GameObject& timeText = Child(time, "Text", {0, 1, 0});
+    timer.Label = &WidgetKit::PlainText(timeText, 20, NameColour, TownArt::MarkDepth + 2);
     timerObject.SetActive(false);
     cell.ConstructionTimer = &timer;
 
-    cell.CompleteButton = &child(region, "CompleteButton", {middle + 40, 120, 0});
-    UI::Sprite& gem = picture(*cell.CompleteButton, UI::AtlasLibrary::DefaultAtlas, "ui_complete_button",
+    cell.CompleteButton = &Child(region, "CompleteButton", {middle + 40, 120, 0});
+    UI::Sprite& gem = WidgetKit::PixelPicture(*cell.CompleteButton, UI::AtlasLibrary::DefaultAtlas, "ui_complete_button",
         TownArt::MarkDepth, {0.5f, 0.5f});
     tapArea<QMViewController::QMButton>(*cell.CompleteButton, gem).AddOnClick([&cell] { cell.CompleteConstruction(); });
-    Engine::GameObject& price = child(*cell.CompleteButton, "CompletePrice", {12, 0, 0});
-    cell.CompletePrice = &label(price, 22, UI::Colour::White(), TownArt::MarkDepth + 1);
+    Engine::GameObject& price = Child(*cell.CompleteButton, "CompletePrice", {12, 0, 0});
+    cell.CompletePrice = &WidgetKit::PlainText(price, 22, UI::Colour::White(), TownArt::MarkDepth + 1);
     cell.CompleteButton->SetActive(false);
 }
 
@@ -169,22 +141,22 @@ template <class Cell> void decorationCell(Engine::GameObject& root, bool hangs)
     const int depth = std::is_same_v<Cell, FrontCell> ? TownArt::FrontDecoDepth
         : std::is_same_v<Cell, BackCell>              ? TownArt::BackDecoDepth
                                                       : TownArt::SkyDecoDepth;
-    Engine::GameObject& image = child(root, "Image");
+    Engine::GameObject& image = Child(root, "Image");
     // Named when the cell draws an item.
     cell.Image = &image.AddComponent<UI::Sprite>();
     cell.Image->SetAtlas(TownArt::Atlas);
     cell.Image->SetPivot(hangs ? Engine::Vector2{0, 1} : Engine::Vector2{0, 0});
     cell.Image->SetDepth(depth);
     image.SetActive(false);
-    cell.SwitchMarker = &child(root, "SwitchMarker", {0, hangs ? -4.0f : 4.0f, 0});
-    picture(*cell.SwitchMarker, UI::AtlasLibrary::DefaultAtlas, "ui_deco_slot", TownArt::MarkDepth,
+    cell.SwitchMarker = &Child(root, "SwitchMarker", {0, hangs ? -4.0f : 4.0f, 0});
+    WidgetKit::PixelPicture(*cell.SwitchMarker, UI::AtlasLibrary::DefaultAtlas, "ui_deco_slot", TownArt::MarkDepth,
         hangs ? Engine::Vector2{0, 1} : Engine::Vector2{0, 0});
     cell.SwitchMarker->SetActive(false);
-    cell.Arrow = &child(root, "Arrow", {30, hangs ? 10.0f : 90.0f, 0});
-    picture(*cell.Arrow, UI::AtlasLibrary::DefaultAtlas, "ui_deco_arrow", TownArt::MarkDepth + 1, {0.5f, 0});
+    cell.Arrow = &Child(root, "Arrow", {30, hangs ? 10.0f : 90.0f, 0});
+    WidgetKit::PixelPicture(*cell.Arrow, UI::AtlasLibrary::DefaultAtlas, "ui_deco_arrow", TownArt::MarkDepth + 1, {0.5f, 0});
     cell.Arrow->SetActive(false);
-    cell.DestoryButton = &child(root, "DestoryButton");
-    UI::Sprite& sell = picture(*cell.DestoryButton, UI::AtlasLibrary::DefaultAtlas, "ui_deco_sell", TownArt::MarkDepth + 2,
+    cell.DestoryButton = &Child(root, "DestoryButton");
+    UI::Sprite& sell = WidgetKit::PixelPicture(*cell.DestoryButton, UI::AtlasLibrary::DefaultAtlas, "ui_deco_sell", TownArt::MarkDepth + 2,
         {0.5f, 0.5f});
     tapArea<QMViewController::QMButton>(*cell.DestoryButton, sell).AddOnClick([&cell] { cell.DestroyButton(); });
     cell.DestoryButton->SetActive(false);
@@ -195,25 +167,18 @@ void roadCell(Engine::GameObject& root)
     auto& widget = root.AddComponent<UI::Widget>();
     widget.SetPivot({0, 1});
     auto& cell = root.AddComponent<RoadCell>();
-    Engine::GameObject& region = child(root, "RoadRegion", {0, -Screen, 0});
+    Engine::GameObject& region = Child(root, "RoadRegion", {0, -Screen, 0});
     cell.RoadRegion = &region.AddComponent<UI::Widget>();
     cell.RoadRegion->SetPivot({0, 0});
-    cell.RoadImage = &picture(child(region, "RoadImage"), TownArt::Atlas, "road_1", TownArt::RoadDepth);
-    cell.UpgradeButton = &child(root, "UpgradeButton");
-    UI::Sprite& button = picture(*cell.UpgradeButton, UI::AtlasLibrary::DefaultAtlas, "ui_road_upgrade", TownArt::MarkDepth,
+    cell.RoadImage = &WidgetKit::PixelPicture(Child(region, "RoadImage"), TownArt::Atlas, "road_1", TownArt::RoadDepth);
+    cell.UpgradeButton = &Child(root, "UpgradeButton");
+    UI::Sprite& button = WidgetKit::PixelPicture(*cell.UpgradeButton, UI::AtlasLibrary::DefaultAtlas, "ui_road_upgrade", TownArt::MarkDepth,
         {0.5f, 0.5f});
     tapArea<QMViewController::QMButton>(*cell.UpgradeButton, button).AddOnClick([&cell] { cell.TouchUpgradeButton(); });
-    Engine::GameObject& level = child(*cell.UpgradeButton, "Level", {0, -26, 0});
-    cell.label = &label(level, 16, UI::Colour::White(), TownArt::MarkDepth + 1);
+    Engine::GameObject& level = Child(*cell.UpgradeButton, "Level", {0, -26, 0});
+    cell.label = &WidgetKit::PlainText(level, 16, UI::Colour::White(), TownArt::MarkDepth + 1);
     cell.UpgradeButton->SetActive(false);
     level.SetActive(false);
-}
-
-void registerOnce(const std::string& path, Engine::Prefab::Factory factory)
-{
-    if (Engine::Resources::LoadPrefab(path) == nullptr) {
-        Engine::Resources::RegisterPrefab(path, std::move(factory));
-    }
 }
 
 constexpr const char* StoreCellPath = "Prefab/Town/StoreCell";
@@ -224,11 +189,11 @@ constexpr const char* RoadCellPath = "Prefab/Town/RoadCell";
 
 void registerPrefabs()
 {
-    registerOnce(StoreCellPath, storeCell);
-    registerOnce(FrontCellPath, [](Engine::GameObject& root) { decorationCell<FrontCell>(root, false); });
-    registerOnce(BackCellPath, [](Engine::GameObject& root) { decorationCell<BackCell>(root, false); });
-    registerOnce(SkyCellPath, [](Engine::GameObject& root) { decorationCell<SkyCell>(root, true); });
-    registerOnce(RoadCellPath, roadCell);
+    RegisterOnce(StoreCellPath, storeCell);
+    RegisterOnce(FrontCellPath, [](Engine::GameObject& root) { decorationCell<FrontCell>(root, false); });
+    RegisterOnce(BackCellPath, [](Engine::GameObject& root) { decorationCell<BackCell>(root, false); });
+    RegisterOnce(SkyCellPath, [](Engine::GameObject& root) { decorationCell<SkyCell>(root, true); });
+    RegisterOnce(RoadCellPath, roadCell);
     RoadUpgradePopup::RegisterPrefab();
     CitizenRescuePopup::RegisterPrefab();
     Citizen::RegisterPrefab();
@@ -238,11 +203,11 @@ template <class Plane>
 void decorationPlane(Engine::GameObject& scroll, QMViewController::FlexGrid& grid, const char* name, const char* cellPath,
     float y, int slotHeight)
 {
-    Engine::GameObject& object = child(scroll, name, {0, y, 0});
+    Engine::GameObject& object = Child(scroll, name, {0, y, 0});
     object.SetActive(false);
     object.AddComponent<UI::Widget>().SetPivot({0, 0});
     auto& plane = object.AddComponent<Plane>();
-    Engine::GameObject& guide = child(object, "CellGuideLine");
+    Engine::GameObject& guide = Child(object, "CellGuideLine");
     auto& line = guide.AddComponent<UI::Widget>();
     line.SetDimensions(ResolutionHelper::StoreWidth, slotHeight);
     plane.CellGuideLine = &line;
@@ -253,42 +218,49 @@ void decorationPlane(Engine::GameObject& scroll, QMViewController::FlexGrid& gri
     object.SetActive(true);
 }
 
-// The space before the first store: the village gate, the captain's house and the gacha store.
-void villageFront(Engine::GameObject& header)
+// The space before the first store: the village gate, the captain's house, the gacha store and, hidden until
+// the town panel opens it, the S-class store, which is returned.
+UI::Widget& villageFront(Engine::GameObject& header)
 {
     const float foot = ResolutionHelper::StorePositionY();
-    Engine::GameObject& gate = child(header, "VillageGate", {0, foot, 0});
-    picture(gate, TownArt::Atlas, "village_gate", TownArt::StoreDepth);
-    Engine::GameObject& house = child(header, "CaptainHouse", {ResolutionHelper::VillageEntrySpace, foot, 0});
-    UI::Sprite& housePicture = picture(house, TownArt::Atlas, "captain_house", TownArt::StoreDepth);
+    Engine::GameObject& gate = Child(header, "VillageGate", {0, foot, 0});
+    WidgetKit::PixelPicture(gate, TownArt::Atlas, "village_gate", TownArt::StoreDepth);
+    Engine::GameObject& house = Child(header, "CaptainHouse", {ResolutionHelper::VillageEntrySpace, foot, 0});
+    UI::Sprite& housePicture = WidgetKit::PixelPicture(house, TownArt::Atlas, "captain_house", TownArt::StoreDepth);
     tapArea<QMViewController::QMButton>(house, housePicture).AddOnClick([] { Model::TownHooks::ShowSuperHeroUpgradePanel(); });
-    Engine::GameObject& gacha = child(
+    Engine::GameObject& gacha = Child(
         header, "GachaStore", {ResolutionHelper::VillageEntrySpace + ResolutionHelper::SuperHeroHouseWidth, foot, 0});
-    UI::Sprite& gachaPicture = picture(gacha, TownArt::Atlas, "gacha_store", TownArt::StoreDepth);
+    UI::Sprite& gachaPicture = WidgetKit::PixelPicture(gacha, TownArt::Atlas, "gacha_store", TownArt::StoreDepth);
     tapArea<QMViewController::QMButton>(gacha, gachaPicture).AddOnClick([] { Model::TownHooks::OpenGachaShop(); });
+    Engine::GameObject& sclass = Child(header, "SClassStore",
+        {ResolutionHelper::VillageEntrySpace + ResolutionHelper::SuperHeroHouseWidth + ResolutionHelper::GotchaStoreWIdth,
+            foot, 0});
+    UI::Sprite& sclassPicture = WidgetKit::PixelPicture(sclass, TownArt::Atlas, "sclass_store", TownArt::StoreDepth);
+    sclass.SetActive(false);
+    return sclassPicture;
 }
 
 void entranceView(Engine::GameObject& scroll)
 {
-    Engine::GameObject& object = child(scroll, "Decoration");
+    Engine::GameObject& object = Child(scroll, "Decoration");
     object.SetActive(false);
     object.AddComponent<UI::Widget>().SetPivot({0, 0});
     auto& view = object.AddComponent<VillageEntranceView>();
-    view.Bottom = &picture(child(object, "Bottom"), TownArt::Atlas, "town_edge_bottom", TownArt::RoadDepth + 2);
-    view.Road = &picture(child(object, "Road"), TownArt::Atlas, "road_1", TownArt::RoadDepth - 1);
-    view.Top = &picture(child(object, "Top"), TownArt::Atlas, "town_edge_top", TownArt::RoadDepth + 1);
-    view.RoadLast = &picture(child(object, "RoadLast"), TownArt::Atlas, "road_1", TownArt::RoadDepth - 1);
-    view.LastTopDeco = &child(object, "LastTopDeco", {0, static_cast<float>(ResolutionHelper::RoadHeight()) + 10, 0});
+    view.Bottom = &WidgetKit::PixelPicture(Child(object, "Bottom"), TownArt::Atlas, "town_edge_bottom", TownArt::RoadDepth + 2);
+    view.Road = &WidgetKit::PixelPicture(Child(object, "Road"), TownArt::Atlas, "road_1", TownArt::RoadDepth - 1);
+    view.Top = &WidgetKit::PixelPicture(Child(object, "Top"), TownArt::Atlas, "town_edge_top", TownArt::RoadDepth + 1);
+    view.RoadLast = &WidgetKit::PixelPicture(Child(object, "RoadLast"), TownArt::Atlas, "road_1", TownArt::RoadDepth - 1);
+    view.LastTopDeco = &Child(object, "LastTopDeco", {0, static_cast<float>(ResolutionHelper::RoadHeight()) + 10, 0});
     // Right-aligned on the strip's end, so they close the village inside the scrolled area.
-    picture(*view.LastTopDeco, TownArt::Atlas, "village_end_top", TownArt::StoreDepth, {1, 0});
-    view.LastBottomDeco = &child(object, "LastBottomDeco", {0, 6, 0});
-    picture(*view.LastBottomDeco, TownArt::Atlas, "village_end_bottom", TownArt::FrontDecoDepth, {1, 0});
+    WidgetKit::PixelPicture(*view.LastTopDeco, TownArt::Atlas, "village_end_top", TownArt::StoreDepth, {1, 0});
+    view.LastBottomDeco = &Child(object, "LastBottomDeco", {0, 6, 0});
+    WidgetKit::PixelPicture(*view.LastBottomDeco, TownArt::Atlas, "village_end_bottom", TownArt::FrontDecoDepth, {1, 0});
     object.SetActive(true);
 }
 
 void background(Engine::GameObject& scroll, QMViewController::UIReuseScrollView& view)
 {
-    Engine::GameObject& object = child(scroll, "BackgroundController");
+    Engine::GameObject& object = Child(scroll, "BackgroundController");
     object.SetActive(false);
     auto& controller = object.AddComponent<BackgroundController>();
     controller.ScrollView = &view;
@@ -306,23 +278,27 @@ void background(Engine::GameObject& scroll, QMViewController::UIReuseScrollView&
 // The strip lies under the town panels (2900) and the popups (3501 and up).
 constexpr int TownRenderOrder = 2000;
 
-void TownScene::Build(Engine::Scene& scene)
+TownStrip& TownScene::Build(Engine::Scene& scene)
 {
     registerPrefabs();
+    // A new town's front holds only its own buildings; the town panel adds the width of any other it opens.
+    ResolutionHelper::AdditionalVillageEntrySpace = 0;
     Engine::GameObject& town = scene.CreateObject("Town");
+    // Everything of the town, its drag area too, lies under the panels and popups, also for touches.
+    town.AddComponent<UI::Panel>().SetRenderOrder(TownRenderOrder);
     // The strip counts from the window's top left corner, x to the right and y up.
     Engine::GameObject& anchor
-        = child(town, "TownAnchor", {-static_cast<float>(Engine::DesignWidth) / 2, Screen / 2, 0});
+        = Child(town, "TownAnchor", {-static_cast<float>(Engine::DesignWidth) / 2, Screen / 2, 0});
     const Engine::Vector2 window{static_cast<float>(Engine::DesignWidth), Screen};
 
-    Engine::GameObject& heroView = child(anchor, "HeroViewController");
+    Engine::GameObject& heroView = Child(anchor, "HeroViewController");
     heroView.SetActive(false);
-    Engine::GameObject& dragArea = child(heroView, "DragArea");
+    Engine::GameObject& dragArea = Child(heroView, "DragArea");
     auto& dragCollider = dragArea.AddComponent<UI::BoxCollider>();
     dragCollider.SetSize(window);
     dragCollider.SetCenter({window.x / 2, -window.y / 2});
 
-    Engine::GameObject& scroll = child(heroView, "ScrollView");
+    Engine::GameObject& scroll = Child(heroView, "ScrollView");
     auto& panel = scroll.AddComponent<UI::Panel>();
     panel.SetRenderOrder(TownRenderOrder);
     panel.SetClipping({window.x / 2, -window.y / 2}, window);
@@ -334,7 +310,7 @@ void TownScene::Build(Engine::Scene& scene)
 
     background(scroll, view);
 
-    Engine::GameObject& gridObject = child(scroll, "StoreGrid");
+    Engine::GameObject& gridObject = Child(scroll, "StoreGrid");
     gridObject.SetActive(false);
     auto& grid = gridObject.AddComponent<QMViewController::UIReuseGrid>();
     grid.m_ReuseScrollView = &view;
@@ -342,40 +318,42 @@ void TownScene::Build(Engine::Scene& scene)
     grid.m_cellWidth = ResolutionHelper::StoreWidth;
     grid.m_cellHeight = static_cast<int>(window.y);
     grid.m_InitCreateData = true;
-    Engine::GameObject& header = child(gridObject, "VillageFront");
+    Engine::GameObject& header = Child(gridObject, "VillageFront");
     auto& headerWidget = header.AddComponent<UI::Widget>();
     headerWidget.SetPivot({0, 1});
     headerWidget.SetWidth(ResolutionHelper::StoreStartPositionX());
     grid.m_header = &header;
-    Engine::GameObject& footer = child(gridObject, "VillageEnd");
+    Engine::GameObject& footer = Child(gridObject, "VillageEnd");
     auto& footerWidget = footer.AddComponent<UI::Widget>();
     footerWidget.SetPivot({0, 1});
     footerWidget.SetWidth(ResolutionHelper::VillageLastSpace);
     grid.m_footer = &footer;
-    villageFront(header);
+    UI::Widget& sclassStore = villageFront(header);
 
     auto& strip = heroView.AddComponent<TownStrip>();
     strip.ScrollView = &view;
     strip.Grid = &grid;
+    strip.SClassStore = &sclassStore;
 
-    Engine::GameObject& roads = child(scroll, "RoadViewController");
+    Engine::GameObject& roads = Child(scroll, "RoadViewController");
     roads.SetActive(false);
     auto& roadView = roads.AddComponent<RoadViewController>();
     roadView.CellTemplate = Engine::Resources::LoadPrefab(RoadCellPath);
     roadView.ScrollView = &scroll;
-    roadView.RoadPadding = &child(roads, "RoadPadding").AddComponent<UI::Widget>();
+    roadView.RoadPadding = &Child(roads, "RoadPadding").AddComponent<UI::Widget>();
 
     decorationPlane<SkyPlane>(scroll, flexGrid, "SkyPlane", SkyCellPath, -20, 140);
     decorationPlane<BackPlane>(scroll, flexGrid, "BackPlane", BackCellPath, 0, 160);
     decorationPlane<FrontPlane>(scroll, flexGrid, "FrontPlane", FrontCellPath, 0, ResolutionHelper::FrontDecoWidth);
     entranceView(scroll);
 
-    child(town, "DecorationViewController").AddComponent<DecorationViewController>();
-    child(town, "WalkersMessages").AddComponent<WalkersMessages>();
+    Child(town, "DecorationViewController").AddComponent<DecorationViewController>();
+    Child(town, "WalkersMessages").AddComponent<WalkersMessages>();
 
     gridObject.SetActive(true);
     roads.SetActive(true);
     heroView.SetActive(true);
+    return strip;
 }
 
 } // namespace View

@@ -7,13 +7,11 @@
 #include "framework/view/UIReuseScrollView.h"
 #include "platform/random/Random.h"
 #include "shell/ResolutionHelper.h"
-#include "data/LandStatus.h"
 #include "town/CitizenModel.h"
 #include "town/LandStoreModel.h"
 #include "town/TownHooks.h"
 #include "town/view/Citizen.h"
 #include "town/view/StoreCell.h"
-#include "town/view/StoreCellData.h"
 
 namespace View {
 namespace {
@@ -41,14 +39,9 @@ void TownStrip::Awake()
 
 void TownStrip::Start()
 {
-    const int lands = Model::LandStatus::Instance().Count();
-    for (int i = 0; i < lands; ++i) {
-        Grid->AddItem(std::make_shared<StoreCellData>(), false);
-    }
-    Grid->UpdateAllCellBound();
-    Model::LandStoreModel& model = Model::LandStoreModel::Instance();
-    model.registBuyLandStakeHolder({this, "BuyLandListner", [this] { BuyLandListner(); }});
-    model.registBuyStoreStakeHolder({this, "UpdateAllStoreCells", [this] { UpdateAllStoreCells(); }});
+    // A loaded game does not recompute its build score; without it the growth rate stays 0 and no store could
+    // ever be built again.
+    Model::LandStoreModel::Instance().CalculateBuildScore();
     Model::TownHooks::UpdateAllStoreCells = [] {
         if (TownStrip* strip = Instance()) {
             strip->UpdateAllStoreCells();
@@ -60,16 +53,8 @@ void TownStrip::Start()
     Model::CitizenModel::Instance().SetCitizenInVillage();
 }
 
-void TownStrip::BuyLandListner()
-{
-    Grid->AddItem(std::make_shared<StoreCellData>(), true);
-}
-
 void TownStrip::OnDestroy()
 {
-    Model::LandStoreModel& model = Model::LandStoreModel::Instance();
-    model.registBuyLandStakeHolder({this, "BuyLandListner", [] { }});
-    model.registBuyStoreStakeHolder({this, "UpdateAllStoreCells", [] { }});
     Model::TownHooks::UpdateAllStoreCells = [] { };
     Model::TownHooks::PlaceCitizen = [](int) { };
     Model::TownHooks::KidnapCitizen = [](int) { };

@@ -6,16 +6,22 @@ namespace QMViewController {
 class UIReuseGrid;
 class UIReuseScrollView;
 } // namespace QMViewController
+namespace UI {
+class Widget;
+}
 
 namespace View {
 
-// The town's part of the hero view: the horizontal scroll view the whole strip moves in and the recycling grid
-// of its store cells. The citizens walk under its scroll view, the decoration and road views hide the stores
+// The town's part of the hero view: the horizontal scroll view the whole strip moves in, the recycling grid
+// of its store cells (which the town panel fills, one cell per land) and the S-class store's building at the
+// village front. The citizens walk under its scroll view, the decoration and road views hide the stores
 // through it, and the models rebind the store cells through it. One per town scene.
 class TownStrip : public Engine::Component {
 public:
     QMViewController::UIReuseScrollView* ScrollView = nullptr;
     QMViewController::UIReuseGrid* Grid = nullptr;
+    // Hidden until the town panel opens the S-class store.
+    UI::Widget* SClassStore = nullptr;
 
     // The strip of the loaded town, or none.
     static TownStrip* Instance();
@@ -27,13 +33,9 @@ public:
     // The y of a random point of the walkers' band on the road, in the scroll view's space.
     static float heroGenSpotY();
 
-    // The land-bought notice: one more store cell at the strip's end.
-    void BuyLandListner();
-
 protected:
     void Awake() override;
-    // One store cell per land, the purchase notices, the models' calls into the strip, and the rescued
-    // citizens out walking.
+    // The town's build score, the models' calls into the strip, and the rescued citizens out walking.
     void Start() override;
     void OnDestroy() override;
 };

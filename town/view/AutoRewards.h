@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace Engine {
+class GameObject;
+class Scene;
+} // namespace Engine
+
+namespace View {
+
+// The town's two reward buttons: the earnings while the game was away, shown while offline minutes wait to be
+// paid, and the rewards the game server holds, shown while it says some wait. Each follows the rewards model
+// every frame and hands its press to it.
+class AutoRewards : public Engine::Component {
+public:
+    Engine::GameObject* AutoRewardButton = nullptr;
+    Engine::GameObject* OfflineRewardButton = nullptr;
+
+    // Builds the buttons over the town, under every popup.
+    static void Build(Engine::Scene& scene);
+
+    void GetRewards();
+    void ApplyOfflineReward();
+
+protected:
+    void Start() override { LateUpdate(); }
+    void LateUpdate() override;
+};
+
+} // namespace View
