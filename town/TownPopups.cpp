@@ -4,6 +4,7 @@
 #include "shell/popup/PopupEnums.h"
 #include "town/BuildingTouchPopup.h"
 #include "town/MacroBlockPopup.h"
+#include "town/panel/EditPopup.h"
 
 namespace View {
 
@@ -17,6 +18,7 @@ void RegisterTownPopups()
     };
     registerOnce(PopupEnums::PopupType::MacroBlockPopup, &MacroBlockPopup::Build);
     registerOnce(PopupEnums::PopupType::BuildingTouchPopup, &BuildingTouchPopup::Build);
+    registerOnce(PopupEnums::PopupType::EditPopup, &EditPopup::Build);
 }
 
 } // namespace View

@@ -16,6 +16,7 @@
 #include "framework/view/QMButton.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/PopupPrefabs.h"
+#include "town/TownPopups.h"
 #include "town/panel/ControllPanel.h"
 #include "town/panel/HeroHappinessIndicator.h"
 #include "town/panel/InGamePanel.h"
@@ -305,6 +306,7 @@ void stripControls(Engine::GameObject& root, InGamePanel& strip)
 
 void BuildTownPanels(Engine::Scene& scene)
 {
+    RegisterTownPopups();
     Engine::GameObject& root = scene.CreateObject("TownPanels");
     root.AddComponent<UI::Panel>().SetRenderOrder(PanelsRenderOrder);
     auto& strip = PopupPrefabs::Child(root, "InGamePanel").AddComponent<InGamePanel>();
