@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "dungeon/purchase/PurchaseDecorationPrefabs.h"
 #include "engine/SceneManager.h"
 #include "heroes/purchase/PurchasePrefabs.h"
 #include "shell/LogoScene.h"
@@ -19,6 +20,7 @@ void buildMainScene(Engine::Scene& scene)
     View::TownScene::Build(scene);
     View::BuildTownPanels(scene);
     View::PurchasePrefabs::Register();
+    View::PurchaseDecorationPrefabs::Register();
 }
 
 } // namespace
