@@ -35,6 +35,7 @@
 #include "town/RoadModel.h"
 #include "town/TownHooks.h"
 #include "town/panel/ControllPanel.h"
+#include "town/panel/ToggleButton.h"
 #include "town/panel/TownPanels.h"
 #include "town/view/DecorationCell.h"
 #include "town/view/DecorationCellData.h"
@@ -236,6 +237,15 @@ TEST_F(DecorationShopTest, ADungeonItemIsAskedForBoughtOnceAndUpgradedForGems)
     EXPECT_EQ(shop.DungeonItemGrid->MaxCellData(), 11u);
     EXPECT_EQ(dynamic_cast<View::PurchaseDungeonDecoCellData&>(*shop.DungeonItemGrid->GetCellData(0)).ItemType(),
         Items::SoulstoneCollector);
+    // The collector is sold only as a package and shows the time it has left.
+    Model::DungeonDecoStatus::Instance().SoulStoneCollectorRemainTime.SetValue(125.9);
+    Frames(3);
+    PurchaseDungeonDecoCell* collector = shownCell<PurchaseDungeonDecoCell>(*shop.DungeonItemGrid, 0);
+    ASSERT_NE(collector, nullptr);
+    EXPECT_EQ(collector->RemainSec->Text(), "02:05");
+    EXPECT_FALSE(collector->PurchaseBtn->ActiveSelf());
+    EXPECT_TRUE(collector->PurchaseIAPButton->ActiveSelf());
+
     PurchaseDungeonDecoCell* cell = shownCell<PurchaseDungeonDecoCell>(*shop.DungeonItemGrid, 3);
     ASSERT_NE(cell, nullptr);
     ASSERT_EQ(cell->Item()->ItemType(), Items::Turret1);
@@ -309,6 +319,21 @@ TEST_F(DecorationShopTest, ReopeningReturnsToTheLastTabAtItsScrollPosition)
     again.PrevPage();
     Frames(1);
     EXPECT_EQ(again.SkyItemScroll->GetTransform().LocalPosition().x, 0) << "held within its bounds";
+}
+
+TEST_F(DecorationShopTest, TheTutorialLocksTheTabsAndButtons)
+{
+    for (const int state : {5, 21}) {
+        wallet().SetTutorialState(state);
+        PurchaseDecorationItemPopup& shop = openShop();
+        const bool locked = state != PurchaseDecorationItemPopup::TutorialFinished;
+        for (QMViewController::QMButton* button : shop.Buttons) {
+            EXPECT_EQ(button->IsButtonEnabled(), !locked) << state;
+        }
+        EXPECT_EQ(shop.Toggle5->Owner().GetComponent<QMViewController::QMButton>()->IsButtonEnabled(), !locked) << state;
+        shop.ClosePopup();
+        untilNoPopup();
+    }
 }
 
 TEST_F(DecorationShopTest, TheRoadButtonLeavesForTheRoadUpgradeModeUntilTheEditCompletes)
