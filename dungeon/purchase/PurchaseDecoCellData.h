@@ -9,7 +9,11 @@ namespace View {
 // an odd table.
 class PurchaseDecoCellData : public QMViewController::IReuseCellData {
 public:
-    PurchaseDecoCellData(int plane, const Model::PurchaseDecoCellData& rows) : m_plane(plane), m_data(rows) { }
+    PurchaseDecoCellData(int plane, const Model::PurchaseDecoCellData& rows)
+        : m_plane(plane)
+        , m_data(rows)
+    {
+    }
 
     int Plane() const { return m_plane; }
     bool Has2Column() const { return m_data.Second != nullptr; }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/view/Translator.h"
 #include "dungeon/purchase/PurchaseDecoCell.h"
 #include "dungeon/purchase/PurchaseDecorationItemPopup.h"
 #include "dungeon/purchase/PurchaseDungeonDecoCell.h"
@@ -15,7 +16,6 @@
 #include "framework/view/UIReuseDragScrollView.h"
 #include "framework/view/UIReuseGrid.h"
 #include "framework/view/UIReuseScrollView.h"
-#include "data/view/Translator.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "town/panel/ToggleButton.h"
@@ -63,7 +63,8 @@ Engine::GameObject& cellRoot(Engine::GameObject& root)
     return middle;
 }
 
-PurchaseDecoCell::Column decoColumn(Engine::GameObject& middle, const std::string& name, float y, std::function<void()> buy)
+PurchaseDecoCell::Column decoColumn(
+    Engine::GameObject& middle, const std::string& name, float y, std::function<void()> buy)
 {
     Engine::GameObject& card = placed(middle, name, 0, y);
     AddSprite(card, "Card", "ui_deco_card", 0, 0, CardWidth, DecoCardHeight, 1);
@@ -72,8 +73,8 @@ PurchaseDecoCell::Column decoColumn(Engine::GameObject& middle, const std::strin
     column.Image->SetAtlas(TownArt::Atlas);
     column.Name = &AddText(card, "Name", 21, Ink, 0, -16, CardWidth - 16);
     column.Effect = &AddText(card, "Effect", 18, Points, 0, -40, CardWidth - 16);
-    QMViewController::QMButton& button
-        = AddButton(card, "BuyButton", PurchaseDecoCell::EnabledButtonSprite, 0, -74, 200, 48, std::move(buy), PurchaseDecoCell::GoldSprite);
+    QMViewController::QMButton& button = AddButton(card, "BuyButton", PurchaseDecoCell::EnabledButtonSprite, 0, -74,
+        200, 48, std::move(buy), PurchaseDecoCell::GoldSprite);
     column.ButtonImage = button.Owner().GetComponent<UI::Sprite>();
     column.Type = PopupPrefabs::FindChild(button.Owner(), "Icon")->GetComponent<UI::Sprite>();
     column.Price = &CaptionOf(button);
@@ -159,8 +160,8 @@ QMViewController::UIReuseGrid& list(Engine::GameObject& body, const std::string&
     return grid;
 }
 
-ToggleButton& tab(Engine::GameObject& body, int column, const std::string& icon, const std::string& key,
-    std::function<void()> touch)
+ToggleButton& tab(
+    Engine::GameObject& body, int column, const std::string& icon, const std::string& key, std::function<void()> touch)
 {
     Engine::GameObject& object = placed(body, "Tab" + std::to_string(column), TabColumns[column], TabY);
     auto& toggle = object.AddComponent<ToggleButton>();
@@ -194,10 +195,13 @@ void popup(Engine::GameObject& root)
     shop.DungeonItemGrid = &list(body, "DungeonItemScroll", DungeonCellPath, shop.DungeonItemScroll);
 
     const float pageX = ListWidth / 2.0f + 50;
-    shop.Buttons[1] = &AddButton(body, "PrevPage", "ui_arrow_left", -pageX, ListY, 64, 96, [&shop] { shop.PrevPage(); });
-    shop.Buttons[2] = &AddButton(body, "NextPage", "ui_arrow_right", pageX, ListY, 64, 96, [&shop] { shop.NextPage(); });
-    QMViewController::QMButton& road = AddButton(body, "RoadUpgrade", PopupPrefabs::InfoButtonSprite, 0,
-        -SheetHeight / 2.0f + 48, 320, 72, [&shop] { shop.RoadUpgrade(); }, "ui_icon_road");
+    shop.Buttons[1]
+        = &AddButton(body, "PrevPage", "ui_arrow_left", -pageX, ListY, 64, 96, [&shop] { shop.PrevPage(); });
+    shop.Buttons[2]
+        = &AddButton(body, "NextPage", "ui_arrow_right", pageX, ListY, 64, 96, [&shop] { shop.NextPage(); });
+    QMViewController::QMButton& road = AddButton(
+        body, "RoadUpgrade", PopupPrefabs::InfoButtonSprite, 0, -SheetHeight / 2.0f + 48, 320, 72,
+        [&shop] { shop.RoadUpgrade(); }, "ui_icon_road");
     CaptionOf(road).Owner().AddComponent<Translator>().TextKey = "DecoShopRoad";
     shop.Buttons[3] = &road;
 }

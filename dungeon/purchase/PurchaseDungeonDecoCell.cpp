@@ -127,7 +127,8 @@ void PurchaseDungeonDecoCell::PurchaseButton()
             },
             nullptr);
     } else {
-        YesOrNoPopup::Show(texts.Get("DungeonDecoNotEnough"), [] { HeroPopupHooks::Shop(0); }, nullptr);
+        YesOrNoPopup::Show(
+            texts.Get("DungeonDecoNotEnough"), [] { HeroPopupHooks::Shop(0); }, nullptr);
     }
 }
 

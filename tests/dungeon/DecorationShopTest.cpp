@@ -133,10 +133,7 @@ protected:
         return nullptr;
     }
 
-    static View::YesOrNoPopup* question()
-    {
-        return dynamic_cast<View::YesOrNoPopup*>(popups().TopPopup());
-    }
+    static View::YesOrNoPopup* question() { return dynamic_cast<View::YesOrNoPopup*>(popups().TopPopup()); }
 
     ControllPanel* panel = nullptr;
     std::vector<int> shopTabs;
@@ -330,7 +327,8 @@ TEST_F(DecorationShopTest, TheTutorialLocksTheTabsAndButtons)
         for (QMViewController::QMButton* button : shop.Buttons) {
             EXPECT_EQ(button->IsButtonEnabled(), !locked) << state;
         }
-        EXPECT_EQ(shop.Toggle5->Owner().GetComponent<QMViewController::QMButton>()->IsButtonEnabled(), !locked) << state;
+        EXPECT_EQ(shop.Toggle5->Owner().GetComponent<QMViewController::QMButton>()->IsButtonEnabled(), !locked)
+            << state;
         shop.ClosePopup();
         untilNoPopup();
     }
@@ -364,15 +362,15 @@ TEST_F(DecorationShopTest, ScreenshotsInTwoLanguages)
         Ui().Loop().SaveScreenshot(file);
         EXPECT_TRUE(std::filesystem::exists(file)) << name;
     };
-    for (const auto& [language, code] : {std::pair{Model::SupportedLanguages::English, "en"},
-             std::pair{Model::SupportedLanguages::Japanese, "ja"}}) {
+    for (const auto& [language, code] :
+        {std::pair{Model::SupportedLanguages::English, "en"}, std::pair{Model::SupportedLanguages::Japanese, "ja"}}) {
         Model::LocaleManager::ChangeLanguage(language);
         PurchaseDecorationItemPopup& shop = openShop();
         Frames(20);
         using Touch = void (PurchaseDecorationItemPopup::*)();
-        const std::pair<Touch, const char*> tabs[] = {{&PurchaseDecorationItemPopup::TouchTab0, "front"},
-            {&PurchaseDecorationItemPopup::TouchTab1, "back"}, {&PurchaseDecorationItemPopup::TouchTab2, "sky"},
-            {&PurchaseDecorationItemPopup::TouchTab4, "dungeon"}};
+        const std::pair<Touch, const char*> tabs[]
+            = {{&PurchaseDecorationItemPopup::TouchTab0, "front"}, {&PurchaseDecorationItemPopup::TouchTab1, "back"},
+                {&PurchaseDecorationItemPopup::TouchTab2, "sky"}, {&PurchaseDecorationItemPopup::TouchTab4, "dungeon"}};
         for (const auto& [touch, tab] : tabs) {
             (shop.*touch)();
             Frames(3);

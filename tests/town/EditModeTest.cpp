@@ -101,7 +101,8 @@ TEST_F(EditModeTest, EveryModeEndsWithGameTimeRunningOnEveryWayOut)
         std::function<bool()> isOn;
     };
     const Mode modes[] = {
-        {"moving front", &EditPopup::SwitchFrontButton, [&] { return decorations.IsSwitching() && decorations.SwitchingPlane() == 0; }},
+        {"moving front", &EditPopup::SwitchFrontButton,
+            [&] { return decorations.IsSwitching() && decorations.SwitchingPlane() == 0; }},
         {"selling back", &EditPopup::SellBackButton, [&] { return decorations.SellingPlane() == 1; }},
         {"swapping stores", &EditPopup::SwitchStoreButton, [&] { return lands.IsSwitchMode(); }},
     };
@@ -112,7 +113,8 @@ TEST_F(EditModeTest, EveryModeEndsWithGameTimeRunningOnEveryWayOut)
     const WayOut ways[] = {
         {"complete button", [&] { panel->CompleteButton->GetComponent<QMViewController::QMButton>()->OnClick(); }},
         {"back key", [] { EXPECT_TRUE(backKey()); }},
-        {"another popup", [] { ASSERT_NE(popups().CreatePopup(PopupType::GoodsInfoPopup, PopupAddType::Overlap), nullptr); }},
+        {"another popup",
+            [] { ASSERT_NE(popups().CreatePopup(PopupType::GoodsInfoPopup, PopupAddType::Overlap), nullptr); }},
     };
     for (const Mode& mode : modes) {
         for (const WayOut& way : ways) {

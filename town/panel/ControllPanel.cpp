@@ -85,7 +85,8 @@ bool ControllPanel::foreignPopupOpened() const
     }
     const std::vector<PopupBase*> open = popups->OpenPopups();
     // The mode begins only once the popup that chose it has closed.
-    if (std::any_of(open.begin(), open.end(), [this](const PopupBase* popup) { return popup->PopupCreateNumber < m_editPopupMark; })) {
+    if (std::any_of(open.begin(), open.end(),
+            [this](const PopupBase* popup) { return popup->PopupCreateNumber < m_editPopupMark; })) {
         return false;
     }
     return std::any_of(open.begin(), open.end(), [this](const PopupBase* popup) {
