@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "dungeon/view/BattleFieldScene.h"
+#include "dungeon/purchase/PurchaseDecorationPrefabs.h"
 #include "engine/SceneManager.h"
 #include "heroes/purchase/PurchasePrefabs.h"
 #include "shell/LogoScene.h"
@@ -26,6 +27,7 @@ void buildMainScene(Engine::Scene& scene)
     View::TownPanelLinks::Link(View::BuildTownPanels(scene), strip);
     View::AutoRewards::Build(scene);
     View::PurchasePrefabs::Register();
+    View::PurchaseDecorationPrefabs::Register();
 }
 
 } // namespace

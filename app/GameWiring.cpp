@@ -14,11 +14,15 @@
 #include "town/StoreBrakerModel.h"
 #include "town/TownHooks.h"
 #include "town/TownWiring.h"
+#include "engine/Find.h"
+#include "engine/GameObject.h"
 #include "town/panel/ControllPanel.h"
+#include "town/panel/PanelHooks.h"
 #include "town/panel/ResourcePanel.h"
 #include "town/view/AutoRewardPopup.h"
 #include "town/view/OfflineRewardPopup.h"
 #include "town/view/TownPanelLinks.h"
+#include "town/view/DecorationViewController.h"
 
 namespace App {
 namespace {
@@ -51,10 +55,22 @@ void installDirectorSteps()
         = [](bool blocked) { Model::StoreBrakerModel::Instance().SetBlockedTimeSpend(blocked); };
 }
 
-// The back key completes a running town edit; the town's models redraw the wallet through the panel.
+// The back key completes a running town edit, a placed decoration ends it, and the decoration button reaches the
+// decoration view; the town's models redraw the wallet through the panel.
 void installTownPanels()
 {
     DirectorHooks::TownEditBackKey = [] { return View::ControllPanel::BackKey(); };
+    Model::TownHooks::EditCancel = [] {
+        if (View::ControllPanel* panel = View::ControllPanel::Instance()) {
+            panel->EditCancel();
+        }
+    };
+    View::PanelHooks::DecorationButton = [] {
+        Engine::GameObject* object = Engine::FindObjectByName("DecorationViewController");
+        if (auto* view = object != nullptr ? object->GetComponent<View::DecorationViewController>() : nullptr) {
+            view->PurchaseDecorationButton();
+        }
+    };
     Model::TownHooks::UpdateResourcePanel = [] {
         if (View::ResourcePanel* panel = View::ResourcePanel::Instance()) {
             panel->UpdateResource();

@@ -2,7 +2,8 @@
 # Fails, naming file and line, on an include that breaks the direction of calls:
 #  - a header of a layer above the file's own (the order is VK_LAYERS in the top CMakeLists.txt), or of a folder
 #    beside the layers (app/, tests/, tools/, ...) included from a layer;
-#  - from tests/<layer>/, anything above that layer, or tests other than tests/support and its own folder;
+#  - from tests/<layer>/, anything above that layer, or tests other than tests/support, its own folder and the
+#    folders of the layers below (whose fixtures a higher layer's tests may stand on);
 #  - a third-party header (SDL, OpenSSL, libcurl, SQLite, cpp-httplib, nlohmann-json) outside platform/, tools/
 #    and devserver/. The platform's and the devserver's tests and tests/support (a loopback HTTP server, the
 #    pixels of a screenshot) stand in for or look behind the backends, so they may use the libraries too; any
@@ -60,8 +61,8 @@ find . \( -path ./.git -o -path './build*' \) -prune -o -type f \
       } else if (level > 0 && top != "tests" && (folder in beside) && index(header, "/") > 0) {
         why = list[level] " is a layer and may not include " folder "/"
       } else if (testFolder != "" && folder == "tests" && header !~ /^tests\/support\// \
-                 && index(header, testFolder) != 1) {
-        why = "the tests of " list[level] " may include only their own folder and tests/support"
+                 && !((hpart[2] in rank) && rank[hpart[2]] <= level)) {
+        why = "the tests of " list[level] " may include only their own folder, those of lower layers and tests/support"
       } else if (testFolder != "" && (folder in beside) && folder != "tests" && folder != "devserver" \
                  && index(header, "/") > 0) {
         why = "the tests of " list[level] " may not include " folder "/"

@@ -4,6 +4,7 @@
 #include "shell/view/WidgetKit.h"
 #include "town/BuildingTouchPopup.h"
 #include "town/MacroBlockPopup.h"
+#include "town/panel/EditPopup.h"
 
 namespace View {
 
@@ -11,6 +12,7 @@ void RegisterTownPopups()
 {
     WidgetKit::RegisterOnce(PopupEnums::PopupPath(PopupEnums::PopupType::MacroBlockPopup), &MacroBlockPopup::Build);
     WidgetKit::RegisterOnce(PopupEnums::PopupPath(PopupEnums::PopupType::BuildingTouchPopup), &BuildingTouchPopup::Build);
+    WidgetKit::RegisterOnce(PopupEnums::PopupPath(PopupEnums::PopupType::EditPopup), &EditPopup::Build);
 }
 
 } // namespace View

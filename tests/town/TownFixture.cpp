@@ -60,6 +60,7 @@ void TownFixture::TearDown()
     TownHooks::CheckBeginnersMission = [] { };
     TownHooks::PlaceCitizen = [](int) { };
     TownHooks::KidnapCitizen = [](int) { };
+    TownHooks::EditCancel = [] { };
     DecorationModel::Instance().SetViewController(nullptr);
     DecorationStatus::Instance().Reset();
     for (ModelHooks::Entry* model : ModelHooks::LoadOrder) {

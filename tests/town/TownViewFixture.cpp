@@ -73,7 +73,8 @@ void TownViewFixture::BuildTown()
 
 void TownViewFixture::DestroyTown()
 {
-    for (const char* name : {"Town", "TownPanels"}) {
+    // The panels drive the strip's scroll view, so they go first.
+    for (const char* name : {"TownPanels", "Town"}) {
         if (Engine::GameObject* root = Engine::FindObjectByName(name)) {
             root->Destroy();
             Frames(1);

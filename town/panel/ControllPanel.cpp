@@ -7,7 +7,10 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenPosition.h"
 #include "framework/view/QMButton.h"
+#include <algorithm>
+
 #include "shell/Director.h"
+#include "shell/popup/PopupBase.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/settings/PreferenceHooks.h"
 #include "shell/settings/PreferencePopup.h"
@@ -67,6 +70,32 @@ void ControllPanel::OnDestroy()
     }
 }
 
+void ControllPanel::Update()
+{
+    if (isEditingOrPlacing() && foreignPopupOpened()) {
+        EditComplete();
+    }
+}
+
+bool ControllPanel::foreignPopupOpened() const
+{
+    const PopupManager* popups = PopupManager::Existing();
+    if (popups == nullptr) {
+        return false;
+    }
+    const std::vector<PopupBase*> open = popups->OpenPopups();
+    // The mode begins only once the popup that chose it has closed.
+    if (std::any_of(open.begin(), open.end(),
+            [this](const PopupBase* popup) { return popup->PopupCreateNumber < m_editPopupMark; })) {
+        return false;
+    }
+    return std::any_of(open.begin(), open.end(), [this](const PopupBase* popup) {
+        // Text notices carry no kind and leave the edit alone.
+        return popup->ePopupType != PopupType::NumberOfPopup
+            && std::find(m_ownPopups.begin(), m_ownPopups.end(), popup->ePopupType) == m_ownPopups.end();
+    });
+}
+
 void ControllPanel::FixedUpdate()
 {
     if (DailyMissionNoti != nullptr) {
@@ -88,10 +117,13 @@ bool ControllPanel::hasNetworkTime()
     return ::Director::QMTime() != nullptr;
 }
 
-void ControllPanel::EditStart(EditingCompleteHandler handler)
+void ControllPanel::EditStart(EditingCompleteHandler handler, std::vector<PopupType> ownPopups)
 {
     setButtonsActive(false);
     m_handler = std::move(handler);
+    m_ownPopups = std::move(ownPopups);
+    const PopupManager* popups = PopupManager::Existing();
+    m_editPopupMark = popups != nullptr ? popups->PopupCreateTotalNumber : 0;
 }
 
 void ControllPanel::EditComplete()

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "shell/popup/PopupEnums.h"
 
 namespace Engine {
 class GameObject;
@@ -55,7 +56,10 @@ public:
     // The back key's link: completes a running edit; whether there was one.
     static bool BackKey();
 
-    void EditStart(EditingCompleteHandler handler);
+    // `ownPopups` are the popup kinds the edit opens itself (the sell question, the road upgrade popup); any
+    // other popup that opens once the edit has begun completes it, so that game time never stays stopped
+    // behind a screen that has nothing to do with the edit.
+    void EditStart(EditingCompleteHandler handler, std::vector<PopupEnums::PopupType> ownPopups = {});
     void EditComplete();
     void EditCancel();
     bool isEditingOrPlacing() const;
@@ -79,6 +83,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void FixedUpdate() override;
     void OnDestroy() override;
 
@@ -88,11 +93,17 @@ private:
     void unfold();
     // The fold tweens of the side, top and (with network time) daily-mission buttons.
     std::vector<UI::Tweener*> foldTweens() const;
+    // A popup other than the edit's own opened after the popups open at its start have gone.
+    bool foreignPopupOpened() const;
 
     static inline ControllPanel* m_instance = nullptr;
     static inline bool m_buttonIsShown = true;
     bool m_preparedTween = false;
     EditingCompleteHandler m_handler;
+    std::vector<PopupEnums::PopupType> m_ownPopups;
+    // The popup manager's creation count when the edit started: popups numbered below it were open already
+    // (the popup that started the edit, still closing).
+    int m_editPopupMark = 0;
 };
 
 } // namespace View

@@ -24,6 +24,8 @@ struct PanelHooks {
 
     // AdsBannerManager.ShowInGameBannerIfNeeded, before most control-panel buttons. Default: no promotion.
     static inline std::function<void()> ShowInGameBannerIfNeeded = [] { };
+    // Banner.Show (true) and Banner.Hide (false): the cross-promotion strip under the edit menu. Default: none.
+    static inline std::function<void(bool shown)> ShowBanner = [](bool) { };
     // BattleTowerEntranceViewController.Show. Default: no tower, nothing shows.
     static inline std::function<void()> ShowBattleTower = [] { };
     // Enter of the raid town gate. Default: no raid, nothing shows.

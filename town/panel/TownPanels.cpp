@@ -15,6 +15,7 @@
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "shell/view/WidgetKit.h"
+#include "town/TownPopups.h"
 #include "town/panel/ControllPanel.h"
 #include "town/panel/HeroHappinessIndicator.h"
 #include "town/panel/InGamePanel.h"
@@ -269,6 +270,7 @@ void stripControls(Engine::GameObject& root, InGamePanel& strip)
 
 InGamePanel& BuildTownPanels(Engine::Scene& scene)
 {
+    RegisterTownPopups();
     Engine::GameObject& root = scene.CreateObject("TownPanels");
     root.AddComponent<UI::Panel>().SetRenderOrder(PanelsRenderOrder);
     auto& strip = Child(root, "InGamePanel").AddComponent<InGamePanel>();

@@ -1,0 +1,165 @@
+#include "dungeon/purchase/PurchaseDungeonDecoCell.h"
+
+#include <cmath>
+
+#include "data/text/TextManager.h"
+#include "dungeon/DungeonDecorationModel.h"
+#include "dungeon/purchase/DecoShopHooks.h"
+#include "dungeon/purchase/PurchaseDungeonDecoCellData.h"
+#include "engine/GameObject.h"
+#include "engine/WeakRef.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "heroes/popup/HeroPopupHooks.h"
+#include "platform/text/StringFormat.h"
+#include "shell/popup/YesOrNoPopup.h"
+
+namespace View {
+namespace {
+
+void setActive(Engine::GameObject* object, bool active)
+{
+    if (object != nullptr) {
+        object->SetActive(active);
+    }
+}
+
+void setText(UI::Label* label, const std::string& text)
+{
+    if (label != nullptr) {
+        label->SetText(text);
+    }
+}
+
+} // namespace
+
+PurchaseDungeonDecoCellData* PurchaseDungeonDecoCell::Item() const
+{
+    return dynamic_cast<PurchaseDungeonDecoCellData*>(Data());
+}
+
+void PurchaseDungeonDecoCell::UpdateData()
+{
+    PurchaseDungeonDecoCellData* item = Item();
+    if (item == nullptr) {
+        return;
+    }
+    if (ItemImage != nullptr) {
+        ItemImage->SetSpriteName(item->Skin());
+        ItemImage->MakePixelPerfect();
+    }
+    setText(ItemName, item->Name());
+    drawDescription();
+    const bool collector = item->IsCollector();
+    setActive(RemainSec != nullptr ? &RemainSec->Owner() : nullptr, collector);
+    setActive(PurchaseIAPButton, collector);
+    const bool bought = !collector && item->IsPurchased();
+    setActive(PurchaseBtn, !collector && !bought);
+    setActive(Purchased, bought);
+    setActive(UpgradeButton, bought);
+    if (collector) {
+        return;
+    }
+    setText(ItemPrice, Platform::StringFormat::Format("{0:#,###}   ", {item->Price()}));
+    if (bought) {
+        UpdateUpgradeButton();
+    }
+}
+
+void PurchaseDungeonDecoCell::drawDescription()
+{
+    const PurchaseDungeonDecoCellData* item = Item();
+    if (item->IsCollector()) {
+        setText(ItemDesc, item->Describe());
+        return;
+    }
+    const std::int32_t effect = Model::DungeonDecorationModel::Instance().GetEffect(item->ItemType());
+    setText(ItemDesc, Platform::StringFormat::Format(item->Describe(), {effect}));
+}
+
+void PurchaseDungeonDecoCell::UpdateUpgradeButton()
+{
+    PurchaseDungeonDecoCellData* item = Item();
+    if (item == nullptr || item->IsCollector()) {
+        return;
+    }
+    const bool more = Model::DungeonDecorationModel::Instance().HasMoreLevel(item->ItemType());
+    if (more) {
+        setText(UpgradeEffect, item->UpgradeEffectText());
+        setText(UpgradePrice,
+            Platform::StringFormat::Format(
+                "{0}  ", {Model::DungeonDecorationModel::Instance().GetUpgradePrice(item->ItemType())}));
+    } else {
+        setText(UpgradePrice, MaxText);
+    }
+    setActive(UpgradeMax, !more);
+    setActive(UpgradeEffect != nullptr ? &UpgradeEffect->Owner() : nullptr, more);
+    setActive(UpgradePrice != nullptr ? &UpgradePrice->Owner() : nullptr, more);
+    setActive(UpgradeGemIcon, more);
+}
+
+void PurchaseDungeonDecoCell::FixedUpdate()
+{
+    const PurchaseDungeonDecoCellData* item = Item();
+    if (item == nullptr || !item->IsCollector() || RemainSec == nullptr) {
+        return;
+    }
+    const auto seconds
+        = static_cast<long long>(Model::DungeonDecoStatus::Instance().SoulStoneCollectorRemainTime.Value());
+    RemainSec->SetText(Platform::StringFormat::Format("{0:0#}:{1:0#}", {seconds / 60, seconds % 60}));
+}
+
+void PurchaseDungeonDecoCell::PurchaseButton()
+{
+    const PurchaseDungeonDecoCellData* item = Item();
+    if (item == nullptr || item->IsCollector() || item->IsPurchased()) {
+        return;
+    }
+    Model::TextManager& texts = Model::TextManager::Instance();
+    if (Model::DungeonDecorationModel::Instance().canPurchaseItem(item->ItemData())) {
+        Engine::WeakRef<PurchaseDungeonDecoCell> self(this);
+        YesOrNoPopup::Show(
+            texts.Get("DungeonDecoAskBuy"),
+            [self] {
+                if (PurchaseDungeonDecoCell* cell = self.Get()) {
+                    cell->tryPurchaseButton();
+                }
+            },
+            nullptr);
+    } else {
+        YesOrNoPopup::Show(
+            texts.Get("DungeonDecoNotEnough"), [] { HeroPopupHooks::Shop(0); }, nullptr);
+    }
+}
+
+void PurchaseDungeonDecoCell::tryPurchaseButton()
+{
+    const PurchaseDungeonDecoCellData* item = Item();
+    // A second question answered yes finds the item bought: buying it again would take the gems twice.
+    if (item == nullptr || item->IsCollector() || item->IsPurchased()) {
+        return;
+    }
+    if (Model::DungeonDecorationModel::Instance().tryPurchaseItem(item->ItemData())) {
+        UpdateData();
+    }
+}
+
+void PurchaseDungeonDecoCell::Upgrade()
+{
+    const PurchaseDungeonDecoCellData* item = Item();
+    if (item == nullptr || item->IsCollector() || !item->IsPurchased()) {
+        return;
+    }
+    Model::DungeonDecorationModel& model = Model::DungeonDecorationModel::Instance();
+    if (model.HasMoreLevel(item->ItemType()) && model.tryUpgradeItem(item->ItemType())) {
+        UpdateUpgradeButton();
+        drawDescription();
+    }
+}
+
+void PurchaseDungeonDecoCell::PurchaseIAPButtonTouch()
+{
+    DecoShopHooks::ShowPackagePopup(DecoShopHooks::DungeonDecoPackage);
+}
+
+} // namespace View
