@@ -18,6 +18,7 @@
 #include "framework/view/UIReuseScrollView.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "shell/popup/PopupPrefabs.h"
+#include "shell/view/WidgetKit.h"
 #include "town/panel/ToggleButton.h"
 #include "town/view/TownArt.h"
 
@@ -44,20 +45,13 @@ constexpr int DecoCardHeight = 204;
 constexpr float TabY = 236;
 constexpr float TabColumns[] = {-405, -135, 135, 405};
 
-Engine::GameObject& placed(Engine::GameObject& parent, const std::string& name, float x, float y)
-{
-    Engine::GameObject& object = PopupPrefabs::Child(parent, name);
-    object.GetTransform().SetLocalPosition({x, y, 0});
-    return object;
-}
-
 // A cell hangs to the right of its left edge, its middle at the list's middle height; dragging it scrolls.
 Engine::GameObject& cellRoot(Engine::GameObject& root)
 {
     auto& widget = root.AddComponent<UI::Widget>();
     widget.SetDimensions(CellWidth, ListHeight);
     widget.SetPivot({0, 0.5f});
-    Engine::GameObject& middle = placed(root, "Middle", CellWidth / 2.0f, 0);
+    Engine::GameObject& middle = WidgetKit::Placed(root, "Middle", CellWidth / 2.0f, 0);
     middle.AddComponent<UI::BoxCollider>().SetSize({static_cast<float>(CellWidth), static_cast<float>(ListHeight)});
     middle.AddComponent<QMViewController::UIReuseDragScrollView>();
     return middle;
@@ -66,7 +60,7 @@ Engine::GameObject& cellRoot(Engine::GameObject& root)
 PurchaseDecoCell::Column decoColumn(
     Engine::GameObject& middle, const std::string& name, float y, std::function<void()> buy)
 {
-    Engine::GameObject& card = placed(middle, name, 0, y);
+    Engine::GameObject& card = WidgetKit::Placed(middle, name, 0, y);
     AddSprite(card, "Card", "ui_deco_card", 0, 0, CardWidth, DecoCardHeight, 1);
     PurchaseDecoCell::Column column;
     column.Image = &AddSprite(card, "Image", "", 0, 44, PurchaseDecoCell::ImageWidth, PurchaseDecoCell::ImageHeight, 3);
@@ -108,7 +102,7 @@ void dungeonCell(Engine::GameObject& root)
     AddSprite(buy.Owner(), "GemIcon", GemIcon, 66, 2, 34, 34, 6);
     cell.PurchaseBtn = &buy.Owner();
 
-    Engine::GameObject& owned = placed(middle, "Purchased", 0, -118);
+    Engine::GameObject& owned = WidgetKit::Placed(middle, "Purchased", 0, -118);
     AddSprite(owned, "Badge", "ui_dungeon_owned", 0, 0, 190, 44, 3);
     AddKeyText(owned, "Caption", "DungeonDecoOwned", 20, Caption, 0, 1, 170);
     cell.Purchased = &owned;
@@ -119,7 +113,7 @@ void dungeonCell(Engine::GameObject& root)
     cell.UpgradeEffect = &AddText(upgrade.Owner(), "UpgradeEffect", 17, Caption, 0, 13, 200);
     cell.UpgradePrice = &AddText(upgrade.Owner(), "UpgradePrice", 21, Caption, -6, -12, 150);
     cell.UpgradeGemIcon = &AddSprite(upgrade.Owner(), "UpgradeGemIcon", GemIcon, 56, -12, 26, 26, 6).Owner();
-    Engine::GameObject& max = placed(upgrade.Owner(), "UpgradeMax", 0, 0);
+    Engine::GameObject& max = WidgetKit::Placed(upgrade.Owner(), "UpgradeMax", 0, 0);
     AddSprite(max, "Badge", "ui_deco_max", 0, 0, 132, 48, 6);
     AddKeyText(max, "Caption", "DungeonDecoMax", 24, Caption, 0, 1, 120).SetDepth(7);
     cell.UpgradeMax = &max;
@@ -135,7 +129,7 @@ void dungeonCell(Engine::GameObject& root)
 QMViewController::UIReuseGrid& list(Engine::GameObject& body, const std::string& name, const std::string& cellPath,
     QMViewController::UIReuseScrollView*& scroll)
 {
-    Engine::GameObject& object = placed(body, name, 0, ListY);
+    Engine::GameObject& object = WidgetKit::Placed(body, name, 0, ListY);
     auto& panel = object.AddComponent<UI::Panel>();
     panel.SetDepth(1);
     const Engine::Vector2 size{static_cast<float>(ListWidth), static_cast<float>(ListHeight)};
@@ -146,7 +140,7 @@ QMViewController::UIReuseGrid& list(Engine::GameObject& body, const std::string&
     view.movement = QMViewController::UIReuseScrollView::Movement::Horizontal;
     scroll = &view;
 
-    Engine::GameObject& holder = placed(object, "Grid", -ListWidth / 2.0f, 0);
+    Engine::GameObject& holder = WidgetKit::Placed(object, "Grid", -ListWidth / 2.0f, 0);
     // Set up before it wakes, so that it makes its cells from the template.
     holder.SetActive(false);
     auto& grid = holder.AddComponent<QMViewController::UIReuseGrid>();
@@ -163,7 +157,7 @@ QMViewController::UIReuseGrid& list(Engine::GameObject& body, const std::string&
 ToggleButton& tab(
     Engine::GameObject& body, int column, const std::string& icon, const std::string& key, std::function<void()> touch)
 {
-    Engine::GameObject& object = placed(body, "Tab" + std::to_string(column), TabColumns[column], TabY);
+    Engine::GameObject& object = WidgetKit::Placed(body, "Tab" + std::to_string(column), TabColumns[column], TabY);
     auto& toggle = object.AddComponent<ToggleButton>();
     toggle.On = &AddSprite(object, "On", "ui_deco_tab_on", 0, 0, 256, 84, 2).Owner();
     toggle.Off = &AddSprite(object, "Off", "ui_deco_tab_off", 0, 0, 256, 84, 2).Owner();

@@ -2,15 +2,12 @@
 
 #include <string>
 
-#include "data/view/DynamicFontHelper.h"
-#include "data/view/Translator.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
-#include "engine/Transform.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Sprite.h"
 #include "framework/view/QMButton.h"
 #include "shell/popup/PopupPrefabs.h"
+#include "shell/view/WidgetKit.h"
 #include "town/DecorationModel.h"
 #include "town/LandStoreModel.h"
 #include "town/panel/ControllPanel.h"
@@ -21,12 +18,11 @@
 namespace View {
 namespace {
 
-using PopupPrefabs::Child;
+using namespace WidgetKit;
 
 constexpr UI::Colour Ink{0.29f, 0.2f, 0.06f, 1};
 constexpr UI::Colour White{1, 1, 1, 1};
 constexpr UI::Colour Shadow{0.17f, 0.11f, 0.05f, 0.85f};
-constexpr UI::Colour RibbonShadow{0.36f, 0.08f, 0.05f, 0.9f};
 constexpr const char* PlaneIcons[] = {"ui_icon_plane_front", "ui_icon_plane_back", "ui_icon_plane_sky"};
 constexpr const char* PlaneKeys[] = {"EditPlaneFront", "EditPlaneBack", "EditPlaneSky"};
 constexpr float Columns[] = {-250, 0, 250};
@@ -37,42 +33,15 @@ DecorationViewController* decorationView()
     return object != nullptr ? object->GetComponent<DecorationViewController>() : nullptr;
 }
 
-Engine::GameObject& placed(Engine::GameObject& parent, const std::string& name, float x, float y)
-{
-    Engine::GameObject& object = Child(parent, name);
-    object.GetTransform().SetLocalPosition({x, y, 0});
-    return object;
-}
-
-void picture(Engine::GameObject& object, const std::string& sprite, int width, int height, int depth)
-{
-    auto& image = object.AddComponent<UI::Sprite>();
-    image.SetSpriteName(sprite);
-    image.SetDimensions(width, height);
-    image.SetDepth(depth);
-}
-
-void caption(Engine::GameObject& parent, const std::string& name, float x, float y, const std::string& key, int size,
-    const UI::Colour& colour, int depth)
-{
-    auto& label = placed(parent, name, x, y).AddComponent<UI::Label>();
-    label.SetFontName(PopupPrefabs::TitleFont);
-    label.SetFontSize(size);
-    label.SetColour(colour);
-    label.SetDepth(depth);
-    label.Owner().AddComponent<DynamicFontHelper>();
-    label.Owner().AddComponent<Translator>().TextKey = key;
-}
-
 // A tile with an icon over its caption, drawn dark under light so it reads on every tile colour.
 void tile(Engine::GameObject& body, const std::string& name, float x, float y, const std::string& sprite,
     const std::string& icon, const std::string& key, std::function<void()> press)
 {
-    Engine::GameObject& object = placed(body, name, x, y);
-    picture(object, sprite, 220, 124, 3);
-    picture(placed(object, "Icon", 0, 16), icon, 64, 64, 4);
-    caption(object, "CaptionShadow", 0, -38, key, 24, Shadow, 5);
-    caption(object, "Caption", 0, -36, key, 24, White, 6);
+    Engine::GameObject& object = Placed(body, name, x, y);
+    Picture(object, sprite, 220, 124, 3);
+    Picture(Placed(object, "Icon", 0, 16), icon, 64, 64, 4);
+    Text(Placed(object, "CaptionShadow", 0, -38), key, 24, Shadow, 5);
+    Text(Placed(object, "Caption", 0, -36), key, 24, White, 6);
     object.AddComponent<QMViewController::QMButton>().AddOnClick(std::move(press));
 }
 
@@ -155,19 +124,14 @@ void EditPopup::Build(Engine::GameObject& root)
     Engine::GameObject& body = PopupPrefabs::MakeFrame(root, 860, 560, "ui_pref_frame");
     auto& popup = root.AddComponent<EditPopup>();
 
-    Engine::GameObject& ribbon = placed(body, "Ribbon", 0, 280);
-    picture(ribbon, "ui_pref_ribbon", 500, 116, 2);
-    caption(ribbon, "TitleShadow", 0, 4, "EditTitle", 40, RibbonShadow, 4);
-    caption(ribbon, "Title", 0, 7, "EditTitle", 40, White, 5);
-    Engine::GameObject& close = placed(body, "CloseButton", 412, 262);
-    picture(close, "ui_popup_close", 96, 96, 6);
-    close.AddComponent<QMViewController::QMButton>().AddOnClick([&popup] { popup.ClosePopup(); });
+    PopupPrefabs::AddRibbonTitle(body, 280, "EditTitle");
+    PopupPrefabs::AddCloseButton(body, 412, 262, popup, 6);
 
     using Handler = void (EditPopup::*)();
     const Handler moves[] = {&EditPopup::SwitchFrontButton, &EditPopup::SwitchBackButton, &EditPopup::SwitchSkykButton};
     const Handler sales[] = {&EditPopup::SellFrontButton, &EditPopup::SellBackButton, &EditPopup::SellSkyButton};
-    caption(body, "MoveTitle", 0, 176, "EditMoveTitle", 28, Ink, 3);
-    caption(body, "SellTitle", 0, 8, "EditSellTitle", 28, Ink, 3);
+    Text(Placed(body, "MoveTitle", 0, 176), "EditMoveTitle", 28, Ink, 3);
+    Text(Placed(body, "SellTitle", 0, 8), "EditSellTitle", 28, Ink, 3);
     for (int plane = 0; plane < 3; ++plane) {
         const std::string suffix = std::to_string(plane);
         tile(body, "Switch" + suffix, Columns[plane], 96, "ui_edit_tile_move", PlaneIcons[plane], PlaneKeys[plane],
@@ -175,11 +139,11 @@ void EditPopup::Build(Engine::GameObject& root)
         tile(body, "Sell" + suffix, Columns[plane], -72, "ui_edit_tile_sell", PlaneIcons[plane], PlaneKeys[plane],
             [&popup, handler = sales[plane]] { (popup.*handler)(); });
     }
-    Engine::GameObject& stores = placed(body, "SwitchStore", 0, -202);
-    picture(stores, "ui_edit_store_switch", 460, 96, 3);
-    picture(placed(stores, "Icon", -170, 2), "ui_store_switch", 64, 64, 4);
-    caption(stores, "CaptionShadow", 30, -1, "EditSwitchStores", 28, Shadow, 5);
-    caption(stores, "Caption", 30, 1, "EditSwitchStores", 28, White, 6);
+    Engine::GameObject& stores = Placed(body, "SwitchStore", 0, -202);
+    Picture(stores, "ui_edit_store_switch", 460, 96, 3);
+    Picture(Placed(stores, "Icon", -170, 2), "ui_store_switch", 64, 64, 4);
+    Text(Placed(stores, "CaptionShadow", 30, -1), "EditSwitchStores", 28, Shadow, 5);
+    Text(Placed(stores, "Caption", 30, 1), "EditSwitchStores", 28, White, 6);
     stores.AddComponent<QMViewController::QMButton>().AddOnClick([&popup] { popup.SwitchStoreButton(); });
 }
 
