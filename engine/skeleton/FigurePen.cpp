@@ -1,0 +1,156 @@
+#include "engine/skeleton/FigurePen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/ui/Painter.h"
+
+namespace Skeletal {
+namespace {
+
+using Engine::Vector2;
+
+// Outline width as a share of the figure's height: about 3 units on a figure drawn 180 tall.
+constexpr float OutlineShare = 0.017f;
+constexpr int EllipseSides = 16;
+
+Vector2 rotated(Vector2 v, float angle)
+{
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+// The polygon grown by `by` on every side (mitred, with the mitre cut short at sharp tips).
+std::vector<Vector2> grown(const std::vector<Vector2>& points, float by)
+{
+    const std::size_t n = points.size();
+    float area = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vector2& a = points[i];
+        const Vector2& b = points[(i + 1) % n];
+        area += a.x * b.y - b.x * a.y;
+    }
+    const float side = area >= 0 ? 1.0f : -1.0f;
+    auto normal = [&](const Vector2& a, const Vector2& b) {
+        const float dx = b.x - a.x;
+        const float dy = b.y - a.y;
+        const float length = std::max(std::hypot(dx, dy), 1e-6f);
+        return Vector2{side * dy / length, -side * dx / length};
+    };
+    std::vector<Vector2> out;
+    out.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vector2 n1 = normal(points[(i + n - 1) % n], points[i]);
+        const Vector2 n2 = normal(points[i], points[(i + 1) % n]);
+        const float scale = by / std::max(1 + n1.x * n2.x + n1.y * n2.y, 0.3f);
+        out.push_back({points[i].x + (n1.x + n2.x) * scale, points[i].y + (n1.y + n2.y) * scale});
+    }
+    return out;
+}
+
+} // namespace
+
+Vector2 Bone::At(Vector2 local) const
+{
+    const Vector2 turned = rotated(local, angle);
+    return {origin.x + turned.x, origin.y + turned.y};
+}
+
+Bone Bone::Child(Vector2 offset, float turn) const
+{
+    return {At(offset), angle + turn};
+}
+
+Bone Bone::Placed(Vector2 offset, float absolute) const
+{
+    return {At(offset), absolute};
+}
+
+FigurePen::FigurePen(
+    UI::Painter& painter, const UI::Rect& area, bool mirrored, const UI::Colour& tint, float alpha, float flash)
+    : m_painter(painter)
+    , m_feet{(area.xMin + area.xMax) / 2, area.yMin}
+    , m_unit(area.Height())
+    , m_mirrored(mirrored)
+    , m_tint(tint)
+    , m_alpha(alpha)
+    , m_flash(flash)
+{
+}
+
+Vector2 FigurePen::toArea(Vector2 figure) const
+{
+    return {m_feet.x + (m_mirrored ? -figure.x : figure.x) * m_unit, m_feet.y + figure.y * m_unit};
+}
+
+UI::Colour FigurePen::look(const UI::Colour& colour) const
+{
+    auto lit = [this](float c) { return c + (1 - c) * m_flash; };
+    return {
+        lit(colour.r) * m_tint.r, lit(colour.g) * m_tint.g, lit(colour.b) * m_tint.b, colour.a * m_tint.a * m_alpha};
+}
+
+void FigurePen::outlined(const std::vector<Vector2>& points, const UI::Colour& fill)
+{
+    const UI::Colour edge{fill.r * 0.32f, fill.g * 0.3f, fill.b * 0.34f, fill.a};
+    m_painter.FillPolygon(grown(points, OutlineShare * m_unit), look(edge));
+    m_painter.FillPolygon(points, look(fill));
+}
+
+void FigurePen::Polygon(const Bone& bone, std::initializer_list<Vector2> points, const UI::Colour& fill)
+{
+    std::vector<Vector2> mapped;
+    mapped.reserve(points.size());
+    for (const Vector2& p : points) {
+        mapped.push_back(toArea(bone.At(p)));
+    }
+    outlined(mapped, fill);
+}
+
+std::vector<Vector2> FigurePen::ellipsePoints(const Bone& bone, Vector2 centre, float rx, float ry) const
+{
+    std::vector<Vector2> points;
+    points.reserve(EllipseSides);
+    for (int i = 0; i < EllipseSides; ++i) {
+        const float t = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / EllipseSides;
+        points.push_back(toArea(bone.At({centre.x + rx * std::cos(t), centre.y + ry * std::sin(t)})));
+    }
+    return points;
+}
+
+void FigurePen::Ellipse(const Bone& bone, Vector2 centre, float rx, float ry, const UI::Colour& fill)
+{
+    outlined(ellipsePoints(bone, centre, rx, ry), fill);
+}
+
+void FigurePen::Limb(const Bone& bone, float length, float thickness, const UI::Colour& fill)
+{
+    Bar(bone, {0, 0}, {0, -length}, thickness, fill);
+}
+
+void FigurePen::Bar(const Bone& bone, Vector2 from, Vector2 to, float thickness, const UI::Colour& fill)
+{
+    // A stadium: the bar's sides and half circles at both ends, as one convex outline.
+    const float angle = std::atan2(to.y - from.y, to.x - from.x);
+    const float r = thickness / 2;
+    std::vector<Vector2> points;
+    constexpr int Half = 6;
+    for (int end = 0; end < 2; ++end) {
+        const Vector2 centre = end == 0 ? to : from;
+        for (int i = 0; i <= Half; ++i) {
+            const float t = angle - std::numbers::pi_v<float> / 2 + std::numbers::pi_v<float> * end
+                + std::numbers::pi_v<float> * static_cast<float>(i) / Half;
+            points.push_back(toArea(bone.At({centre.x + r * std::cos(t), centre.y + r * std::sin(t)})));
+        }
+    }
+    outlined(points, fill);
+}
+
+void FigurePen::Haze(const Bone& bone, Vector2 centre, float rx, float ry, const UI::Colour& colour)
+{
+    m_painter.FillPolygon(ellipsePoints(bone, centre, rx, ry), look(colour));
+}
+
+} // namespace Skeletal
