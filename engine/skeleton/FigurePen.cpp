@@ -1,6 +1,7 @@
 #include "engine/skeleton/FigurePen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -14,6 +15,31 @@ using Engine::Vector2;
 // Outline width as a share of the figure's height: about 3 units on a figure drawn 180 tall.
 constexpr float OutlineShare = 0.017f;
 constexpr int EllipseSides = 16;
+constexpr int HalfCircleSteps = 6;
+
+// Points of the unit circle, worked out once: the pen draws thousands of round shapes a frame.
+struct UnitCircle {
+    std::array<Vector2, EllipseSides> ellipse;
+    std::array<Vector2, HalfCircleSteps + 1> half; // from -90 to +90 degrees
+
+    UnitCircle()
+    {
+        for (int i = 0; i < EllipseSides; ++i) {
+            const float t = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / EllipseSides;
+            ellipse[static_cast<std::size_t>(i)] = {std::cos(t), std::sin(t)};
+        }
+        for (int i = 0; i <= HalfCircleSteps; ++i) {
+            const float t = std::numbers::pi_v<float> * (static_cast<float>(i) / HalfCircleSteps - 0.5f);
+            half[static_cast<std::size_t>(i)] = {std::cos(t), std::sin(t)};
+        }
+    }
+};
+
+const UnitCircle& unitCircle()
+{
+    static const UnitCircle circle;
+    return circle;
+}
 
 Vector2 rotated(Vector2 v, float angle)
 {
@@ -113,9 +139,8 @@ std::vector<Vector2> FigurePen::ellipsePoints(const Bone& bone, Vector2 centre, 
 {
     std::vector<Vector2> points;
     points.reserve(EllipseSides);
-    for (int i = 0; i < EllipseSides; ++i) {
-        const float t = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / EllipseSides;
-        points.push_back(toArea(bone.At({centre.x + rx * std::cos(t), centre.y + ry * std::sin(t)})));
+    for (const Vector2& unit : unitCircle().ellipse) {
+        points.push_back(toArea(bone.At({centre.x + rx * unit.x, centre.y + ry * unit.y})));
     }
     return points;
 }
@@ -132,17 +157,18 @@ void FigurePen::Limb(const Bone& bone, float length, float thickness, const UI::
 
 void FigurePen::Bar(const Bone& bone, Vector2 from, Vector2 to, float thickness, const UI::Colour& fill)
 {
-    // A stadium: the bar's sides and half circles at both ends, as one convex outline.
-    const float angle = std::atan2(to.y - from.y, to.x - from.x);
+    // A stadium: half circles at both ends joined by the bar's sides, as one convex outline.
+    const float length = std::max(std::hypot(to.x - from.x, to.y - from.y), 1e-6f);
+    const Vector2 along{(to.x - from.x) / length, (to.y - from.y) / length};
     const float r = thickness / 2;
     std::vector<Vector2> points;
-    constexpr int Half = 6;
-    for (int end = 0; end < 2; ++end) {
-        const Vector2 centre = end == 0 ? to : from;
-        for (int i = 0; i <= Half; ++i) {
-            const float t = angle - std::numbers::pi_v<float> / 2 + std::numbers::pi_v<float> * end
-                + std::numbers::pi_v<float> * static_cast<float>(i) / Half;
-            points.push_back(toArea(bone.At({centre.x + r * std::cos(t), centre.y + r * std::sin(t)})));
+    points.reserve(2 * (HalfCircleSteps + 1));
+    for (const float end : {1.0f, -1.0f}) {
+        const Vector2 centre = end > 0 ? to : from;
+        for (const Vector2& unit : unitCircle().half) {
+            // The unit half circle turned to face along the bar (or back along it at the far end).
+            const Vector2 d{end * (unit.x * along.x - unit.y * along.y), end * (unit.x * along.y + unit.y * along.x)};
+            points.push_back(toArea(bone.At({centre.x + r * d.x, centre.y + r * d.y})));
         }
     }
     outlined(points, fill);
