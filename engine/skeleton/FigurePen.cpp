@@ -125,14 +125,24 @@ void FigurePen::outlined(const std::vector<Vector2>& points, const UI::Colour& f
     m_painter.FillPolygon(points, look(fill));
 }
 
+std::vector<Vector2> FigurePen::mapped(const Bone& bone, std::initializer_list<Vector2> points) const
+{
+    std::vector<Vector2> out;
+    out.reserve(points.size());
+    for (const Vector2& p : points) {
+        out.push_back(toArea(bone.At(p)));
+    }
+    return out;
+}
+
 void FigurePen::Polygon(const Bone& bone, std::initializer_list<Vector2> points, const UI::Colour& fill)
 {
-    std::vector<Vector2> mapped;
-    mapped.reserve(points.size());
-    for (const Vector2& p : points) {
-        mapped.push_back(toArea(bone.At(p)));
-    }
-    outlined(mapped, fill);
+    outlined(mapped(bone, points), fill);
+}
+
+void FigurePen::Veil(const Bone& bone, std::initializer_list<Vector2> points, const UI::Colour& colour)
+{
+    m_painter.FillPolygon(mapped(bone, points), look(colour));
 }
 
 std::vector<Vector2> FigurePen::ellipsePoints(const Bone& bone, Vector2 centre, float rx, float ry) const

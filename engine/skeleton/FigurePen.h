@@ -41,11 +41,13 @@ public:
     void Limb(const Bone& bone, float length, float thickness, const UI::Colour& fill);
     // A straight bar between two points of the bone's frame.
     void Bar(const Bone& bone, Engine::Vector2 from, Engine::Vector2 to, float thickness, const UI::Colour& fill);
-    // Without an outline and translucent as the colour says: glows and sparks.
+    // Without an outline and translucent as the colour says: glows, sparks and sweeps.
     void Haze(const Bone& bone, Engine::Vector2 centre, float rx, float ry, const UI::Colour& colour);
+    void Veil(const Bone& bone, std::initializer_list<Engine::Vector2> points, const UI::Colour& colour);
 
 private:
     Engine::Vector2 toArea(Engine::Vector2 figure) const;
+    std::vector<Engine::Vector2> mapped(const Bone& bone, std::initializer_list<Engine::Vector2> points) const;
     UI::Colour look(const UI::Colour& colour) const;
     void outlined(const std::vector<Engine::Vector2>& points, const UI::Colour& fill);
     std::vector<Engine::Vector2> ellipsePoints(const Bone& bone, Engine::Vector2 centre, float rx, float ry) const;

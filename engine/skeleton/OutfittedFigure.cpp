@@ -67,6 +67,7 @@ public:
 
     void Draw()
     {
+        shadow();
         aura();
         backGear();
         legs();
@@ -83,6 +84,34 @@ public:
     }
 
 private:
+    // On the ground, so it stays put while the figure jumps or falls.
+    void shadow()
+    {
+        const float reach = 0.24f + 0.3f * std::sin(pose.fall);
+        p.Haze(Bone{{0.18f * std::sin(pose.fall), 0}, 0}, {0, 0}, reach, 0.04f, {0, 0, 0, 0.22f});
+    }
+
+    // The sweep of a blade through the air behind it as it strikes: a thin arc that fades along its way.
+    void trail(float length)
+    {
+        if (pose.spark <= 0) {
+            return;
+        }
+        const Vector2 hand = weapon.origin;
+        constexpr int Steps = 4;
+        for (int i = 0; i < Steps; ++i) {
+            const float a0 = weapon.angle + 0.3f * static_cast<float>(i);
+            const float a1 = a0 + 0.3f;
+            const Bone from{hand, a0};
+            const Bone to{hand, a1};
+            const float fade = 1 - static_cast<float>(i) / Steps;
+            p.Veil(Bone{},
+                {from.At({0, length * 0.62f}), from.At({0, length * 1.04f}), to.At({0, length}),
+                    to.At({0, length * 0.7f})},
+                {1, 1, 1, 0.5f * pose.spark * fade});
+        }
+    }
+
     void aura()
     {
         if (s.glow.a <= 0) {
@@ -237,15 +266,19 @@ private:
         const Bone& w = weapon;
         switch (g.weapon) {
         case W::Sword:
+            trail(0.36f);
             blade(w, 0.34f, 0.05f, Steel);
             break;
         case W::Greatsword:
+            trail(0.52f);
             blade(w, 0.5f, 0.08f, s.glow.a > 0 ? light(Steel, 0.3f) : Steel);
             break;
         case W::Dagger:
+            trail(0.19f);
             blade(w, 0.17f, 0.04f, Steel);
             break;
         case W::Baguette:
+            trail(0.38f);
             p.Bar(w, {0, -0.06f}, {0, 0.36f}, 0.07f, UI::Colour::FromHex("D9A25F"));
             for (int i = 0; i < 3; ++i) {
                 const float y = 0.06f + 0.1f * static_cast<float>(i);
@@ -290,16 +323,19 @@ private:
             spark(tip(0.42f), 0.06f);
             break;
         case W::Scythe:
+            trail(0.48f);
             p.Bar(w, {0, -0.24f}, {0, 0.46f}, 0.032f, shade(Wood, 0.55f));
             p.Polygon(w, {{0, 0.43f}, {0.06f, 0.48f}, {0.14f, 0.47f}, {0.03f, 0.4f}}, Steel);
             p.Polygon(w, {{0.13f, 0.47f}, {0.2f, 0.44f}, {0.25f, 0.37f}, {0.14f, 0.43f}}, Steel);
             break;
         case W::Hammer:
+            trail(0.4f);
             p.Bar(w, {0, -0.06f}, {0, 0.32f}, 0.035f, Wood);
             p.Polygon(w, {{-0.1f, 0.28f}, {0.1f, 0.28f}, {0.11f, 0.4f}, {-0.11f, 0.4f}}, s.trim);
             p.Bar(w, {-0.07f, 0.34f}, {0.07f, 0.34f}, 0.025f, light(s.trim, 0.4f));
             break;
         case W::Mace:
+            trail(0.33f);
             p.Bar(w, {0, -0.06f}, {0, 0.24f}, 0.03f, Wood);
             for (const float a : {0.0f, 1.57f, 3.14f, 4.71f}) {
                 p.Polygon(w,
@@ -311,6 +347,7 @@ private:
             p.Ellipse(w, {0, 0.29f}, 0.05f, 0.05f, Gold);
             break;
         case W::Pickaxe:
+            trail(0.33f);
             p.Bar(w, {0, -0.06f}, {0, 0.32f}, 0.032f, Wood);
             p.Polygon(w, {{-0.14f, 0.26f}, {0, 0.33f}, {0.14f, 0.26f}, {0, 0.3f}}, DarkSteel);
             break;

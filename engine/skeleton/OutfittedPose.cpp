@@ -92,6 +92,7 @@ void attack(OutfittedPose& pose, float phase, float strike, OutfittedPose::Style
         pose.weapon = beats.Of(pose.weapon, 1.1f, -2.1f);
         pose.lean = beats.Of(0, -0.08f, 0.16f);
         pose.armBack = beats.Of(pose.armBack, 0.6f, -0.2f);
+        pose.spark = beats.blow > 0 ? sparkWindow : 0;
         break;
     case Style::Thrust:
         pose.armFront = beats.Of(pose.armFront, 0.6f, 1.5f);

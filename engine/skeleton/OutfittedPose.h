@@ -24,7 +24,7 @@ struct OutfittedPose {
     float reach = 0; // the shoulders move forward
     float pull = 0; // a bowstring drawn back, 0..1
     float flash = 0; // lightened after a hit
-    float spark = 0; // a cast or a shot going off, 0..1
+    float spark = 0; // a blow, cast or shot going off, 0..1
     float flutter = 0; // cloth and wings swaying, -1..1
     bool holding = true; // a thrown item is in the hand
 
