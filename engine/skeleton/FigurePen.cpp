@@ -41,15 +41,8 @@ const UnitCircle& unitCircle()
     return circle;
 }
 
-Vector2 rotated(Vector2 v, float angle)
-{
-    const float c = std::cos(angle);
-    const float s = std::sin(angle);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
-// The polygon grown by `by` on every side (mitred, with the mitre cut short at sharp tips).
-std::vector<Vector2> grown(const std::vector<Vector2>& points, float by)
+// The polygon grown by `by` on every side (mitred, with the mitre cut short at sharp tips), into `out`.
+void grow(const std::vector<Vector2>& points, float by, std::vector<Vector2>& out)
 {
     const std::size_t n = points.size();
     float area = 0;
@@ -65,23 +58,28 @@ std::vector<Vector2> grown(const std::vector<Vector2>& points, float by)
         const float length = std::max(std::hypot(dx, dy), 1e-6f);
         return Vector2{side * dy / length, -side * dx / length};
     };
-    std::vector<Vector2> out;
-    out.reserve(n);
+    out.clear();
     for (std::size_t i = 0; i < n; ++i) {
         const Vector2 n1 = normal(points[(i + n - 1) % n], points[i]);
         const Vector2 n2 = normal(points[i], points[(i + 1) % n]);
         const float scale = by / std::max(1 + n1.x * n2.x + n1.y * n2.y, 0.3f);
         out.push_back({points[i].x + (n1.x + n2.x) * scale, points[i].y + (n1.y + n2.y) * scale});
     }
-    return out;
 }
 
 } // namespace
 
+Bone::Bone(Vector2 origin, float angle)
+    : origin(origin)
+    , angle(angle)
+    , m_cos(std::cos(angle))
+    , m_sin(std::sin(angle))
+{
+}
+
 Vector2 Bone::At(Vector2 local) const
 {
-    const Vector2 turned = rotated(local, angle);
-    return {origin.x + turned.x, origin.y + turned.y};
+    return {origin.x + local.x * m_cos - local.y * m_sin, origin.y + local.x * m_sin + local.y * m_cos};
 }
 
 Bone Bone::Child(Vector2 offset, float turn) const
@@ -121,18 +119,18 @@ UI::Colour FigurePen::look(const UI::Colour& colour) const
 void FigurePen::outlined(const std::vector<Vector2>& points, const UI::Colour& fill)
 {
     const UI::Colour edge{fill.r * 0.32f, fill.g * 0.3f, fill.b * 0.34f, fill.a};
-    m_painter.FillPolygon(grown(points, OutlineShare * m_unit), look(edge));
+    grow(points, OutlineShare * m_unit, m_outline);
+    m_painter.FillPolygon(m_outline, look(edge));
     m_painter.FillPolygon(points, look(fill));
 }
 
-std::vector<Vector2> FigurePen::mapped(const Bone& bone, std::initializer_list<Vector2> points) const
+const std::vector<Vector2>& FigurePen::mapped(const Bone& bone, std::initializer_list<Vector2> points)
 {
-    std::vector<Vector2> out;
-    out.reserve(points.size());
+    m_shape.clear();
     for (const Vector2& p : points) {
-        out.push_back(toArea(bone.At(p)));
+        m_shape.push_back(toArea(bone.At(p)));
     }
-    return out;
+    return m_shape;
 }
 
 void FigurePen::Polygon(const Bone& bone, std::initializer_list<Vector2> points, const UI::Colour& fill)
@@ -145,14 +143,13 @@ void FigurePen::Veil(const Bone& bone, std::initializer_list<Vector2> points, co
     m_painter.FillPolygon(mapped(bone, points), look(colour));
 }
 
-std::vector<Vector2> FigurePen::ellipsePoints(const Bone& bone, Vector2 centre, float rx, float ry) const
+const std::vector<Vector2>& FigurePen::ellipsePoints(const Bone& bone, Vector2 centre, float rx, float ry)
 {
-    std::vector<Vector2> points;
-    points.reserve(EllipseSides);
+    m_shape.clear();
     for (const Vector2& unit : unitCircle().ellipse) {
-        points.push_back(toArea(bone.At({centre.x + rx * unit.x, centre.y + ry * unit.y})));
+        m_shape.push_back(toArea(bone.At({centre.x + rx * unit.x, centre.y + ry * unit.y})));
     }
-    return points;
+    return m_shape;
 }
 
 void FigurePen::Ellipse(const Bone& bone, Vector2 centre, float rx, float ry, const UI::Colour& fill)
@@ -171,17 +168,16 @@ void FigurePen::Bar(const Bone& bone, Vector2 from, Vector2 to, float thickness,
     const float length = std::max(std::hypot(to.x - from.x, to.y - from.y), 1e-6f);
     const Vector2 along{(to.x - from.x) / length, (to.y - from.y) / length};
     const float r = thickness / 2;
-    std::vector<Vector2> points;
-    points.reserve(2 * (HalfCircleSteps + 1));
+    m_shape.clear();
     for (const float end : {1.0f, -1.0f}) {
         const Vector2 centre = end > 0 ? to : from;
         for (const Vector2& unit : unitCircle().half) {
             // The unit half circle turned to face along the bar (or back along it at the far end).
             const Vector2 d{end * (unit.x * along.x - unit.y * along.y), end * (unit.x * along.y + unit.y * along.x)};
-            points.push_back(toArea(bone.At({centre.x + r * d.x, centre.y + r * d.y})));
+            m_shape.push_back(toArea(bone.At({centre.x + r * d.x, centre.y + r * d.y})));
         }
     }
-    outlined(points, fill);
+    outlined(m_shape, fill);
 }
 
 void FigurePen::Haze(const Bone& bone, Vector2 centre, float rx, float ry, const UI::Colour& colour)

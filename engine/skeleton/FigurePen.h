@@ -16,6 +16,9 @@ namespace Skeletal {
 // Where a part of a figure hangs: a point and a turn (radians, counter-clockwise) in figure units, where the
 // figure is 1 tall, x points the way it faces and y up from between its feet.
 struct Bone {
+    Bone() = default;
+    Bone(Engine::Vector2 origin, float angle);
+
     Engine::Vector2 origin;
     float angle = 0;
 
@@ -24,6 +27,11 @@ struct Bone {
     Bone Child(Engine::Vector2 offset, float turn) const;
     // A bone at `offset` of this one with the absolute turn `angle`.
     Bone Placed(Engine::Vector2 offset, float angle) const;
+
+private:
+    // Of the angle, worked out once: every point of every shape passes through a bone.
+    float m_cos = 1;
+    float m_sin = 0;
 };
 
 // Draws a figure's parts as flat shapes with a dark outline in a shade of their own colour, in figure units
@@ -47,10 +55,11 @@ public:
 
 private:
     Engine::Vector2 toArea(Engine::Vector2 figure) const;
-    std::vector<Engine::Vector2> mapped(const Bone& bone, std::initializer_list<Engine::Vector2> points) const;
+    // Into the pen's reused point buffer, which the next shape overwrites.
+    const std::vector<Engine::Vector2>& mapped(const Bone& bone, std::initializer_list<Engine::Vector2> points);
     UI::Colour look(const UI::Colour& colour) const;
     void outlined(const std::vector<Engine::Vector2>& points, const UI::Colour& fill);
-    std::vector<Engine::Vector2> ellipsePoints(const Bone& bone, Engine::Vector2 centre, float rx, float ry) const;
+    const std::vector<Engine::Vector2>& ellipsePoints(const Bone& bone, Engine::Vector2 centre, float rx, float ry);
 
     UI::Painter& m_painter;
     Engine::Vector2 m_feet;
@@ -59,6 +68,9 @@ private:
     UI::Colour m_tint;
     float m_alpha;
     float m_flash;
+    // Reused from shape to shape, as a field of figures draws thousands a frame.
+    std::vector<Engine::Vector2> m_shape;
+    std::vector<Engine::Vector2> m_outline;
 };
 
 } // namespace Skeletal

@@ -21,6 +21,18 @@ const UI::Colour Ivory = UI::Colour::FromHex("EFE6D0");
 const UI::Colour Leather = UI::Colour::FromHex("7A5230");
 const UI::Colour Cloth = UI::Colour::FromHex("F4F1EA");
 const UI::Colour Eye = UI::Colour::FromHex("2B2B2B");
+const UI::Colour Crust = UI::Colour::FromHex("D9A25F");
+const UI::Colour Crumb = UI::Colour::FromHex("F3D29B");
+const UI::Colour Sack = UI::Colour::FromHex("A1887F");
+const UI::Colour Oilskin = UI::Colour::FromHex("FFD23F");
+const UI::Colour BearFur = UI::Colour::FromHex("8D5A3B");
+const UI::Colour WolfFur = UI::Colour::FromHex("8E9AA6");
+const UI::Colour HoodDark = UI::Colour::FromHex("263238");
+const UI::Colour Blush = UI::Colour::FromHex("F48FB1");
+const UI::Colour Ember = UI::Colour::FromHex("FF5252");
+const UI::Colour Muzzle = UI::Colour::FromHex("D7A98B");
+const UI::Colour Horn = UI::Colour::FromHex("3E2723");
+const UI::Colour HardHat = UI::Colour::FromHex("FFC107");
 
 UI::Colour shade(const UI::Colour& c, float k)
 {
@@ -279,10 +291,10 @@ private:
             break;
         case W::Baguette:
             trail(0.38f);
-            p.Bar(w, {0, -0.06f}, {0, 0.36f}, 0.07f, UI::Colour::FromHex("D9A25F"));
+            p.Bar(w, {0, -0.06f}, {0, 0.36f}, 0.07f, Crust);
             for (int i = 0; i < 3; ++i) {
                 const float y = 0.06f + 0.1f * static_cast<float>(i);
-                p.Bar(w, {-0.015f, y}, {0.015f, y + 0.04f}, 0.012f, UI::Colour::FromHex("F3D29B"));
+                p.Bar(w, {-0.015f, y}, {0.015f, y + 0.04f}, 0.012f, Crumb);
             }
             break;
         case W::Spear:
@@ -368,7 +380,7 @@ private:
             break;
         case W::Coins:
             if (pose.holding) {
-                p.Ellipse(Bone{frontHand, 0}, {0, 0.05f}, 0.1f, 0.085f, UI::Colour::FromHex("A1887F"));
+                p.Ellipse(Bone{frontHand, 0}, {0, 0.05f}, 0.1f, 0.085f, Sack);
                 p.Bar(Bone{frontHand, 0}, {-0.045f, 0.135f}, {0.045f, 0.135f}, 0.03f, s.trim);
                 p.Ellipse(Bone{frontHand, 0}, {0.0f, 0.05f}, 0.04f, 0.04f, Gold);
             }
@@ -485,11 +497,11 @@ private:
     {
         switch (g.head) {
         case Gear::Head::RainHood:
-            return UI::Colour::FromHex("FFD23F");
+            return Oilskin;
         case Gear::Head::BearHood:
-            return UI::Colour::FromHex("8D5A3B");
+            return BearFur;
         case Gear::Head::WolfHood:
-            return UI::Colour::FromHex("8E9AA6");
+            return WolfFur;
         default:
             return s.accent;
         }
@@ -498,9 +510,9 @@ private:
     void headBase()
     {
         const bool deep = g.face == Gear::Face::Glow && g.head == Gear::Head::Hood;
-        p.Ellipse(head, {0, 0}, HeadRx, HeadRy, deep ? UI::Colour::FromHex("263238") : s.head);
+        p.Ellipse(head, {0, 0}, HeadRx, HeadRy, deep ? HoodDark : s.head);
         if (!deep) {
-            p.Haze(head, {0.1f, -0.07f}, 0.035f, 0.02f, faded(UI::Colour::FromHex("F48FB1"), 0.55f));
+            p.Haze(head, {0.1f, -0.07f}, 0.035f, 0.02f, faded(Blush, 0.55f));
         }
     }
 
@@ -539,9 +551,7 @@ private:
                 s.hair);
         }
         const bool glowing = g.face == F::Glow;
-        const UI::Colour eye = glowing
-            ? (s.glow.a > 0 ? UI::Colour{s.glow.r, s.glow.g, s.glow.b, 1} : UI::Colour::FromHex("FF5252"))
-            : Eye;
+        const UI::Colour eye = glowing ? (s.glow.a > 0 ? UI::Colour{s.glow.r, s.glow.g, s.glow.b, 1} : Ember) : Eye;
         if (g.face == F::Mask) {
             p.Polygon(head, {{0.02f, 0.1f}, {0.19f, 0.08f}, {0.22f, -0.06f}, {0.12f, -0.17f}, {0.02f, -0.1f}}, Wood);
             p.Bar(head, {0.06f, -0.09f}, {0.18f, -0.1f}, 0.025f, s.accent);
@@ -616,7 +626,7 @@ private:
             if (g.head == H::BearHood) {
                 p.Ellipse(head, {-0.14f, 0.21f}, 0.06f, 0.06f, hood);
                 p.Ellipse(head, {0.08f, 0.24f}, 0.06f, 0.06f, hood);
-                p.Ellipse(head, {0.08f, 0.24f}, 0.03f, 0.03f, UI::Colour::FromHex("D7A98B"));
+                p.Ellipse(head, {0.08f, 0.24f}, 0.03f, 0.03f, Muzzle);
             }
             if (g.head == H::WolfHood) {
                 p.Polygon(head, {{-0.16f, 0.16f}, {-0.06f, 0.21f}, {-0.16f, 0.36f}}, hood);
@@ -668,8 +678,8 @@ private:
             p.Ellipse(head.Placed({0, 0.27f}, root.angle), {0, 0}, 0.09f, 0.02f, light(Gold, 0.6f));
             break;
         case H::Horns:
-            p.Polygon(head, {{0.0f, 0.14f}, {0.08f, 0.14f}, {0.1f, 0.32f}}, UI::Colour::FromHex("3E2723"));
-            p.Polygon(head, {{-0.14f, 0.11f}, {-0.07f, 0.15f}, {-0.18f, 0.3f}}, UI::Colour::FromHex("3E2723"));
+            p.Polygon(head, {{0.0f, 0.14f}, {0.08f, 0.14f}, {0.1f, 0.32f}}, Horn);
+            p.Polygon(head, {{-0.14f, 0.11f}, {-0.07f, 0.15f}, {-0.18f, 0.3f}}, Horn);
             break;
         case H::TopHat:
             p.Ellipse(head, {0, 0.15f}, 0.22f, 0.04f, Leather);
@@ -686,7 +696,7 @@ private:
             if (g.head == H::MinerHelmet) {
                 p.Polygon(head,
                     {{-0.22f, 0.0f}, {-0.18f, 0.14f}, {-0.06f, 0.22f}, {0.1f, 0.21f}, {0.21f, 0.11f}, {0.24f, 0.04f}},
-                    UI::Colour::FromHex("FFC107"));
+                    HardHat);
                 p.Ellipse(head, {0.1f, 0.15f}, 0.045f, 0.045f, light(Gold, 0.7f));
                 p.Haze(head, {0.14f, 0.15f}, 0.09f, 0.07f, faded(light(Gold, 0.7f), 0.4f));
             } else {

@@ -17,7 +17,7 @@ namespace Skeletal {
 // the bottom middle of the area, is as tall as the area and faces right unless mirrored.
 struct OutfittedFigure {
     const SkeletonSkin& skin;
-    std::string motion;
+    const std::string& motion;
     float phase;
     float strike;
     bool mirrored;

@@ -183,8 +183,9 @@ TEST(HeroFigures, SheetOfEveryClassWalkingAndStriking)
     expectFigureAt(sheet.Shoot("classes"), -650, 200);
 }
 
-// As drawn, to judge the detail.
-TEST(HeroFigures, SheetOfTheClassesAsDrawn)
+// As drawn, to judge the detail; run on demand (--gtest_also_run_disabled_tests), as the two sheets above and
+// below already show every figure at its size.
+TEST(HeroFigures, DISABLED_SheetOfTheClassesAsDrawn)
 {
     FigureSheet sheet("7CC36A");
     for (std::size_t i = 0; i < Classes.size(); ++i) {
