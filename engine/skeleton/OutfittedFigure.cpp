@@ -652,7 +652,8 @@ private:
         }
         case H::Cap:
             p.Polygon(head, {{-0.2f, 0.06f}, {-0.12f, 0.19f}, {0.08f, 0.2f}, {0.2f, 0.1f}, {0.2f, 0.06f}}, a);
-            p.Polygon(head, {{-0.1f, 0.16f}, {-0.06f, 0.18f}, {-0.3f, 0.32f}, {-0.32f, 0.29f}}, s.trim);
+            // A light feather, so it reads as one against the cap.
+            p.Polygon(head, {{-0.1f, 0.17f}, {-0.07f, 0.185f}, {-0.2f, 0.3f}, {-0.27f, 0.29f}}, light(s.trim, 0.75f));
             break;
         case H::Mitre:
             p.Polygon(head, {{-0.13f, 0.1f}, {0.13f, 0.1f}, {0.14f, 0.3f}, {0.0f, 0.42f}, {-0.14f, 0.3f}}, Cloth);

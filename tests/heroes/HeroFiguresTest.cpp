@@ -196,6 +196,22 @@ TEST(HeroFigures, DISABLED_SheetOfTheClassesAsDrawn)
     expectFigureAt(sheet.Shoot("closeup"), -640, 150);
 }
 
+// A walk and an attack of three ways of fighting, moment by moment, as drawn; run on demand like the one above.
+TEST(HeroFigures, DISABLED_StripsOfWalksAndAttacks)
+{
+    FigureSheet sheet("7CC36A");
+    const Strings fighters{"Warrior", "Archer", "Magician"};
+    for (std::size_t f = 0; f < fighters.size(); ++f) {
+        for (int moment = 0; moment < 8; ++moment) {
+            const bool walk = moment < 3;
+            const float at = walk ? static_cast<float>(moment) / 3 : static_cast<float>(moment - 3) / 5;
+            sheet.Add("Prefab/Heros/" + fighters[f], "normal", walk ? "walking" : "attack", at,
+                -630 + 175 * static_cast<float>(moment), 140 - 250 * static_cast<float>(f), 1);
+        }
+    }
+    sheet.Shoot("strips");
+}
+
 // The four looks of three classes, the SS classes striking, the novices, the captain in every costume and a
 // unique hero hit, dead and cheering.
 TEST(HeroFigures, SheetOfLooksSSClassesNovicesAndCostumes)
