@@ -1,6 +1,7 @@
 #include "heroes/HeroSkeletonNames.h"
 
 #include <array>
+#include <string_view>
 
 #include "data/tables/ValorkeepDataRow.h"
 
@@ -38,6 +39,12 @@ std::string HeroSkeletonNames::SSClassHeroPrefab(std::int32_t type)
     const std::int32_t index = type - 23;
     const bool known = index >= 0 && index < static_cast<std::int32_t>(SSClassNames.size());
     return "Prefab/Heros/SSClass/" + std::string(known ? SSClassNames[static_cast<std::size_t>(index)] : "");
+}
+
+std::string HeroSkeletonNames::SkeletonName(const std::string& prefab)
+{
+    constexpr std::string_view Folder = "Prefab/";
+    return prefab.starts_with(Folder) ? prefab.substr(Folder.size()) : prefab;
 }
 
 } // namespace Model

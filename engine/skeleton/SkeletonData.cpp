@@ -16,7 +16,44 @@ UI::Colour colourAt(const Platform::Json& skin, const char* part)
     return UI::Colour::FromHex(skin.At(part).AsString());
 }
 
+UI::Colour colourOr(const Platform::Json& skin, const char* part, const UI::Colour& fallback)
+{
+    const Platform::Json* colour = skin.Find(part);
+    return colour != nullptr ? UI::Colour::FromHex(colour->AsString()) : fallback;
+}
+
+void wear(SkeletonGear& gear, const Platform::Json* pieces)
+{
+    if (pieces == nullptr) {
+        return;
+    }
+    for (const auto& [slot, piece] : pieces->AsObject()) {
+        gear.Set(slot, piece.AsString());
+    }
+}
+
+SkeletonSkin skinOf(const Platform::Json& skin, const SkeletonGear& gear)
+{
+    const UI::Colour accent = colourAt(skin, "accent");
+    // Unless told, the trim is the accent a shade darker and the hair a plain brown.
+    const UI::Colour darker{accent.r * 0.7f, accent.g * 0.7f, accent.b * 0.7f, 1};
+    SkeletonSkin result{colourAt(skin, "body"), colourAt(skin, "head"), accent, colourOr(skin, "trim", darker),
+        colourOr(skin, "hair", UI::Colour::FromHex("5D4037")), colourOr(skin, "glow", {1, 1, 1, 0}), gear};
+    wear(result.gear, skin.Find("gear"));
+    return result;
+}
+
 } // namespace
+
+float SkeletonAnimationData::StrikePhase() const
+{
+    for (const SkeletonEvent& event : events) {
+        if (event.name == "hit") {
+            return event.time / duration;
+        }
+    }
+    return 0.5f;
+}
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& name)
 {
@@ -41,18 +78,24 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& name,
     try {
         const Platform::Json json = Platform::Json::Parse(text);
         const std::string figure = json.StringOr("figure", "humanoid");
-        if (figure != "humanoid" && figure != "blob") {
+        if (figure == "humanoid") {
+            data->m_figure = Figure::Humanoid;
+        } else if (figure == "blob") {
+            data->m_figure = Figure::Blob;
+        } else if (figure == "outfitted") {
+            data->m_figure = Figure::Outfitted;
+        } else {
             throw std::runtime_error("unknown figure " + figure);
         }
-        data->m_figure = figure == "blob" ? Figure::Blob : Figure::Humanoid;
         data->m_width = json.At("size").At(0).AsInt();
         data->m_height = json.At("size").At(1).AsInt();
         if (data->m_width <= 0 || data->m_height <= 0) {
             throw std::runtime_error("size must be positive");
         }
+        SkeletonGear gear;
+        wear(gear, json.Find("gear"));
         for (const auto& [skinName, skin] : json.At("skins").AsObject()) {
-            data->m_skins.emplace(
-                skinName, SkeletonSkin{colourAt(skin, "body"), colourAt(skin, "head"), colourAt(skin, "accent")});
+            data->m_skins.emplace(skinName, skinOf(skin, gear));
         }
         if (data->m_skins.empty()) {
             throw std::runtime_error("no skins");

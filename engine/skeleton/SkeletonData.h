@@ -6,15 +6,21 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/skeleton/SkeletonGear.h"
 #include "engine/ui/Colour.h"
 
 namespace Skeletal {
 
-// The colours a skin dresses the figure in.
+// The colours a skin dresses the figure in. An outfitted figure also wears the skin's gear (the skeleton's,
+// with the slots the skin replaces), trims it and, where the glow is not transparent, glows.
 struct SkeletonSkin {
     UI::Colour body;
     UI::Colour head;
     UI::Colour accent;
+    UI::Colour trim;
+    UI::Colour hair;
+    UI::Colour glow{1, 1, 1, 0};
+    SkeletonGear gear;
 };
 
 struct SkeletonEvent {
@@ -27,15 +33,20 @@ struct SkeletonAnimationData {
     float duration = 1;
     std::string motion; // "idle", "walk", "attack", "hit", "die" or "cheer"
     std::vector<SkeletonEvent> events; // by time
+
+    // Where the blow lands, as a share of the length: at the "hit" event, else halfway.
+    float StrikePhase() const;
 };
 
 // A skeleton as authored in "Skeletons/<name>.json" of the package:
-//   {"figure": "humanoid" | "blob", "size": [w, h],
-//    "skins": {"<skin>": {"body": "#RRGGBB", "head": "#RRGGBB", "accent": "#RRGGBB"}, ...},
+//   {"figure": "humanoid" | "blob" | "outfitted", "size": [w, h],
+//    "gear": {"weapon": "sword", "head": "helmet", ...} (outfitted figures; SkeletonGear.h names the pieces),
+//    "skins": {"<skin>": {"body": "#RRGGBB", "head": "#RRGGBB", "accent": "#RRGGBB",
+//                         optional "trim", "hair", "glow": "#RRGGBB[AA]", "gear": {slots replaced}}, ...},
 //    "animations": {"<name>": {"duration": seconds, "motion": "walk", "events": [{"name": "hit", "time": 0.3}]}}}
 class SkeletonData {
 public:
-    enum class Figure { Humanoid, Blob };
+    enum class Figure { Humanoid, Blob, Outfitted };
 
     // Read through the engine's resources on first use and kept; throws std::runtime_error naming the file
     // when it is missing or malformed.

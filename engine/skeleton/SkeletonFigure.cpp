@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/skeleton/OutfittedFigure.h"
 #include "engine/ui/Painter.h"
 
 namespace Skeletal {
@@ -119,6 +120,10 @@ void drawBlob(
 
 void SkeletonFigure::Draw(UI::Painter& painter, const UI::Rect& area, const UI::Colour& tint, float alpha) const
 {
+    if (figure == SkeletonData::Figure::Outfitted) {
+        OutfittedFigure{skin, motion, phase, strike, mirrored}.Draw(painter, area, tint, alpha);
+        return;
+    }
     const Frame frame{area, mirrored};
     const Pose pose = poseOf(motion, phase);
     if (figure == SkeletonData::Figure::Blob) {

@@ -13,13 +13,15 @@ class Painter;
 namespace Skeletal {
 
 // The stand-in look of a skeleton: a simple figure in its skin's colours, posed by the animation's motion at
-// `phase` (0..1 through the animation), facing right unless mirrored.
+// `phase` (0..1 through the animation), facing right unless mirrored. An outfitted figure's attack lands its
+// blow at `strike` (0..1), where the animation's hit event is.
 struct SkeletonFigure {
     SkeletonData::Figure figure;
     const SkeletonSkin& skin;
     std::string motion;
     float phase;
     bool mirrored;
+    float strike = 0.5f;
 
     void Draw(UI::Painter& painter, const UI::Rect& area, const UI::Colour& tint, float alpha) const;
 };

@@ -3,6 +3,10 @@
 #include "data/text/LanguageFreeText.h"
 #include "shell/popup/PopupBase.h"
 
+namespace Skeletal {
+class SkeletonAnimation;
+}
+
 namespace UI {
 class Label;
 }
@@ -11,7 +15,7 @@ namespace View {
 
 // What the heroes of one store class are like: the class's name and chatter, the store's description, the
 // stats its heroes bring (for a built store, those of the epic grade an upgrade brings) and the hero pieces
-// held. The caller sets CurrentClass before opening it.
+// held; the upgrade layout also shows the class's hero standing. The caller sets CurrentClass before opening it.
 class HeroInfoPopup : public PopupBase {
 public:
     static inline int CurrentClass = 0;
@@ -25,11 +29,15 @@ public:
     UI::Label* HeroStatRight = nullptr;
     UI::Label* Pieces = nullptr;
 
+    // Places a hero skeleton for display under `parent`, waiting.
+    static void readyAnimation(Skeletal::SkeletonAnimation& anim, Engine::GameObject& parent);
+
 protected:
     void InitializePopup() override;
     void StartPopup() override;
 
 private:
+    void prepareAnimation();
     void setStatTexts();
     void setOtherTexts();
 

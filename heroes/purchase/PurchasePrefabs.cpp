@@ -137,22 +137,27 @@ void statCard(Engine::GameObject& body, const char* name, float x, float y)
 
 void heroInfo(Engine::GameObject& root, bool upgradeLayout)
 {
-    Engine::GameObject& body = PopupPrefabs::MakeFrame(root, 900, 560, "ui_pref_frame");
+    // The upgrade layout is wider: its hero stands in a column on the left, the texts move right.
+    const int width = upgradeLayout ? 1040 : 900;
+    const float dx = upgradeLayout ? 100 : 0;
+    Engine::GameObject& body = PopupPrefabs::MakeFrame(root, width, 560, "ui_pref_frame");
     auto& popup = root.AddComponent<HeroInfoPopup>();
     PopupPrefabs::AddRibbonTitle(body, 280, "");
-    PopupPrefabs::AddCloseButton(body, 432, 262, popup, 6);
-    Engine::GameObject& speech = Placed(body, "Speech", 0, 168);
+    PopupPrefabs::AddCloseButton(body, static_cast<float>(width) / 2 - 18, 262, popup, 6);
+    Engine::GameObject& speech = Placed(body, "Speech", dx, 168);
     Picture(speech, "ui_purchase_speech", 760, 64, 2);
     Text(Placed(speech, "HeroMessage", 0, 2), "", 22, Ink, 3);
-    leftWrappedText(Placed(body, "HeroDesc", -370, 118), 22, FadedInk, 3, 740);
-    statCard(body, "HeroStatLeft", -175, -56);
-    statCard(body, "HeroStatRight", 175, -56);
-    Engine::GameObject& pieces = Placed(body, "PiecesPlate", 0, -196);
+    leftWrappedText(Placed(body, "HeroDesc", dx - 370, 118), 22, FadedInk, 3, 740);
+    statCard(body, "HeroStatLeft", dx - 175, -56);
+    statCard(body, "HeroStatRight", dx + 175, -56);
+    const float piecesX = upgradeLayout ? -400 : 0;
+    if (upgradeLayout) {
+        Picture(Placed(body, "HeroPlate", piecesX, -62), "ui_portrait_panel", 190, 250, 2);
+        Placed(body, "AnimationPosition2", piecesX, -170);
+    }
+    Engine::GameObject& pieces = Placed(body, "PiecesPlate", piecesX, upgradeLayout ? -220 : -196);
     Picture(pieces, "ui_main_counter", 196, 50, 2);
     Text(Placed(pieces, "Pieces", 0, 1), "", 22, White, 3);
-    if (upgradeLayout) {
-        Placed(body, "AnimationPosition2", 0, -196);
-    }
 }
 
 } // namespace

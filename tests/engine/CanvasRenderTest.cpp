@@ -96,7 +96,7 @@ TEST(CanvasRenderer, DrawsTheWidgetTreeIntoTheScreenshot)
         house.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
     }
     auto& hero = ui.Object("hero", &town).AddComponent<Skeletal::SkeletonAnimation>();
-    hero.SetSkeleton("Novice");
+    hero.SetSkeleton("Heros/Novice");
     hero.SetAnimation("walking", true);
     hero.SetDepth(3);
     hero.GetTransform().SetLocalPosition({620, -370, 0});
@@ -204,7 +204,7 @@ TEST(CanvasRenderer, AScreenshotShowsTheLastFrameWhetherOrNotEveryFrameWasDrawn)
     const auto run = [&](Engine::HeadlessDisplay::Drawing drawing, const std::string& name) {
         TestSupport::UiHarness ui(drawing);
         auto& hero = ui.Object("hero").AddComponent<Skeletal::SkeletonAnimation>();
-        hero.SetSkeleton("Novice");
+        hero.SetSkeleton("Heros/Novice");
         hero.SetAnimation("walking", true);
         auto& gold = ui.Object("gold").AddComponent<UI::Label>();
         gold.SetFontSize(40);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Time.h"
+#include "engine/skeleton/OutfittedPose.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "tests/support/UiHarness.h"
 
@@ -125,4 +126,52 @@ TEST(SkeletonAnimation, PackagedSkeletonsLoadByName)
     citizen.SetSortingLayer("Character");
     EXPECT_EQ(citizen.SortingLayer(), "Character");
     EXPECT_THROW(citizen.SetSortingLayer("Nowhere"), std::invalid_argument);
+}
+
+TEST(SkeletonAnimation, OutfittedGearIsReadFromTheSkeletonAndReplacedBySkins)
+{
+    const auto data = Skeletal::SkeletonData::Parse("Gear", R"({
+      "figure": "outfitted", "size": [120, 180], "gear": {"weapon": "sword", "head": "helmet", "back": "cape"},
+      "skins": {"plain": {"body": "#808080", "head": "#F0C8A0", "accent": "#C62828"},
+                "chef": {"body": "#FFFFFF", "head": "#F0C8A0", "accent": "#F2C230", "trim": "#D9A25F",
+                         "glow": "#FFD54F80", "gear": {"head": "chefhat", "weapon": "baguette"}}},
+      "animations": {"attack": {"duration": 0.6, "motion": "attack", "events": [{"name": "hit", "time": 0.4}]}}})");
+    using Gear = Skeletal::SkeletonGear;
+    const Skeletal::SkeletonSkin& plain = *data->FindSkin("plain");
+    EXPECT_EQ(plain.gear.weapon, Gear::Weapon::Sword);
+    EXPECT_EQ(plain.gear.head, Gear::Head::Helmet);
+    EXPECT_EQ(plain.glow.a, 0) << "no glow unless the skin asks";
+    const Skeletal::SkeletonSkin& chef = *data->FindSkin("chef");
+    EXPECT_EQ(chef.gear.head, Gear::Head::ChefHat);
+    EXPECT_EQ(chef.gear.weapon, Gear::Weapon::Baguette);
+    EXPECT_EQ(chef.gear.back, Gear::Back::Cape) << "slots the skin leaves keep the skeleton's piece";
+    EXPECT_EQ(chef.trim, UI::Colour::FromHex("D9A25F"));
+    EXPECT_FLOAT_EQ(data->FindAnimation("attack")->StrikePhase(), 0.4f / 0.6f);
+
+    for (const char* bad : {R"("gear": {"weapon": "banana"})", R"("gear": {"shoes": "boots"})"}) {
+        const std::string json = std::string(R"({"figure": "outfitted", "size": [1, 1], )") + bad
+            + R"(, "skins": {"a": {"body": "#000000", "head": "#000000", "accent": "#000000"}}, "animations": {}})";
+        EXPECT_THROW(Skeletal::SkeletonData::Parse("Bad", json), std::runtime_error) << bad;
+    }
+}
+
+TEST(SkeletonAnimation, AnOutfittedAttackStrikesAtItsHitAndEndsAtRest)
+{
+    using Pose = Skeletal::OutfittedPose;
+    const float strike = 0.4f / 0.7f;
+    for (const auto style : {Pose::Style::Swing, Pose::Style::Thrust, Pose::Style::Cast, Pose::Style::Draw,
+             Pose::Style::Shoot, Pose::Style::Throw, Pose::Style::Punch}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        const Pose start = Pose::Of("attack", 0, strike, style);
+        const Pose blow = Pose::Of("attack", strike, strike, style);
+        const Pose end = Pose::Of("attack", 1, strike, style);
+        const Pose before = Pose::Of("attack", strike * 0.7f, strike, style);
+        EXPECT_NE(blow.armFront, before.armFront) << "the arm is still moving into the blow before the hit";
+        EXPECT_NEAR(end.armFront, start.armFront, 1e-4f) << "a looped attack (a burst) starts where it ended";
+        EXPECT_NEAR(end.weapon, start.weapon, 1e-4f);
+        EXPECT_NEAR(end.lean, start.lean, 1e-4f);
+    }
+    EXPECT_FALSE(Pose::Of("attack", 0.6f, 0.5f, Pose::Style::Throw).holding) << "the thrown item has left the hand";
+    EXPECT_GT(Pose::Of("attack", 0.5f, 0.5f, Pose::Style::Cast).spark, 0.9f) << "the cast flares at the hit";
+    EXPECT_GT(Pose::Of("die", 1, 0.5f, Pose::Style::Swing).fall, 1.2f) << "the dead lie down";
 }

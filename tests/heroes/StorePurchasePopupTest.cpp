@@ -19,6 +19,7 @@
 #include "data/text/LocaleManager.h"
 #include "data/text/TextManager.h"
 #include "engine/GameObject.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "framework/view/QMButton.h"
@@ -360,6 +361,34 @@ TEST_F(StorePurchasePopupTest, TheHeroInformationDescribesAClassNotYetBuilt)
     EXPECT_EQ(info.HeroDesc->Text(), heroes.getDataLevel(type, 0, 0).StoreDesc());
     EXPECT_EQ(info.Pieces->PlainText(), "Hero pieces: 0");
     EXPECT_FALSE(info.HeroMessage->Text().empty());
+}
+
+TEST_F(StorePurchasePopupTest, TheUpgradeLayoutShowsTheHeroTheStoreSendsOutWaiting)
+{
+    const int type = 4;
+    Model::ZadaradeveStatus::Instance().getStatus(type).SetStoreLV(1);
+    View::HeroInfoPopup::CurrentClass = type;
+    for (const PopupType kind : {PopupType::HeroInfoPopup, PopupType::HeroInfoPopup2}) {
+        Engine::GameObject* made = View::PopupManager::instance().CreatePopup(kind, PopupAddType::Overlap);
+        ASSERT_NE(made, nullptr);
+        ui->RunFrames(24);
+        Engine::GameObject* anchor = made->GetComponent<View::HeroInfoPopup>()->AnimationPosition2;
+        if (kind == PopupType::HeroInfoPopup) {
+            EXPECT_EQ(anchor, nullptr) << "the layout of a store to build has no figure";
+        } else {
+            ASSERT_NE(anchor, nullptr);
+            ASSERT_EQ(anchor->GetTransform().Children().size(), 1u);
+            const auto* hero
+                = anchor->GetTransform().Children().front()->Owner().GetComponent<Skeletal::SkeletonAnimation>();
+            ASSERT_NE(hero, nullptr);
+            EXPECT_EQ(hero->Data()->Name(), "Heros/Lancer");
+            EXPECT_EQ(hero->SkinName(), "enhanced") << "an enhanced store's hero";
+            EXPECT_EQ(hero->CurrentAnimation(), "waiting");
+            EXPECT_TRUE(hero->Loop());
+        }
+        View::PopupManager::instance().CloseAllPopup();
+        ui->RunFrames(40);
+    }
 }
 
 // Writes what a player sees over the town panels, for a look at 1:1: the list with a store to build, one to
