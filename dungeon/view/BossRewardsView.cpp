@@ -84,15 +84,12 @@ BossRewardsView::SlotLook BossRewardsView::LookOf(Model::BossRewardType type)
 
 bool BossRewardsView::Show()
 {
-    static const Engine::Prefab* m_prefab = nullptr;
+    // Looked up each time rather than kept: the resources and the scene that held the last one may have gone.
+    const Engine::Prefab* m_prefab = Engine::Resources::LoadPrefab(PrefabPath);
     if (m_prefab == nullptr) {
+        Engine::Resources::RegisterPrefab(PrefabPath, &Build);
         m_prefab = Engine::Resources::LoadPrefab(PrefabPath);
-        if (m_prefab == nullptr) {
-            Engine::Resources::RegisterPrefab(PrefabPath, &Build);
-            m_prefab = Engine::Resources::LoadPrefab(PrefabPath);
-        }
     }
-    // Looked up each time: the scene that held the last one may have gone.
     Engine::GameObject* parent = Engine::FindObjectByName(ParentName);
     Engine::GameObject& view = m_prefab->Instantiate(parent != nullptr ? &parent->GetTransform() : nullptr);
     view.GetTransform().SetLocalScale({1, 1, 1});

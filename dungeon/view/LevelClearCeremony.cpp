@@ -107,11 +107,11 @@ void LevelClearCeremony::Build(Engine::GameObject& root)
     banner.LevelLabel = &text(part(title, "LevelLabel", {0, 28, 0}), 44, "FFF8E1");
     banner.RewardGem = &text(part(title, "RewardGem", {-20, -30, 0}), 28, "B3E5FC");
     banner.TouchGoldBonus = &text(part(root, "TouchGoldBonus", {0, -110, 0}), 26, "FFE082");
-    Engine::GameObject& gem = part(root, "Gem", {90, -30, 0});
+    Engine::GameObject& gem = part(root, "Gem", {250, -20, 0});
     picture(gem, MonsterArt::Atlas, "ui_levelclear_gem", 12);
     auto& hop = gem.AddComponent<UI::TweenPosition>();
-    hop.From = {90, -30, 0};
-    hop.To = {110, 40, 0};
+    hop.From = {250, -20, 0};
+    hop.To = {280, 70, 0};
     hop.SetDuration(GemThrowSeconds);
     gem.AddComponent<LevelClearThrownGem>();
     banner.Gem = Engine::WeakRef<Engine::GameObject>(&gem);

@@ -9,11 +9,11 @@
 
 namespace View {
 
-void MonsterDamageEffect::Show(Engine::Transform& monster, std::int64_t damage)
+void MonsterDamageEffect::Show(Engine::Transform& monster, std::int64_t damage, float height)
 {
     Engine::GameObject& object = monster.Owner().GetScene().CreateObject("DamageEffect");
     object.GetTransform().SetParent(&monster);
-    object.GetTransform().SetLocalPosition({-20, 150, 0});
+    object.GetTransform().SetLocalPosition({-20, height, 0});
     UI::Label& label = MonsterLabels::Make(object, 30, "FFE082");
     label.SetText(Platform::StringFormat::Format(Format, {damage}));
     object.AddComponent<MonsterDamageEffect>();

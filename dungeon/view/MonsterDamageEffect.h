@@ -18,8 +18,8 @@ public:
     static constexpr float LifeSeconds = 0.6f;
     static constexpr const char* Format = "{0:#,##0}";
 
-    // A number under the monster, above its feet.
-    static void Show(Engine::Transform& monster, std::int64_t damage);
+    // A number under the monster, `height` above its feet.
+    static void Show(Engine::Transform& monster, std::int64_t damage, float height);
 
     const Engine::Vector3& Motion() const { return m_motion; }
 

@@ -258,7 +258,7 @@ void MonsterObject::breathe()
         scaleAnimDirection = false;
     }
     if (Engine::GameObject* figure = m_currentMonster.Get()) {
-        figure->GetTransform().SetLocalScale({scaleAnimation, scaleAnimation * scaleAnimationProg, 1});
+        figure->GetTransform().SetLocalScale({-scaleAnimation, scaleAnimation * scaleAnimationProg, 1});
     }
 }
 
@@ -411,11 +411,11 @@ void MonsterObject::setExterior(
     m_monsterObject = &skeleton;
     m_attackAnimationDuration = skeleton.AnimationDuration(AttackAnimation);
     m_whichMonster = std::make_shared<QMModel::SecValueInt32>(type);
-    const float size = static_cast<float>(Model::MonsterModel::Instance().MonsterSize.Value()) / 100.0f;
-    scaleAnimation = size * (isBossNow() ? Model::CommonHeader::Instance().BossMonsterScale : 1.0f);
+    // Each kind's art is drawn at the size that kind fights at, so only a boss is scaled.
+    scaleAnimation = isBossNow() ? Model::CommonHeader::Instance().BossMonsterScale : 1.0f;
     scaleAnimationProg = 1;
     scaleAnimDirection = false;
-    figure.GetTransform().SetLocalScale({scaleAnimation, scaleAnimation, 1});
+    figure.GetTransform().SetLocalScale({-scaleAnimation, scaleAnimation, 1});
     m_name = name;
     m_prepared = true;
 }
@@ -468,7 +468,7 @@ bool MonsterObject::UnderAttack(std::int64_t damage)
     }
     m_curHP.SetValue(Model::CheckedMath::Add(m_curHP.Value(), -damage));
     if (!m_bIsOptimized) {
-        MonsterDamageEffect::Show(GetTransform(), damage);
+        MonsterDamageEffect::Show(GetTransform(), damage, headHeight() * DamageNumberHeight);
     }
     updateHPBar();
     if (m_curHP.Value() <= 0) {
@@ -553,6 +553,11 @@ void MonsterObject::ShowResistanceEffect()
     }
 }
 
+float MonsterObject::headHeight() const
+{
+    return Figure() != nullptr ? static_cast<float>(m_monsterObject->Height()) * scaleAnimation : 0;
+}
+
 void MonsterObject::Stun(float seconds, bool fromSSClassHero)
 {
     if (m_isStun) {
@@ -563,8 +568,7 @@ void MonsterObject::Stun(float seconds, bool fromSSClassHero)
     m_stunDuration += seconds;
     Engine::Transform* parent = GetTransform().Parent();
     const Engine::Vector3 at = GetTransform().LocalPosition();
-    // Over the monster's head, whatever its size.
-    const float head = m_monsterObject != nullptr ? static_cast<float>(m_monsterObject->Height()) * scaleAnimation : 0;
+    const float head = headHeight();
     Engine::GameObject* effect = EffectManager::MakeEffect(
         fromSSClassHero ? Model::EffectType::LordOfTerrorStun : Model::EffectType::MonsterStun, at.x, at.y + head, 0, parent);
     StunEffect = Engine::WeakRef<Engine::GameObject>(effect);

@@ -40,8 +40,8 @@ public:
     // Regular attacks a boss makes before it may use a skill again.
     static constexpr int AttacksBeforeSkill = 4;
     static constexpr float EarthquakeSeconds = 0.3f;
-    static constexpr int HPBarWidth = 220;
-    static constexpr int TimeGaugeWidth = 220;
+    // Damage numbers start this far up the figure.
+    static constexpr float DamageNumberHeight = 0.7f;
 
     static MonsterObject* Instance() { return m_instance; }
 
@@ -120,6 +120,8 @@ private:
     void showHP();
     void applyAlpha(float alpha);
     void die(bool pay);
+    // The top of the figure above its feet.
+    float headHeight() const;
     void earnLater(float seconds, Model::EarnedRewardKind kind);
 
     static inline MonsterObject* m_instance = nullptr;

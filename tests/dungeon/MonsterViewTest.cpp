@@ -150,7 +150,7 @@ TEST_F(MonsterView, ABossIsBookedFoughtClearedWithItsRewardAndRetired)
     bookAndMeetBoss();
     MonsterModel& model = MonsterModel::Instance();
     EXPECT_EQ(Monster().MaxHP(), static_cast<std::int64_t>(static_cast<float>(model.MaxHP.Value()) * 2));
-    EXPECT_FLOAT_EQ(Monster().FigureScale(), static_cast<float>(model.MonsterSize.Value()) / 100 * 1.5f);
+    EXPECT_FLOAT_EQ(Monster().FigureScale(), 1.5f);
     EXPECT_FALSE(Find("RemainTimeGaugeFrame").ActiveSelf()) << "a boss shows no time gauge";
     EXPECT_TRUE(Find("BossAura").ActiveSelf());
     EXPECT_TRUE(Find("RetireBoss").ActiveSelf());
