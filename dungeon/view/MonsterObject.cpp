@@ -487,6 +487,8 @@ bool MonsterObject::UnderAttack(std::int64_t damage)
 void MonsterObject::die(bool pay)
 {
     m_state = State::Dying;
+    // A fade-in still running would make a fighter of the dead monster when it ends.
+    m_animating = Fade::None;
     m_bAttackAnimation = false;
     if (m_monsterObject != nullptr && m_currentMonster.Get() != nullptr) {
         m_monsterObject->SetAnimation(DeadAnimation, false);

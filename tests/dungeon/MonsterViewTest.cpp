@@ -119,6 +119,18 @@ TEST_F(MonsterView, AHitOfNothingChangesNothingAndAHitOfExactlyTheHPKills)
     EXPECT_FALSE(Monster().IsAlive());
 }
 
+TEST_F(MonsterView, AMonsterGivenUpWhileItFadesInDiesAndTheNextOneComes)
+{
+    RunSeconds(0.25f);
+    ASSERT_EQ(Monster().CurrentState(), MonsterObject::State::Entering);
+    Monster().Retire();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Monster().CurrentState(), MonsterObject::State::Dying);
+    untilNextMonster();
+    UntilFighting();
+    EXPECT_TRUE(rewards.empty());
+}
+
 TEST_F(MonsterView, TheFirstAttackComesAFullIntervalAfterAFighterStartsAndAStunHoldsItOnce)
 {
     UntilFighting();
