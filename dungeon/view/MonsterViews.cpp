@@ -1,5 +1,7 @@
 #include "dungeon/view/MonsterViews.h"
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "dungeon/BattleViews.h"
