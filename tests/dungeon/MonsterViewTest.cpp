@@ -21,6 +21,9 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Label.h"
+#include "shell/popup/PopupManager.h"
+#include "shell/popup/PopupPrefabs.h"
+#include "shell/popup/YesOrNoPopup.h"
 #include "tests/dungeon/MonsterViewFixture.h"
 
 using namespace Model;
@@ -194,8 +197,15 @@ TEST_F(MonsterView, ABossIsBookedFoughtClearedWithItsRewardAndRetired)
     bookAndMeetBoss();
     rewards.clear();
     const std::int64_t gold = CommonStatus::Instance().Gold.Value();
-    BossBooking::Instance().RetireBoss();
-    EXPECT_EQ(Monster().CurrentState(), MonsterObject::State::Dying);
+    View::PopupPrefabs::Register();
+    Controller().RetireBossButton();
+    Frames();
+    auto* ask = Engine::FindObjectOfType<View::YesOrNoPopup>();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->m_curMessage, "Give up the boss battle?\nYou will get no reward.");
+    ask->Confirm();
+    RunSeconds(0.5f);
+    EXPECT_NE(Monster().CurrentState(), MonsterObject::State::Fighting);
     EXPECT_FALSE(View::MonsterViewController::IsBossNow());
     untilNextMonster();
     UntilFighting();
