@@ -83,6 +83,9 @@ void MonsterObject::Start()
         m_panelRest = GameMainPanel->GetTransform().LocalPosition();
     }
     m_bIsOptimized = Model::CommonStatus::OptimizeMode();
+    if (HP != nullptr) {
+        HP->Owner().SetActive(!m_bIsOptimized);
+    }
     if (HPProgressFrame != nullptr) {
         HPProgressFrame->Owner().SetActive(false);
     }
