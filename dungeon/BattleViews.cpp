@@ -13,6 +13,10 @@ void BattleViews::Reset()
     TouchGoldPaid = [] { };
     GoldBonusTouch = [] { };
     DungeonItemPlaced = [](DungeonDecoStatus::Items) { };
+    ShowEarnedReward = [](const Engine::Transform&, EarnedRewardKind, std::int64_t, std::int64_t) { };
+    SoulStoneEarnEffect = [] { };
+    TryEarnSoulStoneByTouch = [] { };
+    HarvestSoulStones = [] { };
 }
 
 } // namespace Model

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "data/DungeonDecoStatus.h"
 
+namespace Engine {
+class Transform;
+}
+
 namespace Model {
+
+// What a floating reward over the monster shows (EarnGoldEffect's Setup, SetupForKey, SetupForSoulStone and
+// SetupForTicket).
+enum class EarnedRewardKind { GoldAndFame, Key, SoulStone, Ticket };
 
 // The dungeon views the battle model tells of its steps: the battle-field background, the level-clear banner, the
 // clear popup, the damage indicator, the boss-reward choice, the touch coins and the
@@ -30,6 +39,18 @@ struct BattleViews {
     static inline std::function<void()> GoldBonusTouch = [] { };
     // A dungeon item was bought: its view (for a turret, that turret's) reads its placement again.
     static inline std::function<void(DungeonDecoStatus::Items item)> DungeonItemPlaced = [](DungeonDecoStatus::Items) { };
+
+    // EarnGoldEffect under the monster: gold and fame of a kill (`amount` gold, `fame`), or one key, soul stone or
+    // raid ticket (`amount`, `fame` unused).
+    static inline std::function<void(const Engine::Transform& monster, EarnedRewardKind kind, std::int64_t amount,
+        std::int64_t fame)>
+        ShowEarnedReward = [](const Engine::Transform&, EarnedRewardKind, std::int64_t, std::int64_t) { };
+    // MonsterObject.SoulStoneEarnEffect: the monster shows one soul stone won.
+    static inline std::function<void()> SoulStoneEarnEffect = [] { };
+    // SoulstoneDrop.TryEarnSoulStoneByTouch: a battle-field tap may win a soul stone.
+    static inline std::function<void()> TryEarnSoulStoneByTouch = [] { };
+    // SoulstoneDrop.Harvest: a battle-field tap collects the soul stones lying in the field.
+    static inline std::function<void()> HarvestSoulStones = [] { };
 
     static void Reset();
 };

@@ -7,6 +7,7 @@
 #include "dungeon/EffectType.h"
 #include "dungeon/FireBallEffect.h"
 #include "dungeon/SummonAttackEffect.h"
+#include "dungeon/view/LevelClearCeremony.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -155,7 +156,6 @@ std::vector<Look> looks()
         {EffectType::Turret3, 0, {{"fx_turret", "FFE27A", 0, 0, 0.6f, 1.2f}}},
         {EffectType::DuplicatorGate, 0, {{"fx_glow", Ice, 0, 0, 1.6f, 1.6f, 0.6f, 0.6f}, {"fx_gate", Ice, 0, 0, 0.5f, 1}}},
         {EffectType::BarrierGate, 0, {{"fx_glow", Gold, 0, 0, 1.6f, 1.6f, 0.6f, 0.6f}, {"fx_gate", "FFE27A", 0, 0, 0.5f, 1}}},
-        {EffectType::LevelClearCeremony, 1.2f, join({glow(Gold, 2)}, burst("fx_star", White, 8, 160, 1.2f))},
         {EffectType::CaptainRevive, 1.0f, {beam(Gold), {"fx_cross", White, 0, 40, 1, 1.2f, 1, 0, 0, 60}}},
         {EffectType::Fireworks, 1.2f, join(join(burst("fx_spark", Danger, 6, 90, 0.4f), burst("fx_spark", Ice, 6, 120, 0.35f, 0.3f)),
                                           burst("fx_star", White, 8, 150, 0.8f, 0.5f))},
@@ -216,6 +216,7 @@ void Register()
         });
     }
     WidgetKit::RegisterOnce(Model::EffectResourcePath(EffectType::SummonAttack), SummonAttackEffect::Equip);
+    WidgetKit::RegisterOnce(Model::EffectResourcePath(EffectType::LevelClearCeremony), LevelClearCeremony::Build);
 }
 
 } // namespace View::EffectPrefabs

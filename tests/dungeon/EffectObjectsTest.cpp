@@ -103,11 +103,11 @@ bool allPicturesDrawn(const Engine::GameObject& effect)
 TEST_F(EffectObjectsTest, EveryKindIsBuiltWithItsPicturesAndOneShotsGoWhenTheyHavePlayed)
 {
     // These stay until their owner acts: gates, turrets, a stun that lasts, the pointing hand, the dragon's shield
-    // and slow, and what flies on a tween.
+    // and slow, what flies on a tween, and the level-clear banner, which times itself.
     const std::set<EffectType> lastingKinds{EffectType::Turret1, EffectType::Turret2, EffectType::Turret3,
         EffectType::DuplicatorGate, EffectType::BarrierGate, EffectType::HandPointingEffect, EffectType::FireBall,
         EffectType::SummonAttack, EffectType::GreenDragonShield, EffectType::BigFireball,
-        EffectType::BlueDragonSlowEffect, EffectType::StunLoop};
+        EffectType::BlueDragonSlowEffect, EffectType::StunLoop, EffectType::LevelClearCeremony};
     std::vector<Engine::WeakRef<Engine::GameObject>> oneShots;
     std::vector<Engine::WeakRef<Engine::GameObject>> lasting;
     for (int n = 0; n < static_cast<int>(EffectType::NumberOfTypes); ++n) {

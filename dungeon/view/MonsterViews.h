@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Engine {
+class Scene;
+}
+
+namespace View {
+
+// The monster's side of the battle field: the monster view on the field's "Monster" spot with its bars and
+// labels, the field's tap area with the monster view controller and the boss booking, the three boss magics
+// over the field, and the screen-wide parents of the level-clear banner ("ScreenEffectPanel") and the boss-reward
+// choice ("UIPart"). Runs after BattleFieldScene.
+struct MonsterViews {
+    static constexpr int ScreenEffectRenderOrder = 3500;
+    static constexpr int UIPartRenderOrder = 3700;
+
+    static void Build(Engine::Scene& scene);
+};
+
+} // namespace View
