@@ -13,6 +13,15 @@ void BattleViews::Reset()
     TouchGoldPaid = [] { };
     GoldBonusTouch = [] { };
     DungeonItemPlaced = [](DungeonDecoStatus::Items) { };
+    TrySkill = [](IBattleHero&) { return false; };
+    ShowSkill = [](IBattleHero&) { };
+    ShowPowerUp = [](IBattleHero&, float) { };
+    SacrifyPlay = [](IBattleHero&) { };
+    HeroWasDead = [](const Engine::Transform&) { };
+    DropSoulstone = [](const Engine::Transform&) { };
+    DropMagicStone = [](const Engine::Transform&) { };
+    DuplicatorGateEntrance = [](IBattleHero&) { };
+    BarrierGateEntrance = [](IBattleHero&) { };
 }
 
 } // namespace Model
