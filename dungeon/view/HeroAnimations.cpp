@@ -1,6 +1,7 @@
 #include "dungeon/view/HeroAnimations.h"
 
 #include <exception>
+#include <string_view>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -20,8 +21,8 @@ HeroAnimations::HeroAnimations(Engine::Transform& holder)
 
 std::string HeroAnimations::SkeletonName(const std::string& prefabPath)
 {
-    const std::size_t slash = prefabPath.find_last_of('/');
-    return slash == std::string::npos ? prefabPath : prefabPath.substr(slash + 1);
+    constexpr std::string_view Folder = "Prefab/";
+    return prefabPath.starts_with(Folder) ? prefabPath.substr(Folder.size()) : prefabPath;
 }
 
 void HeroAnimations::logOnce(const std::string& what)

@@ -27,7 +27,7 @@ class HeroAnimations {
 public:
     explicit HeroAnimations(Engine::Transform& holder);
 
-    // The skeleton a hero figure's resource path names: its last part ("Prefab/Heros/Novice" is "Novice").
+    // The packaged skeleton a hero figure's resource path names: the path without its "Prefab/" ("Heros/Novice").
     static std::string SkeletonName(const std::string& prefabPath);
 
     Skeletal::SkeletonAnimation* GetNoviceAnimation();

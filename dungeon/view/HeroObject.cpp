@@ -45,7 +45,10 @@ namespace {
 
 constexpr const char* UIAtlas = "UI";
 constexpr std::int32_t UniqueHeroAppeard = 31;
-constexpr float GaugeY = 128;
+// The figures are drawn at twice the size they are shown at; the SS classes stand a little taller.
+constexpr float FigureScale = 0.5f;
+constexpr float SSClassFigureScale = 0.65f;
+constexpr float GaugeY = 100;
 constexpr int GaugeWidth = 62;
 
 Engine::GameObject& child(Engine::GameObject& parent, const char* name, Engine::Vector3 at)
@@ -265,7 +268,7 @@ void HeroObject::SetNoviceSkeleton()
     if (Controller == nullptr) {
         return;
     }
-    adoptNew(Controller->Animations().GetNoviceAnimation(), 1);
+    adoptNew(Controller->Animations().GetNoviceAnimation(), FigureScale);
 }
 
 void HeroObject::setCharacterSkeleton()
@@ -281,7 +284,7 @@ void HeroObject::setCharacterSkeleton()
     HeroAnimations& figures = Controller->Animations();
     adoptNew(m_bUniqueSkeleton ? figures.GetUniqueHeroAnimation(state->Class())
                                : figures.GetHeroAnimation(state->StatHolder()),
-        1);
+        state->IsSSClass() ? SSClassFigureScale : FigureScale);
 }
 
 void HeroObject::setSSClassSkeleton(std::int32_t type)
@@ -290,7 +293,7 @@ void HeroObject::setSSClassSkeleton(std::int32_t type)
         return;
     }
     m_bUniqueSkeleton = false;
-    adoptNew(Controller->Animations().GetSSClassHeroAnimation(type), 1);
+    adoptNew(Controller->Animations().GetSSClassHeroAnimation(type), SSClassFigureScale);
     SetAnimation("walking", true);
 }
 

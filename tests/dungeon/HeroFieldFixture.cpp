@@ -102,6 +102,9 @@ void HeroFieldFixture::SetUp()
     battle.SetMonster(&monster);
     NewMonster();
 
+    for (const int type : StoresBeforeTown) {
+        PutFinishedStore(type);
+    }
     Engine::Scene& scene = Engine::SceneManager::GetActiveScene();
     if (FullTown) {
         View::TownScene::Build(scene);

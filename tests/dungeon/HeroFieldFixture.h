@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,8 @@ protected:
     // The town's whole views (for pictures); without it only the strip's named objects stand, so frames stay
     // cheap while many heroes play.
     bool FullTown = false;
+    // Stores finished on new lands before the views are built, as a saved town has them.
+    std::vector<int> StoresBeforeTown;
     std::unique_ptr<TestSupport::UiHarness> ui;
     CallLog calls;
     FakeMonster monster{calls};
