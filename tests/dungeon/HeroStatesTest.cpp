@@ -12,6 +12,7 @@
 #include "dungeon/BattleModel.h"
 #include "dungeon/BattleViews.h"
 #include "dungeon/view/HeroObject.h"
+#include "dungeon/view/HeroStateBase.h"
 #include "dungeon/view/HeroStateFighting.h"
 #include "dungeon/view/HeroStateGoingBattlePosition.h"
 #include "dungeon/view/HeroStateGoingToPortal.h"
@@ -221,6 +222,45 @@ TEST_F(HeroStatesTest, TheSavedHeroLayoutAlwaysHoldsTheCharacterBeforeTheTouchBi
         loaded.ReturnObject();
     }
     EXPECT_THROW(HeroState::Load(*std::make_unique<QMModel::MemoryStream>(), 0), std::runtime_error);
+}
+
+// The walk of every state on its own: a state that only walks the waypoints it is given.
+class WalkingState final : public HeroStateBase {
+public:
+    void Walk(std::vector<Engine::Vector3> points) { m_movingPoints = std::move(points); }
+
+protected:
+    void Initialize() override { }
+};
+
+TEST_F(HeroStatesTest, AWalkStopsOnEachWaypointAndStandsStillWithoutTimeOrWaypoints)
+{
+    HeroObject& owner = Controller().getHeroObject();
+    owner.GetTransform().SetLocalPosition({100, -300, 0});
+    WalkingState walk;
+    walk.Setup(&owner, &Controller());
+    walk.Initializer();
+    walk.Update();
+    EXPECT_FALSE(walk.Moving(1, 50));
+    walk.Walk({{200, -300, 0}, {200, -100, 0}});
+    struct Step {
+        float seconds;
+        bool walking;
+        Engine::Vector3 at;
+        std::size_t pointsLeft;
+    };
+    // The first update puts z on y, for the depth of the walkers. At 50 a second the third step would pass the
+    // first waypoint and stops on it, the rest not carried over.
+    const std::vector<Step> steps{{0, true, {100, -300, -300}, 2}, {1, true, {150, -300, -300}, 2},
+        {1.5f, true, {200, -300, -300}, 1}, {2, true, {200, -200, -200}, 1}, {10, true, {200, -100, -100}, 0},
+        {1, false, {200, -100, -100}, 0}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.seconds);
+        EXPECT_EQ(walk.Moving(step.seconds, 50), step.walking);
+        EXPECT_EQ(owner.GetTransform().LocalPosition(), step.at);
+        EXPECT_EQ(walk.MovingPoints().size(), step.pointsLeft);
+    }
+    EXPECT_TRUE(walk.DirectionRight());
 }
 
 } // namespace
