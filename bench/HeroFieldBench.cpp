@@ -25,14 +25,17 @@
 #include "dungeon/BattleModel.h"
 #include "dungeon/DungeonWiring.h"
 #include "dungeon/IMonsterObject.h"
+#include "dungeon/ShotAim.h"
 #include "dungeon/view/BattleFieldScene.h"
 #include "dungeon/view/HeroViewController.h"
 #include "dungeon/view/HeroViews.h"
 #include "engine/EngineLoop.h"
+#include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/UISystem.h"
+#include "framework/view/UIReuseScrollView.h"
 #include "heroes/HeroModel.h"
 #include "heroes/HeroesWiring.h"
 #include "platform/display/HeadlessDisplay.h"
@@ -42,9 +45,6 @@
 #include "town/TownWiring.h"
 #include "town/view/TownScene.h"
 #include "town/view/TownStrip.h"
-#include "framework/view/UIReuseScrollView.h"
-#include "dungeon/ShotAim.h"
-#include "engine/GameObject.h"
 
 namespace {
 

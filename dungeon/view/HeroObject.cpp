@@ -103,16 +103,18 @@ void heroTemplate(Engine::GameObject& root)
     Engine::GameObject& barrier = child(root, "Barrier", {-GaugeWidth / 2.0f - 12, GaugeY, 0});
     hero.Barrier = &barrier;
     sprite(barrier, UIAtlas, "ui_hero_barrier", TownArt::MarkDepth + 1);
-    hero.BarrierCount = &label(child(barrier, "BarrierCount", {0, -1, 0}), 14, UI::Colour::White(), TownArt::MarkDepth + 2);
+    hero.BarrierCount
+        = &label(child(barrier, "BarrierCount", {0, -1, 0}), 14, UI::Colour::White(), TownArt::MarkDepth + 2);
 
-    hero.WhoAmIcon = &sprite(child(root, "WhoAmIcon", {GaugeWidth / 2.0f + 12, GaugeY, 0}), UIAtlas, "",
-        TownArt::MarkDepth + 1);
-    hero.WhoAmIcon_novice = &sprite(child(root, "WhoAmIcon_novice", {0, GaugeY, 0}), UIAtlas, "", TownArt::MarkDepth + 1);
+    hero.WhoAmIcon
+        = &sprite(child(root, "WhoAmIcon", {GaugeWidth / 2.0f + 12, GaugeY, 0}), UIAtlas, "", TownArt::MarkDepth + 1);
+    hero.WhoAmIcon_novice
+        = &sprite(child(root, "WhoAmIcon_novice", {0, GaugeY, 0}), UIAtlas, "", TownArt::MarkDepth + 1);
 
     hero.SpecialIndicator = &child(root, "SpecialIndicator", {0, GaugeY + 48, 0});
     sprite(*hero.SpecialIndicator, UIAtlas, "ui_main_6", TownArt::MarkDepth + 1).SetDimensions(26, 26);
-    hero.SpecialName = &label(child(root, "SpecialName", {0, GaugeY + 30, 0}), 16, UI::Colour::FromHex("F2C230"),
-        TownArt::MarkDepth + 2);
+    hero.SpecialName = &label(
+        child(root, "SpecialName", {0, GaugeY + 30, 0}), 16, UI::Colour::FromHex("F2C230"), TownArt::MarkDepth + 2);
 
     Engine::GameObject& balloon = child(root, "TouchBonusBallon", {0, GaugeY + 48, 0});
     hero.TouchBonusBallon = &sprite(balloon, UIAtlas, "", TownArt::MarkDepth + 3);
@@ -125,14 +127,14 @@ void heroTemplate(Engine::GameObject& root)
 
     hero.MsgBallon = &child(root, "MsgBallon", {0, GaugeY + 40, 0});
     sprite(*hero.MsgBallon, UIAtlas, "ui_balloon_talk", TownArt::MarkDepth + 3);
-    hero.Message = &label(child(*hero.MsgBallon, "Message", {0, 6, 0}), 14, UI::Colour::FromHex("2B2B2B"),
-        TownArt::MarkDepth + 4);
+    hero.Message = &label(
+        child(*hero.MsgBallon, "Message", {0, 6, 0}), 14, UI::Colour::FromHex("2B2B2B"), TownArt::MarkDepth + 4);
 
     hero.EvadeEffect = Engine::Resources::LoadPrefab(HeroObject::EvadePrefabPath);
     hero.CriticalEffect = Engine::Resources::LoadPrefab(HeroObject::CriticalPrefabPath);
-    for (Engine::GameObject* hidden : {&frame, &fill, &hero.HP->Owner(), &barrier, &hero.WhoAmIcon->Owner(),
-             &hero.WhoAmIcon_novice->Owner(), hero.SpecialIndicator, &hero.SpecialName->Owner(), &balloon,
-             hero.MsgBallon}) {
+    for (Engine::GameObject* hidden :
+        {&frame, &fill, &hero.HP->Owner(), &barrier, &hero.WhoAmIcon->Owner(), &hero.WhoAmIcon_novice->Owner(),
+            hero.SpecialIndicator, &hero.SpecialName->Owner(), &balloon, hero.MsgBallon}) {
         hidden->SetActive(false);
     }
 }
@@ -151,14 +153,12 @@ void markTemplate(Engine::GameObject& root, const char* picture, const char* tin
 void HeroObject::RegisterPrefabs()
 {
     if (Engine::Resources::LoadPrefab(EvadePrefabPath) == nullptr) {
-        Engine::Resources::RegisterPrefab(EvadePrefabPath, [](Engine::GameObject& root) {
-            markTemplate(root, "fx_puff", "B0BEC5");
-        });
+        Engine::Resources::RegisterPrefab(
+            EvadePrefabPath, [](Engine::GameObject& root) { markTemplate(root, "fx_puff", "B0BEC5"); });
     }
     if (Engine::Resources::LoadPrefab(CriticalPrefabPath) == nullptr) {
-        Engine::Resources::RegisterPrefab(CriticalPrefabPath, [](Engine::GameObject& root) {
-            markTemplate(root, "fx_star", "FF9A2E");
-        });
+        Engine::Resources::RegisterPrefab(
+            CriticalPrefabPath, [](Engine::GameObject& root) { markTemplate(root, "fx_star", "FF9A2E"); });
     }
     if (Engine::Resources::LoadPrefab(PrefabPath) == nullptr) {
         Engine::Resources::RegisterPrefab(PrefabPath, &heroTemplate);
@@ -214,8 +214,8 @@ void HeroObject::LoadHero(HeroState& state, HeroViewController* controller)
     InitObject();
     m_currentState = &state;
     m_myLastNumber = state.Number();
-    const bool townFigure = dynamic_cast<HeroStateNovice*>(&state) != nullptr
-        || dynamic_cast<HeroStateBackHome*>(&state) != nullptr;
+    const bool townFigure
+        = dynamic_cast<HeroStateNovice*>(&state) != nullptr || dynamic_cast<HeroStateBackHome*>(&state) != nullptr;
     if (!townFigure) {
         setCharacterSkeleton();
     }
@@ -350,7 +350,8 @@ void HeroObject::PayForEquipment()
     std::int64_t price = heroes.EquipmentPrice(type);
     const std::int64_t fame = heroes.CraftmanshipSellPrice(type);
     if (state->WhoAmI() == HeroState::IAM::MERCIFUL) {
-        price = Model::CheckedMath::Truncate(Model::CommonHeader::Instance().MercifulPayment.Value() * static_cast<float>(price));
+        price = Model::CheckedMath::Truncate(
+            Model::CommonHeader::Instance().MercifulPayment.Value() * static_cast<float>(price));
     }
     const std::int64_t rune = Model::RuneModel::Instance().GetRuneBonus(type, Model::Rune::GoldProfit);
     const std::int64_t gold = Model::CheckedMath::Mul(price, rune + 100) / 100;
@@ -428,8 +429,9 @@ void HeroObject::btnTouchBonus()
         const std::int32_t type = state->Class();
         const std::int64_t price = Model::HeroModel::Instance().EquipmentPrice(type);
         const std::int64_t rune = Model::RuneModel::Instance().GetRuneBonus(type, Model::Rune::GoldProfit);
-        const std::int64_t gold = Model::CheckedMath::Truncate(Model::CommonHeader::Instance().HeroTouchBonus_Gold.Value()
-            * static_cast<float>(Model::CheckedMath::Add(price, Model::CheckedMath::Mul(price, rune) / 100)));
+        const std::int64_t gold
+            = Model::CheckedMath::Truncate(Model::CommonHeader::Instance().HeroTouchBonus_Gold.Value()
+                * static_cast<float>(Model::CheckedMath::Add(price, Model::CheckedMath::Mul(price, rune) / 100)));
         if (Controller != nullptr && TouchBonus != nullptr) {
             const Engine::Vector3 at = Controller->InTownLayer(TouchBonus->GetTransform());
             Controller->PaymentEffect(at.x, at.y, at.z, gold, "");
@@ -495,7 +497,8 @@ bool HeroObject::Critical()
 
 void HeroObject::RemoveInstantEffects(HeroInstantEffect& mark)
 {
-    m_instantEffects.erase(std::remove(m_instantEffects.begin(), m_instantEffects.end(), &mark), m_instantEffects.end());
+    m_instantEffects.erase(
+        std::remove(m_instantEffects.begin(), m_instantEffects.end(), &mark), m_instantEffects.end());
 }
 
 bool HeroObject::UnderAttack(std::int64_t damage)
@@ -513,8 +516,8 @@ bool HeroObject::UnderAttack(std::int64_t damage)
         return true;
     }
     if (state->HasBonus(HeroState::ShieldApplied)) {
-        damage = Model::CheckedMath::Truncate(Model::CommonHeader::Instance().HeroTouchBonus_Shield.Value()
-            * static_cast<float>(damage));
+        damage = Model::CheckedMath::Truncate(
+            Model::CommonHeader::Instance().HeroTouchBonus_Shield.Value() * static_cast<float>(damage));
     }
     const bool alive = state->UnderAttack(damage);
     Engine::Transform* field = Controller != nullptr && Controller->BattleField != nullptr
@@ -722,11 +725,11 @@ void HeroObject::DoDestroy()
 void HeroObject::delayedDestroy(float seconds)
 {
     ShowSkeleton(false);
-    for (Engine::GameObject* part : {SpecialIndicator, SpecialName ? &SpecialName->Owner() : nullptr,
-             HP ? &HP->Owner() : nullptr, HPProgressFrame ? &HPProgressFrame->Owner() : nullptr,
-             HPProgress ? &HPProgress->Owner() : nullptr, TouchBonusBallon ? &TouchBonusBallon->Owner() : nullptr,
-             WhoAmIcon ? &WhoAmIcon->Owner() : nullptr, WhoAmIcon_novice ? &WhoAmIcon_novice->Owner() : nullptr,
-             Barrier}) {
+    for (Engine::GameObject* part :
+        {SpecialIndicator, SpecialName ? &SpecialName->Owner() : nullptr, HP ? &HP->Owner() : nullptr,
+            HPProgressFrame ? &HPProgressFrame->Owner() : nullptr, HPProgress ? &HPProgress->Owner() : nullptr,
+            TouchBonusBallon ? &TouchBonusBallon->Owner() : nullptr, WhoAmIcon ? &WhoAmIcon->Owner() : nullptr,
+            WhoAmIcon_novice ? &WhoAmIcon_novice->Owner() : nullptr, Barrier}) {
         if (part != nullptr) {
             part->SetActive(false);
         }

@@ -213,7 +213,8 @@ void HeroStateFighting::doRangeAttack(std::int64_t damage)
     }
     HeroObject* hero = ParentHero();
     try {
-        if (hero == nullptr || hero->AttackEffect == nullptr || Controller == nullptr || Controller->Monster == nullptr) {
+        if (hero == nullptr || hero->AttackEffect == nullptr || Controller == nullptr
+            || Controller->Monster == nullptr) {
             throw std::logic_error("no shot anchor or target");
         }
         AttackEffectObject::Launch launch;

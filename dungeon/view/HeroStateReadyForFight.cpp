@@ -16,8 +16,8 @@
 #include "dungeon/view/HeroStateGoingToPortal.h"
 #include "dungeon/view/HeroViewController.h"
 #include "engine/GameObject.h"
-#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/Time.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "framework/model/QMBinaryStream.h"
 #include "heroes/CheckedMath.h"
 #include "heroes/HeroModel.h"
@@ -478,8 +478,8 @@ bool HeroStateReadyForFight::doMerchantSkill()
     if (!trySkill()) {
         return false;
     }
-    const auto gold
-        = static_cast<std::int32_t>(Model::CheckedMath::Truncate(Model::MonsterModel::Instance().GoldPerTouch() * 30.0f));
+    const auto gold = static_cast<std::int32_t>(
+        Model::CheckedMath::Truncate(Model::MonsterModel::Instance().GoldPerTouch() * 30.0f));
     if (Controller != nullptr && m_parent != nullptr) {
         if (!Model::DungeonHooks::IsTowerFighting()) {
             const Engine::Vector3 at = Controller->InTownLayer(m_parent->GetTransform());
@@ -501,8 +501,8 @@ bool HeroStateReadyForFight::doRandomonerkill()
     Model::CommonStatus& common = Model::CommonStatus::Instance();
     const int r = Platform::Random::Instance().Range(0, 100);
     if (r < 80) {
-        const auto gold
-            = static_cast<std::int32_t>(Model::CheckedMath::Truncate(Model::MonsterModel::Instance().GoldPerTouch() * 200.0f));
+        const auto gold = static_cast<std::int32_t>(
+            Model::CheckedMath::Truncate(Model::MonsterModel::Instance().GoldPerTouch() * 200.0f));
         if (Controller != nullptr && m_parent != nullptr) {
             const Engine::Vector3 at = Controller->InTownLayer(m_parent->GetTransform());
             Controller->PaymentEffect(at.x, at.y + 30, at.z, gold, "");

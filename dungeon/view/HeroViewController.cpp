@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "data/LandStatus.h"
 #include "data/ObjectsStatus.h"
 #include "data/ZadaradeveStatus.h"
 #include "dungeon/BattleModel.h"
@@ -16,7 +17,6 @@
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
-#include "data/LandStatus.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/WeakRef.h"
@@ -76,7 +76,8 @@ void HeroViewController::Start()
         m_battlePositionGuide = std::hypot(monster.x - guide.x, monster.y - guide.y);
         m_monsterPosition = monster;
     }
-    Model::LandStoreModel::Instance().registBuyLandStakeHolder({this, "MarkLandChanged", [this] { MarkLandChanged(); }});
+    Model::LandStoreModel::Instance().registBuyLandStakeHolder(
+        {this, "MarkLandChanged", [this] { MarkLandChanged(); }});
     // No save layout holds heroes any more; an older one's are dropped.
     Model::ObjectsStatus::Instance().LoadedHeros.clear();
     m_ssClassHeroGenPosition = {static_cast<float>(ResolutionHelper::VillageEntrySpace
@@ -92,7 +93,7 @@ void HeroViewController::OnDestroy()
     if (heroes.Controller() == this) {
         heroes.SetController(nullptr);
     }
-    Model::LandStoreModel::Instance().registBuyLandStakeHolder({this, "MarkLandChanged", [] { }});
+    Model::LandStoreModel::Instance().registBuyLandStakeHolder({this, "MarkLandChanged", [] {}});
     m_heroPool.clear();
     m_playingHeros.clear();
     m_returingQueue.clear();
@@ -154,7 +155,8 @@ void HeroViewController::LateUpdate()
 HeroObject& HeroViewController::makeHero()
 {
     HeroObject::RegisterPrefabs();
-    const Engine::Prefab* prefab = NovicePrefeb != nullptr ? NovicePrefeb : Engine::Resources::LoadPrefab(HeroObject::PrefabPath);
+    const Engine::Prefab* prefab
+        = NovicePrefeb != nullptr ? NovicePrefeb : Engine::Resources::LoadPrefab(HeroObject::PrefabPath);
     Engine::GameObject& object = prefab->Instantiate(&GetTransform());
     HeroObject* hero = object.GetComponent<HeroObject>();
     if (hero == nullptr) {
@@ -331,8 +333,8 @@ Engine::Vector3 HeroViewController::heroGenSpot() const
     const auto width = static_cast<float>(HeroGenSpot->Width());
     const auto height = static_cast<float>(HeroGenSpot->Height());
     const Engine::Vector2 pivot = HeroGenSpot->Pivot();
-    return {at.x - pivot.x * width + random.Range(0.0f, width), at.y - pivot.y * height + random.Range(0.0f, height),
-        0};
+    return {
+        at.x - pivot.x * width + random.Range(0.0f, width), at.y - pivot.y * height + random.Range(0.0f, height), 0};
 }
 
 Engine::Vector3 HeroViewController::getStorePositionByIndex(int index) const

@@ -28,25 +28,25 @@
 #include "dungeon/view/HeroViewController.h"
 #include "dungeon/view/HeroViews.h"
 #include "engine/Find.h"
+#include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Widget.h"
 #include "framework/view/StoreBrakerTiming.h"
 #include "heroes/HeroModel.h"
 #include "heroes/HeroesWiring.h"
 #include "platform/device/Device.h"
+#include "platform/display/DesignSize.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/random/SeededRandom.h"
+#include "shell/ResolutionHelper.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "tests/support/FakeDevice.h"
 #include "town/DecorationModel.h"
 #include "town/TownHooks.h"
 #include "town/TownWiring.h"
 #include "town/view/TownScene.h"
-#include "engine/Scene.h"
-#include "engine/ui/Panel.h"
-#include "engine/ui/Widget.h"
-#include "platform/display/DesignSize.h"
-#include "shell/ResolutionHelper.h"
 
 namespace DungeonTest {
 
@@ -118,7 +118,8 @@ void HeroFieldFixture::SetUp()
 
 void HeroFieldFixture::buildStrip(Engine::Scene& scene)
 {
-    const auto child = [&scene](Engine::GameObject& parent, const char* name, Engine::Vector3 at) -> Engine::GameObject& {
+    const auto child
+        = [&scene](Engine::GameObject& parent, const char* name, Engine::Vector3 at) -> Engine::GameObject& {
         Engine::GameObject& object = scene.CreateObject(name);
         object.GetTransform().SetParent(&parent.GetTransform());
         object.GetTransform().SetLocalPosition(at);
@@ -133,8 +134,8 @@ void HeroFieldFixture::buildStrip(Engine::Scene& scene)
     ResolutionHelper::ScreenHeight = window.y;
     Engine::GameObject& grid = child(scroll, "StoreGrid", {});
     // The village end follows the last store, as the town's grid lays it out.
-    const float end = static_cast<float>(ResolutionHelper::StoreStartPositionX()
-        + ResolutionHelper::StoreWidth * Model::LandStatus::Instance().Count());
+    const float end = static_cast<float>(
+        ResolutionHelper::StoreStartPositionX() + ResolutionHelper::StoreWidth * Model::LandStatus::Instance().Count());
     Engine::GameObject& villageEnd = child(grid, "VillageEnd", {end, 0, 0});
     auto& footer = villageEnd.AddComponent<UI::Widget>();
     footer.SetPivot({0, 1});
@@ -158,10 +159,10 @@ void HeroFieldFixture::TearDown()
     DungeonHooks::Reset();
     BattleViews::Reset();
     TownHooks::IsTutorial = [] { return false; };
-    TownHooks::SetHeroGenDelay = [](int, int) { };
-    TownHooks::UpdateAllStoreCells = [] { };
-    TownHooks::PlaceCitizen = [](int) { };
-    TownHooks::KidnapCitizen = [](int) { };
+    TownHooks::SetHeroGenDelay = [](int, int) {};
+    TownHooks::UpdateAllStoreCells = [] {};
+    TownHooks::PlaceCitizen = [](int) {};
+    TownHooks::KidnapCitizen = [](int) {};
     DecorationModel::Instance().SetViewController(nullptr);
     DecorationStatus::Instance().Reset();
     for (ModelHooks::Entry* model : ModelHooks::LoadOrder) {

@@ -47,7 +47,6 @@ private:
     static void buildStrip(Engine::Scene& scene);
 
 protected:
-
     // The town's whole views (for pictures); without it only the strip's named objects stand, so frames stay
     // cheap while many heroes play.
     bool FullTown = false;

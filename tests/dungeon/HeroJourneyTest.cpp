@@ -2,8 +2,8 @@
 // its size and nothing left behind.
 #include <algorithm>
 #include <array>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <set>
 #include <vector>
 

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "dungeon/BattleModel.h"
 #include "dungeon/view/HeroObject.h"
 #include "dungeon/view/HeroStateFighting.h"
 #include "dungeon/view/HeroViewController.h"
 #include "engine/GameObject.h"
 #include "framework/view/UIReuseScrollView.h"
 #include "tests/dungeon/HeroFieldFixture.h"
-#include "dungeon/BattleModel.h"
 #include "tests/support/Screenshot.h"
 #include "town/view/TownStrip.h"
 
