@@ -3,6 +3,7 @@
 #include "dungeon/view/BattleFieldScene.h"
 #include "dungeon/purchase/PurchaseDecorationPrefabs.h"
 #include "dungeon/view/MonsterViews.h"
+#include "dungeon/view/HeroViews.h"
 #include "engine/SceneManager.h"
 #include "heroes/purchase/PurchasePrefabs.h"
 #include "shell/LogoScene.h"
@@ -26,6 +27,7 @@ void buildMainScene(Engine::Scene& scene)
     View::TownStrip& strip = View::TownScene::Build(scene);
     View::BattleFieldScene::Build(scene);
     View::MonsterViews::Build(scene);
+    View::HeroViews::Build(scene);
     View::TownPanelLinks::Link(View::BuildTownPanels(scene), strip);
     View::AutoRewards::Build(scene);
     View::PurchasePrefabs::Register();

@@ -70,6 +70,26 @@ bool BattleModel::IsInField(const IBattleHero& hero) const
     return std::find(m_allHeros.begin(), m_allHeros.end(), &hero) != m_allHeros.end();
 }
 
+void BattleModel::LeaveField(IBattleHero& hero)
+{
+    const std::int64_t number = hero.Number();
+    const bool listed = IsInField(hero) || m_movingHeros.contains(number) || m_fightingHeros.contains(number);
+    if (listed) {
+        m_allHeros.erase(std::remove(m_allHeros.begin(), m_allHeros.end(), &hero), m_allHeros.end());
+        // Only its own entries: another hero may hold the number by now.
+        for (auto* list : {&m_movingHeros, &m_fightingHeros}) {
+            const auto found = list->find(number);
+            if (found != list->end() && found->second == &hero) {
+                list->erase(found);
+            }
+        }
+        ++m_iHeroStateMarker;
+    }
+    if (m_currentTarget.hero == &hero) {
+        m_currentTarget = {};
+    }
+}
+
 bool BattleModel::isFighting() const
 {
     return !m_fightingHeros.empty() || (m_captain != nullptr && m_captain->IsFighting());

@@ -41,6 +41,11 @@ public:
     void StartFight(IBattleHero& hero);
     const std::vector<IBattleHero*>& InFieldHeros() const { return m_allHeros; }
     bool IsInField(const IBattleHero& hero) const;
+    // A hero that leaves the field without a monster's kill (it died otherwise, or its object goes): out of every
+    // list of the field, no kill counted. Nothing for a hero not in the field.
+    void LeaveField(IBattleHero& hero);
+    std::size_t MovingHeroCount() const { return m_movingHeros.size(); }
+    std::size_t FightingHeroCount() const { return m_fightingHeros.size(); }
 
     bool isFighting() const;
     bool isMonsterAlive() const;

@@ -17,6 +17,15 @@ void BattleViews::Reset()
     SoulStoneEarnEffect = [] { };
     TryEarnSoulStoneByTouch = [] { };
     HarvestSoulStones = [] { };
+    TrySkill = [](IBattleHero&) { return false; };
+    ShowSkill = [](IBattleHero&) { };
+    ShowPowerUp = [](IBattleHero&, float) { };
+    SacrifyPlay = [](IBattleHero&) { };
+    HeroWasDead = [](const Engine::Transform&) { };
+    DropSoulstone = [](const Engine::Transform&) { };
+    DropMagicStone = [](const Engine::Transform&) { };
+    DuplicatorGateEntrance = [](IBattleHero&) { };
+    BarrierGateEntrance = [](IBattleHero&) { };
 }
 
 } // namespace Model

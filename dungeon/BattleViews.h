@@ -11,6 +11,8 @@ class Transform;
 
 namespace Model {
 
+class IBattleHero;
+
 // What a floating reward over the monster shows (EarnGoldEffect's Setup, SetupForKey, SetupForSoulStone and
 // SetupForTicket).
 enum class EarnedRewardKind { GoldAndFame, Key, SoulStone, Ticket };
@@ -51,6 +53,24 @@ struct BattleViews {
     static inline std::function<void()> TryEarnSoulStoneByTouch = [] { };
     // SoulstoneDrop.Harvest: a battle-field tap collects the soul stones lying in the field.
     static inline std::function<void()> HarvestSoulStones = [] { };
+    // HeroSkill.TrySkill: one roll of the hero's class skill, with its effects. Default: the skill never fires.
+    static inline std::function<bool(IBattleHero& hero)> TrySkill = [](IBattleHero&) { return false; };
+    // HeroSkill.Show: the hero's skill icon. Default: none.
+    static inline std::function<void(IBattleHero& hero)> ShowSkill = [](IBattleHero&) { };
+    // HeroSkill's power-up label over a Necromancer, with the factor it gained. Default: none.
+    static inline std::function<void(IBattleHero& hero, float factor)> ShowPowerUp = [](IBattleHero&, float) { };
+    // SacrifyNotifier.Play: the animation of a hero taken as SS-class material. Default: none.
+    static inline std::function<void(IBattleHero& hero)> SacrifyPlay = [](IBattleHero&) { };
+    // SoulstoneDrop.HeroWasDead: a hero died or faded out there; a soul stone may drop. Default: none drops.
+    static inline std::function<void(const Engine::Transform& where)> HeroWasDead = [](const Engine::Transform&) { };
+    // DropSomething.DropSoulstone and DropMagicStone: the picture of a stone dropping from there (the stone itself
+    // is counted by the caller). Default: no picture.
+    static inline std::function<void(const Engine::Transform& from)> DropSoulstone = [](const Engine::Transform&) { };
+    static inline std::function<void(const Engine::Transform& from)> DropMagicStone = [](const Engine::Transform&) { };
+    // DungeonDecoDuplicatorGate.Entrance and DungeonDecoBarrierGate.Entrance: a hero coming out of the field
+    // portal passes the gates. Default: no gate acts.
+    static inline std::function<void(IBattleHero& hero)> DuplicatorGateEntrance = [](IBattleHero&) { };
+    static inline std::function<void(IBattleHero& hero)> BarrierGateEntrance = [](IBattleHero&) { };
 
     static void Reset();
 };

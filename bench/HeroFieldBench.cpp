@@ -1,0 +1,187 @@
+// One frame of a late-game town: every store built, about eighty heroes fighting in the field, the frame's updates
+// and its drawing into the headless display, as a share of the 16.7 ms a frame may take at 60 frames a second.
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "data/BattleTowerStatus.h"
+#include "data/BuffStatus.h"
+#include "data/CoinResearchStatus.h"
+#include "data/CommonStatus.h"
+#include "data/DecorationStatus.h"
+#include "data/DungeonDecoStatus.h"
+#include "data/LandStatus.h"
+#include "data/ModelHooks.h"
+#include "data/ObjectsStatus.h"
+#include "data/PackageStatus.h"
+#include "data/RoadStatus.h"
+#include "data/StatisticsStatus.h"
+#include "data/SuperHeroStatus.h"
+#include "data/ZadaradeveStatus.h"
+#include "data/text/LocaleManager.h"
+#include "data/text/TextManager.h"
+#include "dungeon/BattleModel.h"
+#include "dungeon/DungeonWiring.h"
+#include "dungeon/IMonsterObject.h"
+#include "dungeon/ShotAim.h"
+#include "dungeon/view/BattleFieldScene.h"
+#include "dungeon/view/HeroViewController.h"
+#include "dungeon/view/HeroViews.h"
+#include "engine/EngineLoop.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/ui/UISystem.h"
+#include "framework/view/UIReuseScrollView.h"
+#include "heroes/HeroModel.h"
+#include "heroes/HeroesWiring.h"
+#include "platform/display/HeadlessDisplay.h"
+#include "platform/prefs/MemoryPreferences.h"
+#include "platform/time/ManualClock.h"
+#include "shell/popup/PopupPrefabs.h"
+#include "town/TownWiring.h"
+#include "town/view/TownScene.h"
+#include "town/view/TownStrip.h"
+
+namespace {
+
+constexpr double FrameBudget = 1.0 / 60;
+constexpr int FieldHeroes = 80;
+
+// A monster that takes every hit and never falls, so the field stays full.
+class StandingMonster final : public Model::IMonsterObject {
+public:
+    bool Evade() override { return false; }
+    bool Critical() override { return false; }
+    bool UnderAttack(std::int64_t) override { return true; }
+    void TranslateCurrentHP(float) override { }
+    void TranslateDamage(float) override { }
+    bool IsAlive() const override { return true; }
+    void setStat(std::int64_t, std::int64_t, std::int32_t, std::int32_t) override { }
+    void setExterior(std::int32_t, const std::string&, const std::string&, const std::string&) override { }
+    void SetResistance(Model::MonsterResistance) override { }
+    void beginAppear(float) override { }
+    std::int32_t Characteristics() const override { return 0; }
+    Model::MonsterResistance Resistance() const override { return Model::MonsterResistance::None; }
+    std::shared_ptr<QMModel::SecValueInt32> MonsterType() const override { return m_type; }
+    void ShowResistanceEffect() override { }
+    void Retire() override { }
+    void Stun(float, bool) override { }
+    void KeyEarnEffect() override { }
+    void TicketEarnEffect() override { }
+
+private:
+    std::shared_ptr<QMModel::SecValueInt32> m_type = std::make_shared<QMModel::SecValueInt32>(0);
+};
+
+// A new game's records grown to the late game: every store class on its land.
+void lateGameRecords()
+{
+    using namespace Model;
+    Platform::Preferences::SetInstance(std::make_unique<Platform::MemoryPreferences>());
+    TextManager::Instance().LoadScript(1);
+    LocaleManager::ChangeLanguage(SupportedLanguages::English);
+    View::PopupPrefabs::Register();
+    InstallTownHooks();
+    InstallHeroesHooks();
+    InstallDungeonHooks();
+    CommonStatus::Instance().Reset();
+    CommonStatus::Instance().SetTutorialState(21);
+    ZadaradeveStatus::Instance().Reset();
+    PackageStatus::Instance().Reset();
+    BuffStatus::Instance().Initialize();
+    DecorationStatus::Instance().Reset();
+    LandStatus::Instance().Reset();
+    RoadStatus::Instance().Reset();
+    ObjectsStatus::Instance().Reset();
+    SuperHeroStatus::Instance().Reset();
+    CoinResearchStatus::Instance().Initialize();
+    StatisticsStatus::Instance().Reset();
+    BattleTowerStatus::Instance().Initialize();
+    DungeonDecoStatus::Instance().Reset();
+    for (ModelHooks::Entry* model : ModelHooks::LoadOrder) {
+        if (model->loadDataFile) {
+            model->loadDataFile();
+        }
+    }
+    for (ModelHooks::Entry* model : ModelHooks::FirstPlayOrder) {
+        if (model->InitAsFirstPlay) {
+            model->InitAsFirstPlay();
+        }
+    }
+    LandStatus& lands = LandStatus::Instance();
+    for (int type = 0; type < HeroModel::ValorkeepCount; ++type) {
+        if (lands.FindStoreIndex(type) < 0) {
+            lands.SetLandForce(lands.OpenLand(), type);
+        }
+    }
+    HeroModel::Instance().SetBlockNoviceGeneration(true);
+}
+
+void HeroFieldFrame(benchmark::State& state)
+{
+    auto owned = std::make_unique<Platform::ManualClock>(63800000000000, 0);
+    Platform::ManualClock& clock = *owned;
+    Platform::Clock::SetInstance(std::move(owned));
+    {
+        Engine::EngineLoop loop(
+            clock, std::make_unique<Engine::HeadlessDisplay>(Engine::HeadlessDisplay::Drawing::EveryFrame));
+        UI::UISystem::Install(loop);
+        Engine::SceneManager::RegisterScene("HeroFieldBench", [](Engine::Scene&) {});
+        Engine::SceneManager::LoadScene("HeroFieldBench");
+        const auto frame = [&](double seconds) {
+            clock.AdvanceSeconds(seconds);
+            loop.RunFrame();
+        };
+        frame(FrameBudget);
+        lateGameRecords();
+        StandingMonster monster;
+        Model::BattleModel::Instance().InitAsFirstPlay();
+        Model::BattleModel::Instance().SetMonster(&monster);
+        Engine::Scene& scene = Engine::SceneManager::GetActiveScene();
+        View::TownScene::Build(scene);
+        View::BattleFieldScene::Build(scene);
+        View::HeroViews::Build(scene);
+        frame(FrameBudget);
+
+        // The heroes walk in ten times as fast; the town is then scrolled to its end, where they fight.
+        View::HeroViewController& controller = *View::HeroViewController::Instance();
+        Engine::Time::SetTimeScale(10);
+        for (int i = 0; i < FieldHeroes; ++i) {
+            controller.createNoviceForClass(static_cast<Model::StoreType>(i % Model::HeroModel::ValorkeepCount), i % 2);
+        }
+        for (int i = 0; i < 3000 && Model::BattleModel::Instance().FightingHeroCount() < FieldHeroes; ++i) {
+            frame(0.1);
+        }
+        Engine::Time::SetTimeScale(1);
+        if (View::TownStrip* strip = View::TownStrip::Instance()) {
+            const float end = Model::PositionIn(controller.BattleField->GetTransform(), controller.TownLayer()).x;
+            strip->ScrollView->DisableSpring();
+            strip->ScrollView->MoveRelative({-end - strip->ScrollView->GetTransform().LocalPosition().x, 0, 0});
+            strip->ScrollView->DisableSpring();
+        }
+        frame(FrameBudget);
+        state.counters["heroes_fighting"] = static_cast<double>(Model::BattleModel::Instance().FightingHeroCount());
+
+        double total = 0;
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            frame(FrameBudget);
+            const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            total += spent;
+            state.SetIterationTime(spent);
+        }
+        state.counters["budget_share"] = total / static_cast<double>(state.iterations()) / FrameBudget;
+        Model::BattleModel::Instance().SetMonster(nullptr);
+        Model::BattleModel::Instance().InitAsFirstPlay();
+        Model::HeroModel::Instance().SetController(nullptr);
+    }
+    Platform::Clock::SetInstance(nullptr);
+}
+
+} // namespace
+
+BENCHMARK(HeroFieldFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
