@@ -7,6 +7,7 @@
 #include "data/RecordHooks.h"
 #include "framework/model/CloudSaveManager.h"
 #include "dungeon/DungeonWiring.h"
+#include "dungeon/view/HeroViewController.h"
 #include "heroes/HeroesWiring.h"
 #include "shell/Director.h"
 #include "shell/DirectorHooks.h"
@@ -94,6 +95,16 @@ void installRewardPopups()
     Model::TownHooks::OpenAutoRewardPopup = [](const std::string& text) { View::AutoRewardPopup::Show(text); };
 }
 
+// The town tells the hero views when its lands moved, so they measure the road's portal again.
+void installHeroViews()
+{
+    Model::TownHooks::MarkLandChanged = [] {
+        if (View::HeroViewController* heroes = View::HeroViewController::Instance()) {
+            heroes->MarkLandChanged();
+        }
+    };
+}
+
 } // namespace
 
 void InstallGameWiring()
@@ -106,6 +117,7 @@ void InstallGameWiring()
     installAbsentTutorial();
     Model::InstallHeroesHooks();
     Model::InstallDungeonHooks();
+    installHeroViews();
     installDirectorSteps();
     installTownPanels();
     View::TownPanelLinks::Install();

@@ -12,7 +12,6 @@
 #include "dungeon/ShotAim.h"
 #include "dungeon/view/HeroAnimations.h"
 #include "dungeon/view/HeroObject.h"
-#include "dungeon/view/HeroPaymentBalloon.h"
 #include "dungeon/view/HeroState.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
@@ -31,6 +30,7 @@
 #include "shell/ResolutionHelper.h"
 #include "shell/sound/SoundManager.h"
 #include "town/LandStoreModel.h"
+#include "town/view/HeroPayment.h"
 #include "town/view/StoreCell.h"
 #include "town/view/TownStrip.h"
 
@@ -381,25 +381,9 @@ Engine::GameObject* HeroViewController::PaymentEffect(
         if (SoundManager* sound = SoundManager::Instance()) {
             sound->PlaySound(SoundType::Payment, 0.2f, false);
         }
-        picture = "ui_balloon_gold";
+        picture = HeroPayment::GoldIcon;
     }
-    HeroPaymentBalloon::RegisterPrefab();
-    const Engine::Prefab* prefab
-        = HeroPayment != nullptr ? HeroPayment : Engine::Resources::LoadPrefab(HeroPaymentBalloon::PrefabPath);
-    Engine::GameObject& balloon = prefab->Instantiate(&TownLayer());
-    balloon.GetTransform().SetLocalPosition({x, y, z});
-    balloon.GetTransform().SetLocalScale({1, 1, 1});
-    if (auto* parts = balloon.GetComponent<HeroPaymentBalloon>()) {
-        if (parts->Gold != nullptr) {
-            parts->Gold->SetText(std::to_string(amount));
-        }
-        if (parts->Icon != nullptr) {
-            parts->Icon->SetSpriteName(picture);
-            parts->Icon->MakePixelPerfect();
-        }
-    }
-    balloon.SetActive(true);
-    return &balloon;
+    return &HeroPayment::Show(TownLayer(), {x, y, z}, amount, picture).Owner();
 }
 
 void HeroViewController::PaymentEffectOnStore(std::int32_t type, std::int64_t amount)
@@ -413,7 +397,7 @@ void HeroViewController::EarnFameEffectOnStore(std::int32_t type, std::int64_t a
 {
     const int index = Model::LandStatus::Instance().FindStoreIndex(type);
     const Engine::Vector3 door = getStorePositionByIndex(index);
-    PaymentEffect(door.x, door.y + FameBalloonHeight, door.z, amount, "ui_main_6");
+    PaymentEffect(door.x, door.y + FameBalloonHeight, door.z, amount, HeroPayment::FameIcon);
 }
 
 Engine::Transform& HeroViewController::TownLayer() const

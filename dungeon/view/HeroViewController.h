@@ -49,7 +49,6 @@ public:
     Engine::GameObject* BattlePositionGuide = nullptr;
     Engine::GameObject* Monster = nullptr;
     Engine::GameObject* BattleField = nullptr;
-    const Engine::Prefab* HeroPayment = nullptr;
 
     HeroViewController();
     ~HeroViewController() override;

@@ -7,7 +7,6 @@
 #include "dungeon/AttackEffectObject.h"
 #include "dungeon/view/BattleFieldScene.h"
 #include "dungeon/view/HeroObject.h"
-#include "dungeon/view/HeroPaymentBalloon.h"
 #include "dungeon/view/HeroViewController.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -48,7 +47,6 @@ constexpr int SpawnWidth = 10;
 void HeroViews::Build(Engine::Scene& scene)
 {
     HeroObject::RegisterPrefabs();
-    HeroPaymentBalloon::RegisterPrefab();
     AttackEffectObject::RegisterPrefab();
 
     Engine::GameObject& home = named(scene, "HeroViewController");
@@ -67,7 +65,6 @@ void HeroViews::Build(Engine::Scene& scene)
 
     auto& controller = home.AddComponent<HeroViewController>();
     controller.NovicePrefeb = Engine::Resources::LoadPrefab(HeroObject::PrefabPath);
-    controller.HeroPayment = Engine::Resources::LoadPrefab(HeroPaymentBalloon::PrefabPath);
     controller.HeroGenSpot = &area;
     controller.ScrollView = &scroll;
     controller.Portal = &below(villageEnd, "Portal");
