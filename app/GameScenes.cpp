@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "dungeon/view/BattleFieldScene.h"
+#include "dungeon/view/BattleFieldViews.h"
 #include "engine/SceneManager.h"
 #include "heroes/purchase/PurchasePrefabs.h"
 #include "shell/LogoScene.h"
@@ -20,6 +21,7 @@ void buildMainScene(Engine::Scene& scene)
     Shell::MainScene::Build(scene);
     View::TownScene::Build(scene);
     View::BattleFieldScene::Build(scene);
+    View::BattleFieldViews::Build(scene);
     View::BuildTownPanels(scene);
     View::PurchasePrefabs::Register();
 }
