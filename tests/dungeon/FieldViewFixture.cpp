@@ -15,7 +15,6 @@
 #include "engine/Find.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
-#include "engine/ui/UISystem.h"
 #include "engine/ui/Widget.h"
 #include "framework/view/UIReuseScrollView.h"
 #include "platform/device/Device.h"
@@ -37,10 +36,7 @@ using namespace Model;
 FieldViewFixture::FieldViewFixture()
 {
     Platform::Device::SetInstance(std::make_unique<TestSupport::FakeDevice>());
-    UI::UISystem::Install(engine.Loop());
-    Engine::SceneManager::RegisterScene("FieldViews", [](Engine::Scene&) {});
-    Engine::SceneManager::LoadScene("FieldViews");
-    engine.RunFrames();
+    LoadWidgetScene();
     View::PopupPrefabs::Register();
     InstallTownHooks();
     PackageStatus::Instance().Reset();
