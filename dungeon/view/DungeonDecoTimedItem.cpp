@@ -2,22 +2,10 @@
 
 #include <cmath>
 
-#include "data/CommonHeader.h"
-#include "dungeon/BattleModel.h"
 #include "engine/Time.h"
 #include "shell/sound/SoundManager.h"
 
 namespace View {
-namespace {
-
-void playHeal()
-{
-    if (SoundManager* sound = SoundManager::Instance()) {
-        sound->PlaySound(SoundType::Heal);
-    }
-}
-
-} // namespace
 
 void DungeonDecoTimedItem::LateUpdate()
 {
@@ -47,42 +35,11 @@ void DungeonDecoTimedItem::Step(float seconds)
     Act();
 }
 
-float StunDeco::Interval() const
+void DungeonDecoTimedItem::PlayHealSound()
 {
-    return Model::CommonHeader::Instance().DungenDecoStunTiming.Value();
-}
-
-void StunDeco::Act()
-{
-    Model::BattleModel::Instance().StunMonster(static_cast<float>(Effect()), false);
-}
-
-void DungeonDecoRescue::Act()
-{
-    Model::BattleModel::Instance().RescueHero(false);
-    playHeal();
-    MakeEffectAtItem(Model::EffectType::Rescue);
-}
-
-void DungeonDecoGreatRescue::Act()
-{
-    Model::BattleModel::Instance().RescueHero(true);
-    playHeal();
-    MakeEffectAtItem(Model::EffectType::Rescue);
-}
-
-float DungeonDecoDevilShrine::Interval() const
-{
-    return Model::CommonHeader::Instance().DungenDecoDevilShrineTiming.Value();
-}
-
-void DungeonDecoDevilShrine::Act()
-{
-    Model::BattleModel& battle = Model::BattleModel::Instance();
-    if (battle.isMonsterAlive()) {
-        battle.GetEnemy()->TranslateCurrentHP(1.0f - static_cast<float>(Effect()) / 100.0f);
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->PlaySound(SoundType::Heal);
     }
-    MakeEffectAtItem(Model::EffectType::CaptainRevive);
 }
 
 } // namespace View

@@ -25,6 +25,8 @@ protected:
 
     virtual float Interval() const = 0;
     virtual void Act() = 0;
+    // The sound of a rescue.
+    static void PlayHealSound();
 
     void LateUpdate() override;
     void FixedUpdate() override;
@@ -33,58 +35,6 @@ private:
     const Clock m_clock;
     const bool m_keepsRemainder;
     float m_timing = 0;
-};
-
-// The stun totem: every 10 s it stuns the monster for its level's seconds (1, 2, 3).
-class StunDeco : public DungeonDecoTimedItem {
-public:
-    StunDeco()
-        : DungeonDecoTimedItem(Items::Stun, Clock::LateFrame, true)
-    {
-    }
-
-protected:
-    float Interval() const override;
-    void Act() override;
-};
-
-// The rescue shrine: every few seconds (5, 4, 3 by level) it rescues the weakest hero.
-class DungeonDecoRescue : public DungeonDecoTimedItem {
-public:
-    DungeonDecoRescue()
-        : DungeonDecoTimedItem(Items::Rescue, Clock::LateFrame, false)
-    {
-    }
-
-protected:
-    float Interval() const override { return static_cast<float>(Effect()); }
-    void Act() override;
-};
-
-// The great rescue: every 30 to 25 s by level it rescues every hero.
-class DungeonDecoGreatRescue : public DungeonDecoTimedItem {
-public:
-    DungeonDecoGreatRescue()
-        : DungeonDecoTimedItem(Items::GrateRescue, Clock::PhysicsStep, false)
-    {
-    }
-
-protected:
-    float Interval() const override { return static_cast<float>(Effect()); }
-    void Act() override;
-};
-
-// The devil shrine: every 30 s it takes its level's percent (10 to 20) of the monster's current HP.
-class DungeonDecoDevilShrine : public DungeonDecoTimedItem {
-public:
-    DungeonDecoDevilShrine()
-        : DungeonDecoTimedItem(Items::DevilShrine, Clock::PhysicsStep, true)
-    {
-    }
-
-protected:
-    float Interval() const override;
-    void Act() override;
 };
 
 } // namespace View

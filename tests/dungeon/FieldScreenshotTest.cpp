@@ -41,6 +41,9 @@ TEST_F(FieldScreenshotTest, NormalClearedAndBossLooks)
     Model::BuffStatus::Instance().ApplyBuff(Model::BuffStatus::Type::SAFE_STORE, 3600);
     Model::BuffStatus::Instance().Pulse(0);
     BuildField();
+    ScrollToField(500);
+    Frames(4);
+    shoot("village-end");
     ScrollToField();
     Frames(4);
     shoot("normal");

@@ -85,7 +85,7 @@ void FieldViewFixture::BuildField()
     Frames(2);
 }
 
-void FieldViewFixture::ScrollToField()
+void FieldViewFixture::ScrollToField(float townShown)
 {
     View::TownStrip* strip = View::TownStrip::Instance();
     ASSERT_NE(strip, nullptr);
@@ -94,7 +94,7 @@ void FieldViewFixture::ScrollToField()
                                .GetComponent<UI::Widget>()
                                ->WorldRect();
     strip->ScrollView->DisableSpring();
-    strip->ScrollView->MoveRelative({-field.xMin - static_cast<float>(Engine::DesignWidth) / 2, 0, 0});
+    strip->ScrollView->MoveRelative({townShown - field.xMin - static_cast<float>(Engine::DesignWidth) / 2, 0, 0});
     strip->ScrollView->DisableSpring();
     Frames(1);
 }

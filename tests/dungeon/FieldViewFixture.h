@@ -17,8 +17,8 @@ protected:
     // Builds the town, the battle field and the field's views, and lets them start.
     void BuildField();
     void Frames(int count = 1) { engine.RunFrames(count); }
-    // Scrolls the town's strip to its end, onto the battle field.
-    void ScrollToField();
+    // Scrolls the town's strip to its end, onto the battle field, or to show `townShown` units of the town before it.
+    void ScrollToField(float townShown = 0);
     // Writes the frame shown to a PNG where $VK_SCREENSHOT_DIR says, or the temporary folder; its path.
     std::filesystem::path Shoot(const std::string& name);
     // Closes every popup at once.
