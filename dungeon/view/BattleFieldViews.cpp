@@ -15,11 +15,11 @@
 #include "dungeon/view/DropSomething.h"
 #include "dungeon/view/DungeonClearPopup.h"
 #include "dungeon/view/DungeonDecoBarrierGate.h"
-#include "dungeon/view/DungeonDecoDuplicatorGate.h"
-#include "dungeon/view/DungeonDecoSoulstoneCollector.h"
 #include "dungeon/view/DungeonDecoDevilShrine.h"
+#include "dungeon/view/DungeonDecoDuplicatorGate.h"
 #include "dungeon/view/DungeonDecoGreatRescue.h"
 #include "dungeon/view/DungeonDecoRescue.h"
+#include "dungeon/view/DungeonDecoSoulstoneCollector.h"
 #include "dungeon/view/DungeonDecoTurret.h"
 #include "dungeon/view/DungeonSelectPopup.h"
 #include "dungeon/view/EarnGoldEffect.h"
@@ -83,8 +83,8 @@ Engine::GameObject& floating(Engine::GameObject& parent, const char* name, const
     Engine::GameObject& group = FieldArt::Child(parent, name);
     int i = 0;
     for (const auto& [x, y] : spots) {
-        UI::Sprite& piece = FieldArt::AddSprite(group, "Piece", sprite, x, y + static_cast<float>(i % 3) * 6,
-            FieldArt::FieldEffectDepth);
+        UI::Sprite& piece = FieldArt::AddSprite(
+            group, "Piece", sprite, x, y + static_cast<float>(i % 3) * 6, FieldArt::FieldEffectDepth);
         piece.SetAlpha(alpha);
         piece.Owner().AddComponent<FloatingStuff>();
         ++i;
@@ -145,7 +145,8 @@ void buildTopBar(Engine::GameObject& field)
     bar.Wave = &FieldArt::AddText(root, "Wave", 28, FieldArt::LightText, 0, 0, FieldArt::BarDepth + 2);
     bar.Wave->SetPivot({0, 0.5f});
     bar.BossBattle = &FieldArt::AddSprite(root, "BossBattle", "field_boss_plate", 0, 0, FieldArt::BarDepth + 1).Owner();
-    UI::Label& bossText = FieldArt::AddText(*bar.BossBattle, "Text", 26, UI::Colour::White(), 18, 2, FieldArt::BarDepth + 2);
+    UI::Label& bossText
+        = FieldArt::AddText(*bar.BossBattle, "Text", 26, UI::Colour::White(), 18, 2, FieldArt::BarDepth + 2);
     bossText.Owner().AddComponent<Translator>().TextKey = "DungeonBossBattle";
     bar.BossBattle->SetActive(false);
 
@@ -154,11 +155,14 @@ void buildTopBar(Engine::GameObject& field)
     bar.GoldPerTouch = &FieldArt::AddText(gold, "GoldPerTouch", 22, FieldArt::LightText, 26, 1, FieldArt::BarDepth + 2);
     bar.GoldPerTouch->SetPivot({0, 0.5f});
 
-    UI::Sprite& button = FieldArt::AddSprite(root, "DifficultyButton", "field_difficulty_button", 0, 0, FieldArt::BarDepth + 1);
+    UI::Sprite& button
+        = FieldArt::AddSprite(root, "DifficultyButton", "field_difficulty_button", 0, 0, FieldArt::BarDepth + 1);
     button.Owner().AddComponent<QMViewController::QMButton>().AddOnClick([&bar] { bar.ChangeDifficulty(); });
     bar.DifficultyButton = &button.Owner();
-    bar.DifficultyLabel = &FieldArt::AddText(button.Owner(), "Label", 20, UI::Colour::White(), 0, 2, FieldArt::BarDepth + 2);
-    bar.ClearedBadge = &FieldArt::AddSprite(root, "ClearedBadge", "field_cleared_badge", 0, 0, FieldArt::BarDepth + 3).Owner();
+    bar.DifficultyLabel
+        = &FieldArt::AddText(button.Owner(), "Label", 20, UI::Colour::White(), 0, 2, FieldArt::BarDepth + 2);
+    bar.ClearedBadge
+        = &FieldArt::AddSprite(root, "ClearedBadge", "field_cleared_badge", 0, 0, FieldArt::BarDepth + 3).Owner();
 
     static constexpr std::array<const char*, BattleFieldTopBar::BuffCount> Icons{"buff_touch_gold", "buff_shop_gold",
         "buff_hero_damage", "buff_hero_barrier", "buff_auto_touch", "buff_safe_store"};
@@ -166,7 +170,8 @@ void buildTopBar(Engine::GameObject& field)
         const float x = (static_cast<float>(i) - 2.5f) * 76;
         UI::Sprite& icon = FieldArt::AddSprite(root, "Buff", Icons[i], x, -62, FieldArt::BarDepth);
         bar.Buffs[i] = &icon.Owner();
-        bar.BuffLabels[i] = &FieldArt::AddText(icon.Owner(), "Time", 18, FieldArt::LightText, 0, -34, FieldArt::BarDepth + 1);
+        bar.BuffLabels[i]
+            = &FieldArt::AddText(icon.Owner(), "Time", 18, FieldArt::LightText, 0, -34, FieldArt::BarDepth + 1);
         icon.Owner().SetActive(false);
     }
 }
@@ -193,9 +198,11 @@ void buildItems(Engine::GameObject& field)
 
     Engine::GameObject& turrets = FieldArt::Child(items, "Turrets");
     auto& view = turrets.AddComponent<DungeonDecoTurret>();
-    constexpr std::array<std::pair<float, float>, DungeonDecoTurret::Count> spots{{{520, -470}, {660, -450}, {800, -470}}};
+    constexpr std::array<std::pair<float, float>, DungeonDecoTurret::Count> spots{
+        {{520, -470}, {660, -450}, {800, -470}}};
     for (std::size_t i = 0; i < spots.size(); ++i) {
-        view.Turrets[i] = &standing(turrets, "Turret", "deco_turret", spots[i].first, spots[i].second, FieldArt::ItemDepth);
+        view.Turrets[i]
+            = &standing(turrets, "Turret", "deco_turret", spots[i].first, spots[i].second, FieldArt::ItemDepth);
     }
     view.ItemImage = view.Turrets[0];
 }
@@ -206,11 +213,12 @@ void buildPanelAndDrops(Engine::GameObject& field)
     auto& indicator = panel.AddComponent<CaptainEffectIndicator>();
     indicator.PanelImage = &FieldArt::AddSprite(panel, "PanelImage", "ui_play_6", 0, 0, FieldArt::BarDepth);
     indicator.PanelImage->SetPivot({0.5f, 1});
-    indicator.DamageOnly = &FieldArt::AddText(panel, "DamageOnly", 22, FieldArt::LightText, 20, -28, FieldArt::BarDepth + 1);
+    indicator.DamageOnly
+        = &FieldArt::AddText(panel, "DamageOnly", 22, FieldArt::LightText, 20, -28, FieldArt::BarDepth + 1);
     indicator.DamageWithBuff
         = &FieldArt::AddText(panel, "DamageWithBuff", 22, FieldArt::LightText, 20, -28, FieldArt::BarDepth + 1);
-    indicator.BuffDamage = &FieldArt::AddText(panel, "BuffDamage", 20, UI::Colour{0.95f, 0.76f, 0.19f, 1}, 20, -66,
-        FieldArt::BarDepth + 1);
+    indicator.BuffDamage = &FieldArt::AddText(
+        panel, "BuffDamage", 20, UI::Colour{0.95f, 0.76f, 0.19f, 1}, 20, -66, FieldArt::BarDepth + 1);
 
     // Stones and drops fall where heroes stand, so they live beside them, where positions mean the same.
     Engine::GameObject& heroes = heroLayer(field);

@@ -48,8 +48,8 @@ void DropSomething::drop(const char* sprite, const Engine::Transform& from)
 {
     Engine::Transform* parent = GetTransform().Parent();
     const Engine::Vector3 at = from.LocalPosition();
-    UI::Sprite& picture = FieldArt::AddSprite(parent != nullptr ? parent->Owner() : Owner(), "Drop", sprite, at.x,
-        at.y + FallFrom, FieldArt::DropDepth);
+    UI::Sprite& picture = FieldArt::AddSprite(
+        parent != nullptr ? parent->Owner() : Owner(), "Drop", sprite, at.x, at.y + FallFrom, FieldArt::DropDepth);
     auto& fall = picture.Owner().AddComponent<UI::TweenPosition>();
     fall.From = {at.x, at.y + FallFrom, 0};
     fall.To = {at.x, at.y + FallTo, 0};

@@ -78,7 +78,8 @@ void DungeonDecoTurret::fire(std::size_t turret)
         sound->PlaySound(SoundType::Turret);
     }
     const double damage = static_cast<double>(percent) / 100.0 * static_cast<double>(captain->Damage);
-    Model::BattleModel::Instance().AttackMonster(Model::CheckedMath::Truncate(damage), Model::BattleModel::NoClass, false);
+    Model::BattleModel::Instance().AttackMonster(
+        Model::CheckedMath::Truncate(damage), Model::BattleModel::NoClass, false);
     EffectManager::MakeEffect(ShotEffects[turret], 0, 0, 0, &Turrets[turret]->GetTransform());
 }
 

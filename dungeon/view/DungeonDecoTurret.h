@@ -36,7 +36,10 @@ protected:
     void FixedUpdate() override;
 
 private:
-    static Items itemOf(std::size_t turret) { return static_cast<Items>(static_cast<int>(Items::Turret1) + static_cast<int>(turret)); }
+    static Items itemOf(std::size_t turret)
+    {
+        return static_cast<Items>(static_cast<int>(Items::Turret1) + static_cast<int>(turret));
+    }
     void fire(std::size_t turret);
 
     std::array<bool, Count> m_bActives{};

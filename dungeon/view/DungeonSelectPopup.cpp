@@ -82,8 +82,8 @@ void build(Engine::GameObject& root)
     popup.Normal = &buildItem(body, popup, "Normal", 150);
     popup.Hard = &buildItem(body, popup, "Hard", 10);
     popup.Hell = &buildItem(body, popup, "Hell", -130);
-    QMViewController::QMButton& close = PopupPrefabs::AddButton(body, "CloseButton", PopupPrefabs::CancelButtonSprite, 0,
-        -242, "PopupClose", false, [&popup] { popup.ClosePopup(); });
+    QMViewController::QMButton& close = PopupPrefabs::AddButton(body, "CloseButton", PopupPrefabs::CancelButtonSprite,
+        0, -242, "PopupClose", false, [&popup] { popup.ClosePopup(); });
     close.Owner().GetComponent<UI::Sprite>()->SetDimensions(200, 70);
 }
 

@@ -31,7 +31,8 @@ public:
     UI::TweenPosition* Tween = nullptr;
 
     // A number under `parent`, filled for `kind` and rising.
-    static EarnGoldEffect& Make(Engine::Transform& parent, Model::EarnedReward kind, std::int64_t amount, std::int64_t fame);
+    static EarnGoldEffect& Make(
+        Engine::Transform& parent, Model::EarnedReward kind, std::int64_t amount, std::int64_t fame);
 
     void Setup(std::int64_t gold, std::int64_t fame);
     void SetupForKey(std::int64_t amount);

@@ -24,8 +24,8 @@ UI::Sprite& AddSprite(Engine::GameObject& parent, const std::string& name, const
     return picture;
 }
 
-UI::Label& AddText(Engine::GameObject& parent, const std::string& name, int fontSize, const UI::Colour& colour,
-    float x, float y, int depth)
+UI::Label& AddText(Engine::GameObject& parent, const std::string& name, int fontSize, const UI::Colour& colour, float x,
+    float y, int depth)
 {
     UI::Label& label = PopupPrefabs::AddLabel(parent, name, fontSize, colour, 400);
     label.SetOverflow(UI::Label::Overflow::ResizeFreely);

@@ -40,8 +40,8 @@ constexpr const char* UIAtlas = "UI";
 UI::Sprite& AddSprite(Engine::GameObject& parent, const std::string& name, const std::string& sprite, float x, float y,
     int depth, const std::string& atlas = Atlas);
 // A label in the language's font on a new child, growing with its text.
-UI::Label& AddText(Engine::GameObject& parent, const std::string& name, int fontSize, const UI::Colour& colour,
-    float x, float y, int depth);
+UI::Label& AddText(Engine::GameObject& parent, const std::string& name, int fontSize, const UI::Colour& colour, float x,
+    float y, int depth);
 // Raises every widget on and below `object` by `offset`, for parts built for another stack.
 void RaiseDepth(Engine::GameObject& object, int offset);
 

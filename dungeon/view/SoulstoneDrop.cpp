@@ -131,7 +131,8 @@ void SoulstoneDrop::Harvest()
 void SoulstoneDrop::TryEarnSoulStoneByTouch()
 {
     if (QMModel::Util::TicksSince(lastTouchTime) < SoulStoneTouchTimeLimit
-        || !QMModel::SecValueDice::Test(static_cast<float>(Model::CommonHeader::Instance().SoulStoneTouchRate.Value()))) {
+        || !QMModel::SecValueDice::Test(
+            static_cast<float>(Model::CommonHeader::Instance().SoulStoneTouchRate.Value()))) {
         return;
     }
     lastTouchTime = QMModel::Util::GetTickCount();

@@ -13,11 +13,11 @@
 #include "dungeon/DungeonDecorationModel.h"
 #include "dungeon/MonsterModel.h"
 #include "dungeon/view/DungeonDecoBarrierGate.h"
-#include "dungeon/view/DungeonDecoDuplicatorGate.h"
-#include "dungeon/view/DungeonDecoSoulstoneCollector.h"
 #include "dungeon/view/DungeonDecoDevilShrine.h"
+#include "dungeon/view/DungeonDecoDuplicatorGate.h"
 #include "dungeon/view/DungeonDecoGreatRescue.h"
 #include "dungeon/view/DungeonDecoRescue.h"
+#include "dungeon/view/DungeonDecoSoulstoneCollector.h"
 #include "dungeon/view/DungeonDecoTurret.h"
 #include "dungeon/view/GoldBonusDeco.h"
 #include "dungeon/view/StunDeco.h"
@@ -78,9 +78,9 @@ struct TimedCase {
     const char* name;
     Items item;
     int level;
-    float first;        // seconds stepped before the interval is reached: nothing happens
-    float second;       // the step that reaches it
-    float timerAfter;   // what the timer keeps
+    float first; // seconds stepped before the interval is reached: nothing happens
+    float second; // the step that reaches it
+    float timerAfter; // what the timer keeps
 };
 
 TEST_F(DungeonItemViewsTest, TimedItemsActWhenTheirTimerReachesTheInterval)

@@ -63,8 +63,8 @@ TEST_F(FieldScreenshotTest, DifficultyPopupInTwoLanguages)
     SetFloor(0, 60000);
     BuildField();
     ScrollToField();
-    for (const auto& [language, name] : {std::pair{Model::SupportedLanguages::English, "en"},
-             std::pair{Model::SupportedLanguages::Korean, "ko"}}) {
+    for (const auto& [language, name] :
+        {std::pair{Model::SupportedLanguages::English, "en"}, std::pair{Model::SupportedLanguages::Korean, "ko"}}) {
         Model::LocaleManager::ChangeLanguage(language);
         View::DungeonSelectPopup::Show();
         Frames(40);

@@ -69,9 +69,9 @@ FieldViewFixture::~FieldViewFixture()
     for (ModelHooks::Entry* model : ModelHooks::LoadOrder) {
         *model = {};
     }
-    TownHooks::PlaceCitizen = [](int) { };
-    TownHooks::KidnapCitizen = [](int) { };
-    TownHooks::UpdateResourcePanel = [] { };
+    TownHooks::PlaceCitizen = [](int) {};
+    TownHooks::KidnapCitizen = [](int) {};
+    TownHooks::UpdateResourcePanel = [] {};
     View::SoulstoneDrop::Restart();
     Platform::Device::SetInstance(nullptr);
 }
@@ -90,9 +90,8 @@ void FieldViewFixture::ScrollToField(float townShown)
     View::TownStrip* strip = View::TownStrip::Instance();
     ASSERT_NE(strip, nullptr);
     // The field's left edge to the screen's (world x 0 is the screen's centre): the strip's last screen.
-    const UI::Rect field = View::BattleFieldScene::Field(Engine::SceneManager::GetActiveScene())
-                               .GetComponent<UI::Widget>()
-                               ->WorldRect();
+    const UI::Rect field
+        = View::BattleFieldScene::Field(Engine::SceneManager::GetActiveScene()).GetComponent<UI::Widget>()->WorldRect();
     strip->ScrollView->DisableSpring();
     strip->ScrollView->MoveRelative({townShown - field.xMin - static_cast<float>(Engine::DesignWidth) / 2, 0, 0});
     strip->ScrollView->DisableSpring();
@@ -102,7 +101,8 @@ void FieldViewFixture::ScrollToField(float townShown)
 std::filesystem::path FieldViewFixture::Shoot(const std::string& name)
 {
     const char* dir = std::getenv("VK_SCREENSHOT_DIR");
-    const std::filesystem::path folder = dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
+    const std::filesystem::path folder
+        = dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
     const std::filesystem::path file = folder / ("valorkeep-field-" + name + ".png");
     engine.Loop().SaveScreenshot(file);
     return file;

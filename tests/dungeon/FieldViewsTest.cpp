@@ -32,8 +32,8 @@ using View::DungeonSelectPopupItem;
 
 TEST(BattleFieldTopBar, WidensAsTheFloorGainsDigits)
 {
-    for (const auto& [counter, width] : {std::pair<std::int64_t, int>{0, 540}, {9998, 540}, {9999, 600}, {99998, 600},
-             {99999, 630}, {1234567, 630}}) {
+    for (const auto& [counter, width] :
+        {std::pair<std::int64_t, int>{0, 540}, {9998, 540}, {9999, 600}, {99998, 600}, {99999, 630}, {1234567, 630}}) {
         EXPECT_EQ(BattleFieldTopBar::BarWidth(counter), width) << counter;
     }
 }
@@ -181,7 +181,9 @@ TEST_F(FieldViewsTest, StartingOnTheClearedDungeonPaysTheClearBonusOnce)
 
 TEST_F(FieldViewsTest, TheDamagePanelAddsTheCaptainsShareWithinATenthOfASecond)
 {
-    Model::BattleViews::CaptainState = [] { return std::optional<Model::CaptainStats>(Model::CaptainStats{300, 1.5f}); };
+    Model::BattleViews::CaptainState = [] {
+        return std::optional<Model::CaptainStats>(Model::CaptainStats{300, 1.5f});
+    };
     BuildField();
     FakeHero& hero = AddFighter(1);
     hero.state.damage = 1000;

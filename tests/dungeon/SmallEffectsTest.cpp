@@ -19,8 +19,8 @@ using View::EarnGoldEffect;
 
 TEST(FloatingStuff, BobsTwentyUnitsUpAndDownEveryOneAndAHalfSeconds)
 {
-    for (const auto& [ms, rise] : {std::pair<std::int64_t, float>{0, 0}, {375, 10}, {750, 20}, {1125, 10}, {1500, 0},
-             {1500 * 1000 + 750, 20}}) {
+    for (const auto& [ms, rise] :
+        {std::pair<std::int64_t, float>{0, 0}, {375, 10}, {750, 20}, {1125, 10}, {1500, 0}, {1500 * 1000 + 750, 20}}) {
         EXPECT_FLOAT_EQ(View::FloatingStuff::Offset(ms), rise) << ms;
     }
 }
@@ -43,8 +43,10 @@ TEST_F(EarnGoldEffectTest, EachRewardShowsItsNumberRisesAndGoes)
     const Case cases[] = {
         {EarnedReward::GoldAndFame, 1234567, "1,234,567", true, "ui_main_4", EarnGoldEffect::RiseHeight},
         {EarnedReward::Key, 1, "1", false, "ui_top_19", EarnGoldEffect::RiseHeight + EarnGoldEffect::ExtraRise},
-        {EarnedReward::SoulStone, 1, "1", false, "ui_soul_stone", EarnGoldEffect::RiseHeight + EarnGoldEffect::ExtraRise},
-        {EarnedReward::Ticket, 2, "2", false, "field_raid_ticket", EarnGoldEffect::RiseHeight + EarnGoldEffect::ExtraRise},
+        {EarnedReward::SoulStone, 1, "1", false, "ui_soul_stone",
+            EarnGoldEffect::RiseHeight + EarnGoldEffect::ExtraRise},
+        {EarnedReward::Ticket, 2, "2", false, "field_raid_ticket",
+            EarnGoldEffect::RiseHeight + EarnGoldEffect::ExtraRise},
     };
     Engine::GameObject& monster = Engine::SceneManager::GetActiveScene().CreateObject("Monster");
     for (const Case& c : cases) {
