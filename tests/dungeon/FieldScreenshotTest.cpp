@@ -58,23 +58,9 @@ TEST_F(FieldScreenshotTest, NormalClearedAndBossLooks)
     shoot("cleared");
 }
 
-TEST_F(FieldScreenshotTest, DifficultyPopupInTwoLanguages)
-{
-    SetFloor(0, 60000);
-    BuildField();
-    ScrollToField();
-    for (const auto& [language, name] :
-        {std::pair{Model::SupportedLanguages::English, "en"}, std::pair{Model::SupportedLanguages::Korean, "ko"}}) {
-        Model::LocaleManager::ChangeLanguage(language);
-        View::DungeonSelectPopup::Show();
-        Frames(40);
-        shoot(std::string("select-") + name);
-        CloseAllPopups();
-    }
-}
-
-// Opening the game on the cleared normal dungeon with its bonus not taken shows the clear popup over the cleared look.
-TEST_F(FieldScreenshotTest, ClearPopupInTwoLanguages)
+// Opening the game on the cleared normal dungeon with its bonus not taken shows the clear popup over the cleared
+// look; then the difficulty popup, hard open and hell still locked. Each in two languages.
+TEST_F(FieldScreenshotTest, ClearAndDifficultyPopupsInTwoLanguages)
 {
     SetFloor(0, 100000);
     Model::CommonStatus::Instance().ClearBonusRecieved.SetValue(0);
@@ -85,6 +71,16 @@ TEST_F(FieldScreenshotTest, ClearPopupInTwoLanguages)
     Model::LocaleManager::ChangeLanguage(Model::SupportedLanguages::Japanese);
     Frames(2);
     shoot("clear-ja");
+    CloseAllPopups();
+
+    for (const auto& [language, name] :
+        {std::pair{Model::SupportedLanguages::English, "en"}, std::pair{Model::SupportedLanguages::Korean, "ko"}}) {
+        Model::LocaleManager::ChangeLanguage(language);
+        View::DungeonSelectPopup::Show();
+        Frames(40);
+        shoot(std::string("select-") + name);
+        CloseAllPopups();
+    }
 }
 
 } // namespace
