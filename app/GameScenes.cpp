@@ -4,6 +4,7 @@
 #include "dungeon/purchase/PurchaseDecorationPrefabs.h"
 #include "dungeon/view/MonsterViews.h"
 #include "dungeon/view/HeroViews.h"
+#include "dungeon/view/BattleFieldViews.h"
 #include "engine/SceneManager.h"
 #include "heroes/purchase/PurchasePrefabs.h"
 #include "shell/LogoScene.h"
@@ -28,6 +29,7 @@ void buildMainScene(Engine::Scene& scene)
     View::BattleFieldScene::Build(scene);
     View::MonsterViews::Build(scene);
     View::HeroViews::Build(scene);
+    View::BattleFieldViews::Build(scene);
     View::TownPanelLinks::Link(View::BuildTownPanels(scene), strip);
     View::AutoRewards::Build(scene);
     View::PurchasePrefabs::Register();

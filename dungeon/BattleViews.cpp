@@ -1,6 +1,14 @@
 #include "dungeon/BattleViews.h"
 
+#include "dungeon/IBattleHero.h"
+
 namespace Model {
+
+int BattleViews::DefaultHeroClass(IBattleHero& hero)
+{
+    const IFightingState* state = hero.FightingState();
+    return state != nullptr ? state->Class() : -1;
+}
 
 void BattleViews::Reset()
 {
@@ -13,19 +21,25 @@ void BattleViews::Reset()
     TouchGoldPaid = [] { };
     GoldBonusTouch = [] { };
     DungeonItemPlaced = [](DungeonDecoStatus::Items) { };
-    ShowEarnedReward = [](const Engine::Transform&, EarnedRewardKind, std::int64_t, std::int64_t) { };
-    SoulStoneEarnEffect = [] { };
-    TryEarnSoulStoneByTouch = [] { };
+    OpenDungeonSelectPopup = [] { };
+    DuplicatorGateEntrance = [](IBattleHero&) { };
+    BarrierGateEntrance = [](IBattleHero&) { };
+    HeroWasDead = [](const Engine::Transform&) { };
     HarvestSoulStones = [] { };
+    TryEarnSoulStoneByTouch = [] { };
+    DropSoulstone = [](const Engine::Transform&) { };
+    DropMagicStone = [](const Engine::Transform&) { };
+    ShowEarnedReward = [](Engine::Transform&, EarnedReward, std::int64_t, std::int64_t) { };
+    SoulStoneEarnEffect = [] { };
+    CaptainState = [] { return std::optional<CaptainStats>(); };
+    HeroClass = DefaultHeroClass;
+    CloneHero = [](IBattleHero&) -> Engine::Transform* { return nullptr; };
+    HeroTransform = [](IBattleHero&) -> Engine::Transform* { return nullptr; };
+    SetBarrierDuration = [](IBattleHero&, float) { };
     TrySkill = [](IBattleHero&) { return false; };
     ShowSkill = [](IBattleHero&) { };
     ShowPowerUp = [](IBattleHero&, float) { };
     SacrifyPlay = [](IBattleHero&) { };
-    HeroWasDead = [](const Engine::Transform&) { };
-    DropSoulstone = [](const Engine::Transform&) { };
-    DropMagicStone = [](const Engine::Transform&) { };
-    DuplicatorGateEntrance = [](IBattleHero&) { };
-    BarrierGateEntrance = [](IBattleHero&) { };
 }
 
 } // namespace Model

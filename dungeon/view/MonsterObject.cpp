@@ -508,7 +508,7 @@ void MonsterObject::die(bool pay)
     const bool boss = isBossNow();
     if (monsters.PayKillReward(boss)) {
         Model::BattleViews::ShowEarnedReward(
-            GetTransform(), Model::EarnedRewardKind::GoldAndFame, monsters.KillGold(), monsters.KillFame(boss));
+            GetTransform(), Model::EarnedReward::GoldAndFame, monsters.KillGold(), monsters.KillFame(boss));
     }
 }
 
@@ -580,12 +580,12 @@ void MonsterObject::Stun(float seconds, bool fromSSClassHero)
     playSound(SoundType::ThunderStun);
 }
 
-void MonsterObject::earnLater(float seconds, Model::EarnedRewardKind kind)
+void MonsterObject::earnLater(float seconds, Model::EarnedReward kind)
 {
     if (!Owner().ActiveInHierarchy()) {
         return;
     }
-    StartRoutine([](MonsterObject* self, float wait, Model::EarnedRewardKind what) -> Engine::Routine {
+    StartRoutine([](MonsterObject* self, float wait, Model::EarnedReward what) -> Engine::Routine {
         co_await Engine::WaitForSeconds(wait);
         Model::BattleViews::ShowEarnedReward(self->GetTransform(), what, 1, 0);
     }(this, seconds, kind));
@@ -593,17 +593,17 @@ void MonsterObject::earnLater(float seconds, Model::EarnedRewardKind kind)
 
 void MonsterObject::KeyEarnEffect()
 {
-    earnLater(0.3f, Model::EarnedRewardKind::Key);
+    earnLater(0.3f, Model::EarnedReward::Key);
 }
 
 void MonsterObject::TicketEarnEffect()
 {
-    earnLater(0.5f, Model::EarnedRewardKind::Ticket);
+    earnLater(0.5f, Model::EarnedReward::Ticket);
 }
 
 void MonsterObject::SoulStoneEarnEffect()
 {
-    earnLater(0.3f, Model::EarnedRewardKind::SoulStone);
+    earnLater(0.3f, Model::EarnedReward::SoulStone);
 }
 
 } // namespace View

@@ -122,7 +122,7 @@ private:
     void die(bool pay);
     // The top of the figure above its feet.
     float headHeight() const;
-    void earnLater(float seconds, Model::EarnedRewardKind kind);
+    void earnLater(float seconds, Model::EarnedReward kind);
 
     static inline MonsterObject* m_instance = nullptr;
 

@@ -162,7 +162,9 @@ TEST(GameExecutable, AMinuteFromANewGameWritesASaveThatLoadsAgain)
 }
 
 // A new player's first visit and return, as tests/scripts plays them. The network time comes from a local time
-// server whose clock runs two hours ahead for the return, as if the player had been away that long.
+// server whose clock runs two hours ahead for the return, as if the player had been away that long. A headless run
+// counts its frames' time, which runs ahead of the wall clock by up to the first visit's 19 s, so the server runs
+// half a minute more: the time away is then two whole hours however fast the machine is.
 TEST(GameExecutable, AFirstPlayAndAReturnLaterPayTheTimeAway)
 {
     const TestSupport::TempDir dir;
@@ -178,7 +180,7 @@ TEST(GameExecutable, AFirstPlayAndAReturnLaterPayTheTimeAway)
         ASSERT_TRUE(contains(first.log, "NTP time sync result :True")) << first.log;
         EXPECT_FALSE(contains(first.log, "Input script:")) << "every tap finds its button\n" << first.log;
     }
-    const Devserver::SntpResponder later(0, std::chrono::hours(2));
+    const Devserver::SntpResponder later(0, std::chrono::hours(2) + std::chrono::seconds(30));
     const GameRun back
         = runGame(dir, "--headless --frames 520 --script '" + scripts + "/come_back.txt'" + timeServer(later));
     ASSERT_EQ(back.exitCode, 0) << readFile(dir / "stderr.txt");

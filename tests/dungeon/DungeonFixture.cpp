@@ -19,6 +19,9 @@
 #include "dungeon/DungeonDecorationModel.h"
 #include "dungeon/DungeonHooks.h"
 #include "dungeon/MonsterModel.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/UISystem.h"
 #include "heroes/CoinResearchModel.h"
 #include "heroes/SuperHeroModel.h"
 #include "platform/prefs/MemoryPreferences.h"
@@ -170,6 +173,14 @@ void DungeonFixture::KillMonster(float seconds)
 {
     CommonStatus::Instance().BattleTimeWithThisMonster.SetValue(seconds);
     BattleModel::Instance().AttackMonster(monster.hp, BattleModel::NoClass, true);
+}
+
+void DungeonFixture::LoadWidgetScene()
+{
+    UI::UISystem::Install(engine.Loop());
+    Engine::SceneManager::RegisterScene("DungeonViews", [](Engine::Scene&) {});
+    Engine::SceneManager::LoadScene("DungeonViews");
+    engine.RunFrames();
 }
 
 void DungeonFixture::SetFloor(int mode, int floor)

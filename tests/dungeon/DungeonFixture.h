@@ -27,7 +27,7 @@ public:
     bool Evade() override { return false; }
     bool Critical() override { return false; }
     bool UnderAttack(std::int64_t damage) override;
-    void TranslateCurrentHP(float) override { }
+    void TranslateCurrentHP(float rate) override { hpRates.push_back(rate); }
     void TranslateDamage(float) override { }
     bool IsAlive() const override { return hp > 0; }
     void setStat(std::int64_t damage, std::int64_t maxHp, std::int32_t attackMs, std::int32_t characteristics) override;
@@ -39,7 +39,11 @@ public:
     std::shared_ptr<QMModel::SecValueInt32> MonsterType() const override { return typeHolder; }
     void ShowResistanceEffect() override { m_log.push_back("resisted"); }
     void Retire() override;
-    void Stun(float, bool) override { m_log.push_back("stun"); }
+    void Stun(float seconds, bool) override
+    {
+        m_log.push_back("stun");
+        stuns.push_back(seconds);
+    }
     void KeyEarnEffect() override { m_log.push_back("key effect"); }
     void TicketEarnEffect() override { m_log.push_back("ticket effect"); }
 
@@ -49,6 +53,9 @@ public:
     std::int32_t characteristics = 0;
     Model::MonsterResistance resistance = Model::MonsterResistance::None;
     std::shared_ptr<QMModel::SecValueInt32> typeHolder = std::make_shared<QMModel::SecValueInt32>(0);
+    // What each HP scaling and stun asked for, in order.
+    std::vector<float> hpRates;
+    std::vector<float> stuns;
 
 private:
     CallLog& m_log;
@@ -147,6 +154,8 @@ protected:
     // Hits the monster hard enough to kill it, with a battle clock of `seconds`.
     void KillMonster(float seconds = 1.0f);
     static void SetFloor(int mode, int floor);
+    // Installs the widget toolkit and loads an empty scene, for tests of view components.
+    void LoadWidgetScene();
 
     TestSupport::EngineHarness engine;
     CallLog calls;

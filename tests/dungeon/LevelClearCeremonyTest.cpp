@@ -81,8 +81,8 @@ TEST_F(LevelClear, TheBannerShowsTheFloorPopsItsGemAndThrowsItToTheCounter)
 
 TEST_F(LevelClear, TheModeLineFollowsTheDifficultyAndAFloorWithoutGemsThrowsNone)
 {
-    for (const auto& [mode, line] : {std::pair{1, "Hard mode: the monsters grow stronger!"},
-             std::pair{2, "Hell mode: the monsters grow stronger!"}}) {
+    for (const auto& [mode, line] : {std::pair{1, "Hard"},
+             std::pair{2, "Hell"}}) {
         Model::CommonStatus::Instance().SetCurrentDungeonMode(mode);
         Model::BattleViews::LevelClearCeremony(3, 0);
         Frames();

@@ -32,7 +32,7 @@ using View::MonsterObject;
 namespace {
 
 struct Reward {
-    EarnedRewardKind kind;
+    EarnedReward kind;
     std::int64_t amount;
     std::int64_t fame;
 };
@@ -41,7 +41,7 @@ class MonsterView : public DungeonTest::MonsterViewFixture {
 protected:
     MonsterView()
     {
-        BattleViews::ShowEarnedReward = [this](const Engine::Transform&, EarnedRewardKind kind, std::int64_t amount,
+        BattleViews::ShowEarnedReward = [this](Engine::Transform&, EarnedReward kind, std::int64_t amount,
                                             std::int64_t fame) { rewards.push_back({kind, amount, fame}); };
     }
 
@@ -97,7 +97,7 @@ TEST_F(MonsterView, AMonsterFadesInFightsDiesWithItsPayOutAndTheNextComes)
     KillRealMonster();
     EXPECT_EQ(Monster().CurrentState(), MonsterObject::State::Dying);
     ASSERT_EQ(rewards.size(), 1u);
-    EXPECT_EQ(rewards[0].kind, EarnedRewardKind::GoldAndFame);
+    EXPECT_EQ(rewards[0].kind, EarnedReward::GoldAndFame);
     EXPECT_EQ(rewards[0].amount, killGold);
     EXPECT_EQ(rewards[0].fame, 10);
     EXPECT_EQ(CommonStatus::Instance().Gold.Value(), gold + killGold);

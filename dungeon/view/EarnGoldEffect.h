@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "dungeon/BattleViews.h"
+#include "engine/Component.h"
+
+namespace Engine {
+class Transform;
+}
+namespace UI {
+class Label;
+class Sprite;
+class TweenPosition;
+} // namespace UI
+
+namespace View {
+
+// A floating reward number that rises from the monster and goes: gold and fame of a kill, or a key, a soul stone
+// or a raid ticket, which rise higher.
+class EarnGoldEffect : public Engine::Component {
+public:
+    static constexpr float RiseHeight = 80;
+    static constexpr float ExtraRise = 100;
+    static constexpr float RiseSeconds = 1.2f;
+
+    UI::Sprite* GoldIcon = nullptr;
+    UI::Sprite* FameIcon = nullptr;
+    UI::Label* Gold = nullptr;
+    UI::Label* Fame = nullptr;
+    UI::TweenPosition* Tween = nullptr;
+
+    // A number under `parent`, filled for `kind` and rising.
+    static EarnGoldEffect& Make(
+        Engine::Transform& parent, Model::EarnedReward kind, std::int64_t amount, std::int64_t fame);
+
+    void Setup(std::int64_t gold, std::int64_t fame);
+    void SetupForKey(std::int64_t amount);
+    void SetupForSoulStone(std::int64_t amount);
+    void SetupForTicket(std::int64_t amount);
+
+private:
+    void setupSingle(const char* icon, std::int64_t amount);
+};
+
+} // namespace View

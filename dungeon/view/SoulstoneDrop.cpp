@@ -1,0 +1,143 @@
+#include "dungeon/view/SoulstoneDrop.h"
+
+#include <algorithm>
+
+#include "data/CommonHeader.h"
+#include "data/CommonStatus.h"
+#include "dungeon/BattleViews.h"
+#include "dungeon/view/FieldArt.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TweenAlpha.h"
+#include "framework/model/SecValueDice.h"
+#include "framework/model/Util.h"
+
+namespace View {
+namespace {
+
+Engine::WeakRef<SoulstoneDrop> s_instance;
+
+constexpr UI::Colour SoulText{0.85f, 0.75f, 1.0f, 1};
+
+} // namespace
+
+std::vector<Engine::WeakRef<DroppedSoulStone>> SoulstoneDrop::m_lists;
+std::int64_t SoulstoneDrop::lastDropTime = 0;
+std::int64_t SoulstoneDrop::lastTouchTime = 0;
+std::int32_t SoulstoneDrop::SoulStoneTouchTimeLimit = 0;
+
+void DroppedSoulStone::Return()
+{
+    // Whatever fade the stone had runs again from where its alpha stands now.
+    auto* fade = m_image->Owner().GetComponent<UI::TweenAlpha>();
+    if (fade == nullptr) {
+        fade = &m_image->Owner().AddComponent<UI::TweenAlpha>();
+    }
+    fade->From = m_image->Alpha();
+    fade->To = 0;
+    fade->SetDuration(FadeSeconds);
+    fade->Sample(0);
+    fade->PlayForward();
+    m_label->Owner().SetActive(true);
+    willDestroy = true;
+}
+
+void DroppedSoulStone::LateUpdate()
+{
+    if (!willDestroy) {
+        return;
+    }
+    m_spend += Engine::Time::DeltaTime();
+    if (m_spend >= LingerSeconds) {
+        Owner().Destroy();
+    }
+}
+
+SoulstoneDrop* SoulstoneDrop::Instance()
+{
+    return s_instance.Get();
+}
+
+void SoulstoneDrop::Start()
+{
+    s_instance = Engine::WeakRef<SoulstoneDrop>(this);
+    SoulStoneTouchTimeLimit = Model::CommonHeader::Instance().SoulStoneTouchTimeLimit.Value() * 1000;
+}
+
+void SoulstoneDrop::OnDestroy()
+{
+    if (s_instance.Get() == this) {
+        s_instance = {};
+    }
+}
+
+void SoulstoneDrop::Restart()
+{
+    m_lists.clear();
+    lastDropTime = 0;
+    lastTouchTime = 0;
+}
+
+int SoulstoneDrop::StonesOnField()
+{
+    // Stones of a scene that has gone are no longer on the field.
+    std::erase_if(m_lists, [](const Engine::WeakRef<DroppedSoulStone>& stone) { return stone.Get() == nullptr; });
+    return static_cast<int>(m_lists.size());
+}
+
+void SoulstoneDrop::HeroWasDead(const Engine::Transform& hero)
+{
+    SoulstoneDrop* self = Instance();
+    const Model::CommonHeader& header = Model::CommonHeader::Instance();
+    if (self == nullptr || StonesOnField() >= header.SoulStoneDropLimit.Value()) {
+        return;
+    }
+    if (QMModel::Util::TicksSince(lastDropTime) < static_cast<std::int64_t>(header.SoulStoneTimeLimit.Value()) * 1000
+        || !QMModel::SecValueDice::Test(static_cast<float>(header.SoulStoneRate.Value()))) {
+        return;
+    }
+    m_lists.emplace_back(&self->makeStone(hero));
+    lastDropTime = QMModel::Util::GetTickCount();
+}
+
+DroppedSoulStone& SoulstoneDrop::makeStone(const Engine::Transform& hero)
+{
+    Engine::Transform* parent = GetTransform().Parent();
+    Engine::GameObject& root = FieldArt::Child(parent != nullptr ? parent->Owner() : Owner(), "SoulStone");
+    root.GetTransform().SetLocalPosition(hero.LocalPosition());
+    auto& stone = root.AddComponent<DroppedSoulStone>();
+    stone.m_image = &FieldArt::AddSprite(root, "Image", "field_soulstone", 0, 28, FieldArt::DropDepth);
+    stone.m_label = &FieldArt::AddText(root, "Label", 26, SoulText, 0, 80, FieldArt::DropDepth + 1);
+    stone.m_label->SetText("+1");
+    stone.m_label->Owner().SetActive(false);
+    return stone;
+}
+
+void SoulstoneDrop::Harvest()
+{
+    const int n = StonesOnField();
+    if (n <= 0) {
+        return;
+    }
+    Model::CommonStatus::Instance().SoulStone.Add(n);
+    for (const Engine::WeakRef<DroppedSoulStone>& stone : m_lists) {
+        stone.Get()->Return();
+    }
+    m_lists.clear();
+}
+
+void SoulstoneDrop::TryEarnSoulStoneByTouch()
+{
+    if (QMModel::Util::TicksSince(lastTouchTime) < SoulStoneTouchTimeLimit
+        || !QMModel::SecValueDice::Test(
+            static_cast<float>(Model::CommonHeader::Instance().SoulStoneTouchRate.Value()))) {
+        return;
+    }
+    lastTouchTime = QMModel::Util::GetTickCount();
+    Model::CommonStatus::Instance().SoulStone.Add(1);
+    Model::BattleViews::SoulStoneEarnEffect();
+}
+
+} // namespace View
