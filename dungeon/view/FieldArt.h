@@ -25,6 +25,8 @@ constexpr int FieldEffectDepth = 27;
 constexpr int GateDepth = 28;
 constexpr int ItemDepth = 30;
 constexpr int CageDepth = 34;
+// The monster stands among the heroes (the town's walkers, TownArt::WalkerDepth), just behind them.
+constexpr int MonsterDepth = 38;
 constexpr int DropDepth = 46;
 constexpr int BarDepth = 62;
 constexpr int FloatingDepth = 70;

@@ -13,6 +13,7 @@
 #include "dungeon/EffectManager.h"
 #include "dungeon/MonsterModel.h"
 #include "dungeon/view/BossMagic.h"
+#include "dungeon/view/FieldArt.h"
 #include "dungeon/view/MonsterDamageEffect.h"
 #include "dungeon/view/MonsterInstantEffect.h"
 #include "engine/GameObject.h"
@@ -406,6 +407,7 @@ void MonsterObject::setExterior(
     figure.GetTransform().SetLocalPosition({});
     m_currentMonster = Engine::WeakRef<Engine::GameObject>(&figure);
     auto& skeleton = figure.AddComponent<Skeletal::SkeletonAnimation>();
+    skeleton.SetDepth(FieldArt::MonsterDepth);
     skeleton.SetSkeleton(resourceKey);
     skeleton.ClearAnimation();
     skeleton.SetToSetupPose();
