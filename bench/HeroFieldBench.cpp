@@ -102,16 +102,8 @@ void lateGameRecords()
     StatisticsStatus::Instance().Reset();
     BattleTowerStatus::Instance().Initialize();
     DungeonDecoStatus::Instance().Reset();
-    for (ModelHooks::Entry* model : ModelHooks::LoadOrder) {
-        if (model->loadDataFile) {
-            model->loadDataFile();
-        }
-    }
-    for (ModelHooks::Entry* model : ModelHooks::FirstPlayOrder) {
-        if (model->InitAsFirstPlay) {
-            model->InitAsFirstPlay();
-        }
-    }
+    ModelHooks::LoadDataFiles();
+    ModelHooks::InitModelsAsFirstPlay();
     LandStatus& lands = LandStatus::Instance();
     for (int type = 0; type < HeroModel::ValorkeepCount; ++type) {
         if (lands.FindStoreIndex(type) < 0) {

@@ -76,11 +76,7 @@ bool DataManager::InitModels()
 void DataManager::loadModels()
 {
     TextManager::Instance().LoadScript(1);
-    for (const ModelHooks::Entry* model : ModelHooks::LoadOrder) {
-        if (model->loadDataFile) {
-            model->loadDataFile();
-        }
-    }
+    ModelHooks::LoadDataFiles();
 }
 
 void DataManager::askToQuit()
@@ -111,11 +107,7 @@ void DataManager::InitDataAsFirstPlay()
     BattleTowerStatus::Instance().Initialize();
     CoinResearchStatus::Instance().Initialize();
 
-    for (const ModelHooks::Entry* model : ModelHooks::FirstPlayOrder) {
-        if (model->InitAsFirstPlay) {
-            model->InitAsFirstPlay();
-        }
-    }
+    ModelHooks::InitModelsAsFirstPlay();
 }
 
 std::vector<std::uint8_t> DataManager::getSalt()

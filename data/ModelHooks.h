@@ -41,6 +41,11 @@ struct ModelHooks {
     // A new game sets the models up in this order: the decorations before the lands that place them.
     static constexpr std::array<Entry*, 9> FirstPlayOrder{&DecorationModel, &LandStoreModel, &HeroModel, &MonsterModel,
         &AchievementModel, &BattleModel, &SuperHeroModel, &RoadModel, &BattleTowerModel};
+
+    // Every installed model reads its tables, in LoadOrder.
+    static void LoadDataFiles();
+    // Every installed model sets itself up for a new game, in FirstPlayOrder.
+    static void InitModelsAsFirstPlay();
 };
 
 } // namespace Model

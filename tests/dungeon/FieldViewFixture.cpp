@@ -46,16 +46,8 @@ FieldViewFixture::FieldViewFixture()
     DecorationStatus::Instance().Reset();
     LandStatus::Instance().Reset();
     RoadStatus::Instance().Reset();
-    for (ModelHooks::Entry* model : ModelHooks::LoadOrder) {
-        if (model->loadDataFile) {
-            model->loadDataFile();
-        }
-    }
-    for (ModelHooks::Entry* model : ModelHooks::FirstPlayOrder) {
-        if (model->InitAsFirstPlay) {
-            model->InitAsFirstPlay();
-        }
-    }
+    ModelHooks::LoadDataFiles();
+    ModelHooks::InitModelsAsFirstPlay();
     View::SoulstoneDrop::Restart();
 }
 

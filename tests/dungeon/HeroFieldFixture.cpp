@@ -84,16 +84,8 @@ void HeroFieldFixture::SetUp()
     StatisticsStatus::Instance().Reset();
     BattleTowerStatus::Instance().Initialize();
     DungeonDecoStatus::Instance().Reset();
-    for (ModelHooks::Entry* model : ModelHooks::LoadOrder) {
-        if (model->loadDataFile) {
-            model->loadDataFile();
-        }
-    }
-    for (ModelHooks::Entry* model : ModelHooks::FirstPlayOrder) {
-        if (model->InitAsFirstPlay) {
-            model->InitAsFirstPlay();
-        }
-    }
+    ModelHooks::LoadDataFiles();
+    ModelHooks::InitModelsAsFirstPlay();
     BossBooking::Instance().Restart();
     HeroModel::Instance().SetBlockNoviceGeneration(true);
     BattleModel& battle = BattleModel::Instance();

@@ -85,16 +85,8 @@ protected:
         Model::DecorationStatus::Instance().Reset();
         Model::LandStatus::Instance().Reset();
         Model::RoadStatus::Instance().Reset();
-        for (Model::ModelHooks::Entry* model : Model::ModelHooks::LoadOrder) {
-            if (model->loadDataFile) {
-                model->loadDataFile();
-            }
-        }
-        for (Model::ModelHooks::Entry* model : Model::ModelHooks::FirstPlayOrder) {
-            if (model->InitAsFirstPlay) {
-                model->InitAsFirstPlay();
-            }
-        }
+        Model::ModelHooks::LoadDataFiles();
+        Model::ModelHooks::InitModelsAsFirstPlay();
         for (std::size_t plane = 0; plane < 3; ++plane) {
             Model::DecorationStatus::Instance().SetPlane(plane, lanes[plane]);
         }

@@ -37,16 +37,8 @@ void TownFixture::StartNewTown()
     // In the save manager's order: the land record's reset opens the free stores' lands, then the roads start over.
     LandStatus::Instance().Reset();
     RoadStatus::Instance().Reset();
-    for (ModelHooks::Entry* model : ModelHooks::LoadOrder) {
-        if (model->loadDataFile) {
-            model->loadDataFile();
-        }
-    }
-    for (ModelHooks::Entry* model : ModelHooks::FirstPlayOrder) {
-        if (model->InitAsFirstPlay) {
-            model->InitAsFirstPlay();
-        }
-    }
+    ModelHooks::LoadDataFiles();
+    ModelHooks::InitModelsAsFirstPlay();
     SetWallet(0, 0);
 }
 
