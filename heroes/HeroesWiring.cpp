@@ -6,6 +6,8 @@
 #include "heroes/HeroModel.h"
 #include "heroes/RuneModel.h"
 #include "heroes/SuperHeroModel.h"
+#include "heroes/popup/SClassHeroUpgradePopup.h"
+#include "heroes/popup/SuperheroUpgrade.h"
 #include "shell/overlay/ToastMessage.h"
 #include "town/LandStoreModel.h"
 #include "town/TownHooks.h"
@@ -40,6 +42,13 @@ void InstallHeroesHooks()
     View::PanelHooks::GrowthRate = [](long long decorationScore, long long buildScore) {
         return HeroModel::GrowthRate(decorationScore, buildScore);
     };
+    InstallTownBuildingPopups();
+}
+
+void InstallTownBuildingPopups()
+{
+    TownHooks::ShowSuperHeroUpgradePanel = [] { View::SuperheroUpgrade::Open(); };
+    TownHooks::OpenSClassStorePopup = [] { View::SClassHeroUpgradePopup::Open(); };
 }
 
 } // namespace Model

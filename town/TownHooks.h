@@ -62,6 +62,9 @@ struct TownHooks {
     static inline std::function<void()> ShowSuperHeroUpgradePanel = [] { };
     // The shop's gacha chests, from a tap on the gacha store. Default: none opens.
     static inline std::function<void()> OpenGachaShop = [] { };
+    // HeroViewController.SSClassStoreTouch: the SS-class popup, from a tap on the open S-class store. Default: none
+    // opens.
+    static inline std::function<void()> OpenSClassStorePopup = [] { };
     // HeroModel.getAccumulatedValue(CraftmanshipPiece, default row, 1): the pieces one craftsmanship level of a
     // class costs. Default: the default row's first craftsmanship piece price.
     static int PackagedCraftPieceCost(int storeType);

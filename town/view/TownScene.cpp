@@ -236,6 +236,7 @@ UI::Widget& villageFront(Engine::GameObject& header)
         {ResolutionHelper::VillageEntrySpace + ResolutionHelper::SuperHeroHouseWidth + ResolutionHelper::GotchaStoreWIdth,
             foot, 0});
     UI::Sprite& sclassPicture = WidgetKit::PixelPicture(sclass, TownArt::Atlas, "sclass_store", TownArt::StoreDepth);
+    tapArea<QMViewController::QMButton>(sclass, sclassPicture).AddOnClick([] { Model::TownHooks::OpenSClassStorePopup(); });
     sclass.SetActive(false);
     return sclassPicture;
 }
