@@ -1489,13 +1489,22 @@ def shooting_star(w, h):
 
 
 def flying_carpet(w, h):
-    cx, cy = w / 2, h / 2 + 10
-    d = f"M20 {cy} Q60 {cy - 20} {cx} {cy} T{w - 20} {cy} L{w - 30} {cy + 18} Q{cx + 40} {cy - 2} {cx} {cy + 18} T30 {cy + 18} Z"
-    out = [path(d, "#C62828", "#7F1010"), stroke(f"M28 {cy + 8} Q64 {cy - 12} {cx} {cy + 8} T{w - 26} {cy + 8}", GOLD, 4)]
-    for x, y in ((24, cy + 10), (w - 24, cy + 10)):
-        out += [line(x - 6, y + 4, x - 12, y + 14, GOLD, 3), line(x + 2, y + 8, x - 2, y + 18, GOLD, 3)]
-    out.append(star(cx, cy + 8, 6, "#3D8BE0", 4, 0.45, "#1F5A9E", 1.5))
-    out.append(stroke(f"M40 {cy + 30} q14 6 26 0 M150 {cy + 28} q14 6 26 0", "#FFFFFF", 3, 0.7))
+    """A rug in flight seen from a little above: a wavy top, its near edge in shade, tassels at the corners."""
+    def edge(y):
+        return f"20 {y} Q60 {y - 18} 108 {y} T196 {y}"
+    top, near = 54, 84
+    out = [path(f"M{edge(top)} L196 {near} Q156 {near + 18} 108 {near} T20 {near} Z", "#C62828", "#7F1010"),
+           path(f"M30 {top + 8} Q66 {top - 8} 108 {top + 8} T186 {top + 8} L186 {near - 6} Q148 {near + 8} 108 {near - 6} "
+                f"T30 {near - 6} Z", "#F2C230", "#A67C00", 2),
+           path(f"M40 {top + 14} Q72 {top} 108 {top + 14} T176 {top + 14} L176 {near - 12} Q144 {near} 108 {near - 12} "
+                f"T40 {near - 12} Z", "#1E5AA8", "#0D3A78", 2),
+           star(108, (top + near) / 2 + 2, 10, "#F2C230", 4, 0.45, "#A67C00", 1.5),
+           path(f"M20 {near} Q60 {near - 18} 108 {near} T196 {near} L196 {near + 8} Q156 {near + 26} 108 {near + 8} "
+                f"T20 {near + 8} Z", "#8E1B1B", "#5A0E0E", 2)]
+    for x, y in ((20, top), (20, near + 4), (196, top), (196, near + 4)):
+        d = -1 if x < 100 else 1
+        out.append(line(x, y, x + d * 10, y + 8, GOLD, 3) + disc(x + d * 11, y + 9, 3, GOLD, "#A67C00", 1.5))
+    out.append(stroke("M40 112 q14 6 26 0 M150 110 q14 6 26 0", "#FFFFFF", 3, 0.7))
     return "".join(out)
 
 
@@ -1577,15 +1586,15 @@ def phoenix(w, h):
     body = (path("M-16 0 Q-50 10 -70 34 Q-48 16 -40 30 Q-36 14 -22 14 Q-30 26 -26 40 Q-14 20 -10 6 Z", "#FFB300", "#E65100", 2.5)
             + bird("#F4511E", "#FF7043", "#FFD54F", head="#FF8A65", tail="#FFB300")
             + poly([(12, -12), (16, -22), (20, -11)], "#FFD54F", sw=1.5))
-    return halo(w / 2, h / 2, 80, 50, "#FFCC80", 0.3) + place(body, w / 2 + 20, h / 2 - 4, 1.5)
+    return halo(w / 2, h / 2, 80, 50, "#FFCC80", 0.3) + place(body, w / 2 + 20, h / 2 + 2, 1.4)
 
 
 def cloud_castle(w, h):
     cx = w / 2
     wall = "#F3F6FB"
-    return (castle_tower(cx, 96, 26, 70, wall, "#3D8BE0") + lit_rect(cx - 44, 60, 88, 36, wall, 3)
-            + castle_tower(cx - 44, 96, 20, 50, wall, "#3D8BE0") + castle_tower(cx + 44, 96, 20, 50, wall, "#3D8BE0")
-            + door(cx - 8, 76, 16, 20, "#90A4AE") + cloud(cx, 104, 1.4) + cloud(cx - 60, 110, 0.7) + cloud(cx + 64, 108, 0.7))
+    return (castle_tower(cx, 100, 26, 48, wall, "#3D8BE0") + lit_rect(cx - 44, 70, 88, 30, wall, 3)
+            + castle_tower(cx - 44, 100, 20, 36, wall, "#3D8BE0") + castle_tower(cx + 44, 100, 20, 36, wall, "#3D8BE0")
+            + door(cx - 8, 80, 16, 20, "#90A4AE") + cloud(cx, 122, 1.0) + cloud(cx - 62, 118, 0.6) + cloud(cx + 64, 118, 0.6))
 
 
 def constellation(w, h):
@@ -1605,7 +1614,7 @@ def golden_eagle(w, h):
             + disc(22, -9, 2, INK, INK, 0)
             + path("M-2 -4 Q2 -48 34 -56 Q26 -44 30 -38 Q18 -34 22 -26 Q10 -22 10 -4 Z", "#C08A3E", sw=2.5)
             + stroke("M6 -30 q8 -10 16 -12", GOLD, 3))
-    return halo(w / 2, h / 2, 70, 40, "#FFE082", 0.25) + place(body, w / 2 + 4, h / 2 + 20, 1.6)
+    return halo(w / 2, h / 2, 70, 40, "#FFE082", 0.25) + place(body, w / 2 + 4, 86, 1.4)
 
 
 def blue_dragon(w, h):
