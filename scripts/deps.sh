@@ -6,7 +6,6 @@ VK_PACKAGES=(
   libssl-dev libcurl4-openssl-dev nlohmann-json3-dev libsqlite3-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core fonts-noto-cjk
-  python3-gi-cairo gir1.2-rsvg-2.0
 )
 
 vk_install_deps() {
