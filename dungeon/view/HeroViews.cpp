@@ -8,6 +8,7 @@
 #include "dungeon/view/BattleFieldScene.h"
 #include "dungeon/view/HeroObject.h"
 #include "dungeon/view/HeroPaymentBalloon.h"
+#include "dungeon/view/HeroSkill.h"
 #include "dungeon/view/HeroViewController.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -48,6 +49,7 @@ constexpr int SpawnWidth = 10;
 void HeroViews::Build(Engine::Scene& scene)
 {
     HeroObject::RegisterPrefabs();
+    HeroSkill::Install();
     HeroPaymentBalloon::RegisterPrefab();
     AttackEffectObject::RegisterPrefab();
 
