@@ -147,7 +147,7 @@ HeroSkill& HeroSkill::Build(Engine::GameObject& hero)
     skill.Tween->SetDuration(IconSeconds);
     skill.Tween->SetOnFinished([&skill] { skill.Finished(); });
 
-    skill.BonusLabel = &skillLabel(child(root, "BonusLabel", {}), 18, "FFE08A");
+    skill.BonusLabel = &skillLabel(child(root, "BonusLabel", {}), 18, "D84315");
     Engine::GameObject& rising = skill.Owner();
     skill.BonusTweenPos = &rising.AddComponent<UI::TweenPosition>();
     skill.BonusTweenPos->From = root.GetTransform().LocalPosition();
@@ -161,7 +161,7 @@ HeroSkill& HeroSkill::Build(Engine::GameObject& hero)
 
     // Beside the skill's object, not under it: the labels go on rising after the skill's shows have hidden it.
     skill.PowerUpLabel = &child(hero, "PowerUpLabel", {0, 140, 0});
-    skillLabel(*skill.PowerUpLabel, 16, "C39BFF");
+    skillLabel(*skill.PowerUpLabel, 16, "6A2DB8");
     skill.PowerUpLabel->SetActive(false);
     return skill;
 }
