@@ -387,6 +387,9 @@ TEST_F(HeroSkillTest, ASkillWhoseHeroLeavesTheFieldActsOnNothing)
     Run(10);
     EXPECT_EQ(next.Skill->PowerUpLabelCount(), 0u);
     EXPECT_EQ(Engine::FindObjectByName("PowerUpSkillLabel"), nullptr);
+    // Nor does the show cut short by the pool keep the next life's skill on screen after its own shows.
+    next.Skill->ShowIcon(0);
+    Run(10);
     EXPECT_FALSE(next.Skill->IsShowing());
 }
 
