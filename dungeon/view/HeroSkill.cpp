@@ -217,6 +217,8 @@ void HeroSkill::Init(HeroObject& parent)
     Owner().SetActive(false);
     BonusLabel->SetAlpha(0);
     BonusLabel->Owner().SetActive(false);
+    // From the rise's start: a life cut short mid-rise leaves the object part way up.
+    BonusTweenPos->Sample(0);
     m_bonusLabelInitPos = GetTransform().LocalPosition();
     for (UI::Tweener* tween : std::array<UI::Tweener*, 3>{Tween, BonusTweenPos, BonusTweenAlpha}) {
         tween->SetEnabled(false);
@@ -313,7 +315,11 @@ bool HeroSkill::applyClass(HeroStateReadyForFight& state, std::int32_t type)
         }
         showText(type);
         Show();
-        type == WitchDocter ? weaken() : poison();
+        if (type == WitchDocter) {
+            weaken();
+        } else {
+            poison();
+        }
         return countOnly();
     case LordOfTerror:
         if (m_skillCounts != 0) {

@@ -379,11 +379,16 @@ TEST_F(HeroSkillTest, ASkillWhoseHeroLeavesTheFieldActsOnNothing)
 
     // A power-up label due after the hero went back to its pool never shows, on it or on its next life.
     HeroObject& necromancer = Ready(11);
+    const float baseY = necromancer.Skill->GetTransform().LocalPosition().y;
+    necromancer.Skill->showBonus("x");
     necromancer.Skill->ShowPowerUpLabel(0.5f);
+    Run(2);
     Controller().ReturnHeroObject(necromancer);
     Run(10);
     HeroObject& next = Ready(11);
     ASSERT_EQ(&next, &necromancer);
+    // Its text rises from the usual place again, not from where the last life's rise stopped.
+    EXPECT_FLOAT_EQ(next.Skill->GetTransform().LocalPosition().y, baseY);
     Run(10);
     EXPECT_EQ(next.Skill->PowerUpLabelCount(), 0u);
     EXPECT_EQ(Engine::FindObjectByName("PowerUpSkillLabel"), nullptr);
