@@ -417,8 +417,8 @@ void HeroSkill::angelClones(HeroStateReadyForFight& state)
 
 void HeroSkill::devilBomb(HeroStateReadyForFight& state)
 {
-    const std::int64_t damage = Model::CheckedMath::Truncate(
-        static_cast<double>(state.Damage()) * Platform::Random::Instance().Range(1, 11));
+    const std::int64_t damage
+        = Model::CheckedMath::Truncate(static_cast<double>(state.Damage()) * Platform::Random::Instance().Range(1, 11));
     if (Model::DungeonHooks::IsTowerShowing()) {
         HeroObject::Effect(Model::EffectType::Explosion, {}, &m_parent->GetTransform());
         if (Model::IBattleHero* target = Model::DungeonHooks::TowerTargetOf(*m_parent)) {
@@ -441,8 +441,8 @@ void HeroSkill::weaken()
         if (Model::IBattleHero* target = Model::DungeonHooks::TowerTargetOf(*m_parent)) {
             target->TranslateDamage(0.95f);
             if (auto* view = dynamic_cast<HeroObject*>(target)) {
-                HeroObject::Effect(Model::EffectType::Weaken, view->GetTransform().LocalPosition(),
-                    view->GetTransform().Parent());
+                HeroObject::Effect(
+                    Model::EffectType::Weaken, view->GetTransform().LocalPosition(), view->GetTransform().Parent());
             }
         }
         return;
@@ -461,8 +461,8 @@ void HeroSkill::poison()
         if (Model::IBattleHero* target = Model::DungeonHooks::TowerTargetOf(*m_parent)) {
             target->TranslateCurrentHP(0.99f);
             if (auto* view = dynamic_cast<HeroObject*>(target)) {
-                HeroObject::Effect(Model::EffectType::Poison, view->GetTransform().LocalPosition(),
-                    view->GetTransform().Parent());
+                HeroObject::Effect(
+                    Model::EffectType::Poison, view->GetTransform().LocalPosition(), view->GetTransform().Parent());
             }
         }
         return;

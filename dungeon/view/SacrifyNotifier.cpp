@@ -39,8 +39,8 @@ SacrifyNotifier& SacrifyNotifier::Build(Engine::GameObject& hero)
     notifier.AlphaTween = &root.AddComponent<UI::TweenAlpha>();
     notifier.AlphaTween->From = 1;
     notifier.AlphaTween->To = 0;
-    for (UI::Tweener* tween : std::array<UI::Tweener*, 3>{
-             notifier.ScaleTween, notifier.PositionTween, notifier.AlphaTween}) {
+    for (UI::Tweener* tween :
+        std::array<UI::Tweener*, 3>{notifier.ScaleTween, notifier.PositionTween, notifier.AlphaTween}) {
         tween->SetDuration(Seconds);
     }
     notifier.ScaleTween->SetDuration(Seconds / 3);

@@ -47,8 +47,7 @@ TEST_F(HeroSkillScreenshotTest, DISABLED_AFightWithSeveralSkillsShowing)
         ASSERT_NE(state, nullptr);
         state->StatHolder().SetEpicHero(true);
         // Rolls until it fires: the picture wants every skill at once.
-        for (int tries = 0; tries < 200 && !hero->TrySkill(); ++tries) {
-        }
+        for (int tries = 0; tries < 200 && !hero->TrySkill(); ++tries) { }
     }
     heroes.back()->Skill->ShowPowerUpLabel(0.1f);
     Run(4);
@@ -63,8 +62,8 @@ TEST_F(HeroSkillScreenshotTest, DISABLED_AFightWithSeveralSkillsShowing)
     Run(2, 0.02);
 
     const char* dir = std::getenv("VK_SCREENSHOT_DIR");
-    const std::filesystem::path file = (dir != nullptr ? std::filesystem::path(dir)
-                                                       : std::filesystem::temp_directory_path())
+    const std::filesystem::path file
+        = (dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path())
         / "valorkeep-skills-field.png";
     ui->Loop().SaveScreenshot(file);
     const TestSupport::Screenshot shot(file);

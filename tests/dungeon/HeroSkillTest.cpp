@@ -19,8 +19,8 @@
 #include "dungeon/view/HeroStateGoingToPortal.h"
 #include "dungeon/view/HeroStateWin.h"
 #include "dungeon/view/HeroViewController.h"
-#include "engine/GameObject.h"
 #include "engine/Find.h"
+#include "engine/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -88,7 +88,10 @@ public:
     }
     void PushInt(int value) { m_script.PushInt(value); }
     bool Exhausted() const { return m_script.Exhausted(); }
-    int Range(int min, int max) override { return m_script.Exhausted() ? m_rest.Range(min, max) : m_script.Range(min, max); }
+    int Range(int min, int max) override
+    {
+        return m_script.Exhausted() ? m_rest.Range(min, max) : m_script.Range(min, max);
+    }
     float Range(float min, float max) override { return m_rest.Range(min, max); }
 
 private:
@@ -159,13 +162,13 @@ TEST_F(HeroSkillTest, EveryClassFiresOnItsChanceWithItsEffectTextAndIcon)
 {
     struct Case {
         int type;
-        const char* key;  // the text shown, "" for none
+        const char* key; // the text shown, "" for none
         const char* icon; // the icon popped, "" for none
         std::vector<int> extraDraws;
         std::function<void(HeroObject&, HeroStateReadyForFight&)> before;
         std::function<void(HeroObject&, HeroStateReadyForFight&)> check;
     };
-    const auto nothing = [](HeroObject&, HeroStateReadyForFight&) { };
+    const auto nothing = [](HeroObject&, HeroStateReadyForFight&) {};
     std::int64_t maxHP = 0;
     std::int64_t damage = 0;
     float attackSpeed = 0;
