@@ -90,8 +90,8 @@ struct BattleViews {
     static inline std::function<bool(IBattleHero& hero)> TrySkill = [](IBattleHero&) { return false; };
     // HeroSkill.Show: the hero's skill icon. Default: none.
     static inline std::function<void(IBattleHero& hero)> ShowSkill = [](IBattleHero&) { };
-    // HeroSkill's power-up label over a Necromancer, with the factor it gained. Default: none.
-    static inline std::function<void(IBattleHero& hero, float factor)> ShowPowerUp = [](IBattleHero&, float) { };
+    // HeroSkill's power-up label over a Necromancer, shown `delay` seconds later. Default: none.
+    static inline std::function<void(IBattleHero& hero, float delay)> ShowPowerUp = [](IBattleHero&, float) { };
     // SacrifyNotifier.Play: the animation of a hero taken as SS-class material. Default: none.
     static inline std::function<void(IBattleHero& hero)> SacrifyPlay = [](IBattleHero&) { };
 

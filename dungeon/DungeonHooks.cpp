@@ -23,6 +23,15 @@ void DungeonHooks::Reset()
     BattleTowerTouchGoldBonus = [] { return 0.0f; };
     GoldEarnPerSecond = [] { return 0.0; };
     FameEarnPerSecond = [] { return 0.0; };
+    TowerStunTarget = [](IBattleHero&, float, bool) { return false; };
+    TowerStunAllEnemies = [](float, bool) { };
+    TowerSetHolyPower = [](IFightingState&) { };
+    TowerTargetOf = [](IBattleHero&) -> IBattleHero* { return nullptr; };
+    TowerAttackTarget = [](IBattleHero&, std::int64_t) { };
+    TowerAddCloneHero = [](IBattleHero&) { };
+    TowerHPIncreased = [](std::int64_t, IBattleHero&) { };
+    TowerHealSide = [](IBattleHero&, std::int64_t) { };
+    RaidAddHero = [](IBattleHero&) { };
 }
 
 } // namespace Model

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace Model {
+
+class IBattleHero;
+class IFightingState;
 
 // The daily-mission kinds the dungeon counts.
 enum class DailyMissionType : int {
@@ -55,6 +59,32 @@ struct DungeonHooks {
     // PurchaseModel.GoldEarnPerSecond and FameEarnPerSecond, which size the boss rewards. Default: 0 each.
     static inline std::function<double()> GoldEarnPerSecond = [] { return 0.0; };
     static inline std::function<double()> FameEarnPerSecond = [] { return 0.0; };
+
+    // The class skills' calls into the tower fight (BattleTowerModel and the tower fighter states) and the raid
+    // fight (WorldRaidBattleModel). Defaults: no tower or raid fight holds anyone, so nothing happens.
+    // The hero's current tower target stunned; false when it has none.
+    static inline std::function<bool(IBattleHero& hero, float seconds, bool fromSSClassHero)> TowerStunTarget
+        = [](IBattleHero&, float, bool) { return false; };
+    // Every enemy of the tower stunned.
+    static inline std::function<void(float seconds, bool fromSSClassHero)> TowerStunAllEnemies = [](float, bool) { };
+    // BattleTowerModel.SetHolyPower(state).
+    static inline std::function<void(IFightingState& state)> TowerSetHolyPower = [](IFightingState&) { };
+    // The hero's current tower target, or none.
+    static inline std::function<IBattleHero*(IBattleHero& hero)> TowerTargetOf = [](IBattleHero&) -> IBattleHero* {
+        return nullptr;
+    };
+    // BattleTowerModel.AttackTarget(target, damage).
+    static inline std::function<void(IBattleHero& target, std::int64_t damage)> TowerAttackTarget
+        = [](IBattleHero&, std::int64_t) { };
+    // BattleTowerModel.AddCloneHero (after the clone's revive flags are cleared) and HPIncreased(maxHP, side).
+    static inline std::function<void(IBattleHero& clone)> TowerAddCloneHero = [](IBattleHero&) { };
+    static inline std::function<void(std::int64_t maxHP, IBattleHero& clone)> TowerHPIncreased
+        = [](std::int64_t, IBattleHero&) { };
+    // Heals every fighting member of the hero's tower side by `heal` and grows the side's HP totals.
+    static inline std::function<void(IBattleHero& hero, std::int64_t heal)> TowerHealSide
+        = [](IBattleHero&, std::int64_t) { };
+    // WorldRaidBattleModel.AddHero, with the hero's figure moved into the raid's skeleton layer.
+    static inline std::function<void(IBattleHero& hero)> RaidAddHero = [](IBattleHero&) { };
 
     // Puts every hook back to its default (for tests).
     static void Reset();

@@ -15,12 +15,14 @@
 #include "dungeon/EffectManager.h"
 #include "dungeon/view/HeroAnimations.h"
 #include "dungeon/view/HeroInstantEffect.h"
+#include "dungeon/view/HeroSkill.h"
 #include "dungeon/view/HeroStateBackHome.h"
 #include "dungeon/view/HeroStateGoingToPortal.h"
 #include "dungeon/view/HeroStateNovice.h"
 #include "dungeon/view/HeroStateStay.h"
 #include "dungeon/view/HeroStateWin.h"
 #include "dungeon/view/HeroViewController.h"
+#include "dungeon/view/SacrifyNotifier.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -130,6 +132,9 @@ void heroTemplate(Engine::GameObject& root)
     hero.Message = &label(
         child(*hero.MsgBallon, "Message", {0, 6, 0}), 14, UI::Colour::FromHex("2B2B2B"), TownArt::MarkDepth + 4);
 
+    hero.Skill = &HeroSkill::Build(root);
+    hero.Sacrify = &SacrifyNotifier::Build(root);
+
     hero.EvadeEffect = Engine::Resources::LoadPrefab(HeroObject::EvadePrefabPath);
     hero.CriticalEffect = Engine::Resources::LoadPrefab(HeroObject::CriticalPrefabPath);
     for (Engine::GameObject* hidden :
@@ -234,6 +239,12 @@ void HeroObject::InitObject()
         mark->Owner().Destroy();
     }
     m_instantEffects.clear();
+    if (Skill != nullptr) {
+        Skill->Init(*this);
+    }
+    if (Sacrify != nullptr) {
+        Sacrify->Init();
+    }
     if (Barrier != nullptr) {
         Barrier->SetActive(false);
     }

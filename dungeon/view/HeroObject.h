@@ -20,8 +20,10 @@ class Sprite;
 namespace View {
 
 class HeroInstantEffect;
+class HeroSkill;
 class HeroState;
 class HeroStateReadyForFight;
+class SacrifyNotifier;
 
 // A hero on screen, from its birth in the town to its return to the pool: its figure, labels, HP gauge, the
 // touch-bonus balloon and the marks of its evades and critical hits, and its face towards the battle, the hero
@@ -52,6 +54,8 @@ public:
     UI::Label* BarrierCount = nullptr;
     Engine::GameObject* SpecialIndicator = nullptr;
     UI::Label* SpecialName = nullptr;
+    HeroSkill* Skill = nullptr;
+    SacrifyNotifier* Sacrify = nullptr;
 
     HeroState* CurrentState() const;
     HeroStateReadyForFight* FightReady() const;

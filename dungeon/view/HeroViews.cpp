@@ -8,6 +8,7 @@
 #include "dungeon/BattleViews.h"
 #include "dungeon/view/BattleFieldScene.h"
 #include "dungeon/view/HeroObject.h"
+#include "dungeon/view/HeroSkill.h"
 #include "dungeon/view/HeroViewController.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -68,6 +69,7 @@ constexpr int SpawnWidth = 10;
 void HeroViews::Build(Engine::Scene& scene)
 {
     HeroObject::RegisterPrefabs();
+    HeroSkill::Install();
     AttackEffectObject::RegisterPrefab();
     installGateCalls();
 
