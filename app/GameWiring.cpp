@@ -7,6 +7,7 @@
 #include "data/RecordHooks.h"
 #include "framework/model/CloudSaveManager.h"
 #include "dungeon/DungeonWiring.h"
+#include "dungeon/view/CaptainViews.h"
 #include "heroes/HeroesWiring.h"
 #include "shell/Director.h"
 #include "shell/DirectorHooks.h"
@@ -106,6 +107,7 @@ void InstallGameWiring()
     installAbsentTutorial();
     Model::InstallHeroesHooks();
     Model::InstallDungeonHooks();
+    View::CaptainViews::InstallRecordHooks();
     installDirectorSteps();
     installTownPanels();
     View::TownPanelLinks::Install();
