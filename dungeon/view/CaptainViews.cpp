@@ -25,7 +25,7 @@ namespace {
 
 // Over the house's roof, the countdown on the left and the gem button on the right of its middle.
 constexpr float HouseMiddle = ResolutionHelper::SuperHeroHouseWidth / 2.0f;
-constexpr float ProgressY = 250;
+constexpr float ProgressY = 310;
 constexpr float DoorY = 10;
 
 void reviveTimer(Engine::GameObject& house, HeroViewController& controller)
