@@ -107,7 +107,7 @@ void InstallGameWiring()
     installAbsentTutorial();
     Model::InstallHeroesHooks();
     Model::InstallDungeonHooks();
-    View::CaptainViews::InstallRecordHooks();
+    View::CaptainViews::InstallHooks();
     installDirectorSteps();
     installTownPanels();
     View::TownPanelLinks::Install();

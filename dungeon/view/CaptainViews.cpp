@@ -5,7 +5,9 @@
 #include "dungeon/view/HeroViewController.h"
 #include "data/RecordHooks.h"
 #include "dungeon/view/SuperHeroObject.h"
+#include "dungeon/view/SuperHeroHouse.h"
 #include "dungeon/view/SuperHeroState.h"
+#include "dungeon/view/SuperHeroStateGoingToPortal.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -14,10 +16,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Colour.h"
 #include "engine/ui/Sprite.h"
+#include "heroes/popup/SuperheroUpgrade.h"
 #include "shell/ResolutionHelper.h"
+#include "shell/sound/SoundManager.h"
 #include "shell/view/WidgetKit.h"
 #include "town/view/Timer.h"
+#include "town/TownHooks.h"
 #include "town/view/TownArt.h"
+#include "town/view/WalkersMessages.h"
 
 namespace View {
 
@@ -95,11 +101,26 @@ void CaptainViews::Build(Engine::Scene& scene)
     controller->SuperHeroPrefeb = Engine::Resources::LoadPrefab(SuperHeroObject::PrefabPath);
 }
 
-void CaptainViews::InstallRecordHooks()
+void CaptainViews::InstallHooks()
 {
     Model::RecordHooks::LoadSuperHeroState
         = [](QMModel::QMBinaryStream& stream, std::int32_t version) -> std::unique_ptr<Model::IHeroState> {
         return SuperHeroState::Load(stream, version);
+    };
+    WalkersMessages::WalkingCaptain = []() -> Messanger* {
+        HeroViewController* controller = HeroViewController::Instance();
+        SuperHeroHouse* house = controller != nullptr ? controller->SuperHero() : nullptr;
+        SuperHeroObject* captain = house != nullptr ? house->Captain() : nullptr;
+        if (captain == nullptr || dynamic_cast<SuperHeroStateGoingToPortal*>(captain->CurrentState()) == nullptr) {
+            return nullptr;
+        }
+        return captain;
+    };
+    Model::TownHooks::ShowSuperHeroUpgradePanel = [] {
+        if (SoundManager* sound = SoundManager::Instance()) {
+            sound->PlaySound(SoundType::ButtonClick);
+        }
+        SuperheroUpgrade::Open();
     };
 }
 

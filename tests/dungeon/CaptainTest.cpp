@@ -11,6 +11,7 @@
 #include "data/CommonStatus.h"
 #include "data/ObjectsStatus.h"
 #include "dungeon/BattleModel.h"
+#include "dungeon/view/CaptainViews.h"
 #include "dungeon/view/HeroViewController.h"
 #include "dungeon/view/SuperHeroHouse.h"
 #include "dungeon/view/SuperHeroObject.h"
@@ -30,6 +31,7 @@
 #include "shell/popup/YesOrNoPopup.h"
 #include "tests/dungeon/HeroFieldFixture.h"
 #include "town/view/Timer.h"
+#include "town/view/WalkersMessages.h"
 
 namespace DungeonTest {
 namespace {
@@ -301,6 +303,41 @@ TEST_F(CaptainTest, OldSavedStatesLoadAndADeadOneGoesOnBeingDead)
     EXPECT_TRUE(Controller().SuperHeroReviveTimer->Owner().ActiveSelf());
     house.Captain()->Owner().Destroy();
     Run(1);
+}
+
+} // namespace
+} // namespace DungeonTest
+
+namespace DungeonTest {
+namespace {
+
+TEST_F(CaptainTest, InTheTutorialTheCaptainWaitsHiddenAtHomeUntilItsStepThenRunsInFaster)
+{
+    Model::CommonStatus::Instance().SetTutorialState(0);
+    Captain().SetTutorialMode(true);
+    Run(30);
+    ASSERT_TRUE(Is<View::SuperHeroStateGoingToPortal>());
+    EXPECT_FALSE(Captain().HeroAnimation()->Owner().ActiveSelf());
+    EXPECT_NEAR(Captain().GetTransform().LocalPosition().x, House().GenSpot().x, 0.01) << "it never walks";
+    EXPECT_EQ(Captain().getMessage(), "") << "and says nothing";
+
+    Model::CommonStatus::Instance().SetTutorialState(SuperHeroState::CaptainAppearStep);
+    Run(1);
+    ASSERT_TRUE(Is<View::SuperHeroStateGoingToBattlePosition>());
+    EXPECT_TRUE(Captain().HeroAnimation()->Owner().ActiveSelf());
+    const float x = Captain().GetTransform().LocalPosition().x;
+    Run(1, 0.1);
+    const float step = std::abs(Captain().GetTransform().LocalPosition().x - x);
+    EXPECT_NEAR(step, 3 * State().MovingSpeed() * 0.1f, 1.0f) << "three times its speed, in a straight line";
+}
+
+TEST_F(CaptainTest, TheTownHearsTheCaptainOnlyOnItsWayToThePortal)
+{
+    View::CaptainViews::InstallHooks();
+    EXPECT_EQ(View::WalkersMessages::WalkingCaptain(), &Captain());
+    EXPECT_NE(Captain().getMessage(), "");
+    ASSERT_TRUE(RunUntilState<View::SuperHeroStateGoingToBattlePosition>(240));
+    EXPECT_EQ(View::WalkersMessages::WalkingCaptain(), nullptr);
 }
 
 } // namespace
