@@ -10,6 +10,8 @@
 #include "data/CaptainCostume.h"
 #include "data/CommonStatus.h"
 #include "data/ObjectsStatus.h"
+#include "data/SuperHero.h"
+#include "data/SuperHeroStatus.h"
 #include "dungeon/BattleModel.h"
 #include "dungeon/view/CaptainViews.h"
 #include "dungeon/view/HeroViewController.h"
@@ -325,10 +327,37 @@ TEST_F(CaptainTest, InTheTutorialTheCaptainWaitsHiddenAtHomeUntilItsStepThenRuns
     Run(1);
     ASSERT_TRUE(Is<View::SuperHeroStateGoingToBattlePosition>());
     EXPECT_TRUE(Captain().HeroAnimation()->Owner().ActiveSelf());
-    const float x = Captain().GetTransform().LocalPosition().x;
+    const Engine::Vector3 from = Captain().GetTransform().LocalPosition();
     Run(1, 0.1);
-    const float step = std::abs(Captain().GetTransform().LocalPosition().x - x);
-    EXPECT_NEAR(step, 3 * State().MovingSpeed() * 0.1f, 1.0f) << "three times its speed, in a straight line";
+    const Engine::Vector3 to = Captain().GetTransform().LocalPosition();
+    EXPECT_NEAR(std::hypot(to.x - from.x, to.y - from.y), 3 * State().MovingSpeed() * 0.1f, 0.5f)
+        << "three times its speed";
+}
+
+TEST_F(CaptainTest, TheWalkIntoTheFieldIsFasterInTheTutorialAndInTheFastenCostume)
+{
+    Run(2);
+    const float fasten = Model::SuperHeroModel::Instance().CostumeEffect(Model::CaptainCostume::Fasten) / 100;
+    ASSERT_NE(fasten, 1);
+    struct Case {
+        int tutorial;
+        bool fastenOwned;
+        float factor;
+    };
+    for (const Case& c : std::vector<Case>{{SuperHeroState::TutorialFinishedStep, false, 1}, {5, false, 3},
+             {SuperHeroState::TutorialFinishedStep, true, fasten}}) {
+        Model::CommonStatus::Instance().SetTutorialState(c.tutorial);
+        if (c.fastenOwned) {
+            Model::SuperHeroStatus::Instance().Get().OpenCostume(Model::CaptainCostume::Fasten);
+        }
+        Captain().ChangeState(std::make_unique<View::SuperHeroStateGoingToBattlePosition>(State()));
+        Run(1);
+        const Engine::Vector3 from = Captain().GetTransform().LocalPosition();
+        Run(1, 0.1);
+        const Engine::Vector3 to = Captain().GetTransform().LocalPosition();
+        const float step = std::hypot(to.x - from.x, to.y - from.y);
+        EXPECT_NEAR(step, c.factor * State().MovingSpeed() * 0.1f, 0.5f) << c.tutorial << " " << c.fastenOwned;
+    }
 }
 
 TEST_F(CaptainTest, TheTownHearsTheCaptainOnlyOnItsWayToThePortal)
