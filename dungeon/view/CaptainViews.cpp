@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "dungeon/view/HeroViewController.h"
 #include "data/RecordHooks.h"
-#include "dungeon/view/SuperHeroObject.h"
+#include "dungeon/view/HeroViewController.h"
 #include "dungeon/view/SuperHeroHouse.h"
+#include "dungeon/view/SuperHeroObject.h"
 #include "dungeon/view/SuperHeroState.h"
 #include "dungeon/view/SuperHeroStateGoingToPortal.h"
 #include "engine/GameObject.h"
@@ -20,8 +20,8 @@
 #include "shell/ResolutionHelper.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/view/WidgetKit.h"
-#include "town/view/Timer.h"
 #include "town/TownHooks.h"
+#include "town/view/Timer.h"
 #include "town/view/TownArt.h"
 #include "town/view/WalkersMessages.h"
 
@@ -93,7 +93,7 @@ void CaptainViews::Build(Engine::Scene& scene)
     Engine::GameObject& house = picture != nullptr
         ? WidgetKit::Child(*picture, "SuperHeroHouse")
         : WidgetKit::Child(controller->TownLayer().Owner(), "SuperHeroHouse",
-              {static_cast<float>(ResolutionHelper::VillageEntrySpace), ResolutionHelper::StorePositionY(), 0});
+            {static_cast<float>(ResolutionHelper::VillageEntrySpace), ResolutionHelper::StorePositionY(), 0});
     reviveTimer(house, *controller);
     completeButton(house, *controller);
     controller->SuperHeroHouseObject = picture;

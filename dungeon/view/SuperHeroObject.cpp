@@ -310,8 +310,8 @@ void SuperHeroObject::LateUpdate()
         if (Skeletal::SkeletonAnimation* figure = HeroAnimation()) {
             figure->GetTransform().SetLocalScale({scale.x, scale.y, 1});
         }
-        SetSkin(Model::SuperHeroModel::SuperHeroCostumeSkinName(
-            Model::SuperHeroStatus::Instance().Get().CurrentCostume()));
+        SetSkin(
+            Model::SuperHeroModel::SuperHeroCostumeSkinName(Model::SuperHeroStatus::Instance().Get().CurrentCostume()));
         Show(false);
     }
     try {

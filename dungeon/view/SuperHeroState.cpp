@@ -6,12 +6,12 @@
 #include "data/CaptainCostume.h"
 #include "data/SuperHeroStatus.h"
 #include "data/tables/BattleStatCells.h"
+#include "dungeon/view/HeroViewController.h"
 #include "dungeon/view/SuperHeroStateDead.h"
 #include "dungeon/view/SuperHeroStateFighting.h"
 #include "dungeon/view/SuperHeroStateGoingToBattlePosition.h"
 #include "dungeon/view/SuperHeroStateGoingToPortal.h"
 #include "dungeon/view/SuperHeroStateWin.h"
-#include "dungeon/view/HeroViewController.h"
 #include "engine/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "framework/model/QMBinaryStream.h"
@@ -160,12 +160,23 @@ std::unique_ptr<SuperHeroState> SuperHeroState::Load(QMModel::QMBinaryStream& st
     const std::int32_t id = stream.ReadInt32();
     std::unique_ptr<SuperHeroState> state;
     switch (id) {
-    case GoingToPortal: state = std::make_unique<SuperHeroStateGoingToPortal>(); break;
-    case GoingToBattlePosition: state = std::make_unique<SuperHeroStateGoingToBattlePosition>(); break;
-    case Fighting: state = std::make_unique<SuperHeroStateFighting>(); break;
-    case WinState: state = std::make_unique<SuperHeroStateWin>(); break;
-    case Dead: state = std::make_unique<SuperHeroStateDead>(); break;
-    default: throw QMModel::StreamError("A saved captain state of kind " + std::to_string(id));
+    case GoingToPortal:
+        state = std::make_unique<SuperHeroStateGoingToPortal>();
+        break;
+    case GoingToBattlePosition:
+        state = std::make_unique<SuperHeroStateGoingToBattlePosition>();
+        break;
+    case Fighting:
+        state = std::make_unique<SuperHeroStateFighting>();
+        break;
+    case WinState:
+        state = std::make_unique<SuperHeroStateWin>();
+        break;
+    case Dead:
+        state = std::make_unique<SuperHeroStateDead>();
+        break;
+    default:
+        throw QMModel::StreamError("A saved captain state of kind " + std::to_string(id));
     }
     stream.ReadInt32();
     const float x = stream.ReadSingle();
