@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "dungeon/view/BattleFieldScene.h"
+#include "dungeon/view/CaptainViews.h"
 #include "dungeon/purchase/PurchaseDecorationPrefabs.h"
 #include "dungeon/view/MonsterViews.h"
 #include "dungeon/view/HeroViews.h"
@@ -30,6 +31,7 @@ void buildMainScene(Engine::Scene& scene)
     View::MonsterViews::Build(scene);
     View::HeroViews::Build(scene);
     View::BattleFieldViews::Build(scene);
+    View::CaptainViews::Build(scene);
     View::TownPanelLinks::Link(View::BuildTownPanels(scene), strip);
     View::AutoRewards::Build(scene);
     View::PurchasePrefabs::Register();

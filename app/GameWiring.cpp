@@ -7,6 +7,7 @@
 #include "data/RecordHooks.h"
 #include "framework/model/CloudSaveManager.h"
 #include "dungeon/DungeonWiring.h"
+#include "dungeon/view/CaptainViews.h"
 #include "dungeon/view/HeroViewController.h"
 #include "heroes/HeroesWiring.h"
 #include "shell/Director.h"
@@ -118,6 +119,7 @@ void InstallGameWiring()
     Model::InstallHeroesHooks();
     Model::InstallDungeonHooks();
     installHeroViews();
+    View::CaptainViews::InstallHooks();
     installDirectorSteps();
     installTownPanels();
     View::TownPanelLinks::Install();

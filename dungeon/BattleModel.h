@@ -36,6 +36,7 @@ public:
     // The monster view and the captain's view object register themselves when they start (none to unregister).
     void SetMonster(IMonsterObject* monster) { m_monster = monster; }
     void SetSuperHero(ICaptainObject* captain) { m_captain = captain; }
+    ICaptainObject* Captain() const { return m_captain; }
 
     void AddBattleField(IBattleHero& hero);
     void StartFight(IBattleHero& hero);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "data/CommonStatus.h"
 #include "data/LandStatus.h"
 #include "data/ObjectsStatus.h"
 #include "data/ZadaradeveStatus.h"
@@ -13,6 +14,9 @@
 #include "dungeon/view/HeroAnimations.h"
 #include "dungeon/view/HeroObject.h"
 #include "dungeon/view/HeroState.h"
+#include "dungeon/view/SuperHeroHouse.h"
+#include "dungeon/view/SuperHeroObject.h"
+#include "dungeon/view/SuperHeroStateDead.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
@@ -28,7 +32,9 @@
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "shell/ResolutionHelper.h"
+#include "shell/popup/YesOrNoPopup.h"
 #include "shell/sound/SoundManager.h"
+#include "data/text/TextManager.h"
 #include "town/LandStoreModel.h"
 #include "town/view/HeroPayment.h"
 #include "town/view/StoreCell.h"
@@ -84,6 +90,10 @@ void HeroViewController::Start()
                                     + ResolutionHelper::SuperHeroHouseWidth + ResolutionHelper::GotchaStoreWIdth)
             + SSClassSpawnOffsetX,
         ResolutionHelper::StorePositionY() - SSClassSpawnBelowStores, 0};
+    if (SuperHeroPrefeb != nullptr) {
+        m_superHeroHouse = std::make_unique<SuperHeroHouse>(*this);
+        m_superHeroHouse->Prepare();
+    }
     Model::LandStoreModel::Instance().CalculateBuildScore();
 }
 
@@ -398,6 +408,47 @@ void HeroViewController::EarnFameEffectOnStore(std::int32_t type, std::int64_t a
     const int index = Model::LandStatus::Instance().FindStoreIndex(type);
     const Engine::Vector3 door = getStorePositionByIndex(index);
     PaymentEffect(door.x, door.y + FameBalloonHeight, door.z, amount, HeroPayment::FameIcon);
+}
+
+namespace {
+
+SuperHeroStateDead* deadCaptain(const SuperHeroHouse* house)
+{
+    SuperHeroObject* captain = house != nullptr ? house->Captain() : nullptr;
+    return captain != nullptr ? dynamic_cast<SuperHeroStateDead*>(captain->CurrentState()) : nullptr;
+}
+
+bool canPayRevive(const SuperHeroHouse* house)
+{
+    return deadCaptain(house) != nullptr && house->befCompletePrice() > 0
+        && Model::CommonStatus::Instance().MagicStone.Value() >= house->befCompletePrice();
+}
+
+} // namespace
+
+void HeroViewController::DoCaptainReviveComple()
+{
+    if (!canPayRevive(m_superHeroHouse.get())) {
+        return;
+    }
+    Engine::WeakRef<HeroViewController> self(this);
+    YesOrNoPopup::Show(
+        Model::TextManager::Instance().Get("CaptainReviveImmed", m_superHeroHouse->befCompletePrice()),
+        [self] {
+            if (HeroViewController* controller = self.Get()) {
+                controller->doCaptainRevive();
+            }
+        },
+        nullptr);
+}
+
+void HeroViewController::doCaptainRevive()
+{
+    if (!canPayRevive(m_superHeroHouse.get())) {
+        return;
+    }
+    Model::CommonStatus::Instance().MagicStone.Sub(m_superHeroHouse->befCompletePrice());
+    deadCaptain(m_superHeroHouse.get())->Revive();
 }
 
 Engine::Transform& HeroViewController::TownLayer() const

@@ -16,14 +16,17 @@ class GameObject;
 class Prefab;
 } // namespace Engine
 namespace UI {
+class Label;
 class Widget;
-}
+} // namespace UI
 
 namespace View {
 
 class HeroAnimations;
 class HeroObject;
 class HeroState;
+class SuperHeroHouse;
+class Timer;
 
 // The view side of the heroes in the town's scene: the pool of hero objects and the heroes at play, whose states it
 // runs late in every frame, their delayed return, the places they walk to (spawn area, store doors, the portal,
@@ -49,6 +52,14 @@ public:
     Engine::GameObject* BattlePositionGuide = nullptr;
     Engine::GameObject* Monster = nullptr;
     Engine::GameObject* BattleField = nullptr;
+    // The captain's template, its spawn spot, its house (the picture greys while it is dead) with the revive timer
+    // and the instant-revive button; without a template no captain is made.
+    const Engine::Prefab* SuperHeroPrefeb = nullptr;
+    Engine::GameObject* SuperHeroGenSpot = nullptr;
+    Engine::GameObject* SuperHeroHouseObject = nullptr;
+    Engine::GameObject* CaptainReviveCompleteButton = nullptr;
+    UI::Label* CaptainReviveCompletePrice = nullptr;
+    Timer* SuperHeroReviveTimer = nullptr;
 
     HeroViewController();
     ~HeroViewController() override;
@@ -87,6 +98,13 @@ public:
     static Engine::Vector3 RotatePointAroundPivot(Engine::Vector3 point, Engine::Vector3 pivot, float angle);
     float BattleRadiusUnit() const { return m_battlePositionGuide; }
 
+    // The captain's house; none until the controller starts with a captain template.
+    SuperHeroHouse* SuperHero() const { return m_superHeroHouse.get(); }
+    // The instant-revive button: asks to pay the shown price while the captain is dead and the gems suffice.
+    void DoCaptainReviveComple();
+    // The answer yes: checked again, since the countdown and the gems went on while the question was open.
+    void doCaptainRevive();
+
     // A gold balloon (the payment icon and sound without an icon) in the town's hero layer.
     Engine::GameObject* PaymentEffect(float x, float y, float z, std::int64_t amount, const std::string& icon);
     void PaymentEffectOnStore(std::int32_t type, std::int64_t amount);
@@ -117,6 +135,7 @@ private:
     HeroObject& makeHero();
 
     std::unique_ptr<HeroAnimations> m_animations;
+    std::unique_ptr<SuperHeroHouse> m_superHeroHouse;
     bool m_bLandStatusChanged = true;
     Engine::Vector3 m_portalPosition;
     Engine::Vector3 m_monsterPosition;

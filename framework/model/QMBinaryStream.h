@@ -22,6 +22,8 @@ public:
     std::int64_t ReadInt64();
     float ReadSingle();
     double ReadDouble();
+    // Bytes left to read, for checking a count before reading that many.
+    std::size_t Remaining() const { return m_stream.Remaining(); }
 
 private:
     template <class T> void write(T value);

@@ -23,6 +23,7 @@
 #include "dungeon/DungeonHooks.h"
 #include "dungeon/DungeonWiring.h"
 #include "dungeon/view/BattleFieldScene.h"
+#include "dungeon/view/CaptainViews.h"
 #include "dungeon/view/HeroObject.h"
 #include "dungeon/view/HeroState.h"
 #include "dungeon/view/HeroViewController.h"
@@ -105,6 +106,9 @@ void HeroFieldFixture::SetUp()
     }
     View::BattleFieldScene::Build(scene);
     View::HeroViews::Build(scene);
+    if (WithCaptain) {
+        View::CaptainViews::Build(scene);
+    }
     ui->RunFrames(1);
 }
 

@@ -50,6 +50,8 @@ protected:
     // The town's whole views (for pictures); without it only the strip's named objects stand, so frames stay
     // cheap while many heroes play.
     bool FullTown = false;
+    // The captain and its house, as the game builds them after the heroes.
+    bool WithCaptain = false;
     // Stores finished on new lands before the views are built, as a saved town has them.
     std::vector<int> StoresBeforeTown;
     std::unique_ptr<TestSupport::UiHarness> ui;

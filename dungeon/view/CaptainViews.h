@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Engine {
+class Scene;
+}
+
+namespace View {
+
+// The captain in the town's scene: its template, the revive timer and instant-revive button over its house and
+// the spot it walks out of, handed to the hero view controller, which makes the house when it starts. Built after
+// the heroes' views.
+struct CaptainViews {
+    static void Build(Engine::Scene& scene);
+    // The records' reader of the captain states of old saves, the town's talking captain and the tap on its house.
+    static void InstallHooks();
+};
+
+} // namespace View
