@@ -11,6 +11,7 @@
 #include "data/ObjectsStatus.h"
 #include "dungeon/BattleViews.h"
 #include "dungeon/BossBooking.h"
+#include "dungeon/view/BattleFieldScene.h"
 #include "dungeon/view/BossRewardsView.h"
 #include "dungeon/view/MonsterObject.h"
 #include "dungeon/view/MonsterViewController.h"
@@ -40,7 +41,7 @@ protected:
             return;
         }
         // The monster stands at its spot: something is drawn just above its feet.
-        const TestSupport::Screenshot::Rgba at = shot.At(1150, 590);
+        const TestSupport::Screenshot::Rgba at = shot.At(static_cast<int>(View::BattleFieldScene::MonsterX), 590);
         EXPECT_GT(at[0] + at[1] + at[2], 60) << name << ": no monster drawn";
     }
 
