@@ -16,7 +16,7 @@ constexpr float Screen = static_cast<float>(Engine::DesignHeight);
 // Heroes walk the road and fight on the field's floor, at the height of the middle of the spawn area.
 constexpr float FloorY = -608;
 // A far hero stands this far to the monster's left, a near one a sixth of it.
-constexpr float BattleRadius = 420;
+constexpr float BattleRadius = 400;
 
 Engine::GameObject* findChild(Engine::Scene& scene, const std::string& parent, const std::string& name)
 {
