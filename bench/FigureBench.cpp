@@ -48,8 +48,8 @@ double drawField(UI::Painter& painter, const Skeletal::SkeletonData& data, int c
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < count; ++i) {
         const float x = static_cast<float>(i % 16) * 60 - 480;
-        const Skeletal::SkeletonFigure figure{
-            data.GetFigure(), *data.FindSkin("a"), "attack", static_cast<float>(i % 10) / 10, false, 0.57f};
+        const Skeletal::SkeletonFigure figure{data.GetFigure(), data.Atlas(), *data.FindSkin("a"), "attack",
+            static_cast<float>(i % 10) / 10, false, 0.57f};
         figure.Draw(painter, {x, -300, x + 60, -210}, UI::Colour::White(), 1);
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -15,9 +15,8 @@ namespace {
 constexpr float Screen = static_cast<float>(Engine::DesignHeight);
 // Heroes walk the road and fight on the field's floor, at the height of the middle of the spawn area.
 constexpr float FloorY = -608;
-constexpr float MonsterX = 1150;
 // A far hero stands this far to the monster's left, a near one a sixth of it.
-constexpr float BattleRadius = 480;
+constexpr float BattleRadius = 400;
 
 Engine::GameObject* findChild(Engine::Scene& scene, const std::string& parent, const std::string& name)
 {

@@ -21,6 +21,11 @@ namespace View {
 //     BattleField/TopBar                      the bar above the fight
 struct BattleFieldScene {
     static constexpr float Width = 1440;
+    // The strip's glide to its end may stop up to 90 short, and the town's buttons cover the bottom right and
+    // its scroll arrow the bottom middle, so the fight keeps to the left: a boss's figure, the monster's bars
+    // and the captive's cage with its label stay clear of them wherever the glide stops.
+    static constexpr float MonsterX = 760;
+    static constexpr float CageX = 1030;
 
     // Runs after the town scene is built, whose village end it extends.
     static void Build(Engine::Scene& scene);

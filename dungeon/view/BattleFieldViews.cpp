@@ -132,7 +132,7 @@ void buildBackground(Engine::GameObject& field, Engine::GameObject& villageEnd)
 
     // The captive stands behind the monster, at the far end of the field.
     CitizenCage& cage = CitizenCage::Build(field);
-    cage.GetTransform().SetLocalPosition({1330, FloorY + 6, 0});
+    cage.GetTransform().SetLocalPosition({BattleFieldScene::CageX, FloorY + 6, 0});
     FieldArt::RaiseDepth(cage.Owner(), FieldArt::CageDepth);
     looks.Cage = &cage;
 }

@@ -91,7 +91,8 @@ void buildMonster(Engine::GameObject& field, Engine::GameObject& spot)
     monster.Name = &MonsterLabels::Make(part(spot, "Name", {0, -22, 0}), 24, "FFF3C4");
     monster.ResistanceLabel = &MonsterLabels::Make(part(spot, "Resistance", {0, -84, 0}), 20, "B3E5FC");
 
-    Engine::GameObject& gauge = part(field, "RemainTimeGaugeFrame", {spot.GetTransform().LocalPosition().x, -GaugeY, 0});
+    Engine::GameObject& gauge
+        = part(field, "RemainTimeGaugeFrame", {spot.GetTransform().LocalPosition().x, -GaugeY, 0});
     monster.RemainTimeGaugeFrame = &gauge;
     monster.RemainTimeGauge = &bar(gauge, "ui_time_gauge_frame", "ui_time_gauge_fill", 30);
     picture(part(gauge, "Clock", {-126, 0, 0}), "ui_time_clock", 33);
@@ -103,10 +104,14 @@ void buildMonster(Engine::GameObject& field, Engine::GameObject& spot)
 void buildMagics(Engine::GameObject& field)
 {
     const float mid = FieldWidth / 2;
+    // Bolts and rocks fall on the heroes, between the field's gate and the monster's front.
+    const float front = BattleFieldScene::MonsterX - 140;
+    const float boltGap = (front - 260) / 4;
+    const float rockGap = (front - 200) / 5;
     auto& thunder = part(field, "BossThunderMagic", {}).AddComponent<BossThunderMagic>();
     Engine::GameObject& sky = part(thunder.Owner(), "EffectRoot", {});
     for (int i = 0; i < 5; ++i) {
-        picture(part(sky, "Bolt", {260 + 150.0f * static_cast<float>(i), -330 - 40.0f * static_cast<float>(i % 2), 0}),
+        picture(part(sky, "Bolt", {260 + boltGap * static_cast<float>(i), -330 - 40.0f * static_cast<float>(i % 2), 0}),
             "fx_boss_thunder", 60);
     }
     thunder.Parts = {&sky};
@@ -114,7 +119,7 @@ void buildMagics(Engine::GameObject& field)
     auto& earth = part(field, "BossEarthMagic", {}).AddComponent<BossEarthMagic>();
     for (int i = 0; i < 6; ++i) {
         Engine::GameObject& strike = part(earth.Owner(), "Strike" + std::to_string(i + 1),
-            {200 + 130.0f * static_cast<float>(i), -560 - 30.0f * static_cast<float>(i % 2), 0});
+            {200 + rockGap * static_cast<float>(i), -560 - 30.0f * static_cast<float>(i % 2), 0});
         picture(strike, "fx_boss_rock", 60);
         auto& drop = strike.AddComponent<UI::TweenScale>();
         drop.From = {0.4f, 0.4f, 1};

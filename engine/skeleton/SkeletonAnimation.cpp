@@ -180,8 +180,9 @@ void SkeletonAnimation::Draw(UI::Painter& painter, const UI::Rect& area, float a
     }
     const SkeletonAnimationData* animation = m_animation.empty() ? nullptr : m_data->FindAnimation(m_animation);
     const float phase = animation != nullptr ? m_time / animation->duration : 0;
-    const SkeletonFigure figure{m_data->GetFigure(), *m_data->FindSkin(m_skin), animation ? animation->motion : "idle",
-        phase, GetTransform().LossyScale().x < 0, animation != nullptr ? animation->StrikePhase() : 0.5f};
+    const SkeletonFigure figure{m_data->GetFigure(), m_data->Atlas(), *m_data->FindSkin(m_skin),
+        animation ? animation->motion : "idle", phase, GetTransform().LossyScale().x < 0,
+        animation != nullptr ? animation->StrikePhase() : 0.5f};
     figure.Draw(painter, area, GetColour(), alpha);
 }
 

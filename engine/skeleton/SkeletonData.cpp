@@ -43,6 +43,16 @@ SkeletonSkin skinOf(const Platform::Json& skin, const SkeletonGear& gear)
     return result;
 }
 
+SkeletonSkin pictureSkinOf(const Platform::Json& skin)
+{
+    SkeletonSkin result{UI::Colour::White(), UI::Colour::White(), UI::Colour::White(), UI::Colour::White(),
+        UI::Colour::White(), {1, 1, 1, 0}, {}, skin.At("picture").AsString()};
+    if (result.picture.empty()) {
+        throw std::runtime_error("a skin's picture is empty");
+    }
+    return result;
+}
+
 } // namespace
 
 float SkeletonAnimationData::StrikePhase() const
@@ -84,6 +94,12 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& name,
             data->m_figure = Figure::Blob;
         } else if (figure == "outfitted") {
             data->m_figure = Figure::Outfitted;
+        } else if (figure == "picture") {
+            data->m_figure = Figure::Picture;
+            data->m_atlas = json.At("atlas").AsString();
+            if (data->m_atlas.empty()) {
+                throw std::runtime_error("a picture figure needs an atlas");
+            }
         } else {
             throw std::runtime_error("unknown figure " + figure);
         }
@@ -95,7 +111,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& name,
         SkeletonGear gear;
         wear(gear, json.Find("gear"));
         for (const auto& [skinName, skin] : json.At("skins").AsObject()) {
-            data->m_skins.emplace(skinName, skinOf(skin, gear));
+            data->m_skins.emplace(
+                skinName, data->m_figure == Figure::Picture ? pictureSkinOf(skin) : skinOf(skin, gear));
         }
         if (data->m_skins.empty()) {
             throw std::runtime_error("no skins");

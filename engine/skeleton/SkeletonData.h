@@ -12,7 +12,8 @@
 namespace Skeletal {
 
 // The colours a skin dresses the figure in. An outfitted figure also wears the skin's gear (the skeleton's,
-// with the slots the skin replaces), trims it and, where the glow is not transparent, glows.
+// with the slots the skin replaces), trims it and, where the glow is not transparent, glows. A picture figure
+// shows the skin's picture from the skeleton's atlas instead.
 struct SkeletonSkin {
     UI::Colour body;
     UI::Colour head;
@@ -21,6 +22,7 @@ struct SkeletonSkin {
     UI::Colour hair;
     UI::Colour glow{1, 1, 1, 0};
     SkeletonGear gear;
+    std::string picture;
 };
 
 struct SkeletonEvent {
@@ -39,14 +41,15 @@ struct SkeletonAnimationData {
 };
 
 // A skeleton as authored in "Skeletons/<name>.json" of the package:
-//   {"figure": "humanoid" | "blob" | "outfitted", "size": [w, h],
+//   {"figure": "humanoid" | "blob" | "outfitted" | "picture", "size": [w, h],
+//    "atlas": "<atlas>" (picture figures, whose skins name "picture": "<sprite>" in place of the colours),
 //    "gear": {"weapon": "sword", "head": "helmet", ...} (outfitted figures; SkeletonGear.h names the pieces),
 //    "skins": {"<skin>": {"body": "#RRGGBB", "head": "#RRGGBB", "accent": "#RRGGBB",
 //                         optional "trim", "hair", "glow": "#RRGGBB[AA]", "gear": {slots replaced}}, ...},
 //    "animations": {"<name>": {"duration": seconds, "motion": "walk", "events": [{"name": "hit", "time": 0.3}]}}}
 class SkeletonData {
 public:
-    enum class Figure { Humanoid, Blob, Outfitted };
+    enum class Figure { Humanoid, Blob, Outfitted, Picture };
 
     // Read through the engine's resources on first use and kept; throws std::runtime_error naming the file
     // when it is missing or malformed.
@@ -58,6 +61,8 @@ public:
     Figure GetFigure() const { return m_figure; }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+    // Where a picture figure's pictures lie; empty for the other figures.
+    const std::string& Atlas() const { return m_atlas; }
     // Null when absent.
     const SkeletonSkin* FindSkin(const std::string& skin) const;
     const SkeletonAnimationData* FindAnimation(const std::string& animation) const;
@@ -69,6 +74,7 @@ private:
     Figure m_figure = Figure::Humanoid;
     int m_width = 0;
     int m_height = 0;
+    std::string m_atlas;
     std::map<std::string, SkeletonSkin, std::less<>> m_skins;
     std::map<std::string, SkeletonAnimationData, std::less<>> m_animations;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/skeleton/OutfittedFigure.h"
+#include "engine/skeleton/PictureFigure.h"
 #include "engine/ui/Painter.h"
 
 namespace Skeletal {
@@ -122,6 +123,10 @@ void SkeletonFigure::Draw(UI::Painter& painter, const UI::Rect& area, const UI::
 {
     if (figure == SkeletonData::Figure::Outfitted) {
         OutfittedFigure{skin, motion, phase, strike, mirrored}.Draw(painter, area, tint, alpha);
+        return;
+    }
+    if (figure == SkeletonData::Figure::Picture) {
+        PictureFigure{atlas, skin.picture, motion, phase, strike, mirrored}.Draw(painter, area, tint, alpha);
         return;
     }
     const Frame frame{area, mirrored};

@@ -1,4 +1,4 @@
-// Every monster kind of the packaged table can be drawn: its skeleton with the kind's skin and its picture.
+// Every monster kind of the packaged table can be drawn: its skeleton with the kind's skin shows its picture.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -19,11 +19,14 @@ TEST(MonsterArt, EveryKindHasItsSkeletonSkinAndPicture)
         kinds.gotoRow(kind);
         SCOPED_TRACE(kinds.PrefebName);
         const auto skeleton = Skeletal::SkeletonData::Load(kinds.PrefebName);
-        EXPECT_NE(skeleton->FindSkin(kinds.PrefebSkin), nullptr) << kinds.PrefebSkin;
+        const Skeletal::SkeletonSkin* skin = skeleton->FindSkin(kinds.PrefebSkin);
+        ASSERT_NE(skin, nullptr) << kinds.PrefebSkin;
         EXPECT_NE(skeleton->FindAnimation("attack"), nullptr);
         EXPECT_NE(skeleton->FindAnimation("dead"), nullptr);
         const bool boss = kinds.MinimumLevel == -1;
         const std::string picture = kinds.PrefebName + (boss ? "_boss" : "");
+        EXPECT_EQ(skeleton->Atlas(), "Monsters");
+        EXPECT_EQ(skin->picture, picture) << "a boss wears its own picture";
         EXPECT_NE(sprites.find('"' + picture + '"'), std::string::npos) << picture;
     }
 }

@@ -11,8 +11,9 @@
 #include "data/ObjectsStatus.h"
 #include "dungeon/BattleViews.h"
 #include "dungeon/BossBooking.h"
-#include "dungeon/view/MonsterObject.h"
+#include "dungeon/view/BattleFieldScene.h"
 #include "dungeon/view/BossRewardsView.h"
+#include "dungeon/view/MonsterObject.h"
 #include "dungeon/view/MonsterViewController.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
@@ -27,7 +28,7 @@ namespace {
 
 class MonsterScreenshot : public DungeonTest::MonsterViewFixture {
 protected:
-    void shoot(const std::string& name)
+    void shoot(const std::string& name, bool monsterShown = true)
     {
         const char* dir = std::getenv("VK_SCREENSHOT_DIR");
         const std::filesystem::path file
@@ -36,8 +37,11 @@ protected:
         engine.Loop().SaveScreenshot(file);
         const TestSupport::Screenshot shot(file);
         ASSERT_TRUE(shot.Loaded());
+        if (!monsterShown) {
+            return;
+        }
         // The monster stands at its spot: something is drawn just above its feet.
-        const TestSupport::Screenshot::Rgba at = shot.At(1150, 590);
+        const TestSupport::Screenshot::Rgba at = shot.At(static_cast<int>(View::BattleFieldScene::MonsterX), 590);
         EXPECT_GT(at[0] + at[1] + at[2], 60) << name << ": no monster drawn";
     }
 
@@ -81,7 +85,8 @@ TEST_F(MonsterScreenshot, AMonsterAtTwoFloorsABossWithItsMagicsTheRewardsAndTheB
 
     KillRealMonster(70);
     RunSeconds(0.5f);
-    shoot("boss-rewards");
+    // The beaten boss has faded away.
+    shoot("boss-rewards", false);
     View::BossRewardsView* view = Engine::FindObjectOfType<View::BossRewardsView>();
     ASSERT_NE(view, nullptr);
     view->Slot1Button();

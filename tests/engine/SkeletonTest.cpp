@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/Time.h"
 #include "engine/skeleton/OutfittedPose.h"
+#include "engine/skeleton/PicturePose.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "tests/support/UiHarness.h"
 
@@ -174,4 +176,52 @@ TEST(SkeletonAnimation, AnOutfittedAttackStrikesAtItsHitAndEndsAtRest)
     EXPECT_FALSE(Pose::Of("attack", 0.6f, 0.5f, Pose::Style::Throw).holding) << "the thrown item has left the hand";
     EXPECT_GT(Pose::Of("attack", 0.5f, 0.5f, Pose::Style::Cast).spark, 0.9f) << "the cast flares at the hit";
     EXPECT_GT(Pose::Of("die", 1, 0.5f, Pose::Style::Swing).fall, 1.2f) << "the dead lie down";
+}
+
+TEST(SkeletonAnimation, APictureFigureReadsItsAtlasAndEachSkinsPicture)
+{
+    const auto data = Skeletal::SkeletonData::Parse("Boar", R"({
+      "figure": "picture", "atlas": "Monsters", "size": [140, 140],
+      "skins": {"default": {"picture": "pig"}, "boss": {"picture": "pig_boss"}},
+      "animations": {"attack": {"duration": 0.7, "motion": "attack", "events": [{"name": "hit", "time": 0.35}]}}})");
+    EXPECT_EQ(data->GetFigure(), Skeletal::SkeletonData::Figure::Picture);
+    EXPECT_EQ(data->Atlas(), "Monsters");
+    EXPECT_EQ(data->FindSkin("boss")->picture, "pig_boss");
+    EXPECT_EQ(data->FindSkin("default")->picture, "pig");
+    EXPECT_TRUE(Skeletal::SkeletonData::Parse("Old", R"({"figure": "blob", "size": [1, 1],
+        "skins": {"a": {"body": "#000000", "head": "#000000", "accent": "#000000"}}, "animations": {}})")
+                    ->Atlas()
+                    .empty());
+
+    for (const char* bad : {R"("size": [1, 1], "skins": {"a": {"picture": "pig"}})",
+             R"("atlas": "", "size": [1, 1], "skins": {"a": {"picture": "pig"}})",
+             R"("atlas": "Monsters", "size": [1, 1], "skins": {"a": {"body": "#000000"}})",
+             R"("atlas": "Monsters", "size": [1, 1], "skins": {"a": {"picture": ""}})"}) {
+        const std::string json = std::string(R"({"figure": "picture", )") + bad + R"(, "animations": {}})";
+        EXPECT_THROW(Skeletal::SkeletonData::Parse("Bad", json), std::runtime_error) << bad;
+    }
+}
+
+TEST(SkeletonAnimation, APictureAttackLungesAndSquashesAtItsHitAndEndsAtRest)
+{
+    using Pose = Skeletal::PicturePose;
+    const auto atRest = [](const Pose& pose) {
+        return std::abs(pose.forward) < 1e-4f && std::abs(pose.up) < 1e-4f && std::abs(pose.scaleX - 1) < 1e-4f
+            && std::abs(pose.scaleY - 1) < 1e-4f && pose.alpha == 1 && pose.flash == 0;
+    };
+    for (const float strike : {0.5f, 0.3f / 0.7f, 0.8f}) {
+        SCOPED_TRACE(strike);
+        const Pose blow = Pose::Of("attack", strike, strike);
+        EXPECT_GT(blow.forward, 0.1f) << "the lunge reaches forward at the hit";
+        EXPECT_GT(blow.scaleX, 1.05f) << "and squashes";
+        EXPECT_LT(blow.scaleY, 0.95f);
+        EXPECT_TRUE(atRest(Pose::Of("attack", 0, strike)));
+        EXPECT_TRUE(atRest(Pose::Of("attack", 1, strike))) << "a looped attack starts where it ended";
+    }
+    const Pose hit = Pose::Of("hit", 0.1f, 0.5f);
+    EXPECT_LT(hit.forward, 0) << "a hit knocks the figure back";
+    EXPECT_GT(hit.flash, 0.5f);
+    EXPECT_TRUE(atRest(Pose::Of("hit", 1, 0.5f)));
+    EXPECT_EQ(Pose::Of("die", 1, 0.5f).alpha, 0) << "the dead fade away";
+    EXPECT_GT(Pose::Of("cheer", 0.25f, 0.5f).up, 0.1f);
 }
