@@ -45,7 +45,7 @@ std::size_t decorationsOnFrontPlane()
 // A new player's first visit and return, as tests/scripts plays them, in English and in German. The network time
 // comes from a local time server whose clock runs two hours ahead for the return, as if the player had been away
 // that long. A headless run counts its frames' time, which runs ahead of the wall clock by up to the first visit's
-// length, so the server runs a minute more: the time away is then two whole hours however fast the machine is.
+// 100 s, so the server runs 110 s more: the time away is then two whole hours however fast the machine is.
 class FirstPlayLongRun : public testing::TestWithParam<const char*> { };
 
 TEST_P(FirstPlayLongRun, BuildsDecoratesUpgradesAndIsPaidForTheTimeAway)
@@ -66,7 +66,7 @@ TEST_P(FirstPlayLongRun, BuildsDecoratesUpgradesAndIsPaidForTheTimeAway)
     EXPECT_GE(decorationsOnFrontPlane(), 1u);
     EXPECT_EQ(Model::RoadStatus::Instance().LevelUpCount(), 1);
 
-    const Devserver::SntpResponder later(0, std::chrono::hours(2) + std::chrono::minutes(1));
+    const Devserver::SntpResponder later(0, std::chrono::hours(2) + std::chrono::seconds(110));
     const GameRun back = RunGame(dir, "--headless --frames 520" + script("come_back.txt") + timeServer(later), language);
     ASSERT_EQ(back.exitCode, 0) << ReadFile(dir / "stderr.txt");
     EXPECT_TRUE(Contains(back.log, "AutoRewards : 120 offline minutes paid")) << back.log;
