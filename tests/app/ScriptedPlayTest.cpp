@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 
+#include "data/CommonStatus.h"
 #include "data/DecorationStatus.h"
 #include "data/LandStatus.h"
 #include "data/RoadStatus.h"
@@ -76,3 +78,33 @@ TEST_P(FirstPlayLongRun, BuildsDecoratesUpgradesAndIsPaidForTheTimeAway)
 INSTANTIATE_TEST_SUITE_P(Languages, FirstPlayLongRun, testing::Values("en_US.UTF-8", "de_DE.UTF-8"),
     [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param).substr(0, 2); });
 
+// Well below the floor a new game's heroes reach in twenty minutes of the script with two stores (the late
+// thirties), well above what a stalled fight would leave.
+constexpr int FloorsClimbed = 30;
+
+// Twenty simulated minutes from a new game: the floors climbed, the gold earned and what it bought are in the save
+// the game wrote as it quit, and the next start loads that save.
+TEST(TwentyMinutesLongRun, ClimbsEarnsAndSpendsAndTheSaveKeepsIt)
+{
+    const TestSupport::TempDir dir;
+    const Devserver::SntpResponder now(0);
+    const GameRun run = RunGame(dir, "--headless --frames 72000" + script("twenty_minutes.txt") + timeServer(now));
+    ASSERT_EQ(run.exitCode, 0) << ReadFile(dir / "stderr.txt");
+    expectEveryTapAndTextFound(run);
+
+    LoadSavedGame(dir.Path());
+    const Model::CommonStatus& common = Model::CommonStatus::Instance();
+    EXPECT_GE(common.Level.Value(), FloorsClimbed);
+    EXPECT_GE(common.TotalGoldTouchCount.Value(), 5);
+    // Floors and kills pay far more than the 1,000 a new game starts with and the 6,400 the script spends.
+    EXPECT_GT(common.Gold.Value(), 100000);
+    EXPECT_EQ(Model::LandStatus::Instance().StoreCountExclusiveConstuction(), 2);
+    EXPECT_EQ(Model::RoadStatus::Instance().LevelUpCount(), 1);
+
+    const TestSupport::TempDir scripts;
+    std::ofstream(scripts / "title.txt") << "330 tap 700 380\n";
+    const GameRun again = RunGame(
+        dir, "--headless --frames 400 --script '" + (scripts / "title.txt").string() + "'" + timeServer(now));
+    EXPECT_EQ(again.exitCode, 0) << ReadFile(dir / "stderr.txt");
+    EXPECT_TRUE(Contains(again.log, "SaveData loaded from the stored preferences")) << again.log;
+}
