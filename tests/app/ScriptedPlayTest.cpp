@@ -65,7 +65,7 @@ TEST_P(FirstPlayLongRun, BuildsDecoratesUpgradesAndIsPaidForTheTimeAway)
     // The save the first visit left holds what it built.
     LoadSavedGame(dir.Path());
     EXPECT_EQ(Model::LandStatus::Instance().StoreCountExclusiveConstuction(), 2);
-    EXPECT_GE(decorationsOnFrontPlane(), 1u);
+    EXPECT_EQ(decorationsOnFrontPlane(), 3u) << "three Flower Pots";
     EXPECT_EQ(Model::RoadStatus::Instance().LevelUpCount(), 1);
 
     const Devserver::SntpResponder later(0, std::chrono::hours(2) + std::chrono::seconds(110));
