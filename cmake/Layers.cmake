@@ -41,7 +41,9 @@ function(vk_layer)
   target_link_libraries(vk_${layer} PUBLIC ${VK_LAYER_BELOW} ${L_DEPS} PRIVATE ${L_PRIVATE_DEPS})
 endfunction()
 
-# One GoogleTest executable per folder under tests/; its tests carry the ctest label given.
+# One GoogleTest executable per folder under tests/; its tests carry the ctest label given. The suites named
+# *LongRun (whole scripted plays of the game) carry the label "long" too: test.sh runs them in the optimised build
+# only, where they take seconds rather than the minutes they would take under the sanitizers.
 #   vk_test_folder(<folder> DEPS <libs...> [LABEL <label>])
 function(vk_test_folder folder)
   cmake_parse_arguments(T "" "LABEL" "DEPS" ${ARGN})
@@ -69,5 +71,8 @@ function(vk_test_folder folder)
   if(T_LABEL)
     list(APPEND properties LABELS ${T_LABEL})
   endif()
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "-*LongRun.*" PROPERTIES ${properties})
+  # The long runs carry that label alone: a second one would be split off as a property name.
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "*LongRun.*"
+    PROPERTIES ENVIRONMENT "VK_SOURCE_DIR=${CMAKE_SOURCE_DIR}" LABELS long)
 endfunction()

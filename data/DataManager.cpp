@@ -53,6 +53,11 @@ void DataManager::Awake()
 
 QMModel::Page DataManager::getFileFormat(std::int32_t version)
 {
+    return FileFormat(version);
+}
+
+QMModel::Page DataManager::FileFormat(std::int32_t version)
+{
     return {version, {&CommonStatus::Instance()},
         {&ZadaradeveStatus::Instance(), &LandStatus::Instance(), &DecorationStatus::Instance(),
             &AchievementStatus::Instance(), &StatisticsStatus::Instance(), &SuperHeroStatus::Instance(),

@@ -22,6 +22,8 @@ public:
     DataManager(std::unique_ptr<Platform::FileSystem> files, QMModel::TaskManager& tasks);
 
     std::int32_t Version() override { return SaveVersion; }
+    // The records a save of `version` holds, in their order; what a reader outside a running game loads through.
+    static Page FileFormat(std::int32_t version);
     // Every record in its new-game state, then the models set up for it.
     void InitDataAsFirstPlay() override;
 

@@ -1,0 +1,34 @@
+#include "tests/app/SavedGame.h"
+
+#include <stdexcept>
+
+#include "data/DataManager.h"
+#include "data/RecordHooks.h"
+#include "framework/model/SaveFiles.h"
+#include "framework/model/SaveImage.h"
+#include "platform/config/Settings.h"
+#include "tests/app/GameRun.h"
+#include "town/view/DecorationPlane.h"
+
+namespace AppTest {
+
+void LoadSavedGame(const std::filesystem::path& dataDir)
+{
+    const std::filesystem::path file = dataDir / QMModel::SaveFiles::SaveFileName;
+    if (!std::filesystem::exists(file)) {
+        throw std::runtime_error("No save file in " + dataDir.string());
+    }
+    const std::string image = ReadFile(file);
+    const Platform::Settings& settings = Platform::Settings::Instance();
+    const QMModel::SaveImage::Key key = QMModel::SaveImage::KeyGen(
+        settings.GetString("save.passphrase"), QMModel::SaveImage::SaltFromHex(settings.GetString("save.salt")));
+    // The decoration record hands its planes to the town's reader, as the game wires it.
+    Model::RecordHooks::LoadPLane = &View::DecorationPlane::LoadPLane;
+    const auto loaded = QMModel::SaveImage::Load(
+        {reinterpret_cast<const std::uint8_t*>(image.data()), image.size()}, key, &Model::DataManager::FileFormat);
+    if (!loaded) {
+        throw std::runtime_error("A record refused the save in " + dataDir.string());
+    }
+}
+
+} // namespace AppTest

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+namespace AppTest {
+
+// Loads the save file a game left in its data folder into the game's records (CommonStatus, LandStatus, ...),
+// through the save manager's record order and key, as the next start would read it. Throws std::runtime_error
+// when there is no save file or a record refuses it.
+void LoadSavedGame(const std::filesystem::path& dataDir);
+
+} // namespace AppTest
