@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/CommonHeader.h"
+#include "data/StoreType.h"
 #include "data/text/TextManager.h"
 #include "data/view/DynamicFontHelper.h"
 #include "dungeon/BattleModel.h"
@@ -31,35 +32,12 @@ namespace View {
 
 namespace {
 
-enum Class : std::int32_t {
-    Warrior = 0,
-    Magician = 1,
-    Thief = 2,
-    Archer = 3,
-    Lancer = 4,
-    Witch = 5,
-    Summoner = 6,
-    BlackMagician = 7,
-    Sorcerer = 8,
-    Knight = 9,
-    Fighter = 10,
-    Necromancer = 11,
-    Priest = 12,
-    Paladin = 13,
-    ElfWarrior = 14,
-    ElfArcher = 15,
-    Angel = 16,
-    Devil = 17,
-    Merchant = 18,
-    Gunner = 19,
-    WitchDocter = 20,
-    Alchemist = 21,
-    FirstSSClass = 23,
-    Artillery = 24,
-    LordOfTerror = 25,
-    HighPriest = 26,
-    BeastFighter = 28,
-};
+using Model::StoreType;
+
+constexpr std::int32_t of(StoreType type)
+{
+    return static_cast<std::int32_t>(type);
+}
 
 struct Look {
     const char* text;
@@ -235,7 +213,7 @@ bool HeroSkill::TrySkill(HeroStateReadyForFight& state)
     }
     const std::int32_t type = state.Class();
     m_class = type;
-    if (!state.IsEpic() && type < FirstSSClass) {
+    if (!state.IsEpic() && type < of(StoreType::SSClassStart)) {
         return false;
     }
     const float rate = Model::CommonHeader::Instance().HeroSkillRate.at(static_cast<std::size_t>(type)).Value();
@@ -250,36 +228,36 @@ bool HeroSkill::applyClass(HeroStateReadyForFight& state, std::int32_t type)
     const bool tower = Model::DungeonHooks::IsTowerFighting();
     const bool raid = Model::DungeonHooks::IsRaidFighting();
     HeroObject& hero = *m_parent;
-    switch (type) {
-    case Warrior:
+    switch (static_cast<StoreType>(type)) {
+    case StoreType::Warrior:
         state.MaxHPBonus(2);
         return fired(type);
-    case Thief:
+    case StoreType::Thief:
         showText(type);
         state.Hide(true);
         return fired(type, false);
-    case Archer:
+    case StoreType::Archer:
         state.Stat().CriticalRateBonus += 10;
         return fired(type);
-    case Witch:
+    case StoreType::Witch:
         state.Stat().CriticalDamageBonus += 0.5f;
         return fired(type);
-    case BlackMagician:
+    case StoreType::BlackMagician:
         state.Rescue();
         state.RescueEffect();
         return fired(type);
-    case Knight:
+    case StoreType::Knight:
         showText(type);
         state.Stat().TranslateDamage(1.5f);
         return fired(type, false);
-    case Fighter:
+    case StoreType::Fighter:
         if (!tower || !Model::DungeonHooks::TowerStunTarget(hero, 1, false)) {
             stunMonster(1, false);
         }
         return fired(type);
-    case Necromancer:
+    case StoreType::Necromancer:
         return m_skillCounts < NecromancerLimit && countOnly();
-    case Paladin:
+    case StoreType::Paladin:
         if (tower) {
             Model::DungeonHooks::TowerSetHolyPower(state);
         } else if (Engine::GameObject* field = monster()) {
@@ -288,7 +266,7 @@ bool HeroSkill::applyClass(HeroStateReadyForFight& state, std::int32_t type)
             }
         }
         return fired(type);
-    case ElfWarrior:
+    case StoreType::ElfWarrior:
         state.MaxHPBonus(2);
         showText(type);
         if (Skeletal::SkeletonAnimation* skeleton = hero.HeroAnimation()) {
@@ -297,31 +275,31 @@ bool HeroSkill::applyClass(HeroStateReadyForFight& state, std::int32_t type)
             at.SetLocalScale({scale.x * 1.3f, scale.y * 1.3f, scale.z});
         }
         return fired(type, false);
-    case ElfArcher:
+    case StoreType::ElfArcher:
         showText(type);
         state.AttackSpeedBonus(0.5f);
         return fired(type, false);
-    case Angel:
+    case StoreType::Angel:
         showText(type);
         angelClones(state);
         return fired(type, false);
-    case Devil:
+    case StoreType::Devil:
         devilBomb(state);
         return fired(type);
-    case WitchDocter:
-    case Alchemist:
-        if (type == WitchDocter && m_skillCounts != 0) {
+    case StoreType::WitchDocter:
+    case StoreType::Alchemist:
+        if (type == of(StoreType::WitchDocter) && m_skillCounts != 0) {
             return countOnly();
         }
         showText(type);
         Show();
-        if (type == WitchDocter) {
+        if (type == of(StoreType::WitchDocter)) {
             weaken();
         } else {
             poison();
         }
         return countOnly();
-    case LordOfTerror:
+    case StoreType::LordOfTerror:
         if (m_skillCounts != 0) {
             return countOnly();
         }
@@ -334,20 +312,20 @@ bool HeroSkill::applyClass(HeroStateReadyForFight& state, std::int32_t type)
             stunMonster(2, true);
         }
         return fired(type);
-    case HighPriest:
+    case StoreType::HighPriest:
         if (raid) {
             return false;
         }
         highPriestHeal(state);
         return fired(type);
-    case BeastFighter:
+    case StoreType::BeastFighter:
         if (m_internalCount++ % BeastFighterEvery != 0) {
             return false;
         }
         showText(type);
         return true;
     default:
-        if (type > BeastFighter || TextKey(type).empty()) {
+        if (type > of(StoreType::BeastFighter) || TextKey(type).empty()) {
             return countOnly();
         }
         // Classes whose effect is their caller's (fireball, summon, counter, staying, fast attacks, the gift).
@@ -429,7 +407,7 @@ void HeroSkill::devilBomb(HeroStateReadyForFight& state)
         return;
     }
     // The kill this may bring sends the field home and returns `state` to its pool: nothing of it is read after.
-    Model::BattleModel::Instance().AttackMonster(damage, Devil, true);
+    Model::BattleModel::Instance().AttackMonster(damage, of(StoreType::Devil), true);
     if (Engine::GameObject* field = monster()) {
         HeroObject::Effect(Model::EffectType::Explosion, {0, BombHeight, 0}, &field->GetTransform());
     }

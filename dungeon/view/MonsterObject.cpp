@@ -68,7 +68,7 @@ ResistanceTexts resistanceTexts(Model::MonsterResistance resistance)
     case R::MagicalImmune: return {"MagicImmune", "Immune"};
     case R::RangeImmune: return {"RangeImmune", "Immune"};
     case R::MilliImmune: return {"MilliImmune", "Immune"};
-    case R::None: break;
+    default: break;
     }
     return {nullptr, nullptr};
 }

@@ -38,7 +38,7 @@ SkeletonSkin skinOf(const Platform::Json& skin, const SkeletonGear& gear)
     // Unless told, the trim is the accent a shade darker and the hair a plain brown.
     const UI::Colour darker{accent.r * 0.7f, accent.g * 0.7f, accent.b * 0.7f, 1};
     SkeletonSkin result{colourAt(skin, "body"), colourAt(skin, "head"), accent, colourOr(skin, "trim", darker),
-        colourOr(skin, "hair", UI::Colour::FromHex("5D4037")), colourOr(skin, "glow", {1, 1, 1, 0}), gear};
+        colourOr(skin, "hair", UI::Colour::FromHex("5D4037")), colourOr(skin, "glow", {1, 1, 1, 0}), gear, {}};
     wear(result.gear, skin.Find("gear"));
     return result;
 }

@@ -37,7 +37,7 @@ std::optional<std::int32_t> resultOf(const std::string& body)
         const auto& value = found->second.value;
         if (const auto* i = std::get_if<std::int32_t>(&value)) {
             result = *i;
-        } else if (const auto* l = std::get_if<std::int64_t>(&value)) {
+        } else if (std::holds_alternative<std::int64_t>(value)) {
             // Beyond int32: a code the game does not name.
             result = -1000;
         } else if (const auto* s = std::get_if<std::string>(&value)) {

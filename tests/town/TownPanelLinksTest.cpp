@@ -55,7 +55,9 @@ TEST_F(TownPanelLinksTest, AStorePositionIsItsCellsDoor)
 // its width; a closed one takes no room. A second town (a scene reload) widens its front only once.
 TEST_F(TownPanelLinksTest, AnOpenSClassStoreWidensTheVillageFrontOnceAndMovesTheStoresAlong)
 {
-    const float plainStart = ResolutionHelper::StoreStartPositionX();
+    // The front without anything a town added: a town built earlier in the run may have widened it.
+    const auto plainStart = static_cast<float>(
+        ResolutionHelper::VillageEntrySpace + ResolutionHelper::SuperHeroHouseWidth + ResolutionHelper::GotchaStoreWIdth);
     BuildTown();
     Frames(1);
     EXPECT_FALSE(View::TownStrip::Instance()->SClassStore->Owner().ActiveSelf());
