@@ -31,6 +31,8 @@ void TownFixture::StartNewTown()
     InstallTownHooks();
     CommonStatus::Instance().Reset();
     ZadaradeveStatus::Instance().Reset();
+    // Its reset keeps the S-class store open, as a test before may have left it.
+    ZadaradeveStatus::Instance().SClassOpened.SetValue(0);
     PackageStatus::Instance().Reset();
     BuffStatus::Instance().Initialize();
     DecorationStatus::Instance().Reset();

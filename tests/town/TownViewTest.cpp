@@ -535,12 +535,17 @@ TEST_F(TownViewTest, CitizensStandStillWhileGameTimeDoes)
     }
     ASSERT_TRUE(citizen->m_bIsMoving) << "it walks after at most 14 s";
     const Engine::Vector3 before = citizen->GetTransform().LocalPosition();
+    // A walk may run straight up or down the road, so both coordinates count.
+    const auto moved = [&] {
+        const Engine::Vector3 now = citizen->GetTransform().LocalPosition();
+        return now.x != before.x || now.y != before.y;
+    };
     Engine::Time::SetTimeScale(0);
     Frames(30);
-    EXPECT_EQ(citizen->GetTransform().LocalPosition().x, before.x);
+    EXPECT_FALSE(moved());
     Engine::Time::SetTimeScale(1);
     Frames(2);
-    EXPECT_NE(citizen->GetTransform().LocalPosition().x, before.x);
+    EXPECT_TRUE(moved());
 }
 
 TEST_F(TownViewTest, ABackgroundLayerMovesAtItsFactorOfTheTownsSpeed)
