@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "app/GameLinks.h"
 #include "app/GameScenes.h"
 #include "app/GameWiring.h"
 #include "framework/model/TaskManager.h"
@@ -121,6 +122,7 @@ int GameRunner::play(
     if (m_options.script) {
         loop.SetInputSource(std::make_unique<InputScript>(InputScript::Load(*m_options.script)));
     }
+    const GameLinks links;
     InstallGameWiring();
     GameScenes::Register();
     Engine::SceneManager::LoadScene(GameScenes::FirstScene);

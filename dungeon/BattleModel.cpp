@@ -15,6 +15,7 @@
 #include "dungeon/BossBooking.h"
 #include "dungeon/DungeonHooks.h"
 #include "dungeon/MonsterModel.h"
+#include "framework/link/IGameServicesLink.h"
 #include "framework/model/SecValueDice.h"
 #include "heroes/CheckedMath.h"
 #include "heroes/SuperHeroModel.h"
@@ -306,8 +307,8 @@ void BattleModel::advanceFloor()
     BattleViews::LevelClearCeremony(floor, gems);
     DungeonHooks::SetKidnapee();
     DungeonHooks::CheckOnGoingPackage(false);
-    if (DungeonHooks::IsGameServicesSignedIn()) {
-        DungeonHooks::ReportDungeonFloor(CheckedMath::Add(floor, 1));
+    if (QMModel::GameServicesLink->IsSignedIn()) {
+        QMModel::GameServicesLink->ReportDungeonFloor(CheckedMath::Add(floor, 1));
     }
 }
 

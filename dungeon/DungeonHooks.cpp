@@ -11,8 +11,6 @@ void DungeonHooks::Reset()
     PostDungeonRanking = [](bool) { };
     ReviewPopup = [] { };
     CheckOnGoingPackage = [](bool) { };
-    IsGameServicesSignedIn = [] { return false; };
-    ReportDungeonFloor = [](int) { };
     ShowShopSuggest = [] { };
     SetKidnapee = [] { };
     IsTowerShowing = [] { return false; };

@@ -36,9 +36,6 @@ struct DungeonHooks {
     static inline std::function<void()> ReviewPopup = [] { };
     // PackageModel.CheckOnGoingPackage(newlyBought). Default: no package runs.
     static inline std::function<void(bool newlyBought)> CheckOnGoingPackage = [](bool) { };
-    // The game-services dungeon-floor leaderboard, reported only while signed in. Default: never signed in.
-    static inline std::function<bool()> IsGameServicesSignedIn = [] { return false; };
-    static inline std::function<void(int score)> ReportDungeonFloor = [](int) { };
     // ShopSuggest.Show. Default: no suggestion.
     static inline std::function<void()> ShowShopSuggest = [] { };
     // CitizenCage.SetKidnapee, after every floor advance. Default: no cage view.

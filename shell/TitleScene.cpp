@@ -13,6 +13,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
+#include "framework/link/IGameServicesLink.h"
 #include "framework/model/QMUtil.h"
 #include "framework/view/QMButton.h"
 #include "platform/display/DesignSize.h"
@@ -21,7 +22,6 @@
 #include "shell/Blink.h"
 #include "shell/LoadingIndicator.h"
 #include "shell/SceneParts.h"
-#include "shell/StartupHooks.h"
 
 namespace Shell {
 namespace {
@@ -153,7 +153,7 @@ Engine::Routine TitleScene::signInAndLoad()
 {
     co_await Engine::WaitForSeconds(WaitBeforeLoad);
     // A sign-in that cannot even start must not keep the player on the title.
-    Engine::RunGuarded("Game-services sign-in", [] { StartupHooks::ConnectGameServices(); });
+    Engine::RunGuarded("Game-services sign-in", [] { QMModel::GameServicesLink->Connect(); });
     nextScene = Engine::SceneManager::LoadSceneAsync(
         Platform::Preferences::Instance().HasKey("StoryShown") ? "MainScene" : "StoryScene");
     nextScene->SetAllowSceneActivation(false);

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "framework/link/IGameServicesLink.h"
 #include "framework/model/ServiceAddress.h"
 #include "framework/model/TrySafe.h"
 #include "framework/model/Util.h"
@@ -58,7 +59,7 @@ CloudSaveManager::InFlight CloudSaveManager::s_inFlight;
 
 bool CloudSaveManager::CanUseCloud()
 {
-    return hookOr(Hooks.IsSignedIn, false);
+    return GameServicesLink->IsSignedIn();
 }
 
 std::string CloudSaveManager::GetAccessId()
@@ -69,7 +70,7 @@ std::string CloudSaveManager::GetAccessId()
     for (int attempt = 0; attempt < AccessIdTries; ++attempt) {
         try {
             const std::string source = Platform::StringFormat::Format("{0}_{1}_{2}",
-                {hookOr(Hooks.PlayerId, std::string()), Platform::Settings::Instance().GetString("cloud.accessIdSalt"),
+                {GameServicesLink->PlayerId(), Platform::Settings::Instance().GetString("cloud.accessIdSalt"),
                     hookOr(Hooks.AppName, std::string())});
             return Platform::Crypto::Hex(Platform::Crypto::Sha1(Platform::Crypto::AsBytes(source)));
         } catch (const std::exception& e) {

@@ -37,11 +37,8 @@ public:
     using LoadCallback = std::function<void(CloudSaveResult, std::optional<std::vector<std::uint8_t>>)>;
 
     // What the client reads from the layers above; the application fills these at start-up. Absent entries
-    // answer: not signed in, no player id, 0, not finished; without the common body no request can be built.
+    // answer 0 and not finished; without the common body no request can be built.
     struct Sources {
-        // The game-services sign-in and its player id.
-        std::function<bool()> IsSignedIn;
-        std::function<std::string()> PlayerId;
         // The application name of the requests, and the members every request body opens with.
         std::function<std::string()> AppName;
         std::function<void(JsonWriter&)> WriteCommonBody;

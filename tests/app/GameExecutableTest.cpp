@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/app/GameRun.h"
 #include "tests/support/TempDir.h"
@@ -73,14 +74,12 @@ TEST(GameExecutable, TheStoryPlaysOnTheFirstRunOnly)
     std::ofstream(scripts / "later.txt") << "330 tap 700 380\n";
     const GameRun first = RunGame(dir, "--headless --frames 960 --script '" + (scripts / "first.txt").string() + "'");
     EXPECT_EQ(first.exitCode, 0) << ReadFile(dir / "stderr.txt");
-    EXPECT_TRUE(Contains(first.log,
-        "Loaded scene Logo\nI Loaded scene TitleScene\nI Loaded scene StoryScene\nI Loaded scene MainScene"))
+    EXPECT_EQ(LoadedScenes(first.log), (std::vector<std::string>{"Logo", "TitleScene", "StoryScene", "MainScene"}))
         << first.log;
 
     const GameRun later = RunGame(dir, "--headless --frames 360 --script '" + (scripts / "later.txt").string() + "'");
     EXPECT_EQ(later.exitCode, 0) << ReadFile(dir / "stderr.txt");
-    EXPECT_TRUE(Contains(later.log, "Loaded scene TitleScene\nI Loaded scene MainScene")) << later.log;
-    EXPECT_FALSE(Contains(later.log, "StoryScene")) << later.log;
+    EXPECT_EQ(LoadedScenes(later.log), (std::vector<std::string>{"Logo", "TitleScene", "MainScene"})) << later.log;
 }
 
 TEST(GameExecutable, AServiceAddressThatIsNotAFullBaseStopsTheStartWithItsSetting)

@@ -19,6 +19,16 @@ bool Contains(const std::string& text, const std::string& part)
     return text.find(part) != std::string::npos;
 }
 
+std::vector<std::string> LoadedScenes(const std::string& log)
+{
+    static const std::regex loaded(R"(Loaded scene (\S+))");
+    std::vector<std::string> scenes;
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), loaded); it != std::sregex_iterator(); ++it) {
+        scenes.push_back((*it)[1]);
+    }
+    return scenes;
+}
+
 GameRun RunGame(const TestSupport::TempDir& dir, const std::string& args, const std::string& env)
 {
     const std::string command = env + " '" VK_GAME_EXECUTABLE "' --data-dir '" + dir.Path().string() + "' " + args

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/TempDir.h"
 
@@ -10,6 +11,9 @@ namespace AppTest {
 std::string ReadFile(const std::filesystem::path& file);
 
 bool Contains(const std::string& text, const std::string& part);
+
+// The scenes the game loaded, in order, from its log.
+std::vector<std::string> LoadedScenes(const std::string& log);
 
 struct GameRun {
     int exitCode;

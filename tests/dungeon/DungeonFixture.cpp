@@ -125,8 +125,6 @@ DungeonFixture::DungeonFixture()
     DungeonHooks::PostDungeonRanking = [this](bool) { calls.push_back("ranking"); };
     DungeonHooks::ReviewPopup = [this] { calls.push_back("review"); };
     DungeonHooks::CheckOnGoingPackage = [this](bool fresh) { calls.push_back(fresh ? "packages new" : "packages"); };
-    DungeonHooks::IsGameServicesSignedIn = [] { return true; };
-    DungeonHooks::ReportDungeonFloor = [this](int score) { calls.push_back("leaderboard " + std::to_string(score)); };
     DungeonHooks::ShowShopSuggest = [this] { calls.push_back("shop suggestion"); };
     DungeonHooks::SetKidnapee = [this] { calls.push_back("cage"); };
     BattleViews::Reset();

@@ -11,6 +11,7 @@
 #include "dungeon/ICaptainObject.h"
 #include "dungeon/IMonsterObject.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/FakeGameServices.h"
 
 namespace DungeonTest {
 
@@ -161,6 +162,8 @@ protected:
     CallLog calls;
     FakeMonster monster{calls};
     FakeCaptain captain{calls};
+    TestSupport::FakeGameServices gameServices{
+        [this](int score) { calls.push_back("leaderboard " + std::to_string(score)); }};
     std::vector<std::unique_ptr<FakeHero>> heroes;
 };
 

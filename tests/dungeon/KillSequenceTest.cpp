@@ -132,7 +132,7 @@ TEST_F(KillSequence, GemsArePaidBelowEachModesClearFloorAndTheClearRewardOnce)
         {2, 9998, 0, 2, {"ceremony 9999 +2"}},
         {2, 9999, 0, 0, {"ceremony 10000 +0"}},
     };
-    DungeonHooks::IsGameServicesSignedIn = [] { return false; };
+    gameServices.signedIn = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " from floor " << c.floorBefore);
         SetFloor(c.mode, c.floorBefore);

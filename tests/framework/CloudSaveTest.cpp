@@ -9,6 +9,7 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/http/HttpClient.h"
 #include "tests/framework/SaveFixture.h"
+#include "tests/support/FakeGameServices.h"
 
 using QMModel::CloudSaveManager;
 using namespace SaveTest;
@@ -23,8 +24,6 @@ protected:
     CloudSaveTest()
     {
         auto& hooks = CloudSaveManager::Hooks;
-        hooks.IsSignedIn = [] { return true; };
-        hooks.PlayerId = [] { return std::string("g-player-1"); };
         hooks.AppName = [] { return std::string("zadaradeve"); };
         hooks.WriteCommonBody = [](QMModel::JsonWriter& json) {
             json.WritePropertyName("app");
@@ -65,6 +64,7 @@ protected:
     }
 
     std::int64_t playTime = 100;
+    TestSupport::FakeGameServices gameServices;
     TestSupport::TempDir m_dir;
     Devserver::ServicesServer m_services{m_dir.Path() / "services.db", 0};
     Phone phone;
@@ -139,7 +139,7 @@ TEST_F(CloudSaveTest, AnUploadThatCannotBeBuiltFailsAndDoesNotBlockTheNextOne)
 TEST_F(CloudSaveTest, WithoutTheGameServicesSignInNothingIsAskedAndNoAccessIdExists)
 {
     TestDataManager& manager = Running(4);
-    CloudSaveManager::Hooks.IsSignedIn = nullptr;
+    gameServices.signedIn = false;
     EXPECT_EQ(CloudSaveManager::GetAccessId(), "");
     manager.CloudSave(true);
     manager.CloudLoad();

@@ -21,11 +21,11 @@
 #include "platform/display/InputSource.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "shell/LogoScene.h"
-#include "shell/StartupHooks.h"
 #include "shell/StoryScene.h"
 #include "shell/TitleScene.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/FakeDevice.h"
+#include "tests/support/FakeGameServices.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -61,13 +61,11 @@ protected:
         auto audio = std::make_unique<Platform::RecordingAudio>();
         m_audio = audio.get();
         Platform::Audio::SetInstance(std::move(audio));
-        Shell::StartupHooks::ConnectGameServices = [this] { ++signIns; };
     }
 
     ~StartupScenes() override
     {
         m_engine.reset();
-        Shell::StartupHooks::Reset();
         Platform::Audio::SetInstance(nullptr);
         Model::LocaleManager::Reset();
         Model::TextManager::Reset();
@@ -175,7 +173,7 @@ protected:
         return count;
     }
 
-    int signIns = 0;
+    TestSupport::FakeGameServices gameServices;
     std::vector<std::string> scenes;
     TestSupport::LogCapture log;
     TestSupport::FakeDevice* m_device = nullptr;
@@ -206,7 +204,7 @@ TEST_F(StartupScenes, AFirstRunTellsTheStoryAndLaterRunsGoStraightToTheTown)
 {
     Launch();
     ReachTitleReady();
-    EXPECT_EQ(signIns, 1);
+    EXPECT_EQ(gameServices.connects, 1);
     EXPECT_TRUE(Shown("TouchMessage"));
     Tap();
     EXPECT_FALSE(Shown("TouchMessage"));

@@ -1,0 +1,9 @@
+#include "app/GameLinks.h"
+
+namespace App {
+
+GameLinks::GameLinks() = default;
+
+GameLinks::~GameLinks() = default;
+
+} // namespace App

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace App {
+
+// Every upward link of the game, composed once: each layer's implementations of the links the layers below it
+// own, installed for the life of this object (the whole run). A link of a subsystem not built yet stays Null;
+// tests/app/GameWiringTest lists those.
+class GameLinks {
+public:
+    GameLinks();
+    ~GameLinks();
+    GameLinks(const GameLinks&) = delete;
+    GameLinks& operator=(const GameLinks&) = delete;
+};
+
+} // namespace App
