@@ -1,8 +1,13 @@
 #include "app/GameLinks.h"
 
+#include "app/TownLinks.h"
+
 namespace App {
 
-GameLinks::GameLinks() = default;
+GameLinks::GameLinks()
+    : m_town(std::make_unique<TownLinks>())
+{
+}
 
 GameLinks::~GameLinks() = default;
 

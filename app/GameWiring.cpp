@@ -5,26 +5,16 @@
 #include "data/CommonStatus.h"
 #include "data/DataManager.h"
 #include "data/RecordHooks.h"
-#include "framework/model/CloudSaveManager.h"
 #include "dungeon/DungeonWiring.h"
 #include "dungeon/view/CaptainViews.h"
-#include "dungeon/view/HeroViewController.h"
+#include "framework/model/CloudSaveManager.h"
 #include "heroes/HeroesWiring.h"
 #include "shell/Director.h"
 #include "shell/DirectorHooks.h"
 #include "shell/PostParameter.h"
 #include "town/StoreBrakerModel.h"
-#include "town/TownHooks.h"
 #include "town/TownWiring.h"
-#include "engine/Find.h"
-#include "engine/GameObject.h"
 #include "town/panel/ControllPanel.h"
-#include "town/panel/PanelHooks.h"
-#include "town/panel/ResourcePanel.h"
-#include "town/view/AutoRewardPopup.h"
-#include "town/view/OfflineRewardPopup.h"
-#include "town/view/TownPanelLinks.h"
-#include "town/view/DecorationViewController.h"
 
 namespace App {
 namespace {
@@ -57,27 +47,10 @@ void installDirectorSteps()
         = [](bool blocked) { Model::StoreBrakerModel::Instance().SetBlockedTimeSpend(blocked); };
 }
 
-// The back key completes a running town edit, a placed decoration ends it, and the decoration button reaches the
-// decoration view; the town's models redraw the wallet through the panel.
+// The back key completes a running town edit.
 void installTownPanels()
 {
     DirectorHooks::TownEditBackKey = [] { return View::ControllPanel::BackKey(); };
-    Model::TownHooks::EditCancel = [] {
-        if (View::ControllPanel* panel = View::ControllPanel::Instance()) {
-            panel->EditCancel();
-        }
-    };
-    View::PanelHooks::DecorationButton = [] {
-        Engine::GameObject* object = Engine::FindObjectByName("DecorationViewController");
-        if (auto* view = object != nullptr ? object->GetComponent<View::DecorationViewController>() : nullptr) {
-            view->PurchaseDecorationButton();
-        }
-    };
-    Model::TownHooks::UpdateResourcePanel = [] {
-        if (View::ResourcePanel* panel = View::ResourcePanel::Instance()) {
-            panel->UpdateResource();
-        }
-    };
 }
 
 // The tutorial is not built yet, and its steps are what a new game at tutorial state 0 waits for before the
@@ -88,41 +61,19 @@ void installAbsentTutorial()
     Model::RecordHooks::NewGameTutorialState = [] { return TutorialFinished; };
 }
 
-// What the rewards model paid or granted shows in the town's reward popups.
-void installRewardPopups()
-{
-    Model::TownHooks::OpenOfflineRewardPopup
-        = [](std::int64_t gold, std::int64_t fame) { View::OfflineRewardPopup::Show(gold, fame); };
-    Model::TownHooks::OpenAutoRewardPopup = [](const std::string& text) { View::AutoRewardPopup::Show(text); };
-}
-
-// The town tells the hero views when its lands moved, so they measure the road's portal again.
-void installHeroViews()
-{
-    Model::TownHooks::MarkLandChanged = [] {
-        if (View::HeroViewController* heroes = View::HeroViewController::Instance()) {
-            heroes->MarkLandChanged();
-        }
-    };
-}
-
 } // namespace
 
 void InstallGameWiring()
 {
     installCloudSave();
     Model::InstallTownHooks();
-    Model::InstallTownPopups();
     Model::InstallAutoRewards();
-    installRewardPopups();
     installAbsentTutorial();
     Model::InstallHeroesHooks();
     Model::InstallDungeonHooks();
-    installHeroViews();
     View::CaptainViews::InstallHooks();
     installDirectorSteps();
     installTownPanels();
-    View::TownPanelLinks::Install();
     // The director's links into the tower, raid, shop, town panel, missions and rankings (DirectorHooks) and
     // the settings popup's into the shop, the review follow-up and the ranking badge (View::PreferenceHooks)
     // are filled by those layers as they come; the data layer's save manager and text table install their own

@@ -9,9 +9,9 @@
 
 #include "data/HeroGrade.h"
 #include "data/StoreStatus.h"
-#include "data/text/LanguageFreeText.h"
 #include "data/tables/HeroSSClassDataFile.h"
 #include "data/tables/ValorkeepData.h"
+#include "data/text/LanguageFreeText.h"
 #include "framework/model/ModelBase.h"
 #include "framework/model/SecValueFloat.h"
 #include "framework/model/SecValueInt64.h"
@@ -41,6 +41,8 @@ public:
     // Reads the four store tables and the SS-class table and starts the run's generation state.
     void loadDataFile() override;
     void InitAsFirstPlay() override;
+    // The store tables, which the town reads too; throws std::logic_error before they are loaded.
+    ValorkeepData& storeData() const;
 
     // One step of hero generation; nothing while generation is blocked. Errors are logged and end the step.
     void Upate(float delta);
@@ -144,7 +146,6 @@ private:
 
     static StoreStatus& store(std::int32_t type);
     IHeroSpawner& controller() const;
-    ValorkeepData& storeData() const;
     GenTimer* timer(std::int32_t type, std::int32_t level) const;
     void createWanderingNovice();
     void runStoreTimers(float delta);

@@ -87,7 +87,10 @@ void MacroBlockPopup::Build(Engine::GameObject& root)
 
 void MacroBlockPopup::Show()
 {
-    Model::StoreBrakerModel::Instance().ShowMacroBlock();
+    Model::StoreBrakerModel& model = Model::StoreBrakerModel::Instance();
+    if (!model.IsMacroBlockShowing() && Open()) {
+        model.MacroBlockShown();
+    }
 }
 
 bool MacroBlockPopup::IsShowing()
@@ -98,7 +101,8 @@ bool MacroBlockPopup::IsShowing()
 bool MacroBlockPopup::Open()
 {
     RegisterTownPopups();
-    return PopupManager::instance().CreatePopup(PopupEnums::PopupType::MacroBlockPopup, PopupEnums::PopupAddType::Overlap)
+    return PopupManager::instance().CreatePopup(
+               PopupEnums::PopupType::MacroBlockPopup, PopupEnums::PopupAddType::Overlap)
         != nullptr;
 }
 

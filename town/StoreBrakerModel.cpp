@@ -11,7 +11,6 @@
 #include "framework/view/StoreBrakerTiming.h"
 #include "platform/random/Random.h"
 #include "town/MacroUsersReport.h"
-#include "town/TownHooks.h"
 
 namespace Model {
 
@@ -91,13 +90,14 @@ void StoreBrakerModel::examineRhythm()
 
 void StoreBrakerModel::ShowMacroBlock()
 {
-    if (m_bIsShowing) {
-        return;
-    }
     // Without a popup nothing blocks the touches, and no block is reported.
-    if (!TownHooks::OpenMacroBlockPopup()) {
-        return;
+    if (!m_bIsShowing) {
+        MacroBlockRequested();
     }
+}
+
+void StoreBrakerModel::MacroBlockShown()
+{
     m_bIsShowing = true;
     const CommonStatus& common = CommonStatus::Instance();
     MacroUsersReport report;

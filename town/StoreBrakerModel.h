@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/CommonHeader.h"
+#include "framework/link/Signal.h"
 #include "framework/model/SecValueFloat.h"
 #include "platform/http/HttpRequestHandle.h"
 
@@ -38,8 +39,12 @@ public:
     float NoTouchSpendTime() const { return m_noTouchSpendTime.Value(); }
     bool StoresCanBroken() const { return m_storesCanBroken; }
 
-    // MacroBlockPopup.Show: opens the block popup unless it shows, and reports the block once it was made.
+    // The block is due: the town's view makes the block popup and answers MacroBlockShown once it was made.
+    QMModel::Signal<> MacroBlockRequested;
+    // Asks for the block unless it shows.
     void ShowMacroBlock();
+    // The block popup was made: the touches are ignored until it closes, and the block is reported.
+    void MacroBlockShown();
     // The right code was typed and the block popup closed.
     void MacroBlockClosed() { m_bIsShowing = false; }
     bool IsMacroBlockShowing() const { return m_bIsShowing; }

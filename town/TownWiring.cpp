@@ -7,9 +7,7 @@
 #include "town/DecorationModel.h"
 #include "town/LandStoreModel.h"
 #include "town/RoadModel.h"
-#include "town/MacroBlockPopup.h"
 #include "town/StoreBrakerModel.h"
-#include "town/TownHooks.h"
 #include "town/view/DecorationPlane.h"
 
 namespace Model {
@@ -32,11 +30,6 @@ void InstallTownHooks()
     RecordHooks::ResetLandStatus = [] { LandStoreModel::Instance().ResetLandStatus(); };
     RecordHooks::LoadPLane = &View::DecorationPlane::LoadPLane;
     StoreBrakerModel::InstallTouchHandler();
-}
-
-void InstallTownPopups()
-{
-    TownHooks::OpenMacroBlockPopup = [] { return View::MacroBlockPopup::Open(); };
 }
 
 void InstallAutoRewards()

@@ -7,10 +7,6 @@ namespace Model {
 // store-breaking clock. Call once at start-up, before the save manager wakes.
 void InstallTownHooks();
 
-// Lets the town's models open the town's own popups (the block popup of the store breaking). Call once at
-// start-up, beside InstallTownHooks.
-void InstallTownPopups();
-
 // Runs the offline and server rewards on the director's clock, with its pauses and push messages.
 void InstallAutoRewards();
 

@@ -7,7 +7,6 @@
 #include "dungeon/view/SuperHeroHouse.h"
 #include "dungeon/view/SuperHeroObject.h"
 #include "dungeon/view/SuperHeroState.h"
-#include "dungeon/view/SuperHeroStateGoingToPortal.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -20,7 +19,6 @@
 #include "shell/view/WidgetKit.h"
 #include "town/view/Timer.h"
 #include "town/view/TownArt.h"
-#include "town/view/WalkersMessages.h"
 
 namespace View {
 
@@ -103,15 +101,6 @@ void CaptainViews::InstallHooks()
     Model::RecordHooks::LoadSuperHeroState
         = [](QMModel::QMBinaryStream& stream, std::int32_t version) -> std::unique_ptr<Model::IHeroState> {
         return SuperHeroState::Load(stream, version);
-    };
-    WalkersMessages::WalkingCaptain = []() -> Messanger* {
-        HeroViewController* controller = HeroViewController::Instance();
-        SuperHeroHouse* house = controller != nullptr ? controller->SuperHero() : nullptr;
-        SuperHeroObject* captain = house != nullptr ? house->Captain() : nullptr;
-        if (captain == nullptr || dynamic_cast<SuperHeroStateGoingToPortal*>(captain->CurrentState()) == nullptr) {
-            return nullptr;
-        }
-        return captain;
     };
 }
 

@@ -11,7 +11,7 @@ namespace View {
 // the heroes' views.
 struct CaptainViews {
     static void Build(Engine::Scene& scene);
-    // The records' reader of the captain states of old saves, the town's talking captain and the tap on its house.
+    // The records' reader of the captain states of old saves.
     static void InstallHooks();
 };
 

@@ -23,7 +23,6 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
 #include "framework/view/UIReuseDragScrollView.h"
-#include "town/panel/PanelHooks.h"
 
 namespace View {
 namespace {
@@ -218,11 +217,6 @@ void MonsterViews::Build(Engine::Scene& scene)
 
     Model::BattleViews::LevelClearCeremony = &LevelClearCeremony::Show;
     Model::BattleViews::ShowBossRewards = [] { BossRewardsView::Show(); };
-    PanelHooks::ThrownGemSetDest = [](Engine::GameObject& gem, Engine::Vector3 destination) {
-        if (auto* thrown = gem.GetComponent<LevelClearThrownGem>()) {
-            thrown->SetDest(destination);
-        }
-    };
 }
 
 } // namespace View

@@ -12,7 +12,18 @@ namespace {
 
 // The links of the subsystems not built yet, which may still give their neutral answers.
 const std::set<std::string> AllowedNull = {
+    // Online services: the game-services account, the coupons, the missions.
     "framework.IGameServicesLink",
+    "town.ITownCouponsLink",
+    "town.ITownMissionsLink",
+    // Shop, packages and ads.
+    "town.ITownShopLink",
+    // Tutorial.
+    "town.ITownTutorialLink",
+    // Battle tower.
+    "town.ITownTowerLink",
+    // World raid.
+    "town.ITownRaidLink",
 };
 
 std::set<std::string> nullLinks()

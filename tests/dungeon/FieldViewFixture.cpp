@@ -26,7 +26,6 @@
 #include "shell/popup/PopupPrefabs.h"
 #include "tests/support/FakeDevice.h"
 #include "town/DecorationModel.h"
-#include "town/TownHooks.h"
 #include "town/TownWiring.h"
 #include "town/view/TownScene.h"
 #include "town/view/TownStrip.h"
@@ -63,9 +62,6 @@ FieldViewFixture::~FieldViewFixture()
     for (ModelHooks::Entry* model : ModelHooks::LoadOrder) {
         *model = {};
     }
-    TownHooks::PlaceCitizen = [](int) {};
-    TownHooks::KidnapCitizen = [](int) {};
-    TownHooks::UpdateResourcePanel = [] {};
     View::SoulstoneDrop::Restart();
     Platform::Device::SetInstance(nullptr);
 }

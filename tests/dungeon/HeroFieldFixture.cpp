@@ -45,7 +45,6 @@
 #include "shell/popup/PopupPrefabs.h"
 #include "tests/support/FakeDevice.h"
 #include "town/DecorationModel.h"
-#include "town/TownHooks.h"
 #include "town/TownWiring.h"
 #include "town/view/TownScene.h"
 
@@ -86,6 +85,7 @@ void HeroFieldFixture::SetUp()
     BattleTowerStatus::Instance().Initialize();
     DungeonDecoStatus::Instance().Reset();
     ModelHooks::LoadDataFiles();
+    m_townLinks.emplace();
     ModelHooks::InitModelsAsFirstPlay();
     BossBooking::Instance().Restart();
     HeroModel::Instance().SetBlockNoviceGeneration(true);
@@ -154,11 +154,6 @@ void HeroFieldFixture::TearDown()
     ObjectsStatus::Instance().Reset();
     DungeonHooks::Reset();
     BattleViews::Reset();
-    TownHooks::IsTutorial = [] { return false; };
-    TownHooks::SetHeroGenDelay = [](int, int) {};
-    TownHooks::UpdateAllStoreCells = [] {};
-    TownHooks::PlaceCitizen = [](int) {};
-    TownHooks::KidnapCitizen = [](int) {};
     DecorationModel::Instance().SetViewController(nullptr);
     DecorationStatus::Instance().Reset();
     for (ModelHooks::Entry* model : ModelHooks::LoadOrder) {

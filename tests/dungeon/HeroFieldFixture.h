@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tests/dungeon/DungeonFixture.h"
+#include "tests/dungeon/RealTownLinks.h"
 #include "tests/support/UiHarness.h"
 
 namespace Engine {
@@ -57,6 +59,10 @@ protected:
     std::unique_ptr<TestSupport::UiHarness> ui;
     CallLog calls;
     FakeMonster monster{calls};
+
+private:
+    // Once the hero model has its tables.
+    std::optional<RealTownLinks> m_townLinks;
 };
 
 } // namespace DungeonTest

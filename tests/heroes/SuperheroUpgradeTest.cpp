@@ -4,17 +4,14 @@
 #include "data/CommonStatus.h"
 #include "data/SuperHero.h"
 #include "data/SuperHeroStatus.h"
-#include "engine/Find.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "framework/view/QMButton.h"
 #include "heroes/HeroesWiring.h"
 #include "heroes/SuperHeroModel.h"
-#include "heroes/popup/SClassHeroUpgradePopup.h"
 #include "heroes/popup/SuperheroUpgrade.h"
 #include "platform/prefs/Preferences.h"
 #include "tests/heroes/HeroPopupFixture.h"
-#include "town/TownHooks.h"
 
 namespace {
 
@@ -128,17 +125,3 @@ TEST_F(SuperheroUpgradeTest, TheCaptainAndTheRowsFollowTheCostumes)
 }
 
 } // namespace
-
-// The town's captain's house and S-class store open these popups once the heroes are wired.
-TEST_F(SuperheroUpgradeTest, TheTownsBuildingsOpenTheirPopups)
-{
-    Model::InstallTownBuildingPopups();
-    Model::TownHooks::ShowSuperHeroUpgradePanel();
-    Settle();
-    EXPECT_NE(Engine::FindObjectOfType<SuperheroUpgrade>(), nullptr);
-    Model::TownHooks::OpenSClassStorePopup();
-    Settle();
-    EXPECT_NE(Engine::FindObjectOfType<View::SClassHeroUpgradePopup>(), nullptr);
-    Model::TownHooks::ShowSuperHeroUpgradePanel = [] { };
-    Model::TownHooks::OpenSClassStorePopup = [] { };
-}

@@ -30,14 +30,13 @@
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempDir.h"
 #include "tests/town/TownFixture.h"
+#include "tests/town/TownLinkFakes.h"
 #include "town/AutoRewardsModel.h"
-#include "town/TownHooks.h"
 #include "town/TownWiring.h"
 
 using Json = nlohmann::json;
 using Model::AutoRewardsModel;
 using Model::CommonStatus;
-using Model::TownHooks;
 
 namespace {
 
@@ -84,11 +83,6 @@ protected:
         DirectorHooks::AutoRewardsStep = nullptr;
         DirectorHooks::AutoRewardsPause = nullptr;
         DirectorHooks::CheckAutoReward = nullptr;
-        TownHooks::GoldEarnPerSecond = [] { return 0.0; };
-        TownHooks::FameEarnPerSecond = [] { return 0.0; };
-        TownHooks::OpenOfflineRewardPopup = [](std::int64_t, std::int64_t) { };
-        TownHooks::ApplyCouponReward = nullptr;
-        TownHooks::OpenAutoRewardPopup = [](const std::string&) { };
         QMModel::GameHooks::GetPlayerId = nullptr;
         QMModel::GameHooks::StorePlayerIdAndSave = nullptr;
         TownFixture::TearDown();
@@ -191,11 +185,12 @@ TEST_F(AutoRewardsTest, ServerRewardsAreRedeemedOnceEachAndTheUsedListStaysValid
 {
     std::vector<Json> granted;
     std::vector<std::string> shown;
-    TownHooks::ApplyCouponReward = [&](const std::string& reply) {
+    const TownTests::FakeTownCoupons coupons([&](const std::string& reply) {
         granted.push_back(Json::parse(reply));
         return "granted " + std::to_string(granted.size());
-    };
-    TownHooks::OpenAutoRewardPopup = [&](const std::string& text) { shown.push_back(text); };
+    });
+    const QMModel::Connection showing
+        = model.AutoRewardGranted.Connect([&](const std::string& text) { shown.push_back(text); });
     Director& director = MakeDirector();
     RunUntil([&] { return director.IsSignedIn(); });
     const std::string first = m_services.Database().AddServerReward(playerId, R"({"Gold":5})");
@@ -306,8 +301,8 @@ TEST_F(AutoRewardsTest, PausesTurnIntoWholeMinutesTheLongestCountsAndEachMinuteP
     };
     // Two absences of 100 and 50 minutes leave 100, not 150. Network time counts the real time since its sync in
     // single precision, to a few milliseconds, so the ten hours are a second longer.
-    for (const Absence& away : {Absence{599, 9}, Absence{100 * 60, 100}, Absence{50 * 60, 100}, Absence{36'001, 600},
-             Absence{50'000, 600}}) {
+    for (const Absence& away :
+        {Absence{599, 9}, Absence{100 * 60, 100}, Absence{50 * 60, 100}, Absence{36'001, 600}, Absence{50'000, 600}}) {
         model.OnApplicationPause(true);
         engine->Clock().AdvanceMilliseconds(away.seconds * 1000);
         model.OnApplicationPause(false);
@@ -316,9 +311,9 @@ TEST_F(AutoRewardsTest, PausesTurnIntoWholeMinutesTheLongestCountsAndEachMinuteP
     EXPECT_TRUE(m_log.Contains("AutoRewards OnApplicationPause : True"));
 
     std::vector<std::pair<std::int64_t, std::int64_t>> popups;
-    TownHooks::OpenOfflineRewardPopup = [&](std::int64_t gold, std::int64_t fame) { popups.emplace_back(gold, fame); };
-    TownHooks::GoldEarnPerSecond = [] { return 12.5; };
-    TownHooks::FameEarnPerSecond = [] { return 0.26; };
+    const QMModel::Connection showing = model.OfflineRewardPaid.Connect(
+        [&](std::int64_t gold, std::int64_t fame) { popups.emplace_back(gold, fame); });
+    const TownTests::FakeTownShop shop(12.5, 0.26);
     common.OfflineSpendTime.SetValue(10);
     common.Gold.SetValue(100);
     common.Fame.SetValue(0);

@@ -18,7 +18,6 @@
 #include "tests/town/TownFixture.h"
 #include "town/MacroUsersReport.h"
 #include "town/StoreBrakerModel.h"
-#include "town/TownHooks.h"
 
 using namespace Model;
 using State = Land::State;
@@ -136,10 +135,10 @@ TEST_F(StoreBrakerModelTest, ARunOfTouchesAtMost100MsApartBlocksAfter20Minutes)
     for (const Case& c : {Case{100, true}, Case{101, false}}) {
         SCOPED_TRACE(c.gap);
         int opened = 0;
-        TownHooks::OpenMacroBlockPopup = [&opened] {
+        const QMModel::Connection raising = breaker.MacroBlockRequested.Connect([&] {
             ++opened;
-            return true;
-        };
+            breaker.MacroBlockShown();
+        });
         breaker.MacroBlockClosed();
         Touch(1000);
         // The run starts at the second touch; the block comes once 20 minutes have passed since then.
@@ -157,17 +156,20 @@ TEST_F(StoreBrakerModelTest, ARunOfTouchesAtMost100MsApartBlocksAfter20Minutes)
 TEST_F(StoreBrakerModelTest, TouchesAreIgnoredOnlyWhileTheBlockPopupReallyShows)
 {
     // No popup could be made: the touches go on counting.
-    breaker.ShowMacroBlock();
+    {
+        const QMModel::Connection failing = breaker.MacroBlockRequested.Connect([] {});
+        breaker.ShowMacroBlock();
+    }
     EXPECT_FALSE(breaker.IsMacroBlockShowing());
     breaker.addTime(100);
     Touch(1000);
     EXPECT_EQ(breaker.NoTouchSpendTime(), 0);
 
     int opened = 0;
-    TownHooks::OpenMacroBlockPopup = [&opened] {
+    const QMModel::Connection raising = breaker.MacroBlockRequested.Connect([&] {
         ++opened;
-        return true;
-    };
+        breaker.MacroBlockShown();
+    });
     breaker.ShowMacroBlock();
     breaker.ShowMacroBlock();
     EXPECT_EQ(opened, 1);
@@ -198,7 +200,7 @@ TEST_F(StoreBrakerModelTest, TheBlockIsReportedToTheMacroUsersWebhook)
     common.SetIsPurchasedUser(true);
     SetWallet(0, 1234);
     common.MagicStone.Sub(34);
-    TownHooks::OpenMacroBlockPopup = [] { return true; };
+    const QMModel::Connection raising = breaker.MacroBlockRequested.Connect([this] { breaker.MacroBlockShown(); });
 
     breaker.ShowMacroBlock();
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -233,8 +235,7 @@ TEST(MacroUsersReport, ValuesHoldingQuotesAndLineBreaksKeepTheBodyValid)
     report.addParam("say \"hi\"", "a\\b\nc");
     const auto body = QMModel::QMJson::ParseJson(report.Body("t\"itle"));
     ASSERT_NE(body, nullptr);
-    const auto& attachment
-        = *std::get<std::unique_ptr<QMModel::QMJson>>(body->GetList("attachments")->Items[0]);
+    const auto& attachment = *std::get<std::unique_ptr<QMModel::QMJson>>(body->GetList("attachments")->Items[0]);
     EXPECT_EQ(attachment.GetString("text"), "`[say \"hi\"]` : a\\b\nc\n");
     EXPECT_EQ(attachment.GetString("title"), "t\"itle");
 }
@@ -242,8 +243,7 @@ TEST(MacroUsersReport, ValuesHoldingQuotesAndLineBreaksKeepTheBodyValid)
 TEST(MacroBlockCode, TheCodeIsDrawnFrom1111To9999BothIncludedAndMatchedTrimmed)
 {
     // The scripted source refuses a draw outside the range asked for, so both ends prove the bounds.
-    Platform::Random::SetInstance(
-        std::make_unique<Platform::ScriptedRandom>(std::initializer_list<int>{1111, 9999}));
+    Platform::Random::SetInstance(std::make_unique<Platform::ScriptedRandom>(std::initializer_list<int>{1111, 9999}));
     EXPECT_EQ(StoreBrakerModel::DrawMacroBlockCode(), 1111);
     EXPECT_EQ(StoreBrakerModel::DrawMacroBlockCode(), 9999);
     Platform::Random::SetInstance(nullptr);

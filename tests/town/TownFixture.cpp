@@ -13,7 +13,6 @@
 #include "town/DecorationModel.h"
 #include "town/LandStoreModel.h"
 #include "town/RoadModel.h"
-#include "town/TownHooks.h"
 #include "town/TownWiring.h"
 
 namespace TownTests {
@@ -46,15 +45,6 @@ void TownFixture::StartNewTown()
 
 void TownFixture::TearDown()
 {
-    TownHooks::IsTutorial = [] { return false; };
-    TownHooks::SetHeroGenDelay = [](int, int) { };
-    TownHooks::UpdateAllStoreCells = [] { };
-    TownHooks::OpenMacroBlockPopup = [] { return false; };
-    TownHooks::UpdateResourcePanel = [] { };
-    TownHooks::CheckBeginnersMission = [] { };
-    TownHooks::PlaceCitizen = [](int) { };
-    TownHooks::KidnapCitizen = [](int) { };
-    TownHooks::EditCancel = [] { };
     DecorationModel::Instance().SetViewController(nullptr);
     DecorationStatus::Instance().Reset();
     for (ModelHooks::Entry* model : ModelHooks::LoadOrder) {

@@ -23,20 +23,19 @@
 #include "shell/popup/ExamplePopup.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/settings/PreferenceHooks.h"
+#include "tests/support/FakeDevice.h"
+#include "tests/support/UiHarness.h"
+#include "tests/town/TownFixture.h"
+#include "tests/town/TownLinkFakes.h"
 #include "town/DecorationModel.h"
 #include "town/LandStoreModel.h"
-#include "town/TownHooks.h"
 #include "town/panel/ControllPanel.h"
 #include "town/panel/HeroHappinessIndicator.h"
 #include "town/panel/InGamePanel.h"
 #include "town/panel/IndicateArrow.h"
-#include "town/panel/PanelHooks.h"
 #include "town/panel/ResourcePanel.h"
 #include "town/panel/ToggleButton.h"
 #include "town/panel/TownPanels.h"
-#include "tests/support/FakeDevice.h"
-#include "tests/support/UiHarness.h"
-#include "tests/town/TownFixture.h"
 
 namespace {
 
@@ -44,7 +43,6 @@ using PopupEnums::PopupType;
 using View::ControllPanel;
 using View::HeroHappinessIndicator;
 using View::InGamePanel;
-using View::PanelHooks;
 using View::ResourcePanel;
 
 void examplePopup(Engine::GameObject& root)
@@ -68,8 +66,6 @@ protected:
         Model::TextManager::Reset();
         Model::TextManager::Instance().LoadScript(1);
         Model::LocaleManager::ChangeLanguage(Model::SupportedLanguages::English);
-        saved = Hooks{PanelHooks::GrowthRate, PanelHooks::ShowBattleTower, PanelHooks::DailyMissionNotice};
-        PanelHooks::GrowthRate = [this](long long, long long) { return growth; };
         PreferenceHooks::ShowDungeonRankingBadge = [this](bool shown) { badge.push_back(shown); };
         Model::CommonStatus::Instance().SetTutorialState(21);
         View::BuildTownPanels(Engine::SceneManager::GetActiveScene());
@@ -84,9 +80,6 @@ protected:
     void TearDown() override
     {
         View::PopupManager::instance().CloseAllPopup();
-        PanelHooks::GrowthRate = saved.growthRate;
-        PanelHooks::ShowBattleTower = saved.showBattleTower;
-        PanelHooks::DailyMissionNotice = saved.dailyMissionNotice;
         View::PreferenceHooks::Reset();
         Engine::Time::SetTimeScale(1);
         Model::TextManager::Reset();
@@ -97,12 +90,6 @@ protected:
     }
 
     using PreferenceHooks = View::PreferenceHooks;
-
-    struct Hooks {
-        decltype(PanelHooks::GrowthRate) growthRate;
-        decltype(PanelHooks::ShowBattleTower) showBattleTower;
-        decltype(PanelHooks::DailyMissionNotice) dailyMissionNotice;
-    };
 
     static Model::CommonStatus& status() { return Model::CommonStatus::Instance(); }
     HeroHappinessIndicator& indicator() { return *wallet->DecorationPointIndicator; }
@@ -117,9 +104,8 @@ protected:
     ControllPanel* controls = nullptr;
     ResourcePanel* wallet = nullptr;
     InGamePanel* strip = nullptr;
-    float growth = 0;
+    TownTests::FakeTownHeroes heroes;
     std::vector<bool> badge;
-    Hooks saved;
 };
 
 TEST_F(TownPanelsTest, CountersShowTheWalletWithGroupSeparators)
@@ -128,13 +114,15 @@ TEST_F(TownPanelsTest, CountersShowTheWalletWithGroupSeparators)
         std::int64_t value;
         const char* shown;
     };
-    for (const Case& c : {Case{0, "0"}, Case{7, "7"}, Case{1234567, "1,234,567"}, Case{1000000000000, "1,000,000,000,000"}}) {
+    for (const Case& c :
+        {Case{0, "0"}, Case{7, "7"}, Case{1234567, "1,234,567"}, Case{1000000000000, "1,000,000,000,000"}}) {
         status().Gold.SetValue(c.value);
         status().Fame.SetValue(c.value);
         status().MagicStone.SetValue(c.value);
         status().SoulStone.SetValue(c.value);
         ui->RunFrames(8);
-        for (UI::Label* label : {wallet->GoldLabel, wallet->FameLabel, wallet->MagicStoneLabel, wallet->SoulStoneLabel}) {
+        for (UI::Label* label :
+            {wallet->GoldLabel, wallet->FameLabel, wallet->MagicStoneLabel, wallet->SoulStoneLabel}) {
             EXPECT_EQ(label->Text(), c.shown) << c.value;
         }
     }
@@ -174,7 +162,7 @@ TEST_F(TownPanelsTest, TheGrowthIndicatorShowsPercentAndABarThatNeverGoesNegativ
     // The bar's full width is the indicator's own, 300; it stops 6 short.
     for (const Case& c : {Case{0.999f, "99%", true, 293}, Case{1, "100%", true, 294}, Case{0.5f, "50%", true, 144},
              Case{0.01f, "1%", true, 0}, Case{0, "0%", false, 0}}) {
-        growth = c.rate;
+        heroes.growth = c.rate;
         ui->RunFrames(2);
         EXPECT_EQ(indicator().progress->Owner().ActiveSelf(), c.barShown) << c.rate;
         if (c.barShown) {
@@ -252,7 +240,7 @@ TEST_F(TownPanelsTest, AnEditHidesTheButtonsAndEndsThroughTheCompleteButtonOrThe
 
 TEST_F(TownPanelsTest, DuringTheTutorialTheCompleteButtonIsLeftAlone)
 {
-    Model::TownHooks::IsTutorial = [] { return true; };
+    const TownTests::FakeTownTutorial tutorial;
     controls->setButtonsActive(false);
     EXPECT_FALSE(controls->CompleteButton->ActiveSelf());
     EXPECT_FALSE(controls->EditButton->ActiveSelf());
@@ -281,23 +269,21 @@ TEST_F(TownPanelsTest, FoldingSlidesTheSideButtonsOutAndBack)
 
 TEST_F(TownPanelsTest, TheTowerOpensFromNormalFloorNine)
 {
-    int shown = 0;
-    PanelHooks::ShowBattleTower = [&shown] { ++shown; };
     for (const auto& [floor, opens] : {std::pair{8, 0}, std::pair{9, 1}, std::pair{40, 1}}) {
-        shown = 0;
+        const TownTests::FakeTownTower tower;
         Model::CommonStatus::DungeonFloor(0)->SetValue(floor);
         controls->BattleTower();
-        EXPECT_EQ(shown, opens) << floor;
+        EXPECT_EQ(tower.shown, opens) << floor;
     }
 }
 
 TEST_F(TownPanelsTest, TheDailyMissionBadgeFollowsTheMissions)
 {
-    bool notice = true;
-    PanelHooks::DailyMissionNotice = [&notice] { return notice; };
+    TownTests::FakeTownMissions missions;
+    missions.notice = true;
     ui->RunFrames(2);
     EXPECT_TRUE(controls->DailyMissionNoti->ActiveSelf());
-    notice = false;
+    missions.notice = false;
     ui->RunFrames(2);
     EXPECT_FALSE(controls->DailyMissionNoti->ActiveSelf());
 }
@@ -305,8 +291,8 @@ TEST_F(TownPanelsTest, TheDailyMissionBadgeFollowsTheMissions)
 TEST_F(TownPanelsTest, TheBuyButtonOpensTheStorePurchaseOnlyAtItsTutorialSteps)
 {
     Engine::Resources::RegisterPrefab(PopupEnums::PopupPath(PopupType::PurchaseStorePopup), examplePopup);
-    for (const auto& [step, opens] : {std::pair{5, true}, std::pair{6, false}, std::pair{14, true}, std::pair{0, false},
-             std::pair{21, true}}) {
+    for (const auto& [step, opens] :
+        {std::pair{5, true}, std::pair{6, false}, std::pair{14, true}, std::pair{0, false}, std::pair{21, true}}) {
         status().SetTutorialState(step);
         strip->btnBuyLand();
         EXPECT_EQ(topPopup() == PopupType::PurchaseStorePopup, opens) << step;

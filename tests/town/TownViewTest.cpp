@@ -9,8 +9,8 @@
 #include "data/RecordHooks.h"
 #include "data/RoadStatus.h"
 #include "data/text/TextManager.h"
-#include "engine/SceneManager.h"
 #include "engine/Find.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -20,11 +20,12 @@
 #include "shell/ResolutionHelper.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/YesOrNoPopup.h"
+#include "tests/town/TownLinkFakes.h"
 #include "tests/town/TownViewFixture.h"
+#include "town/BuildingTouchPopup.h"
 #include "town/DecorationModel.h"
 #include "town/LandStoreModel.h"
 #include "town/RoadModel.h"
-#include "town/TownHooks.h"
 #include "town/view/BackgroundScaleMover.h"
 #include "town/view/Citizen.h"
 #include "town/view/CitizenCage.h"
@@ -237,8 +238,9 @@ TEST_F(TownViewTest, PlacingAnItemRefusesWhatDoesNotFitOrCannotBePaidAndPaysWhat
         int slot;
         bool placed;
     };
-    for (const Case& c : {Case{"on the last slot", 1'000'000, last, false}, Case{"over a taken slot", 1'000'000, 0, false},
-             Case{"without the money", wide.Price.Value() - 1, 3, false}}) {
+    for (const Case& c :
+        {Case{"on the last slot", 1'000'000, last, false}, Case{"over a taken slot", 1'000'000, 0, false},
+            Case{"without the money", wide.Price.Value() - 1, 3, false}}) {
         SetWallet(c.gold, 0);
         model.SetPlacingMode(0, wide);
         Frames(1);
@@ -291,9 +293,15 @@ TEST_F(TownViewTest, SellingAGemItemPaysGoldAndFreesItsSlots)
 
 TEST_F(TownViewTest, ATapOnTheBuildingDoesWhatTheLandsStateAndTheTutorialSay)
 {
-    std::vector<std::string> calls;
-    Model::TownHooks::ShowStoreUpgradePopup = [&calls](int type, int, bool) { calls.push_back("upgrade " + std::to_string(type)); };
-    Model::TownHooks::OpenBuildingTouchPopup = [&calls](int type) { calls.push_back("building " + std::to_string(type)); };
+    // The building popup is the town's own; the upgrade popup is the heroes'.
+    TownTests::FakeTownHeroPopups heroPopups;
+    std::vector<std::string>& calls = heroPopups.opened;
+    auto noteBuildingPopup = [&calls] {
+        if (View::BuildingTouchPopup* popup = View::BuildingTouchPopup::Instance()) {
+            calls.push_back("building " + std::to_string(View::BuildingTouchPopup::StoreType));
+            View::PopupManager::instance().DeletePopup(&popup->Owner());
+        }
+    };
     PutFinishedStore(1);
     PutFinishedStore(2);
     Model::LandStatus::Instance().BuyStoreOnNewLand(3, 600);
@@ -330,6 +338,8 @@ TEST_F(TownViewTest, ATapOnTheBuildingDoesWhatTheLandsStateAndTheTutorialSay)
         }
         cell->btnClick();
         Frames(1);
+        noteBuildingPopup();
+        Frames(1);
         EXPECT_EQ(calls, c.expected) << "tutorial " << c.tutorial << ", land " << c.land;
         EXPECT_EQ(Model::LandStatus::Instance().getLandState(c.land), c.after);
         EXPECT_FALSE(cell->m_storeImage->IsBroken());
@@ -346,8 +356,6 @@ TEST_F(TownViewTest, ATapOnTheBuildingDoesWhatTheLandsStateAndTheTutorialSay)
     EXPECT_EQ(cellOf(1)->m_storeImage->StoreClass(), 2);
     EXPECT_EQ(cellOf(2)->m_storeImage->StoreClass(), 1);
     EXPECT_FALSE(cellOf(1)->SwitchMarker->ActiveSelf());
-    Model::TownHooks::ShowStoreUpgradePopup = [](int, int, bool) { };
-    Model::TownHooks::OpenBuildingTouchPopup = [](int) { };
 }
 
 TEST_F(TownViewTest, ConstructionShowsItsStepsTimerAndPriceAndCompletesForGems)
