@@ -23,9 +23,13 @@
 #include "tests/town/TownLinkFakes.h"
 #include "tests/town/TownViewFixture.h"
 #include "town/BuildingTouchPopup.h"
+#include "town/CitizenModel.h"
 #include "town/DecorationModel.h"
 #include "town/LandStoreModel.h"
+#include "town/MacroBlockPopup.h"
 #include "town/RoadModel.h"
+#include "town/StoreBrakerModel.h"
+#include "town/panel/ResourcePanel.h"
 #include "town/view/BackgroundScaleMover.h"
 #include "town/view/Citizen.h"
 #include "town/view/CitizenCage.h"
@@ -496,6 +500,38 @@ TEST_F(TownViewTest, TheRoadPopupRaisesTheLeftmostLowestSlotAndTheModeStopsTime)
     EXPECT_EQ(Engine::Time::TimeScale(), 1);
     EXPECT_FALSE(view.Cells()[0]->UpgradeButton->ActiveSelf());
     EXPECT_TRUE(cellOf(0)->m_storeRegion->Owner().ActiveSelf());
+}
+
+TEST_F(TownViewTest, TheTownsViewsFollowTheModelsNoticesUntilTheTownIsGone)
+{
+    BuildTown();
+    Model::RoadStatus& roads = Model::RoadStatus::Instance();
+    const std::int64_t price = Model::RoadModel::Instance().UpgradePrice(roads.getRoad(0));
+    SetWallet(price + 1234, 0);
+    Frames(10);
+    // A bought road level shows in the wallet at once.
+    ASSERT_TRUE(Model::RoadModel::Instance().tryUpgrade(roads.getRoad(0)));
+    EXPECT_EQ(View::ResourcePanel::Instance()->GoldLabel->PlainText(), "1,234");
+
+    // A long rapid run raises the block popup over the town.
+    Model::StoreBrakerModel& breaker = Model::StoreBrakerModel::Instance();
+    breaker.ShowMacroBlock();
+    Frames(24);
+    EXPECT_TRUE(View::MacroBlockPopup::IsShowing());
+    View::PopupBase* top = View::PopupManager::Existing()->TopPopup();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->ePopupType, PopupEnums::PopupType::MacroBlockPopup);
+    View::PopupManager::Existing()->DeletePopup(&top->Owner());
+    Frames(1);
+    breaker.MacroBlockClosed();
+
+    // Once the town is gone nobody listens, and no block is raised without its popup.
+    DestroyTown();
+    EXPECT_FALSE(Model::LandStoreModel::Instance().StoreCellsChanged.HasListeners());
+    EXPECT_FALSE(Model::CitizenModel::Instance().CitizenPlaced.HasListeners());
+    EXPECT_FALSE(Model::RoadModel::Instance().RoadUpgraded.HasListeners());
+    breaker.ShowMacroBlock();
+    EXPECT_FALSE(View::MacroBlockPopup::IsShowing());
 }
 
 TEST_F(TownViewTest, TheCageRescuesItsCaptiveWhenTheFloorPassesItsRescueFloor)
