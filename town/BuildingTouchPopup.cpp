@@ -53,7 +53,7 @@ void BuildingTouchPopup::Build(Engine::GameObject& root)
 
     // The building stands on the line above the label, centred.
     Engine::GameObject& image = Child(body, "StoreImage");
-    image.GetTransform().SetLocalPosition({-static_cast<float>(ResolutionHelper::StoreWidth) / 2, -110, 0});
+    image.GetTransform().SetLocalPosition({-static_cast<float>(ResolutionHelper::StoreWidth) / 2, -85, 0});
     StoreImage::Build(image, 3);
     Child(body, "EffectPosition").GetTransform().SetLocalPosition({0, 45, 0});
 
