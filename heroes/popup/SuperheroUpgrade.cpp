@@ -67,9 +67,15 @@ void build(Engine::GameObject& root)
     AddSprite(body, "Bubble", "ui_speech_bubble", CaptainColumn, -62, 360, 96, 3);
     AddText(body, "CaptainMessage", 20, Ink, CaptainColumn, -68, 330, UI::Label::Alignment::Center, true);
     AddKeyText(body, "CostumeEffectsTitle", "CaptainCostumeEffects", 22, Muted, CaptainColumn, -124, 340);
-    // The two lists grow downwards from under their title.
-    for (auto [name, left] : {std::pair{"CostumeEffectsLeft", CaptainColumn - 186}, std::pair{"CostumeEffectsRight", CaptainColumn + 2}}) {
-        UI::Label& list = leftText(body, name, 17, Ink, left, -142, 186);
+    // The two lists grow downwards from under their title; the right one reaches to the rows, so that its
+    // longest effect keeps to one line above the costume button.
+    const struct {
+        const char* name;
+        float left;
+        int width;
+    } lists[] = {{"CostumeEffectsLeft", CaptainColumn - 186, 186}, {"CostumeEffectsRight", CaptainColumn + 2, 216}};
+    for (const auto& [name, left, width] : lists) {
+        UI::Label& list = leftText(body, name, 17, Ink, left, -142, width);
         list.SetOverflow(UI::Label::Overflow::ResizeHeight);
         list.SetPivot({0.5f, 1.0f});
     }
