@@ -26,7 +26,6 @@ public:
     struct Look {
         std::string skeleton; // the packaged skeleton's name ("Heros/Warrior")
         std::string skin; // empty: the skeleton's own
-        bool operator==(const Look&) const = default;
     };
     struct Placement {
         float scale = 1;
