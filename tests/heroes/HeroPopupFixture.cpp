@@ -11,20 +11,22 @@
 #include "data/ZadaradeveStatus.h"
 #include "data/text/LocaleManager.h"
 #include "data/text/TextManager.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "framework/view/QMButton.h"
 #include "heroes/CoinResearchModel.h"
 #include "heroes/HeroModel.h"
+#include "heroes/PieceExchangePopupCellData.h"
 #include "heroes/RuneModel.h"
 #include "heroes/SSClassHeroModel.h"
-#include "heroes/PieceExchangePopupCellData.h"
 #include "heroes/SuperHeroModel.h"
 #include "heroes/popup/PieceExchangePopupCell.h"
 #include "heroes/popup/SClassHeroUpgradePopup.h"
 #include "platform/audio/Audio.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/random/SeededRandom.h"
+#include "shell/popup/PopupFigure.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "shell/sound/SoundManager.h"
@@ -157,6 +159,21 @@ void HeroPopupFixture::Tap(Engine::GameObject& object)
 {
     const UI::Rect area = object.GetComponent<UI::Widget>()->WorldRect();
     m_ui->Tap((area.xMin + area.xMax) / 2, (area.yMin + area.yMax) / 2);
+}
+
+void HeroPopupFixture::ExpectStanding(
+    const View::PopupFigure& figure, const std::string& skeleton, const std::string& skin)
+{
+    const Skeletal::SkeletonAnimation* anim = figure.Figure();
+    ASSERT_NE(anim, nullptr) << skeleton;
+    EXPECT_TRUE(anim->Owner().ActiveInHierarchy()) << skeleton;
+    EXPECT_EQ(anim->Data()->Name(), skeleton);
+    EXPECT_EQ(anim->SkinName(), skin.empty() ? anim->Data()->DefaultSkin() : skin) << skeleton;
+    EXPECT_EQ(anim->CurrentAnimation(), "waiting") << skeleton;
+    EXPECT_TRUE(anim->Loop()) << skeleton;
+    const float before = anim->AnimationTime();
+    Frames(3);
+    EXPECT_NE(anim->AnimationTime(), before) << skeleton << " stands still";
 }
 
 int HeroPopupFixture::OpenPopups() const

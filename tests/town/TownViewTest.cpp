@@ -9,9 +9,10 @@
 #include "data/RecordHooks.h"
 #include "data/RoadStatus.h"
 #include "data/text/TextManager.h"
-#include "engine/SceneManager.h"
 #include "engine/Find.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "framework/model/MemoryStream.h"
@@ -508,8 +509,15 @@ TEST_F(TownViewTest, TheCageRescuesItsCaptiveWhenTheFloorPassesItsRescueFloor)
     EXPECT_EQ(cage.m_kidnappedCitizen, 1);
     EXPECT_EQ(Model::CommonStatus::Instance().Fame.Value(), 1000);
     EXPECT_EQ(cage.RescueWave->Text(), Model::TextManager::Instance().Get("DungeonTopFloor", 10));
-    ASSERT_NE(View::CitizenRescuePopup::Open(), nullptr);
+    View::CitizenRescuePopup* rescue = View::CitizenRescuePopup::Open();
+    ASSERT_NE(rescue, nullptr);
     EXPECT_EQ(View::CitizenRescuePopup::RescuedCitizen, 0);
+    Frames(24);
+    const Skeletal::SkeletonAnimation* rescued = rescue->Citizen.Figure();
+    ASSERT_NE(rescued, nullptr);
+    EXPECT_EQ(rescued->SkinName(), Model::CitizenModel::CitizenSkin(0));
+    EXPECT_EQ(rescued->CurrentAnimation(), "waiting");
+    EXPECT_EQ(rescued->SortingLayer(), "Character") << "the celebrated citizen stands above the popup";
 
     // A second rescue while a popup is open pays without another popup.
     Model::CommonStatus::DungeonFloor(0)->SetValue(10);
