@@ -25,13 +25,15 @@ protected:
     {
         auto& hooks = CloudSaveManager::Hooks;
         hooks.AppName = [] { return std::string("zadaradeve"); };
-        hooks.WriteCommonBody = [](QMModel::JsonWriter& json) {
+        hooks.WriteCommonBody = [this](QMModel::JsonWriter& json) {
             json.WritePropertyName("app");
             json.WriteValue("zadaradeve");
             json.WritePropertyName("os");
             json.WriteValue("and");
             json.WritePropertyName("AppVersion");
             json.WriteValue("1");
+            json.WritePropertyName("uuid");
+            json.WriteValue(m_player);
         };
         hooks.PlayTimeSeconds = [this] { return playTime; };
         hooks.MaxLevel = [] { return 3; };
@@ -67,6 +69,8 @@ protected:
     TestSupport::FakeGameServices gameServices;
     TestSupport::TempDir m_dir;
     Devserver::ServicesServer m_services{m_dir.Path() / "services.db", 0};
+    // The game's player on the services, who owns the cloud saves it uploads.
+    const std::string m_player = m_services.Database().NewPlayer("", "KR", 0);
     Phone phone;
 };
 
