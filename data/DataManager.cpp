@@ -28,9 +28,24 @@
 
 namespace Model {
 
+DataManager::DataManager()
+{
+    takeSettings();
+}
+
 DataManager::DataManager(std::unique_ptr<Platform::FileSystem> files, QMModel::TaskManager& tasks)
     : DataManagerBase(std::move(files), tasks)
 {
+    takeSettings();
+}
+
+// Without the periodic save a game that is killed, or whose machine stops, loses all play since its last pause or
+// quit; a new game leaves nothing at all.
+void DataManager::takeSettings()
+{
+    const Platform::Settings& settings = Platform::Settings::Instance();
+    PeriodicalSave = settings.GetBool("save.periodical");
+    SaveInterval = static_cast<float>(settings.GetDouble("save.intervalSeconds"));
 }
 
 void DataManager::Awake()
@@ -88,7 +103,9 @@ void DataManager::askToQuit()
 {
     static constexpr std::string_view question = "ErrorMsgDuringInitModels";
     const auto& ask = QMModel::GameHooks::AskYesOrNo;
-    if (!ask || !ask(question, [] { QMModel::QMUtil::Quit(); }, [] { QMModel::QMUtil::Quit(); })) {
+    if (!ask
+        || !ask(
+            question, [] { QMModel::QMUtil::Quit(); }, [] { QMModel::QMUtil::Quit(); })) {
         Platform::Log::Error(std::string("No popup to ask ") + std::string(question) + "; quitting");
         QMModel::QMUtil::Quit();
     }

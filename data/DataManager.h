@@ -17,7 +17,9 @@ public:
     static constexpr std::string_view ObjectName = "DataManager";
     static constexpr std::int32_t SaveVersion = 3;
 
-    DataManager() = default;
+    // Both take the periodic save's settings from the build's settings ("save.periodical",
+    // "save.intervalSeconds").
+    DataManager();
     // Other files and another task thread than the data folder's and the game's, for tests.
     DataManager(std::unique_ptr<Platform::FileSystem> files, QMModel::TaskManager& tasks);
 
@@ -42,6 +44,7 @@ protected:
     std::int64_t CurrentPlayTime() override;
 
 private:
+    void takeSettings();
     static void loadModels();
     // Both answers end the application: the game cannot run without its tables.
     static void askToQuit();

@@ -26,13 +26,13 @@
 #include "data/SuperHeroStatus.h"
 #include "data/ZadaradeveStatus.h"
 #include "data/text/TextManager.h"
+#include "engine/SceneManager.h"
 #include "framework/model/GameHooks.h"
 #include "framework/model/SaveFiles.h"
 #include "framework/model/SaveImage.h"
 #include "platform/config/AppPaths.h"
 #include "platform/config/Settings.h"
 #include "platform/crypto/Crypto.h"
-#include "engine/SceneManager.h"
 #include "platform/files/LocalFileSystem.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/SqlitePreferences.h"
@@ -265,6 +265,31 @@ TEST_F(DataManagerTest, AWholeGameSurvivesASaveAndARestart)
     EXPECT_TRUE(questions.empty());
 }
 
+// The game saves on its own every ten seconds of the task thread's clock once the town is whole, so a game that is
+// killed between its pauses loses at most those seconds.
+TEST_F(DataManagerTest, TheGameSavesEveryTenSecondsOnceTheTownIsWhole)
+{
+    const auto passSeconds = [this](double seconds) {
+        clock.AdvanceSeconds(seconds);
+        // The turn that finds the save due queues it, the next runs it.
+        tasks.Turn();
+        tasks.Turn();
+    };
+    DataManager& manager = Start();
+    passSeconds(10);
+    EXPECT_FALSE(files.Exists(QMModel::SaveFiles::SaveFileName)) << "not before the town's planes registered";
+
+    manager.SuccessfullyLoaded();
+    CommonStatus::Instance().Gold.SetValue(5000);
+    passSeconds(9.9);
+    EXPECT_FALSE(files.Exists(QMModel::SaveFiles::SaveFileName));
+    passSeconds(0.1);
+    ASSERT_TRUE(files.Exists(QMModel::SaveFiles::SaveFileName));
+    CommonStatus::Instance().Gold.SetValue(0);
+    Start();
+    EXPECT_EQ(CommonStatus::Instance().Gold.Value(), 5000);
+}
+
 // Older images: from 1 on every block-2 record reads its local version, from 2 on its tag too; the tower record
 // comes with 2 and the coin-research record with 3, and before that they keep what they held.
 TEST_F(DataManagerTest, EachGlobalVersionReadsTheHeadersItWrote)
@@ -432,7 +457,8 @@ TEST_F(DataManagerTest, WithoutAPopupAFailedTableQuits)
 TEST_F(DataManagerTest, AFailedTableQuitsWhenItsQuestionCannotShow)
 {
     ModelHooks::RuneModel.loadDataFile = [] { throw std::runtime_error("Data/Rune is damaged"); };
-    QMModel::GameHooks::AskYesOrNo = [](std::string_view, std::function<void()>, std::function<void()>) { return false; };
+    QMModel::GameHooks::AskYesOrNo
+        = [](std::string_view, std::function<void()>, std::function<void()>) { return false; };
     Start();
     EXPECT_EQ(quits, 1);
 }
