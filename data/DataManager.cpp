@@ -1,6 +1,7 @@
 #include "data/DataManager.h"
 
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "data/AchievementStatus.h"
@@ -88,7 +89,9 @@ void DataManager::askToQuit()
 {
     static constexpr std::string_view question = "ErrorMsgDuringInitModels";
     const auto& ask = QMModel::GameHooks::AskYesOrNo;
-    if (!ask || !ask(question, [] { QMModel::QMUtil::Quit(); }, [] { QMModel::QMUtil::Quit(); })) {
+    if (!ask
+        || !ask(
+            question, [] { QMModel::QMUtil::Quit(); }, [] { QMModel::QMUtil::Quit(); })) {
         Platform::Log::Error(std::string("No popup to ask ") + std::string(question) + "; quitting");
         QMModel::QMUtil::Quit();
     }
@@ -113,6 +116,18 @@ void DataManager::InitDataAsFirstPlay()
     CoinResearchStatus::Instance().Initialize();
 
     ModelHooks::InitModelsAsFirstPlay();
+}
+
+void DataManager::CheckSaveSettings()
+{
+    if (Platform::Settings::Instance().GetString("save.passphrase").empty()) {
+        throw std::invalid_argument("Setting save.passphrase must not be empty");
+    }
+    try {
+        (void)QMModel::SaveImage::SaltFromHex(Platform::Settings::Instance().GetString("save.salt"));
+    } catch (const std::invalid_argument& e) {
+        throw std::invalid_argument(std::string("Setting save.salt: ") + e.what());
+    }
 }
 
 std::vector<std::uint8_t> DataManager::getSalt()
