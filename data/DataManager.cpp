@@ -1,6 +1,7 @@
 #include "data/DataManager.h"
 
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "data/AchievementStatus.h"
@@ -130,6 +131,18 @@ void DataManager::InitDataAsFirstPlay()
     CoinResearchStatus::Instance().Initialize();
 
     ModelHooks::InitModelsAsFirstPlay();
+}
+
+void DataManager::CheckSaveSettings()
+{
+    if (Platform::Settings::Instance().GetString("save.passphrase").empty()) {
+        throw std::invalid_argument("Setting save.passphrase must not be empty");
+    }
+    try {
+        (void)QMModel::SaveImage::SaltFromHex(Platform::Settings::Instance().GetString("save.salt"));
+    } catch (const std::invalid_argument& e) {
+        throw std::invalid_argument(std::string("Setting save.salt: ") + e.what());
+    }
 }
 
 std::vector<std::uint8_t> DataManager::getSalt()

@@ -26,6 +26,9 @@ public:
     std::int32_t Version() override { return SaveVersion; }
     // The records a save of `version` holds, in their order; what a reader outside a running game loads through.
     static Page FileFormat(std::int32_t version);
+    // Throws std::invalid_argument naming the setting when the save's pass phrase or salt cannot make its key, so
+    // a game that could never save does not start.
+    static void CheckSaveSettings();
     // Every record in its new-game state, then the models set up for it.
     void InitDataAsFirstPlay() override;
 

@@ -3,12 +3,13 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "platform/config/AppPaths.h"
+#include "engine/Application.h"
 #include "engine/AsyncSceneLoad.h"
 #include "engine/Find.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/WeakRef.h"
+#include "platform/config/AppPaths.h"
 #include "tests/engine/HookRecorder.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
@@ -106,6 +107,27 @@ TEST(Scene, BackgroundLoadHoldsTheSceneUntilActivationIsAllowed)
         (Strings{"title.OnDisable", "title.OnDestroy", "main.Awake", "main.OnEnable", "main.Start", "main.Update",
             "main.LateUpdate"}));
     EXPECT_NE(Engine::FindObjectByName("waiter"), nullptr) << "it survives scene loads";
+}
+
+TEST(Scene, AHalfBuiltSceneIsNeverStartedAndTheRunEndsAsAFailure)
+{
+    Strings calls;
+    TestSupport::EngineHarness engine;
+    SceneManager::RegisterScene("Title", [](Engine::Scene&) {});
+    SceneManager::RegisterScene("Broken", [&](Engine::Scene& s) {
+        s.CreateObject("half").AddComponent<HookRecorder>(calls);
+        throw std::runtime_error("Missing setting fonts.default");
+    });
+    SceneManager::LoadScene("Title");
+    engine.RunFrames();
+    const TestSupport::LogCapture log;
+    SceneManager::LoadScene("Broken");
+    engine.RunFrames();
+    EXPECT_TRUE(log.Contains("Building scene Broken failed: Missing setting fonts.default"));
+    EXPECT_TRUE(Engine::Application::HasFailed());
+    EXPECT_FALSE(engine.Loop().IsRunning());
+    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Title");
+    EXPECT_TRUE(calls.empty()) << calls.front();
 }
 
 TEST(Scene, UnknownOrTwiceRegisteredNamesAreRefused)
