@@ -23,8 +23,11 @@
 #include "data/text/TextManager.h"
 #include "framework/model/GameHooks.h"
 #include "framework/model/QMUtil.h"
+#include "framework/model/SaveFiles.h"
 #include "framework/model/SaveImage.h"
+#include "platform/config/AppPaths.h"
 #include "platform/config/Settings.h"
+#include "platform/files/LocalFileSystem.h"
 #include "platform/log/Log.h"
 
 namespace Model {
@@ -143,6 +146,11 @@ void DataManager::CheckSaveSettings()
     } catch (const std::invalid_argument& e) {
         throw std::invalid_argument(std::string("Setting save.salt: ") + e.what());
     }
+}
+
+bool DataManager::HasSavedGame()
+{
+    return QMModel::SaveFiles(std::make_unique<Platform::LocalFileSystem>(Platform::AppPaths::DataDir())).HoldsASave();
 }
 
 std::vector<std::uint8_t> DataManager::getSalt()

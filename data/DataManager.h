@@ -29,6 +29,8 @@ public:
     // Throws std::invalid_argument naming the setting when the save's pass phrase or salt cannot make its key, so
     // a game that could never save does not start.
     static void CheckSaveSettings();
+    // Whether the data folder holds a saved game, whatever the stored preferences say.
+    static bool HasSavedGame();
     // Every record in its new-game state, then the models set up for it.
     void InitDataAsFirstPlay() override;
 

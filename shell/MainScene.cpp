@@ -8,6 +8,7 @@
 #include "shell/Director.h"
 #include "shell/overlay/ScreenChanger.h"
 #include "shell/overlay/ToastMessage.h"
+#include "shell/overlay/UnkeptPreferencesNotice.h"
 #include "shell/sound/SoundManager.h"
 
 namespace Shell {
@@ -32,6 +33,7 @@ void MainScene::Build(Engine::Scene& scene)
     Engine::GameObject& overlays = scene.CreateObject("Overlays");
     instantiate(overlays, View::ToastMessage::PrefabPath);
     instantiate(overlays, View::ScreenChanger::PrefabPath);
+    overlays.AddComponent<View::UnkeptPreferencesNotice>();
 }
 
 } // namespace Shell

@@ -1,5 +1,6 @@
 #include "shell/TitleScene.h"
 
+#include "data/DataManager.h"
 #include "data/text/LocaleManager.h"
 #include "data/text/TextManager.h"
 #include "data/view/DynamicFontHelper.h"
@@ -35,8 +36,8 @@ Engine::GameObject& titleArt(SceneParts& parts, Engine::GameObject& parent, cons
 {
     Engine::GameObject& art = parts.Object(name, &parent);
     parts.Picture(art, UI::AtlasLibrary::DefaultAtlas, sprite, 2);
-    parts.Text(parts.Object("Title", &art, titleAt), "GameTitle", titleSize, TitleGold, 4,
-        UI::Colour::FromHex("3B2410"));
+    parts.Text(
+        parts.Object("Title", &art, titleAt), "GameTitle", titleSize, TitleGold, 4, UI::Colour::FromHex("3B2410"));
     parts.Text(parts.Object("Tagline", &art, taglineAt), "GameSubtitle", taglineSize, UI::Colour::White(), 4);
     return art;
 }
@@ -76,6 +77,13 @@ void quitBox(SceneParts& parts, Engine::GameObject& root, TitleScene& title)
     title.m_Popup = &popup;
     title.PopupMessage = &label;
     title.tweenPopup = &tween;
+}
+
+// The story plays once: a player whose game was saved has seen it, even when the preferences that say so could
+// not be opened this time.
+bool storyShown()
+{
+    return Platform::Preferences::Instance().HasKey("StoryShown") || Model::DataManager::HasSavedGame();
 }
 
 } // namespace
@@ -154,8 +162,7 @@ Engine::Routine TitleScene::signInAndLoad()
     co_await Engine::WaitForSeconds(WaitBeforeLoad);
     // A sign-in that cannot even start must not keep the player on the title.
     Engine::RunGuarded("Game-services sign-in", [] { QMModel::GameServicesLink->Connect(); });
-    nextScene = Engine::SceneManager::LoadSceneAsync(
-        Platform::Preferences::Instance().HasKey("StoryShown") ? "MainScene" : "StoryScene");
+    nextScene = Engine::SceneManager::LoadSceneAsync(storyShown() ? "MainScene" : "StoryScene");
     nextScene->SetAllowSceneActivation(false);
     co_await Engine::WaitForSceneLoad(nextScene, ReadyProgress);
     TouchMessage->SetActive(true);
