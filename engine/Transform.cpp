@@ -33,7 +33,7 @@ void Transform::SetLocalAngle(float degrees)
     m_sin = std::sin(radians);
 }
 
-Vector3 Transform::PlaceInParent(const Vector3& point) const
+Vector3 Transform::placeInParent(const Vector3& point) const
 {
     const Vector3 scaled = m_localScale * point;
     if (m_localAngle == 0) {
@@ -47,7 +47,7 @@ Vector3 Transform::Position() const
 {
     Vector3 position = m_localPosition;
     for (const Transform* t = m_parent; t != nullptr; t = t->m_parent) {
-        position = t->PlaceInParent(position);
+        position = t->placeInParent(position);
     }
     return position;
 }

@@ -34,8 +34,6 @@ public:
     // The angles of the hierarchy added up; under a mirroring parent (one axis scaled below 0) a child turns
     // the other way.
     float Angle() const;
-    // `point` of this object's local space, placed by this object's own position, angle and scale only.
-    Vector3 PlaceInParent(const Vector3& point) const;
 
     Transform* Parent() const { return m_parent; }
     const std::vector<Transform*>& Children() const { return m_children; }
@@ -44,6 +42,9 @@ public:
     void SetParent(Transform* parent);
 
 private:
+    // `point` of this object's local space in its parent's.
+    Vector3 placeInParent(const Vector3& point) const;
+
     GameObject& m_owner;
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
