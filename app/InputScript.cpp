@@ -92,8 +92,10 @@ InputScript InputScript::Parse(std::string_view text, const std::string& origin)
         if (!frame || *frame < 1) {
             throw fail("a line starts with a frame number from 1, got '" + w[0] + "'");
         }
-        if (w.size() == 3 && (w[1] == "tap" || w[1] == "expect") && w[2].starts_with('@')) {
-            const std::string path = w[2].substr(1);
+        if (w.size() >= 3 && (w[1] == "tap" || w[1] == "expect") && w[2].starts_with('@')) {
+            // The rest of the line, so that a name may hold spaces, as the rows of a list do ("Cell: 0").
+            const std::string rest = line.substr(line.find('@') + 1);
+            const std::string path = rest.substr(0, rest.find_last_not_of(" \t\r") + 1);
             if (path.empty() || path.starts_with('/') || path.ends_with('/') || path.find("//") != std::string::npos) {
                 throw fail("a name needs '@Name' or '@Parent/Child'");
             }

@@ -17,7 +17,8 @@ namespace App {
 //                         pressed in frame 120, released in frame 121
 //     300 back            the back key in frame 300
 //     400 tap @Start      a tap at the centre of the widget of the active object named "Start"; a path
-//     410 tap @Popup/Ok   names its parents first. A name not found when the frame comes is logged as an error.
+//     410 tap @Popup/Ok   names its parents first, and runs to the end of the line, so that a name may hold
+//                         spaces ("@List/Cell: 0/Button"). A name not found when the frame comes is logged as an error.
 //     450 expect @Popup   the active object named so (a path as above) must be there when frame 450 comes;
 //                         when it is not, an error naming the script's line is logged
 //

@@ -75,7 +75,7 @@ TEST(InputScript, ANamedTapHitsTheCentreOfThatActiveObjectsWidgetOrLogsWhyNot)
     EXPECT_TRUE(log.Contains("Input script: s.txt:4: no active object 'Hidden' to tap"));
     EXPECT_TRUE(log.Contains("Input script: s.txt:5: no active object 'Other/Ok' to tap"));
     for (const char* bad :
-        {"1 tap @", "1 tap @/Ok", "1 tap @Popup/", "1 tap @a//b", "1 expect @", "1 expect Ok", "1 expect @Ok now"}) {
+        {"1 tap @", "1 tap @/Ok", "1 tap @Popup/", "1 tap @a//b", "1 expect @", "1 expect Ok", "1 expect @Ok/ "}) {
         EXPECT_THROW(InputScript::Parse(bad, "s.txt"), std::runtime_error) << bad;
     }
 }
@@ -88,17 +88,19 @@ TEST(InputScript, AnExpectationLogsItsLineWhenTheNamedObjectIsNotActive)
     Engine::GameObject& popup = ui.Object("Popup");
     ui.Object("Body", &popup);
     ui.Object("Closed").SetActive(false);
+    ui.Object("Cell: 0", &ui.Object("Grid"));
 
     InputScript script = InputScript::Parse("# what the popup shows\n"
                                             "5 expect @Popup/Body\n"
                                             "5 expect @Popup\n"
+                                            "5 expect @Grid/Cell: 0  \n"
                                             "6 expect @Closed\n"
                                             "7 expect @Body/Popup\n",
         "s.txt");
     EXPECT_TRUE(script.Poll(5).empty());
-    EXPECT_FALSE(log.Contains("Input script:")) << "both are there";
+    EXPECT_FALSE(log.Contains("Input script:")) << "all three are there, a name with spaces too";
     EXPECT_TRUE(script.Poll(6).empty());
-    EXPECT_TRUE(log.Contains("Input script: s.txt:4: no active object 'Closed' as expected"));
+    EXPECT_TRUE(log.Contains("Input script: s.txt:5: no active object 'Closed' as expected"));
     script.Poll(7);
-    EXPECT_TRUE(log.Contains("Input script: s.txt:5: no active object 'Body/Popup' as expected"));
+    EXPECT_TRUE(log.Contains("Input script: s.txt:6: no active object 'Body/Popup' as expected"));
 }
