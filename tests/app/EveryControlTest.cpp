@@ -4,8 +4,10 @@
 #include <sstream>
 #include <string>
 
+#include "data/ZadaradeveStatus.h"
 #include "devserver/SntpResponder.h"
 #include "tests/app/GameRun.h"
+#include "tests/app/SavedGame.h"
 #include "tests/support/TempDir.h"
 
 using namespace AppTest;
@@ -40,8 +42,9 @@ std::string unmadePopups(const std::string& log)
 } // namespace
 
 // Every control of the town and the battle field a new player has, tapped through the game's own wiring as
-// tests/scripts/every_control.txt plays it, in English and in German: each opens what it names (the script's
-// expectations), and no popup fails to be made but those of the subsystems not built yet.
+// tests/scripts/every_control.txt plays it, then the S-class store and the restart (sclass_store.txt), in English
+// and in German: each opens what it names (the scripts' expectations), and no popup fails to be made but those of
+// the subsystems not built yet.
 class EveryControlLongRun : public testing::TestWithParam<const char*> { };
 
 TEST_P(EveryControlLongRun, EachOpensWhatItNames)
@@ -49,12 +52,23 @@ TEST_P(EveryControlLongRun, EachOpensWhatItNames)
     const TestSupport::TempDir dir;
     const Devserver::SntpResponder now(0);
     const GameRun run
-        = RunGame(dir, "--headless --frames 6720" + ScriptOption("every_control.txt") + TimeServerOption(now.Port()),
+        = RunGame(dir, "--headless --frames 6420" + ScriptOption("every_control.txt") + TimeServerOption(now.Port()),
             LanguageEnv(GetParam()));
     ASSERT_EQ(run.exitCode, 0) << ReadFile(dir / "stderr.txt");
     ExpectEveryTapAndTextFound(run);
     EXPECT_EQ(unmadePopups(run.log), "") << run.log;
-    EXPECT_TRUE(Contains(run.log, "Application quit after 6720 frames")) << run.log;
+    EXPECT_TRUE(Contains(run.log, "Application quit after 6420 frames")) << run.log;
+
+    // The S-class store opens for six billion gold: the save the run left gets it open instead, for the next start.
+    LoadSavedGame(dir.Path());
+    Model::ZadaradeveStatus::Instance().OpenSClassStore();
+    SaveGame(dir.Path());
+    const GameRun sclass
+        = RunGame(dir, "--headless --frames 1060" + ScriptOption("sclass_store.txt") + TimeServerOption(now.Port()),
+            LanguageEnv(GetParam()));
+    ASSERT_EQ(sclass.exitCode, 0) << ReadFile(dir / "stderr.txt");
+    ExpectEveryTapAndTextFound(sclass);
+    EXPECT_EQ(unmadePopups(sclass.log), "") << sclass.log;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryControlLongRun, testing::Values("en_US.UTF-8", "de_DE.UTF-8"),
