@@ -52,12 +52,12 @@ TEST_P(EveryControlLongRun, EachOpensWhatItNames)
     const TestSupport::TempDir dir;
     const Devserver::SntpResponder now(0);
     const GameRun run
-        = RunGame(dir, "--headless --frames 6420" + ScriptOption("every_control.txt") + TimeServerOption(now.Port()),
+        = RunGame(dir, "--headless --frames 6460" + ScriptOption("every_control.txt") + TimeServerOption(now.Port()),
             LanguageEnv(GetParam()));
     ASSERT_EQ(run.exitCode, 0) << ReadFile(dir / "stderr.txt");
     ExpectEveryTapAndTextFound(run);
     EXPECT_EQ(unmadePopups(run.log), "") << run.log;
-    EXPECT_TRUE(Contains(run.log, "Application quit after 6420 frames")) << run.log;
+    EXPECT_TRUE(Contains(run.log, "Application quit after 6460 frames")) << run.log;
 
     // The S-class store opens for six billion gold: the save the run left gets it open instead, for the next start.
     LoadSavedGame(dir.Path());
