@@ -1,12 +1,13 @@
 #include "app/GameScenes.h"
 
-#include "dungeon/view/BattleFieldScene.h"
-#include "dungeon/view/CaptainViews.h"
 #include "dungeon/purchase/PurchaseDecorationPrefabs.h"
-#include "dungeon/view/MonsterViews.h"
-#include "dungeon/view/HeroViews.h"
+#include "dungeon/view/BattleFieldScene.h"
 #include "dungeon/view/BattleFieldViews.h"
+#include "dungeon/view/CaptainViews.h"
+#include "dungeon/view/HeroViews.h"
+#include "dungeon/view/MonsterViews.h"
 #include "engine/SceneManager.h"
+#include "heroes/popup/HeroPopupPrefabs.h"
 #include "heroes/purchase/PurchasePrefabs.h"
 #include "shell/LogoScene.h"
 #include "shell/MainScene.h"
@@ -36,6 +37,7 @@ void buildMainScene(Engine::Scene& scene)
     View::AutoRewards::Build(scene);
     View::PurchasePrefabs::Register();
     View::PurchaseDecorationPrefabs::Register();
+    View::HeroPopupPrefabs::Register();
 }
 
 } // namespace

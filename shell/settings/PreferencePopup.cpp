@@ -50,7 +50,8 @@ UI::Toggle* findToggle(Engine::GameObject& root, const char* name)
 
 PreferencePopup* PreferencePopup::Open()
 {
-    Engine::GameObject* object = PopupManager::instance().CreatePopup(PopupType::PreferencePopup, PopupAddType::Overlap);
+    Engine::GameObject* object
+        = PopupManager::instance().CreatePopup(PopupType::PreferencePopup, PopupAddType::Overlap);
     return object != nullptr ? object->GetComponent<PreferencePopup>() : nullptr;
 }
 
@@ -153,6 +154,15 @@ void PreferencePopup::Load()
 void PreferencePopup::btnResetGame()
 {
     if (Director* director = Director::Find()) {
+        // The popup manager outlives the scenes: what the old game showed goes at once, before the reset stops
+        // the time its closing animations run on, so that nothing of it stays over the next title.
+        PopupManager& popups = PopupManager::instance();
+        for (PopupBase* popup : popups.OpenPopups()) {
+            Engine::GameObject& object = popup->Owner();
+            popups.DeletePopup(&object);
+            object.Destroy();
+        }
+        popups.PopupReset();
         director->ResetGame();
     } else {
         Platform::Log::Error("PreferencePopup : no Director to restart the game");

@@ -138,7 +138,8 @@ protected:
         std::vector<std::string> heard;
         for (const Event& event : Audio().Events()) {
             if (event.kind == Event::Kind::Play) {
-                heard.push_back("play " + event.clip + (event.loop ? " loop " : " ") + std::to_string(event.volume).substr(0, 3));
+                heard.push_back(
+                    "play " + event.clip + (event.loop ? " loop " : " ") + std::to_string(event.volume).substr(0, 3));
             } else if (event.kind == Event::Kind::Stop) {
                 heard.push_back("stop " + event.clip);
             }
@@ -275,7 +276,9 @@ TEST_F(PreferencePopupTest, TheBackKeyClosesThePopupThroughItsOwnCloseBeforeAnyL
     EXPECT_EQ(links, std::vector<std::string>{"edit"});
 }
 
-TEST_F(PreferencePopupTest, RestartClearsThePreferencesLoadsTheLogoAndReadsTheSaveAgain)
+// The popups too go with the old game: the popup manager outlives the scenes, and a settings popup left over the
+// next title would take the taps meant for it.
+TEST_F(PreferencePopupTest, RestartClearsThePreferencesAndThePopupsLoadsTheLogoAndReadsTheSaveAgain)
 {
     Engine::SceneManager::RegisterScene("Logo", [](Engine::Scene&) {});
     director();
@@ -291,6 +294,7 @@ TEST_F(PreferencePopupTest, RestartClearsThePreferencesLoadsTheLogoAndReadsTheSa
     EXPECT_FALSE(prefs().HasKey("StoryShown"));
     EXPECT_EQ(dataManager->resets, 1);
     EXPECT_EQ(Director::Find(), nullptr) << "the next town scene brings its own";
+    EXPECT_EQ(Popups().PopupOpenCount(), 0);
 }
 
 TEST_F(PreferencePopupTest, TheOtherButtonsOpenTheirScreens)
@@ -331,8 +335,8 @@ TEST_F(PreferencePopupTest, TheOtherButtonsOpenTheirScreens)
         Engine::GameObject* existing = c.followUpExists ? &Ui().Object("ReviewViewController") : nullptr;
         tap(ReviewButton);
         EXPECT_EQ(status().ReviewInduce.Value(), c.induceAfter);
-        EXPECT_EQ(followUps, c.followUpAdded ? std::vector<Engine::GameObject*>{&popup.Owner()}
-                                             : std::vector<Engine::GameObject*>{});
+        EXPECT_EQ(followUps,
+            c.followUpAdded ? std::vector<Engine::GameObject*>{&popup.Owner()} : std::vector<Engine::GameObject*>{});
         EXPECT_EQ(m_device->opened, std::vector<std::string>{"https://store.test/valorkeep"});
         if (existing != nullptr) {
             existing->Destroy();
