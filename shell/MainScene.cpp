@@ -21,17 +21,18 @@ void instantiate(Engine::GameObject& root, const char* path)
 
 } // namespace
 
-void MainScene::Build(Engine::Scene& scene)
+View::SoundManager& MainScene::Build(Engine::Scene& scene)
 {
     scene.CreateObject(std::string(Model::DataManager::ObjectName)).AddComponent<Model::DataManager>();
     scene.CreateObject("Director").AddComponent<Director>();
-    scene.CreateObject("SoundManager").AddComponent<View::SoundManager>();
+    View::SoundManager& sound = scene.CreateObject("SoundManager").AddComponent<View::SoundManager>();
 
     View::ToastMessage::RegisterPrefab();
     View::ScreenChanger::RegisterPrefab();
     Engine::GameObject& overlays = scene.CreateObject("Overlays");
     instantiate(overlays, View::ToastMessage::PrefabPath);
     instantiate(overlays, View::ScreenChanger::PrefabPath);
+    return sound;
 }
 
 } // namespace Shell
