@@ -60,8 +60,8 @@ TEST(InputScript, ANamedTapHitsTheCentreOfThatActiveObjectsWidgetOrLogsWhyNot)
     ui.Object("Bare");
     ui.Object("Hidden").SetActive(false);
 
-    InputScript script = InputScript::Parse(
-        "5 tap @Popup/Ok\n6 tap @Missing\n7 tap @Bare\n8 tap @Hidden\n9 tap @Other/Ok\n", "s.txt");
+    InputScript script
+        = InputScript::Parse("5 tap @Popup/Ok\n6 tap @Missing\n7 tap @Bare\n8 tap @Hidden\n9 tap @Other/Ok\n", "s.txt");
     const auto tap = script.Poll(5);
     ASSERT_EQ(tap.size(), 2u);
     EXPECT_EQ(tap[0].kind, Kind::TouchDown);

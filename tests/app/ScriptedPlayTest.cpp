@@ -69,7 +69,8 @@ TEST_P(FirstPlayLongRun, BuildsDecoratesUpgradesAndIsPaidForTheTimeAway)
     EXPECT_EQ(Model::RoadStatus::Instance().LevelUpCount(), 1);
 
     const Devserver::SntpResponder later(0, std::chrono::hours(2) + std::chrono::seconds(110));
-    const GameRun back = RunGame(dir, "--headless --frames 520" + script("come_back.txt") + timeServer(later), language);
+    const GameRun back
+        = RunGame(dir, "--headless --frames 520" + script("come_back.txt") + timeServer(later), language);
     ASSERT_EQ(back.exitCode, 0) << ReadFile(dir / "stderr.txt");
     EXPECT_TRUE(Contains(back.log, "AutoRewards : 120 offline minutes paid")) << back.log;
     expectEveryTapAndTextFound(back);
@@ -103,8 +104,8 @@ TEST(TwentyMinutesLongRun, ClimbsEarnsAndSpendsAndTheSaveKeepsIt)
 
     const TestSupport::TempDir scripts;
     std::ofstream(scripts / "title.txt") << "330 tap 700 380\n";
-    const GameRun again = RunGame(
-        dir, "--headless --frames 400 --script '" + (scripts / "title.txt").string() + "'" + timeServer(now));
+    const GameRun again
+        = RunGame(dir, "--headless --frames 400 --script '" + (scripts / "title.txt").string() + "'" + timeServer(now));
     EXPECT_EQ(again.exitCode, 0) << ReadFile(dir / "stderr.txt");
     EXPECT_TRUE(Contains(again.log, "SaveData loaded from the stored preferences")) << again.log;
 }
