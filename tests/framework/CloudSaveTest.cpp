@@ -153,6 +153,22 @@ TEST_F(CloudSaveTest, AnUploadThatCannotBeBuiltFailsAndDoesNotBlockTheNextOne)
     RunUntil([&] { return Toasted("CloudSaveCompleted"); });
 }
 
+TEST_F(CloudSaveTest, ThePeriodicUploadWaitsForTheEndOfTheTutorialThenRunsEveryHalfHour)
+{
+    Running(6);
+    // A minute a frame: the half hour passes, but the tutorial runs on.
+    phone.Engine().RunFrames(40, 60.0);
+    EXPECT_TRUE(phone.popups.toasts.empty());
+    EXPECT_FALSE(m_services.Database().FindSave(CloudSaveManager::GetAccessId()));
+
+    record.tutorialFinished = true;
+    phone.Engine().RunFrames(40, 60.0);
+    RunUntil([&] { return Toasted("CloudSaveCompleted"); });
+    const auto stored = m_services.Database().FindSave(CloudSaveManager::GetAccessId());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(Read(Platform::Crypto::Base64Decode(stored->Bytes))->value, 6);
+}
+
 TEST_F(CloudSaveTest, WithoutTheGameServicesSignInNothingIsAskedAndNoAccessIdExists)
 {
     TestDataManager& manager = Running(4);
