@@ -1,8 +1,13 @@
 #include "app/GameLinks.h"
 
+#include "app/ShellLinks.h"
+
 namespace App {
 
-GameLinks::GameLinks() = default;
+GameLinks::GameLinks()
+    : m_shell(std::make_unique<ShellLinks>())
+{
+}
 
 GameLinks::~GameLinks() = default;
 

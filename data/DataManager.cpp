@@ -21,7 +21,7 @@
 #include "data/SuperHeroStatus.h"
 #include "data/ZadaradeveStatus.h"
 #include "data/text/TextManager.h"
-#include "framework/model/GameHooks.h"
+#include "framework/link/IPopupLink.h"
 #include "framework/model/QMUtil.h"
 #include "framework/model/SaveFiles.h"
 #include "framework/model/SaveImage.h"
@@ -58,13 +58,6 @@ void DataManager::Awake()
     RecordHooks::SuccessfullyLoaded = [] {
         if (DataManager* manager = Instance()) {
             manager->SuccessfullyLoaded();
-        }
-    };
-    QMModel::GameHooks::GetPlayerId = [] { return CommonStatus::Instance().GetUUID(); };
-    QMModel::GameHooks::StorePlayerIdAndSave = [](std::string id) {
-        CommonStatus::Instance().SetUUID(std::move(id));
-        if (DataManager* manager = Instance()) {
-            manager->SaveData();
         }
     };
     DataManagerBase::Awake();
@@ -106,9 +99,7 @@ void DataManager::loadModels()
 void DataManager::askToQuit()
 {
     static constexpr std::string_view question = "ErrorMsgDuringInitModels";
-    const auto& ask = QMModel::GameHooks::AskYesOrNo;
-    if (!ask
-        || !ask(
+    if (!QMModel::PopupLink->AskYesOrNo(
             question, [] { QMModel::QMUtil::Quit(); }, [] { QMModel::QMUtil::Quit(); })) {
         Platform::Log::Error(std::string("No popup to ask ") + std::string(question) + "; quitting");
         QMModel::QMUtil::Quit();

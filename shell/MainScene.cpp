@@ -42,11 +42,11 @@ void titleCover(Engine::Scene& scene, Director& director)
 
 } // namespace
 
-void MainScene::Build(Engine::Scene& scene)
+View::SoundManager& MainScene::Build(Engine::Scene& scene)
 {
     scene.CreateObject(std::string(Model::DataManager::ObjectName)).AddComponent<Model::DataManager>();
     titleCover(scene, scene.CreateObject("Director").AddComponent<Director>());
-    scene.CreateObject("SoundManager").AddComponent<View::SoundManager>();
+    View::SoundManager& sound = scene.CreateObject("SoundManager").AddComponent<View::SoundManager>();
 
     View::ToastMessage::RegisterPrefab();
     View::ScreenChanger::RegisterPrefab();
@@ -54,6 +54,7 @@ void MainScene::Build(Engine::Scene& scene)
     instantiate(overlays, View::ToastMessage::PrefabPath);
     instantiate(overlays, View::ScreenChanger::PrefabPath);
     overlays.AddComponent<View::UnkeptPreferencesNotice>();
+    return sound;
 }
 
 } // namespace Shell

@@ -11,10 +11,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "framework/view/QMButton.h"
-#include "framework/view/StoreBrakerTiming.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "shell/sound/SoundManager.h"
+#include "town/StoreBrakerModel.h"
 #include "town/TownHooks.h"
 
 namespace View {
@@ -144,7 +144,7 @@ void BuildingTouchPopup::Touch()
         }
         playSound(SoundType::TowerFloorOpen, CompleteVolume);
     }
-    QMViewController::StoreBrakerTiming::ResetTiming();
+    Model::StoreBrakerModel::Instance().ResetTiming();
 }
 
 void BuildingTouchPopup::ClosePopup()

@@ -13,10 +13,11 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/text/StringFormat.h"
 #include "shell/Director.h"
+#include "shell/link/IShellServicesLink.h"
+#include "shell/link/IShellShopLink.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "shell/popup/YesOrNoPopup.h"
-#include "shell/settings/PreferenceHooks.h"
 #include "shell/sound/SoundManager.h"
 
 namespace View {
@@ -31,13 +32,6 @@ constexpr const char* ReviewViewControllerName = "ReviewViewController";
 void openPopup(PopupType type)
 {
     PopupManager::instance().CreatePopup(type, PopupAddType::Overlap);
-}
-
-void showRankingBadge(bool visible)
-{
-    if (PreferenceHooks::ShowDungeonRankingBadge) {
-        PreferenceHooks::ShowDungeonRankingBadge(visible);
-    }
 }
 
 UI::Toggle* findToggle(Engine::GameObject& root, const char* name)
@@ -81,7 +75,7 @@ void PreferencePopup::StartPopup()
     Optimize->SetValue(Model::CommonStatus::OptimizeMode());
     m_settingUp = false;
     Platform::Preferences::Instance().SetInt(MusicPreference, status.PlayBGM.Value());
-    showRankingBadge(false);
+    Shell::ShellServicesLink->ShowDungeonRankingBadge(false);
     UUID->SetText(Platform::StringFormat::Format("ID : {0}", {status.GetUUID()}));
     CloudUUID->SetText(Platform::StringFormat::Format("CloudID : {0}", {QMModel::CloudSaveManager::GetAccessId()}));
 }
@@ -109,9 +103,7 @@ void PreferencePopup::ToggleChanged()
 
 void PreferencePopup::Store()
 {
-    if (PreferenceHooks::SetShopInitialTab) {
-        PreferenceHooks::SetShopInitialTab(ShopFirstTab);
-    }
+    Shell::ShellShopLink->SetShopInitialTab(ShopFirstTab);
     openPopup(PopupType::ShopPopup);
 }
 
@@ -120,8 +112,8 @@ void PreferencePopup::Review()
     Model::CommonStatus& status = Model::CommonStatus::Instance();
     if (status.ReviewInduce.Value() != ReviewDone) {
         status.ReviewInduce.SetValue(ReviewStorePageOpened);
-        if (Engine::FindObjectByName(ReviewViewControllerName) == nullptr && PreferenceHooks::AddReviewFollowUp) {
-            PreferenceHooks::AddReviewFollowUp(Owner());
+        if (Engine::FindObjectByName(ReviewViewControllerName) == nullptr) {
+            Shell::ShellServicesLink->AddReviewFollowUp(Owner());
         }
     }
     Platform::Device::Instance().OpenStoreLink(Platform::Settings::Instance().GetString(StorePageSetting));
@@ -185,7 +177,7 @@ void PreferencePopup::ClosePopup()
         return;
     }
     PopupBase::ClosePopup();
-    showRankingBadge(true);
+    Shell::ShellServicesLink->ShowDungeonRankingBadge(true);
 }
 
 } // namespace View

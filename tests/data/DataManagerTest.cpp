@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,7 +28,6 @@
 #include "data/ZadaradeveStatus.h"
 #include "data/text/TextManager.h"
 #include "engine/SceneManager.h"
-#include "framework/model/GameHooks.h"
 #include "framework/model/SaveFiles.h"
 #include "framework/model/SaveImage.h"
 #include "platform/config/AppPaths.h"
@@ -40,6 +40,7 @@
 #include "tests/data/ByteBuilder.h"
 #include "tests/data/TextTestEnvironment.h"
 #include "tests/support/CountingDevice.h"
+#include "tests/support/FakePopups.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -183,13 +184,6 @@ protected:
     {
         text.WriteTable("Scripts", TextTest::ScriptsTable({TextTest::Row(0, "ErrorMsgDuringInitModels")}));
         Platform::Device::SetInstance(std::make_unique<TestSupport::CountingDevice>(quits));
-        QMModel::GameHooks::AskYesOrNo
-            = [this](std::string_view key, std::function<void()> onYes, std::function<void()> onNo) {
-                  questions.emplace_back(key);
-                  yes = std::move(onYes);
-                  no = std::move(onNo);
-                  return true;
-              };
         clearModelHooks();
         newRecords();
     }
@@ -197,7 +191,6 @@ protected:
     {
         text.RestartEngine();
         clearModelHooks();
-        QMModel::GameHooks::AskYesOrNo = nullptr;
     }
 
     // The records as a fresh process makes them.
@@ -231,9 +224,8 @@ protected:
     Platform::ManualClock clock;
     QMModel::TaskManager tasks{clock};
     int quits = 0;
-    std::vector<std::string> questions;
-    std::function<void()> yes;
-    std::function<void()> no;
+    // Reset by a test that has no popups.
+    std::optional<TestSupport::FakePopups> popups{std::in_place};
 };
 
 } // namespace
@@ -241,7 +233,7 @@ protected:
 TEST_F(DataManagerTest, AWholeGameSurvivesASaveAndARestart)
 {
     DataManager& first = Start();
-    ASSERT_TRUE(questions.empty());
+    ASSERT_TRUE(popups->questions.empty());
     first.SuccessfullyLoaded();
     playSomeGame();
     const std::vector<ByteList> played = snapshot();
@@ -262,7 +254,7 @@ TEST_F(DataManagerTest, AWholeGameSurvivesASaveAndARestart)
     ASSERT_NE(snapshot(), played);
     Start();
     EXPECT_EQ(snapshot(), played);
-    EXPECT_TRUE(questions.empty());
+    EXPECT_TRUE(popups->questions.empty());
 }
 
 // The game saves on its own every ten seconds of the task thread's clock once the town is whole, so a game that is
@@ -425,13 +417,13 @@ TEST_F(DataManagerTest, ATableThatFailsToLoadEndsInTheQuestion)
     BattleTowerStatus::Instance().Clear(4);
 
     Start();
-    ASSERT_EQ(questions, std::vector<std::string>{"ErrorMsgDuringInitModels"});
+    ASSERT_EQ(popups->questions, std::vector<std::string>{"ErrorMsgDuringInitModels"});
     EXPECT_FALSE(newGame);
     EXPECT_EQ(BattleTowerStatus::Instance().MaxClearFloor(), 4);
     EXPECT_EQ(quits, 0);
-    yes();
+    popups->yes();
     EXPECT_EQ(quits, 1);
-    no();
+    popups->no();
     EXPECT_EQ(quits, 2);
 }
 
@@ -441,14 +433,14 @@ TEST_F(DataManagerTest, AMissingTextTableEndsInTheQuestion)
     std::filesystem::remove(Platform::AppPaths::PackageDir() / "Data" / "Scripts");
     TextManager::Reset();
     Start();
-    EXPECT_EQ(questions, std::vector<std::string>{"ErrorMsgDuringInitModels"});
+    EXPECT_EQ(popups->questions, std::vector<std::string>{"ErrorMsgDuringInitModels"});
 }
 
 // Without a popup to ask, the game quits at once.
 TEST_F(DataManagerTest, WithoutAPopupAFailedTableQuits)
 {
     ModelHooks::RuneModel.loadDataFile = [] { throw std::runtime_error("Data/Rune is damaged"); };
-    QMModel::GameHooks::AskYesOrNo = nullptr;
+    popups.reset();
     Start();
     EXPECT_EQ(quits, 1);
 }
@@ -457,8 +449,7 @@ TEST_F(DataManagerTest, WithoutAPopupAFailedTableQuits)
 TEST_F(DataManagerTest, AFailedTableQuitsWhenItsQuestionCannotShow)
 {
     ModelHooks::RuneModel.loadDataFile = [] { throw std::runtime_error("Data/Rune is damaged"); };
-    QMModel::GameHooks::AskYesOrNo
-        = [](std::string_view, std::function<void()>, std::function<void()>) { return false; };
+    popups->questionShows = false;
     Start();
     EXPECT_EQ(quits, 1);
 }
@@ -589,7 +580,7 @@ TEST_F(DataManagerTest, ADamagedSaveLoadsTheNewestCopyThatSurvived)
         openPrefs();
         Start();
         EXPECT_TRUE(snapshot() == *c.expected) << "another state loaded";
-        EXPECT_TRUE(questions.empty());
+        EXPECT_TRUE(popups->questions.empty());
 
         const bool isNewGame = c.expected == &newGame;
         EXPECT_EQ(log.Contains("No save file loaded although there are some"), isNewGame);

@@ -17,7 +17,6 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Widget.h"
-#include "framework/view/StoreBrakerTiming.h"
 #include "framework/view/UIReuseScrollView.h"
 #include "platform/device/Device.h"
 #include "platform/display/DesignSize.h"

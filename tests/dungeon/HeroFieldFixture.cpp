@@ -34,7 +34,6 @@
 #include "engine/Time.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
-#include "framework/view/StoreBrakerTiming.h"
 #include "heroes/HeroModel.h"
 #include "heroes/HeroesWiring.h"
 #include "platform/device/Device.h"
@@ -168,7 +167,6 @@ void HeroFieldFixture::TearDown()
     RecordHooks::CalculateBuildScore = nullptr;
     RecordHooks::ResetLandStatus = nullptr;
     RecordHooks::DefaultBuildTime = nullptr;
-    QMViewController::StoreBrakerTiming::SetHandler(nullptr);
     ui.reset();
     LocaleManager::Reset();
     TextManager::Reset();

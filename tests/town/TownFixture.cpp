@@ -9,7 +9,6 @@
 #include "data/RecordHooks.h"
 #include "data/RoadStatus.h"
 #include "data/ZadaradeveStatus.h"
-#include "framework/view/StoreBrakerTiming.h"
 #include "town/DecorationModel.h"
 #include "town/LandStoreModel.h"
 #include "town/RoadModel.h"
@@ -47,14 +46,14 @@ void TownFixture::StartNewTown()
 void TownFixture::TearDown()
 {
     TownHooks::IsTutorial = [] { return false; };
-    TownHooks::SetHeroGenDelay = [](int, int) { };
-    TownHooks::UpdateAllStoreCells = [] { };
+    TownHooks::SetHeroGenDelay = [](int, int) {};
+    TownHooks::UpdateAllStoreCells = [] {};
     TownHooks::OpenMacroBlockPopup = [] { return false; };
-    TownHooks::UpdateResourcePanel = [] { };
-    TownHooks::CheckBeginnersMission = [] { };
-    TownHooks::PlaceCitizen = [](int) { };
-    TownHooks::KidnapCitizen = [](int) { };
-    TownHooks::EditCancel = [] { };
+    TownHooks::UpdateResourcePanel = [] {};
+    TownHooks::CheckBeginnersMission = [] {};
+    TownHooks::PlaceCitizen = [](int) {};
+    TownHooks::KidnapCitizen = [](int) {};
+    TownHooks::EditCancel = [] {};
     DecorationModel::Instance().SetViewController(nullptr);
     DecorationStatus::Instance().Reset();
     for (ModelHooks::Entry* model : ModelHooks::LoadOrder) {
@@ -63,7 +62,6 @@ void TownFixture::TearDown()
     ModelHooks::LandStoreHeartbeat = nullptr;
     RecordHooks::CalculateBuildScore = nullptr;
     RecordHooks::ResetLandStatus = nullptr;
-    QMViewController::StoreBrakerTiming::SetHandler(nullptr);
     engine.reset();
 }
 
