@@ -1,8 +1,13 @@
 #include "app/GameLinks.h"
 
+#include "app/DataLinks.h"
+
 namespace App {
 
-GameLinks::GameLinks() = default;
+GameLinks::GameLinks()
+    : m_data(std::make_unique<DataLinks>())
+{
+}
 
 GameLinks::~GameLinks() = default;
 

@@ -4,9 +4,7 @@
 
 #include "data/CommonStatus.h"
 #include "data/DataManager.h"
-#include "data/RecordHooks.h"
 #include "framework/model/CloudSaveManager.h"
-#include "dungeon/DungeonWiring.h"
 #include "dungeon/view/CaptainViews.h"
 #include "dungeon/view/HeroViewController.h"
 #include "heroes/HeroesWiring.h"
@@ -80,14 +78,6 @@ void installTownPanels()
     };
 }
 
-// The tutorial is not built yet, and its steps are what a new game at tutorial state 0 waits for before the
-// build button and the store taps answer. Until the tutorial exists a new game starts with it counted as
-// finished, so that a new player can play; this goes when the tutorial comes.
-void installAbsentTutorial()
-{
-    Model::RecordHooks::NewGameTutorialState = [] { return TutorialFinished; };
-}
-
 // What the rewards model paid or granted shows in the town's reward popups.
 void installRewardPopups()
 {
@@ -115,9 +105,7 @@ void InstallGameWiring()
     Model::InstallTownPopups();
     Model::InstallAutoRewards();
     installRewardPopups();
-    installAbsentTutorial();
     Model::InstallHeroesHooks();
-    Model::InstallDungeonHooks();
     installHeroViews();
     View::CaptainViews::InstallHooks();
     installDirectorSteps();

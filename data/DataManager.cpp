@@ -10,11 +10,10 @@
 #include "data/CommonStatus.h"
 #include "data/DecorationStatus.h"
 #include "data/DungeonDecoStatus.h"
+#include "data/GameModels.h"
 #include "data/LandStatus.h"
-#include "data/ModelHooks.h"
 #include "data/ObjectsStatus.h"
 #include "data/PackageStatus.h"
-#include "data/RecordHooks.h"
 #include "data/RoadStatus.h"
 #include "data/StatisticsStatus.h"
 #include "data/SuperHeroStatus.h"
@@ -36,11 +35,11 @@ DataManager::DataManager(std::unique_ptr<Platform::FileSystem> files, QMModel::T
 void DataManager::Awake()
 {
     // Through Instance, so that a second manager that destroys itself never receives it.
-    RecordHooks::SuccessfullyLoaded = [] {
+    m_townWhole = DecorationStatus::Instance().AllPlanesRegistered.Connect([] {
         if (DataManager* manager = Instance()) {
             manager->SuccessfullyLoaded();
         }
-    };
+    });
     QMModel::GameHooks::GetPlayerId = [] { return CommonStatus::Instance().GetUUID(); };
     QMModel::GameHooks::StorePlayerIdAndSave = [](std::string id) {
         CommonStatus::Instance().SetUUID(std::move(id));
@@ -81,7 +80,7 @@ bool DataManager::InitModels()
 void DataManager::loadModels()
 {
     TextManager::Instance().LoadScript(1);
-    ModelHooks::LoadDataFiles();
+    GameModels::LoadDataFiles();
 }
 
 void DataManager::askToQuit()
@@ -95,6 +94,11 @@ void DataManager::askToQuit()
 }
 
 void DataManager::InitDataAsFirstPlay()
+{
+    SetUpFirstPlay();
+}
+
+void DataManager::SetUpFirstPlay()
 {
     AchievementStatus::Instance().Reset();
     CommonStatus::Instance().Reset();
@@ -112,7 +116,7 @@ void DataManager::InitDataAsFirstPlay()
     BattleTowerStatus::Instance().Initialize();
     CoinResearchStatus::Instance().Initialize();
 
-    ModelHooks::InitModelsAsFirstPlay();
+    GameModels::InitAsFirstPlay();
 }
 
 std::vector<std::uint8_t> DataManager::getSalt()
@@ -128,8 +132,8 @@ std::string DataManager::getPassword()
 std::vector<QMModel::QMHeartBeatListner*> DataManager::HeartbeatListners()
 {
     std::vector<QMModel::QMHeartBeatListner*> listeners;
-    if (ModelHooks::LandStoreHeartbeat != nullptr) {
-        listeners.push_back(ModelHooks::LandStoreHeartbeat);
+    if (QMModel::QMHeartBeatListner* const landStore = GameModels::LandStoreHeartbeat()) {
+        listeners.push_back(landStore);
     }
     listeners.push_back(&BuffStatus::Instance());
     return listeners;

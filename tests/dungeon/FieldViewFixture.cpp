@@ -5,10 +5,9 @@
 #include "data/BuffStatus.h"
 #include "data/CommonStatus.h"
 #include "data/DecorationStatus.h"
+#include "data/GameModels.h"
 #include "data/LandStatus.h"
-#include "data/ModelHooks.h"
 #include "data/PackageStatus.h"
-#include "data/RecordHooks.h"
 #include "data/RoadStatus.h"
 #include "dungeon/view/BattleFieldScene.h"
 #include "dungeon/view/BattleFieldViews.h"
@@ -46,8 +45,8 @@ FieldViewFixture::FieldViewFixture()
     DecorationStatus::Instance().Reset();
     LandStatus::Instance().Reset();
     RoadStatus::Instance().Reset();
-    ModelHooks::LoadDataFiles();
-    ModelHooks::InitModelsAsFirstPlay();
+    GameModels::LoadDataFiles();
+    GameModels::InitAsFirstPlay();
     View::SoulstoneDrop::Restart();
 }
 
@@ -60,9 +59,6 @@ FieldViewFixture::~FieldViewFixture()
     }
     DecorationModel::Instance().SetViewController(nullptr);
     DecorationStatus::Instance().Reset();
-    for (ModelHooks::Entry* model : ModelHooks::LoadOrder) {
-        *model = {};
-    }
     TownHooks::PlaceCitizen = [](int) {};
     TownHooks::KidnapCitizen = [](int) {};
     TownHooks::UpdateResourcePanel = [] {};
