@@ -1,11 +1,13 @@
 #include "app/GameLinks.h"
 
+#include "app/DataLinks.h"
 #include "app/ShellLinks.h"
 
 namespace App {
 
 GameLinks::GameLinks()
-    : m_shell(std::make_unique<ShellLinks>())
+    : m_data(std::make_unique<DataLinks>())
+    , m_shell(std::make_unique<ShellLinks>())
 {
 }
 

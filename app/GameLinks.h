@@ -4,6 +4,7 @@
 
 namespace App {
 
+class DataLinks;
 class ShellLinks;
 
 // Every upward link of the game, composed once: each layer's implementations of the links the layers below it
@@ -17,6 +18,7 @@ public:
     GameLinks& operator=(const GameLinks&) = delete;
 
 private:
+    std::unique_ptr<DataLinks> m_data;
     std::unique_ptr<ShellLinks> m_shell;
 };
 

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "data/RecordHooks.h"
-#include "dungeon/DungeonWiring.h"
 #include "dungeon/view/CaptainViews.h"
 #include "dungeon/view/HeroViewController.h"
 #include "engine/Find.h"
@@ -21,9 +19,6 @@
 
 namespace App {
 namespace {
-
-// The tutorial's last state.
-constexpr int TutorialFinished = 21;
 
 // A placed decoration ends a running town edit, and the decoration button reaches the decoration view; the town's
 // models redraw the wallet through the panel.
@@ -45,14 +40,6 @@ void installTownPanels()
             panel->UpdateResource();
         }
     };
-}
-
-// The tutorial is not built yet, and its steps are what a new game at tutorial state 0 waits for before the
-// build button and the store taps answer. Until the tutorial exists a new game starts with it counted as
-// finished, so that a new player can play; this goes when the tutorial comes.
-void installAbsentTutorial()
-{
-    Model::RecordHooks::NewGameTutorialState = [] { return TutorialFinished; };
 }
 
 // What the rewards model paid or granted shows in the town's reward popups.
@@ -77,12 +64,9 @@ void installHeroViews()
 
 void InstallGameWiring()
 {
-    Model::InstallTownHooks();
     Model::InstallTownPopups();
     installRewardPopups();
-    installAbsentTutorial();
     Model::InstallHeroesHooks();
-    Model::InstallDungeonHooks();
     installHeroViews();
     View::CaptainViews::InstallHooks();
     installTownPanels();

@@ -11,11 +11,10 @@
 #include "data/CommonStatus.h"
 #include "data/DecorationStatus.h"
 #include "data/DungeonDecoStatus.h"
+#include "data/GameModels.h"
 #include "data/LandStatus.h"
-#include "data/ModelHooks.h"
 #include "data/ObjectsStatus.h"
 #include "data/PackageStatus.h"
-#include "data/RecordHooks.h"
 #include "data/RoadStatus.h"
 #include "data/StatisticsStatus.h"
 #include "data/SuperHeroStatus.h"
@@ -55,11 +54,11 @@ void DataManager::takeSettings()
 void DataManager::Awake()
 {
     // Through Instance, so that a second manager that destroys itself never receives it.
-    RecordHooks::SuccessfullyLoaded = [] {
+    m_townWhole = DecorationStatus::Instance().AllPlanesRegistered.Connect([] {
         if (DataManager* manager = Instance()) {
             manager->SuccessfullyLoaded();
         }
-    };
+    });
     DataManagerBase::Awake();
 }
 
@@ -93,7 +92,7 @@ bool DataManager::InitModels()
 void DataManager::loadModels()
 {
     TextManager::Instance().LoadScript(1);
-    ModelHooks::LoadDataFiles();
+    GameModels::LoadDataFiles();
 }
 
 void DataManager::askToQuit()
@@ -107,6 +106,11 @@ void DataManager::askToQuit()
 }
 
 void DataManager::InitDataAsFirstPlay()
+{
+    SetUpFirstPlay();
+}
+
+void DataManager::SetUpFirstPlay()
 {
     AchievementStatus::Instance().Reset();
     CommonStatus::Instance().Reset();
@@ -124,7 +128,7 @@ void DataManager::InitDataAsFirstPlay()
     BattleTowerStatus::Instance().Initialize();
     CoinResearchStatus::Instance().Initialize();
 
-    ModelHooks::InitModelsAsFirstPlay();
+    GameModels::InitAsFirstPlay();
 }
 
 void DataManager::CheckSaveSettings()
@@ -157,8 +161,8 @@ std::string DataManager::getPassword()
 std::vector<QMModel::QMHeartBeatListner*> DataManager::HeartbeatListners()
 {
     std::vector<QMModel::QMHeartBeatListner*> listeners;
-    if (ModelHooks::LandStoreHeartbeat != nullptr) {
-        listeners.push_back(ModelHooks::LandStoreHeartbeat);
+    if (QMModel::QMHeartBeatListner* const landStore = GameModels::LandStoreHeartbeat()) {
+        listeners.push_back(landStore);
     }
     listeners.push_back(&BuffStatus::Instance());
     return listeners;

@@ -12,6 +12,13 @@ namespace {
 
 // The links of the subsystems not built yet, which may still give their neutral answers.
 const std::set<std::string> AllowedNull = {
+    // The achievements
+    "data.IAchievementModelsLink",
+    // The battle tower
+    "data.ITowerModelsLink",
+    "data.ITowerRecordsLink",
+    // The tutorial
+    "data.ITutorialRecordsLink",
     // The online services.
     "framework.IGameServicesLink",
     "shell.IShellServicesLink",

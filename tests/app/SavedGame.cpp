@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "app/DataLinks.h"
 #include "data/DataManager.h"
-#include "data/RecordHooks.h"
 #include "framework/model/SaveFiles.h"
 #include "framework/model/SaveImage.h"
 #include "framework/model/StoredSaveData.h"
@@ -11,7 +11,6 @@
 #include "platform/files/LocalFileSystem.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "tests/app/GameRun.h"
-#include "town/view/DecorationPlane.h"
 
 namespace AppTest {
 
@@ -34,8 +33,8 @@ void LoadSavedGame(const std::filesystem::path& dataDir)
     }
     const std::string image = ReadFile(file);
     const QMModel::SaveImage::Key key = saveKey();
-    // The decoration record hands its planes to the town's reader, as the game wires it.
-    Model::RecordHooks::LoadPLane = &View::DecorationPlane::LoadPLane;
+    // The records hand their planes and captain states to the town's and the dungeon's readers, as in the game.
+    const App::DataLinks links;
     const auto loaded = QMModel::SaveImage::Load(
         {reinterpret_cast<const std::uint8_t*>(image.data()), image.size()}, key, &Model::DataManager::FileFormat);
     if (!loaded) {

@@ -5,10 +5,9 @@
 #include "data/BuffStatus.h"
 #include "data/CommonStatus.h"
 #include "data/DecorationStatus.h"
+#include "data/GameModels.h"
 #include "data/LandStatus.h"
-#include "data/ModelHooks.h"
 #include "data/PackageStatus.h"
-#include "data/RecordHooks.h"
 #include "data/RoadStatus.h"
 #include "dungeon/view/BattleFieldScene.h"
 #include "dungeon/view/BattleFieldViews.h"
@@ -39,14 +38,13 @@ FieldViewFixture::FieldViewFixture()
     Platform::Device::SetInstance(std::make_unique<TestSupport::FakeDevice>());
     LoadWidgetScene();
     View::PopupPrefabs::Register();
-    InstallTownHooks();
     PackageStatus::Instance().Reset();
     BuffStatus::Instance().Initialize();
     DecorationStatus::Instance().Reset();
     LandStatus::Instance().Reset();
     RoadStatus::Instance().Reset();
-    ModelHooks::LoadDataFiles();
-    ModelHooks::InitModelsAsFirstPlay();
+    GameModels::LoadDataFiles();
+    GameModels::InitAsFirstPlay();
     View::SoulstoneDrop::Restart();
 }
 
@@ -59,9 +57,6 @@ FieldViewFixture::~FieldViewFixture()
     }
     DecorationModel::Instance().SetViewController(nullptr);
     DecorationStatus::Instance().Reset();
-    for (ModelHooks::Entry* model : ModelHooks::LoadOrder) {
-        *model = {};
-    }
     TownHooks::PlaceCitizen = [](int) {};
     TownHooks::KidnapCitizen = [](int) {};
     TownHooks::UpdateResourcePanel = [] {};

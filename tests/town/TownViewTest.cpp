@@ -6,7 +6,6 @@
 #include "data/CommonStatus.h"
 #include "data/DecorationStatus.h"
 #include "data/LandStatus.h"
-#include "data/RecordHooks.h"
 #include "data/RoadStatus.h"
 #include "data/text/TextManager.h"
 #include "engine/Find.h"
@@ -121,7 +120,8 @@ TEST_F(TownViewTest, TheStripGrowsAtItsRightEndWithEveryLandBought)
 TEST_F(TownViewTest, TheThreePlanesRegisterInTheFirstFrameAndOpenSaving)
 {
     int opened = 0;
-    Model::RecordHooks::SuccessfullyLoaded = [&opened] { ++opened; };
+    const QMModel::Connection whole
+        = Model::DecorationStatus::Instance().AllPlanesRegistered.Connect([&opened] { ++opened; });
     View::TownScene::Build(Engine::SceneManager::GetActiveScene());
     for (std::size_t lane = 0; lane < 3; ++lane) {
         EXPECT_EQ(Model::DecorationStatus::Instance().GetPlane(lane), nullptr) << "before the first frame";
@@ -137,7 +137,6 @@ TEST_F(TownViewTest, TheThreePlanesRegisterInTheFirstFrameAndOpenSaving)
         EXPECT_EQ(Model::DecorationStatus::Instance().GetPlane(lane), nullptr) << lane;
     }
     EXPECT_THROW(savedDecorations(), std::logic_error);
-    Model::RecordHooks::SuccessfullyLoaded = nullptr;
 }
 
 TEST_F(TownViewTest, PlacedItemsComeBackOnTheirSlotsAfterASaveAndLoad)
