@@ -1,11 +1,15 @@
 #include "app/GameLinks.h"
 
+#include "app/DataLinks.h"
+#include "app/ShellLinks.h"
 #include "app/TownLinks.h"
 
 namespace App {
 
 GameLinks::GameLinks()
-    : m_town(std::make_unique<TownLinks>())
+    : m_data(std::make_unique<DataLinks>())
+    , m_shell(std::make_unique<ShellLinks>())
+    , m_town(std::make_unique<TownLinks>())
 {
 }
 

@@ -4,6 +4,8 @@
 
 namespace App {
 
+class DataLinks;
+class ShellLinks;
 class TownLinks;
 
 // Every upward link of the game, composed once: each layer's implementations of the links the layers below it
@@ -17,6 +19,8 @@ public:
     GameLinks& operator=(const GameLinks&) = delete;
 
 private:
+    std::unique_ptr<DataLinks> m_data;
+    std::unique_ptr<ShellLinks> m_shell;
     std::unique_ptr<TownLinks> m_town;
 };
 

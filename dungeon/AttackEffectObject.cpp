@@ -25,7 +25,17 @@ constexpr float BowVolume = 0.3f;
 bool castsASpell(std::int32_t type)
 {
     switch (type) {
-    case 5: case 6: case 7: case 8: case 11: case 12: case 16: case 17: case 18: case 20: case 21:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 11:
+    case 12:
+    case 16:
+    case 17:
+    case 18:
+    case 20:
+    case 21:
         return true;
     default:
         return false;
@@ -73,9 +83,9 @@ void AttackEffectObject::Fire(Launch launch)
         || launch.target == nullptr) {
         throw std::logic_error("A shot needs a hero's anchor in a battle field and a target");
     }
-    Model::HeroAttackEffect::Handler hit
-        = launch.attackHandler ? std::move(launch.attackHandler)
-                               : Model::HeroAttackEffect::HitDungeonMonster(launch.heroClass, launch.damage);
+    Model::HeroAttackEffect::Handler hit = launch.attackHandler
+        ? std::move(launch.attackHandler)
+        : Model::HeroAttackEffect::HitDungeonMonster(launch.heroClass, launch.damage);
     Model::HeroAttackEffect& flight = Model::HeroAttackEffect::GetEffect();
     if (!Model::HeroAttackEffect::IsRangeAttack(launch.heroClass)) {
         flight.Active(launch.heroClass, launch.damage, {}, {}, 0, std::move(hit));
@@ -88,8 +98,8 @@ void AttackEffectObject::Fire(Launch launch)
     shot.m_bIsActive = launch.isActive;
     shot.m_isOptimized = Model::CommonStatus::OptimizeMode();
     const Engine::Vector3 source = Model::ShotAim::Source(*launch.anchor, launch.heroClass, launch.isRightDirection);
-    const Engine::Vector3 destination = Model::ShotAim::Destination(Model::PositionIn(*launch.target, field),
-        Model::DungeonHooks::IsTowerShowing(), Platform::Random::Instance());
+    const Engine::Vector3 destination = Model::ShotAim::Destination(
+        Model::PositionIn(*launch.target, field), Model::DungeonHooks::IsTowerShowing(), Platform::Random::Instance());
     const float flightSeconds = Model::HeroAttackEffect::getSpeed(launch.heroClass);
     const float step = launch.attackDistance
         ? Engine::Time::TimeScale() * *launch.attackDistance / flightSeconds * SteppedSpeedFactor
@@ -98,8 +108,12 @@ void AttackEffectObject::Fire(Launch launch)
     UI::Sprite& sprite = *shot.m_sprite;
     sprite.SetAtlas(launch.heroClass < FirstClassOfUI2 ? AtlasUI : AtlasUI2);
     sprite.SetEnabled(launch.isActive);
-    // The pictures fly to the right; a hero facing left throws them mirrored.
-    sprite.SetFlipX(!launch.isRightDirection);
+    // The pictures fly to the right, leaning with the aim; a hero facing left throws them mirrored and level.
+    // A spinning shot looks alike either way round and only spins.
+    const bool spins = Model::HeroAttackEffect::Spins(launch.heroClass);
+    const bool mirrored = !launch.isRightDirection && !spins;
+    sprite.SetFlipX(mirrored);
+    shot.GetTransform().SetLocalAngle(mirrored ? 0 : Model::ShotAim::Tilt(source, destination));
     const float scale = Model::HeroAttackEffect::Scale(launch.heroClass, launch.heroLevel);
     shot.GetTransform().SetLocalScale({scale, scale, 0});
     shot.GetTransform().SetLocalPosition(source);
@@ -132,6 +146,10 @@ void AttackEffectObject::LateUpdate()
 {
     if (m_shot == nullptr) {
         return;
+    }
+    if (m_bIsActive && Engine::Time::TimeScale() != 0 && Model::HeroAttackEffect::Spins(m_class)) {
+        Engine::Transform& transform = GetTransform();
+        transform.SetLocalAngle(transform.LocalAngle() - Model::HeroAttackEffect::SpinPerFrame);
     }
     m_shot->Update(Engine::Time::DeltaTime(), Engine::Time::TimeScale());
     show();

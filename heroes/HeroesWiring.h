@@ -2,8 +2,9 @@
 
 namespace Model {
 
-// Fills the save manager's model hooks of the hero, captain, rune and coin-research models and the records'
-// build-time hook. Called once where the application wires its layers, before the save manager wakes.
+// Lets a store purchase in the town reach the heroes' generation and the hero model show its toasts. Called once
+// where the application wires its layers. (The heroes' models reach the save manager and the land record through
+// heroes/link/HeroDataLinks, the town reaches the heroes through app/TownLinks.)
 void InstallHeroesHooks();
 
 } // namespace Model

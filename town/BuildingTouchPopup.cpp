@@ -11,12 +11,11 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "framework/view/QMButton.h"
-#include "framework/view/StoreBrakerTiming.h"
 #include "shell/ResolutionHelper.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "shell/sound/SoundManager.h"
-#include "town/TownPopups.h"
+#include "town/StoreBrakerModel.h"
 #include "town/link/ITownEffectsLink.h"
 #include "town/link/ITownTutorialLink.h"
 #include "town/view/StoreImage.h"
@@ -72,7 +71,6 @@ void BuildingTouchPopup::Build(Engine::GameObject& root)
 bool BuildingTouchPopup::Open(int storeType)
 {
     StoreType = storeType;
-    RegisterTownPopups();
     return PopupManager::instance().CreatePopup(
                PopupEnums::PopupType::BuildingTouchPopup, PopupEnums::PopupAddType::Overlap)
         != nullptr;
@@ -149,7 +147,7 @@ void BuildingTouchPopup::Touch()
         }
         playSound(SoundType::TowerFloorOpen, CompleteVolume);
     }
-    QMViewController::StoreBrakerTiming::ResetTiming();
+    Model::StoreBrakerModel::Instance().ResetTiming();
 }
 
 void BuildingTouchPopup::ClosePopup()

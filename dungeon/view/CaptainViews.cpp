@@ -2,11 +2,9 @@
 
 #include <stdexcept>
 
-#include "data/RecordHooks.h"
 #include "dungeon/view/HeroViewController.h"
 #include "dungeon/view/SuperHeroHouse.h"
 #include "dungeon/view/SuperHeroObject.h"
-#include "dungeon/view/SuperHeroState.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -94,14 +92,6 @@ void CaptainViews::Build(Engine::Scene& scene)
     controller->SuperHeroHouseObject = picture;
     controller->SuperHeroGenSpot = &WidgetKit::Child(house, "SuperHeroGenSpot", {HouseMiddle, DoorY, 0});
     controller->SuperHeroPrefeb = Engine::Resources::LoadPrefab(SuperHeroObject::PrefabPath);
-}
-
-void CaptainViews::InstallHooks()
-{
-    Model::RecordHooks::LoadSuperHeroState
-        = [](QMModel::QMBinaryStream& stream, std::int32_t version) -> std::unique_ptr<Model::IHeroState> {
-        return SuperHeroState::Load(stream, version);
-    };
 }
 
 } // namespace View

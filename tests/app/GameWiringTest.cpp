@@ -12,17 +12,27 @@ namespace {
 
 // The links of the subsystems not built yet, which may still give their neutral answers.
 const std::set<std::string> AllowedNull = {
-    // Online services: the game-services account, the coupons, the missions.
+    // The achievements.
+    "data.IAchievementModelsLink",
+    // The battle tower.
+    "data.ITowerModelsLink",
+    "data.ITowerRecordsLink",
+    "framework.IFrameworkTowerLink",
+    "shell.IShellTowerLink",
+    "town.ITownTowerLink",
+    // The online services: the game-services account, the coupons, the missions.
     "framework.IGameServicesLink",
+    "shell.IShellServicesLink",
     "town.ITownCouponsLink",
     "town.ITownMissionsLink",
-    // Shop, packages and ads.
+    // The shop, its packages and ads.
+    "shell.IShellShopLink",
     "town.ITownShopLink",
-    // Tutorial.
+    // The tutorial.
+    "data.ITutorialRecordsLink",
     "town.ITownTutorialLink",
-    // Battle tower.
-    "town.ITownTowerLink",
-    // World raid.
+    // The world raid.
+    "shell.IShellRaidLink",
     "town.ITownRaidLink",
 };
 

@@ -18,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/ui/AtlasLibrary.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
@@ -160,8 +161,9 @@ TEST_F(EffectObjectsTest, AFireballFliesToItsTargetBurstsAndHitsOnce)
             ++hits;
             BattleModel::Instance().AttackMonster(25, 1, false);
         };
-        View::FireBallEffect& ball = big ? View::FireBallEffect::MakeBigOne(&field->GetTransform(), {0, 0, 0}, {200, 100, 0}, 0.5f, hit)
-                                         : View::FireBallEffect::Make(&field->GetTransform(), {0, 0, 0}, {200, 100, 0}, 0.5f, hit);
+        View::FireBallEffect& ball = big
+            ? View::FireBallEffect::MakeBigOne(&field->GetTransform(), {0, 0, 0}, {200, 100, 0}, 0.5f, hit)
+            : View::FireBallEffect::Make(&field->GetTransform(), {0, 0, 0}, {200, 100, 0}, 0.5f, hit);
         EXPECT_EQ(ball.IsBig(), big);
         const Engine::WeakRef<Engine::GameObject> flying(&ball.Owner());
         runSeconds(0.25f);
@@ -184,8 +186,8 @@ TEST_F(EffectObjectsTest, ASummonedAttackGrowsRunsAtItsTargetAndHitsOnce)
     int hits = 0;
     const Vector3 from = View::SummonAttackEffect::SummonPosition(hero->GetTransform(), field->GetTransform());
     EXPECT_EQ(from, (Vector3{-400, 150, 0}));
-    View::SummonAttackEffect& summon = View::SummonAttackEffect::Make(&field->GetTransform(), from,
-        target->GetTransform().LocalPosition(), 0.5f, [&hits] {
+    View::SummonAttackEffect& summon = View::SummonAttackEffect::Make(
+        &field->GetTransform(), from, target->GetTransform().LocalPosition(), 0.5f, [&hits] {
             ++hits;
             BattleModel::Instance().AttackMonster(40, 6, false);
         });
@@ -296,6 +298,66 @@ TEST_F(EffectObjectsTest, AShotOfAHeroFacingLeftFliesMirroredAndHitsTheMonsterOn
     EXPECT_EQ(shot.GetTransform().LocalPosition(), (Vector3{-370, 60, 0}));
 }
 
+TEST(ShotAim, AShotLeansByTheTurnBetweenItsEndsTakenAsDegrees)
+{
+    struct Case {
+        Vector3 source;
+        Vector3 destination;
+        float tilt;
+    };
+    constexpr float QuarterTurn = 1.5707963f;
+    for (const Case c : {Case{{100, 0, 0}, {0, 100, 0}, QuarterTurn}, Case{{0, 100, 0}, {100, 0, 0}, QuarterTurn},
+             Case{{100, 0, 0}, {0, -100, 0}, QuarterTurn}, Case{{100, 0, 0}, {300, 0, 0}, 0},
+             Case{{0, 0, 0}, {300, 40, 0}, 0}, Case{{-390, 50, 0}, {300, 40, 0}, 2.8815f}}) {
+        EXPECT_NEAR(ShotAim::Tilt(c.source, c.destination), c.tilt, 1e-3f)
+            << c.source.x << "," << c.source.y << " to " << c.destination.x << "," << c.destination.y;
+    }
+}
+
+// A shot flying right leans with its aim all the way; one of a hero facing left flies level and mirrored; the
+// priest's spins clockwise a step a frame while shown and stops with the game's clock.
+TEST_F(EffectObjectsTest, AShotLeansWithItsAimAndThePriestsSpins)
+{
+    Prepare();
+    DungeonHooks::IsTowerShowing = [] { return true; };
+    View::AttackEffectObject::Launch launch;
+    launch.anchor = &anchor->GetTransform();
+    launch.target = &target->GetTransform();
+    launch.attackHandler = [] {};
+    const auto fire = [&](std::int32_t heroClass, bool right, bool shown) -> const Engine::Transform& {
+        launch.heroClass = heroClass;
+        launch.isRightDirection = right;
+        launch.isActive = shown;
+        View::AttackEffectObject::Fire(launch);
+        const Engine::Transform* newest = field->GetTransform().Children().back();
+        return *newest;
+    };
+
+    // The archer's shot starts at (-390, 50) and flies level at the monster (300, 40).
+    const Engine::Transform& arrow = fire(3, true, true);
+    EXPECT_NEAR(arrow.LocalAngle(), ShotAim::Tilt({-390, 50, 0}, {300, 40, 0}), 1e-4f);
+    EXPECT_GT(arrow.LocalAngle(), 2.5f);
+    const Engine::Transform& mirrored = fire(3, false, true);
+    const Engine::Transform& priest = fire(12, false, true);
+    const float priestStart = priest.LocalAngle();
+    EXPECT_NE(priestStart, 0) << "a spinning shot starts from its lean";
+    EXPECT_FALSE(priest.Owner().GetComponent<UI::Sprite>()->FlipX());
+    const Engine::Transform& hidden = fire(18, true, false);
+    const float hiddenStart = hidden.LocalAngle();
+
+    engine.RunFrames(4);
+    EXPECT_NEAR(arrow.LocalAngle(), ShotAim::Tilt({-390, 50, 0}, {300, 40, 0}), 1e-4f) << "it keeps its lean";
+    EXPECT_EQ(mirrored.LocalAngle(), 0);
+    EXPECT_TRUE(mirrored.Owner().GetComponent<UI::Sprite>()->FlipX());
+    EXPECT_NEAR(priest.LocalAngle(), priestStart - 4 * HeroAttackEffect::SpinPerFrame, 1e-3f);
+    EXPECT_EQ(hidden.LocalAngle(), hiddenStart) << "a hidden shot does not spin";
+    Engine::Time::SetTimeScale(0);
+    const float paused = priest.LocalAngle();
+    engine.RunFrames(3);
+    EXPECT_EQ(priest.LocalAngle(), paused);
+    Engine::Time::SetTimeScale(1);
+}
+
 TEST_F(EffectObjectsTest, AThiefHitsAtOnceWithoutAPicture)
 {
     int hits = 0;
@@ -347,9 +409,9 @@ TEST_F(EffectObjectsTest, AScreenshotOfShotsAndEffectsInFlight)
         bool right;
     };
     const Shooter shooters[]{{3, -620, -60, true}, {1, -560, 40, true}, {6, -500, -20, true}, {8, -440, 80, true},
-        {19, -380, -80, true}, {20, -320, 10, true}, {15, -260, 100, true}, {18, -200, -40, true},
-        {25, -140, 60, true}, {29, -80, -10, true}, {30, -20, 90, true}, {28, 40, -70, true}, {24, 100, 30, true},
-        {5, -660, 140, true}, {11, -600, 180, true}, {26, 700, 150, false}, {21, 660, -60, false}};
+        {19, -380, -80, true}, {20, -320, 10, true}, {15, -260, 100, true}, {18, -200, -40, true}, {25, -140, 60, true},
+        {29, -80, -10, true}, {30, -20, 90, true}, {28, 40, -70, true}, {24, 100, 30, true}, {5, -660, 140, true},
+        {11, -600, 180, true}, {26, 700, 150, false}, {21, 660, -60, false}};
     std::vector<Engine::GameObject*> anchors;
     for (const Shooter& s : shooters) {
         Engine::GameObject& shooter = child(*field, "Shooter", {s.x, s.y, 0});
@@ -362,13 +424,13 @@ TEST_F(EffectObjectsTest, AScreenshotOfShotsAndEffectsInFlight)
         launch.isRightDirection = shooters[i].right;
         launch.target = &target->GetTransform();
         launch.heroLevel = 2500;
-        launch.attackHandler = [] { };
+        launch.attackHandler = [] {};
         View::AttackEffectObject::Fire(launch);
         engine.RunFrames(i % 3 == 0 ? 1 : 0);
     }
-    View::FireBallEffect::Make(&field->GetTransform(), {-300, 250, 0}, {420, 60, 0}, 1.0f, [] { });
-    View::FireBallEffect::MakeBigOne(&field->GetTransform(), {-600, 300, 0}, {420, 80, 0}, 1.6f, [] { });
-    View::SummonAttackEffect::Make(&field->GetTransform(), {-250, 150, 0}, {420, 40, 0}, 0.8f, [] { });
+    View::FireBallEffect::Make(&field->GetTransform(), {-300, 250, 0}, {420, 60, 0}, 1.0f, [] {});
+    View::FireBallEffect::MakeBigOne(&field->GetTransform(), {-600, 300, 0}, {420, 80, 0}, 1.6f, [] {});
+    View::SummonAttackEffect::Make(&field->GetTransform(), {-250, 150, 0}, {420, 40, 0}, 0.8f, [] {});
     View::EffectManager::MakeEffect(EffectType::MonsterStun, 420, 210, 0, &field->GetTransform());
     View::EffectManager::MakeEffect(EffectType::Explosion, 380, -40, 0, &field->GetTransform());
     View::EffectManager::MakeEffect(EffectType::Weaken, 520, 120, 0, &field->GetTransform());

@@ -5,6 +5,7 @@
 
 #include "tests/dungeon/DungeonFixture.h"
 #include "tests/dungeon/RealTownLinks.h"
+#include "town/link/TownDataLinks.h"
 
 namespace DungeonTest {
 
@@ -26,6 +27,7 @@ protected:
     void CloseAllPopups();
 
 private:
+    Model::TownDataLinks m_townData;
     const RealBattleLinks m_townLinks;
 };
 

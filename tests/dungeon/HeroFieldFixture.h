@@ -2,13 +2,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tests/dungeon/DungeonFixture.h"
-#include "tests/dungeon/RealTownLinks.h"
+#include "tests/dungeon/NewHeroFieldGame.h"
 #include "tests/support/UiHarness.h"
 
 namespace Engine {
@@ -57,12 +56,9 @@ protected:
     // Stores finished on new lands before the views are built, as a saved town has them.
     std::vector<int> StoresBeforeTown;
     std::unique_ptr<TestSupport::UiHarness> ui;
+    std::unique_ptr<NewHeroFieldGame> game;
     CallLog calls;
     FakeMonster monster{calls};
-
-private:
-    // Once the hero model has its tables.
-    std::optional<RealTownLinks> m_townLinks;
 };
 
 } // namespace DungeonTest

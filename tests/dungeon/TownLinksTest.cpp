@@ -13,6 +13,7 @@
 #include "tests/dungeon/HeroFieldFixture.h"
 #include "town/BuildingTouchPopup.h"
 #include "town/CitizenModel.h"
+#include "town/TownPopups.h"
 #include "town/view/Citizen.h"
 #include "town/view/RoadViewController.h"
 
@@ -35,6 +36,8 @@ TEST_F(BuildingPopupEffectsTest, TouchesPlayTheDungeonsTouchEffectAndTheFinished
 {
     constexpr int Store = 5;
     Model::LandStatus::Instance().BuyStoreOnNewLand(Store, 1.5f);
+    // As the town panels register them when they are built.
+    View::RegisterTownPopups();
     ASSERT_TRUE(View::BuildingTouchPopup::Open(Store));
     Run(20, 0.05);
     View::BuildingTouchPopup* popup = View::BuildingTouchPopup::Instance();

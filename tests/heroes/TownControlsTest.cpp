@@ -20,6 +20,7 @@
 #include "heroes/SuperHeroModel.h"
 #include "heroes/link/HeroModelTownLink.h"
 #include "heroes/link/HeroPopupsTownLink.h"
+#include "heroes/popup/HeroPopupPrefabs.h"
 #include "heroes/popup/MaintainPopup.h"
 #include "heroes/popup/SClassHeroUpgradePopup.h"
 #include "heroes/popup/StoreUpgradePopup.h"
@@ -47,6 +48,8 @@ protected:
     void SetUp() override
     {
         TownViewFixture::SetUp();
+        // As the game's town scene registers them when it is built.
+        View::HeroPopupPrefabs::Register();
         Model::HeroModel& heroes = Model::HeroModel::Instance();
         heroes.loadDataFile();
         heroes.SetController(&m_spawner);

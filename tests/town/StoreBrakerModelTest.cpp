@@ -9,7 +9,6 @@
 #include "data/CommonStatus.h"
 #include "data/LandStatus.h"
 #include "framework/model/QMJson.h"
-#include "framework/view/StoreBrakerTiming.h"
 #include "platform/config/Settings.h"
 #include "platform/http/HttpClient.h"
 #include "platform/random/Random.h"
@@ -18,6 +17,7 @@
 #include "tests/town/TownFixture.h"
 #include "town/MacroUsersReport.h"
 #include "town/StoreBrakerModel.h"
+#include "town/link/StoreBrakerTimingLink.h"
 
 using namespace Model;
 using State = Land::State;
@@ -47,14 +47,17 @@ protected:
         Touch(1000);
     }
 
-    // A touch `gap` milliseconds after the one before.
+    // A touch `gap` milliseconds after the one before, as the views report it.
     void Touch(std::int64_t gap)
     {
         engine->Clock().AdvanceMilliseconds(gap);
-        QMViewController::StoreBrakerTiming::ResetTiming();
+        QMViewController::StoreBrakerTimingLink->ResetTiming();
     }
 
     StoreBrakerModel& breaker = StoreBrakerModel::Instance();
+    StoreBrakerTimingLink timing;
+    QMModel::LinkUse<QMViewController::IStoreBrakerTimingLink, QMViewController::NullStoreBrakerTimingLink> timingUse{
+        QMViewController::StoreBrakerTimingLink, timing};
 };
 
 TEST_F(StoreBrakerModelTest, AnIdleTownLosesAStoreAfterTheInitialTimeThenOneEveryRepeatTime)

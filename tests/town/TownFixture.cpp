@@ -3,17 +3,14 @@
 #include "data/BuffStatus.h"
 #include "data/CommonStatus.h"
 #include "data/DecorationStatus.h"
+#include "data/GameModels.h"
 #include "data/LandStatus.h"
-#include "data/ModelHooks.h"
 #include "data/PackageStatus.h"
-#include "data/RecordHooks.h"
 #include "data/RoadStatus.h"
 #include "data/ZadaradeveStatus.h"
-#include "framework/view/StoreBrakerTiming.h"
 #include "town/DecorationModel.h"
 #include "town/LandStoreModel.h"
 #include "town/RoadModel.h"
-#include "town/TownWiring.h"
 
 namespace TownTests {
 
@@ -27,7 +24,6 @@ void TownFixture::SetUp()
 
 void TownFixture::StartNewTown()
 {
-    InstallTownHooks();
     CommonStatus::Instance().Reset();
     ZadaradeveStatus::Instance().Reset();
     // Its reset keeps the S-class store open, as a test before may have left it.
@@ -38,8 +34,8 @@ void TownFixture::StartNewTown()
     // In the save manager's order: the land record's reset opens the free stores' lands, then the roads start over.
     LandStatus::Instance().Reset();
     RoadStatus::Instance().Reset();
-    ModelHooks::LoadDataFiles();
-    ModelHooks::InitModelsAsFirstPlay();
+    GameModels::LoadDataFiles();
+    GameModels::InitAsFirstPlay();
     SetWallet(0, 0);
 }
 
@@ -47,13 +43,6 @@ void TownFixture::TearDown()
 {
     DecorationModel::Instance().SetViewController(nullptr);
     DecorationStatus::Instance().Reset();
-    for (ModelHooks::Entry* model : ModelHooks::LoadOrder) {
-        *model = {};
-    }
-    ModelHooks::LandStoreHeartbeat = nullptr;
-    RecordHooks::CalculateBuildScore = nullptr;
-    RecordHooks::ResetLandStatus = nullptr;
-    QMViewController::StoreBrakerTiming::SetHandler(nullptr);
     engine.reset();
 }
 

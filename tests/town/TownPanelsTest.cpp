@@ -22,8 +22,8 @@
 #include "platform/prefs/Preferences.h"
 #include "shell/popup/ExamplePopup.h"
 #include "shell/popup/PopupManager.h"
-#include "shell/settings/PreferenceHooks.h"
 #include "tests/support/FakeDevice.h"
+#include "tests/support/FakeShellLinks.h"
 #include "tests/support/UiHarness.h"
 #include "tests/town/TownFixture.h"
 #include "tests/town/TownLinkFakes.h"
@@ -66,7 +66,6 @@ protected:
         Model::TextManager::Reset();
         Model::TextManager::Instance().LoadScript(1);
         Model::LocaleManager::ChangeLanguage(Model::SupportedLanguages::English);
-        PreferenceHooks::ShowDungeonRankingBadge = [this](bool shown) { badge.push_back(shown); };
         Model::CommonStatus::Instance().SetTutorialState(21);
         View::BuildTownPanels(Engine::SceneManager::GetActiveScene());
         ui->RunFrames(2);
@@ -80,7 +79,6 @@ protected:
     void TearDown() override
     {
         View::PopupManager::instance().CloseAllPopup();
-        View::PreferenceHooks::Reset();
         Engine::Time::SetTimeScale(1);
         Model::TextManager::Reset();
         TownFixture::TearDown();
@@ -88,8 +86,6 @@ protected:
         Platform::Device::SetInstance(nullptr);
         Platform::Preferences::SetInstance(nullptr);
     }
-
-    using PreferenceHooks = View::PreferenceHooks;
 
     static Model::CommonStatus& status() { return Model::CommonStatus::Instance(); }
     HeroHappinessIndicator& indicator() { return *wallet->DecorationPointIndicator; }
@@ -105,7 +101,7 @@ protected:
     ResourcePanel* wallet = nullptr;
     InGamePanel* strip = nullptr;
     TownTests::FakeTownHeroes heroes;
-    std::vector<bool> badge;
+    TestSupport::FakeShellServices services;
 };
 
 TEST_F(TownPanelsTest, CountersShowTheWalletWithGroupSeparators)
@@ -264,7 +260,7 @@ TEST_F(TownPanelsTest, FoldingSlidesTheSideButtonsOutAndBack)
     EXPECT_EQ(side.GetTransform().LocalPosition(), home);
     EXPECT_FLOAT_EQ(controls->TopControlButtons.front()->GetComponent<UI::Sprite>()->FinalAlpha(), 1);
     // The dungeon rank badge steps aside while folded.
-    EXPECT_EQ(badge, (std::vector<bool>{false, true}));
+    EXPECT_EQ(services.badge, (std::vector<bool>{false, true}));
 }
 
 TEST_F(TownPanelsTest, TheTowerOpensFromNormalFloorNine)

@@ -29,7 +29,7 @@
 #include "town/MacroBlockPopup.h"
 #include "town/MacroUsersReport.h"
 #include "town/StoreBrakerModel.h"
-#include "town/TownWiring.h"
+#include "town/TownPopups.h"
 
 using Json = nlohmann::json;
 using Model::Land;
@@ -67,6 +67,8 @@ protected:
         Platform::Device::SetInstance(std::make_unique<TestSupport::FakeDevice>());
         engine = std::make_unique<TestSupport::UiHarness>();
         StartNewTown();
+        // As the town panels register them when they are built.
+        View::RegisterTownPopups();
         engine->Loop().AddFrameService([] { Platform::HttpClient::Instance().Poll(); });
         Model::LocaleManager::Reset();
         Model::TextManager::Reset();

@@ -6,12 +6,12 @@
 #include "data/CommonStatus.h"
 #include "data/DecorationStatus.h"
 #include "data/LandStatus.h"
-#include "data/RecordHooks.h"
 #include "data/RoadStatus.h"
 #include "data/text/TextManager.h"
 #include "engine/Find.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "framework/model/MemoryStream.h"
@@ -125,7 +125,8 @@ TEST_F(TownViewTest, TheStripGrowsAtItsRightEndWithEveryLandBought)
 TEST_F(TownViewTest, TheThreePlanesRegisterInTheFirstFrameAndOpenSaving)
 {
     int opened = 0;
-    Model::RecordHooks::SuccessfullyLoaded = [&opened] { ++opened; };
+    const QMModel::Connection whole
+        = Model::DecorationStatus::Instance().AllPlanesRegistered.Connect([&opened] { ++opened; });
     View::TownScene::Build(Engine::SceneManager::GetActiveScene());
     for (std::size_t lane = 0; lane < 3; ++lane) {
         EXPECT_EQ(Model::DecorationStatus::Instance().GetPlane(lane), nullptr) << "before the first frame";
@@ -141,7 +142,6 @@ TEST_F(TownViewTest, TheThreePlanesRegisterInTheFirstFrameAndOpenSaving)
         EXPECT_EQ(Model::DecorationStatus::Instance().GetPlane(lane), nullptr) << lane;
     }
     EXPECT_THROW(savedDecorations(), std::logic_error);
-    Model::RecordHooks::SuccessfullyLoaded = nullptr;
 }
 
 TEST_F(TownViewTest, PlacedItemsComeBackOnTheirSlotsAfterASaveAndLoad)
@@ -489,15 +489,19 @@ TEST_F(TownViewTest, TheRoadPopupRaisesTheLeftmostLowestSlotAndTheModeStopsTime)
     EXPECT_EQ(roads.getRoad(0).Level.Value(), top);
 
     View::RoadViewController& view = *View::RoadViewController::Instance();
+    ASSERT_NE(view.UpgradePopupButton, nullptr) << "the town scene makes the mode's popup button";
+    EXPECT_FALSE(view.UpgradePopupButton->ActiveInHierarchy());
     view.UpgradeModeButton();
     Frames(1);
     EXPECT_EQ(Engine::Time::TimeScale(), 0);
+    EXPECT_TRUE(view.UpgradePopupButton->ActiveInHierarchy());
     EXPECT_TRUE(view.Cells()[0]->UpgradeButton->ActiveSelf());
     EXPECT_EQ(view.Cells()[0]->label->Text(), "Lv." + std::to_string(top + 1));
     EXPECT_FALSE(cellOf(0)->m_storeRegion->Owner().ActiveSelf()) << "the stores are hidden";
     view.UpgradeModeButton();
     Frames(1);
     EXPECT_EQ(Engine::Time::TimeScale(), 1);
+    EXPECT_FALSE(view.UpgradePopupButton->ActiveInHierarchy());
     EXPECT_FALSE(view.Cells()[0]->UpgradeButton->ActiveSelf());
     EXPECT_TRUE(cellOf(0)->m_storeRegion->Owner().ActiveSelf());
 }
@@ -552,8 +556,15 @@ TEST_F(TownViewTest, TheCageRescuesItsCaptiveWhenTheFloorPassesItsRescueFloor)
     EXPECT_EQ(cage.m_kidnappedCitizen, 1);
     EXPECT_EQ(Model::CommonStatus::Instance().Fame.Value(), 1000);
     EXPECT_EQ(cage.RescueWave->Text(), Model::TextManager::Instance().Get("DungeonTopFloor", 10));
-    ASSERT_NE(View::CitizenRescuePopup::Open(), nullptr);
+    View::CitizenRescuePopup* rescue = View::CitizenRescuePopup::Open();
+    ASSERT_NE(rescue, nullptr);
     EXPECT_EQ(View::CitizenRescuePopup::RescuedCitizen, 0);
+    Frames(24);
+    const Skeletal::SkeletonAnimation* rescued = rescue->Citizen.Figure();
+    ASSERT_NE(rescued, nullptr);
+    EXPECT_EQ(rescued->SkinName(), Model::CitizenModel::CitizenSkin(0));
+    EXPECT_EQ(rescued->CurrentAnimation(), "waiting");
+    EXPECT_EQ(rescued->SortingLayer(), "Character") << "the celebrated citizen stands above the popup";
 
     // A second rescue while a popup is open pays without another popup.
     Model::CommonStatus::DungeonFloor(0)->SetValue(10);

@@ -10,9 +10,9 @@
 #include <algorithm>
 
 #include "shell/Director.h"
+#include "shell/link/IShellServicesLink.h"
 #include "shell/popup/PopupBase.h"
 #include "shell/popup/PopupManager.h"
-#include "shell/settings/PreferenceHooks.h"
 #include "shell/settings/PreferencePopup.h"
 #include "town/DecorationModel.h"
 #include "town/link/ITownMissionsLink.h"
@@ -35,13 +35,6 @@ void openPopup(PopupType type)
 void showBanner()
 {
     Model::TownShopLink->ShowInGameBannerIfNeeded();
-}
-
-void showRankingBadge(bool visible)
-{
-    if (PreferenceHooks::ShowDungeonRankingBadge) {
-        PreferenceHooks::ShowDungeonRankingBadge(visible);
-    }
 }
 
 void setActive(Engine::GameObject* object, bool active)
@@ -219,7 +212,7 @@ void ControllPanel::fold()
     if (ButtonFlipIndicator != nullptr) {
         ButtonFlipIndicator->PlayReverse();
     }
-    showRankingBadge(false);
+    Shell::ShellServicesLink->ShowDungeonRankingBadge(false);
     m_preparedTween = true;
 }
 
@@ -229,7 +222,7 @@ void ControllPanel::unfold()
         tween->SetDelay(0);
         tween->PlayReverse();
     }
-    showRankingBadge(true);
+    Shell::ShellServicesLink->ShowDungeonRankingBadge(true);
     if (ButtonFlipIndicator != nullptr) {
         ButtonFlipIndicator->PlayForward();
     }

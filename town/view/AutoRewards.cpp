@@ -42,6 +42,8 @@ Engine::GameObject& rewardButton(Engine::GameObject& parent, const std::string& 
 
 void AutoRewards::Build(Engine::Scene& scene)
 {
+    OfflineRewardPopup::RegisterPrefab();
+    AutoRewardPopup::RegisterPrefab();
     Engine::GameObject& root = scene.CreateObject("AutoRewards");
     root.AddComponent<UI::Panel>().SetRenderOrder(ButtonsRenderOrder);
     auto& rewards = root.AddComponent<AutoRewards>();

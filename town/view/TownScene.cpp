@@ -7,6 +7,7 @@
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/ui/Anchor.h"
 #include "engine/ui/AtlasLibrary.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,7 @@
 #include "framework/view/UIReuseScrollView.h"
 #include "platform/display/DesignSize.h"
 #include "shell/ResolutionHelper.h"
+#include "shell/popup/PopupPrefabs.h"
 #include "shell/view/WidgetKit.h"
 #include "town/link/ITownHeroPopupsLink.h"
 #include "town/link/ITownShopLink.h"
@@ -48,6 +50,8 @@ namespace View {
 namespace {
 
 constexpr float Screen = static_cast<float>(Engine::DesignHeight);
+// With the town panels: over the town, under every popup.
+constexpr int ControlsRenderOrder = 2900;
 const UI::Colour NameColour = UI::Colour::FromHex("FFF6DE");
 const UI::Colour NameShadow{0.17f, 0.12f, 0.07f, 0.9f};
 
@@ -285,6 +289,20 @@ void background(Engine::GameObject& scroll, QMViewController::UIReuseScrollView&
     object.SetActive(true);
 }
 
+// The road upgrade mode's button for the road upgrade popup, beside the town panel's done button and, like
+// it, over the town and under the popups. The road view shows it only in that mode.
+Engine::GameObject& roadUpgradePopupButton(Engine::Scene& scene, RoadViewController& roads)
+{
+    Engine::GameObject& root = scene.CreateObject("RoadUpgradeControls");
+    root.AddComponent<UI::Panel>().SetRenderOrder(ControlsRenderOrder);
+    Engine::GameObject& button = WidgetKit::Anchored(root, "UpgradePopupButton", UI::Anchor::Side::Bottom, -290, 70);
+    WidgetKit::Picture(button, PopupPrefabs::ConfirmButtonSprite, 250, 96, 1);
+    WidgetKit::Text(Child(button, "CaptionShadow", {0, 1, 0}), "RoadUpgrade2", 30, NameShadow, 2);
+    WidgetKit::Text(Child(button, "Caption", {0, 3, 0}), "RoadUpgrade2", 30, UI::Colour::White(), 3);
+    button.AddComponent<QMViewController::QMButton>().AddOnClick([&roads] { roads.UpgradePopup(); });
+    return button;
+}
+
 } // namespace
 
 // The strip lies under the town panels (2900) and the popups (3501 and up).
@@ -353,6 +371,7 @@ TownStrip& TownScene::Build(Engine::Scene& scene)
     roadView.CellTemplate = Engine::Resources::LoadPrefab(RoadCellPath);
     roadView.ScrollView = &scroll;
     roadView.RoadPadding = &Child(roads, "RoadPadding").AddComponent<UI::Widget>();
+    roadView.UpgradePopupButton = &roadUpgradePopupButton(scene, roadView);
 
     decorationPlane<SkyPlane>(scroll, flexGrid, "SkyPlane", SkyCellPath, -20, 140);
     decorationPlane<BackPlane>(scroll, flexGrid, "BackPlane", BackCellPath, 0, 160);
