@@ -3,6 +3,7 @@
 #include "app/GameScenes.h"
 #include "app/GameWiring.h"
 #include "data/CommonStatus.h"
+#include "data/DecorationStatus.h"
 #include "engine/SceneManager.h"
 #include "platform/config/AppPaths.h"
 #include "platform/prefs/MemoryPreferences.h"
@@ -42,6 +43,8 @@ RealTown::~RealTown()
     Platform::Settings::Instance() = m_settings;
     Platform::AppPaths::SetDataDir(m_previousDir);
     Model::CommonStatus::Instance().Reset();
+    // The town's planes took their lanes away as the scene went: a later save in this process would find them empty.
+    Model::DecorationStatus::Instance().Reset();
 }
 
 } // namespace AppTest
