@@ -94,6 +94,14 @@ void checkShape(const Json& value, const Json& expected, const std::string& key)
         if (expected.IsInteger() ? !value.IsInteger() : !value.IsNumber()) {
             refuse(expected.IsInteger() ? "must be a whole number" : "must be a number");
         }
+        // The game reads whole numbers as int.
+        if (expected.IsInteger()) {
+            try {
+                value.AsInt();
+            } catch (const std::runtime_error&) {
+                refuse("is out of range");
+            }
+        }
         // Counts, ports and durations: what the build holds not negative stays so.
         if (expected.AsDouble() >= 0 && value.AsDouble() < 0) {
             refuse("must not be negative");
