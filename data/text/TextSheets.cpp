@@ -11,8 +11,8 @@ namespace Model {
 TextSheets::TextSheets()
     : DataFile("Data/Text", false)
 {
-    const std::int32_t rows = Length();
-    for (std::int32_t row = 0; row < rows; ++row) {
+    // Length() again each row: a table whose data ends early is shorter than its count.
+    for (std::int32_t row = 0; row < Length(); ++row) {
         gotoRow(row);
     }
 }
