@@ -33,6 +33,17 @@ std::optional<SpriteFrame> AtlasLibrary::Find(const std::string& atlas, const st
     return it->second;
 }
 
+AtlasLibrary::Frames AtlasLibrary::ParseFrames(std::string_view json)
+{
+    const Platform::Json parsed = Platform::Json::Parse(json);
+    Frames frames;
+    for (const auto& [name, frame] : parsed.At("sprites").AsObject()) {
+        frames.emplace(name,
+            SpriteFrame{frame.At("x").AsInt(), frame.At("y").AsInt(), frame.At("w").AsInt(), frame.At("h").AsInt()});
+    }
+    return frames;
+}
+
 const AtlasLibrary::Frames* AtlasLibrary::load(const std::string& atlas)
 {
     if (const auto it = m_atlases.find(atlas); it != m_atlases.end()) {
@@ -44,14 +55,7 @@ const AtlasLibrary::Frames* AtlasLibrary::load(const std::string& atlas)
         if (bytes == nullptr) {
             throw std::runtime_error("no file Atlas/" + atlas + ".json");
         }
-        const auto json
-            = Platform::Json::Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-        frames.emplace();
-        for (const auto& [name, frame] : json.At("sprites").AsObject()) {
-            frames->emplace(name,
-                SpriteFrame{
-                    frame.At("x").AsInt(), frame.At("y").AsInt(), frame.At("w").AsInt(), frame.At("h").AsInt()});
-        }
+        frames = ParseFrames(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     } catch (const std::exception& e) {
         reportOnce("Atlas " + atlas + " cannot be read: " + e.what());
         frames.reset();

@@ -1,14 +1,15 @@
 #include "framework/model/CloudSaveManager.h"
 
 #include <exception>
+#include <tuple>
 #include <utility>
 
 #include "framework/link/IGameServicesLink.h"
 #include "framework/model/ServiceAddress.h"
 #include "framework/model/TrySafe.h"
 #include "framework/model/Util.h"
-#include "platform/crypto/Crypto.h"
 #include "platform/config/Settings.h"
+#include "platform/crypto/Crypto.h"
 #include "platform/device/Device.h"
 #include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
@@ -189,15 +190,7 @@ Engine::Routine CloudSaveManager::uploadRoutine(std::uint64_t generation)
     if (!(handle->IsDone() && handle->Error())) {
         const std::string body = handle->IsDone() ? handle->Text() : std::string();
         Platform::Log::Info("Cloud Save Process Result = " + body);
-        try {
-            if (const std::optional<std::int32_t> code = resultOf(body)) {
-                result = *code == 0 ? CloudSaveResult::SaveSuccess
-                    : *code == -2   ? CloudSaveResult::SaveIsNotElder
-                                    : CloudSaveResult::SaveFailed;
-            }
-        } catch (const std::exception&) {
-            result = CloudSaveResult::SaveFailed;
-        }
+        result = ReadSaveReply(body);
     }
     s_inFlight.handle.reset();
     if (SaveCallback callback = std::exchange(SaveResultCallback, nullptr)) {
@@ -255,21 +248,7 @@ Engine::Routine CloudSaveManager::downloadRoutine(std::uint64_t generation)
     std::optional<std::vector<std::uint8_t>> bytes;
     if (handle->IsDone() && !handle->Error()) {
         try {
-            const std::string body = handle->Text();
-            const std::optional<std::int32_t> code = resultOf(body);
-            if (code == 0) {
-                result = CloudSaveResult::LoadSuccess;
-                TrySafe::Try([&] {
-                    const JsonMap values = Util::parseJson(body);
-                    const auto found = values.find("bytes");
-                    const auto* text = found != values.end() ? std::get_if<std::string>(&found->second.value) : nullptr;
-                    bytes = text != nullptr ? std::optional(Platform::Crypto::Base64Decode(*text)) : std::nullopt;
-                });
-            } else if (code == -1) {
-                result = CloudSaveResult::NotCompatible;
-            } else if (code == -3) {
-                result = CloudSaveResult::LessPlayTime;
-            }
+            std::tie(result, bytes) = ReadLoadReply(handle->Text());
         } catch (const std::exception& e) {
             Platform::Log::Warning(std::string("The cloud load reply cannot be read: ") + e.what());
         }
@@ -277,6 +256,45 @@ Engine::Routine CloudSaveManager::downloadRoutine(std::uint64_t generation)
     if (LoadResultCallback) {
         LoadResultCallback(result, std::move(bytes));
     }
+}
+
+CloudSaveResult CloudSaveManager::ReadSaveReply(const std::string& body)
+{
+    std::optional<std::int32_t> code;
+    try {
+        code = resultOf(body);
+    } catch (const std::exception&) {
+        return CloudSaveResult::SaveFailed;
+    }
+    if (!code) {
+        return CloudSaveResult::LoadFailed;
+    }
+    return *code == 0 ? CloudSaveResult::SaveSuccess
+        : *code == -2 ? CloudSaveResult::SaveIsNotElder
+                      : CloudSaveResult::SaveFailed;
+}
+
+std::pair<CloudSaveResult, std::optional<std::vector<std::uint8_t>>> CloudSaveManager::ReadLoadReply(
+    const std::string& body)
+{
+    const std::optional<std::int32_t> code = resultOf(body);
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (code == 0) {
+        TrySafe::Try([&] {
+            const JsonMap values = Util::parseJson(body);
+            const auto found = values.find("bytes");
+            const auto* text = found != values.end() ? std::get_if<std::string>(&found->second.value) : nullptr;
+            bytes = text != nullptr ? std::optional(Platform::Crypto::Base64Decode(*text)) : std::nullopt;
+        });
+        return {CloudSaveResult::LoadSuccess, std::move(bytes)};
+    }
+    if (code == -1) {
+        return {CloudSaveResult::NotCompatible, std::nullopt};
+    }
+    if (code == -3) {
+        return {CloudSaveResult::LessPlayTime, std::nullopt};
+    }
+    return {CloudSaveResult::LoadFailed, std::nullopt};
 }
 
 void CloudSaveManager::SavePeriodicaly()

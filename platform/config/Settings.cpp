@@ -137,9 +137,14 @@ void Settings::MergeFile(const std::filesystem::path& file)
         throw std::runtime_error("Cannot read settings file " + file.string());
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    MergeText(text, file.string());
+}
+
+void Settings::MergeText(std::string_view text, const std::string& origin)
+{
     const std::optional<Json> parsed = Json::TryParse(text);
     if (!parsed || !parsed->IsObject()) {
-        throw std::runtime_error("Settings file " + file.string() + " is not a JSON object");
+        throw std::runtime_error("Settings file " + origin + " is not a JSON object");
     }
     deepMerge(m_values, *parsed);
 }
