@@ -1,6 +1,6 @@
 // The settings file (--config) and the --set values are outside input: any text must merge or be refused with an
-// error, and what the build's own settings then refuse must be refused before anything reads a setting: what
-// they take, every getter of the game reads.
+// error, and settings that pass the check against the build's own must answer every getter the game reads them
+// with.
 // Input: a settings file's text; after a NUL byte, one --set value a line.
 #include <cstddef>
 #include <cstdint>
