@@ -42,7 +42,8 @@ mkdir -p "$tsan/package" && cp -r "$build/package/Atlas" "$tsan/package/"
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions="$PWD/scripts/tsan.supp" ctest --test-dir "$tsan" --label-regex '^threads$' \
   --no-tests=error --output-on-failure --parallel "$(vk_jobs)" --timeout 300
 
-# A short fuzzing run of every libFuzzer target from its seed corpus, all at once; finds go to build/fuzz/.
+# A short fuzzing run of every libFuzzer target from its seed corpus, all at once; finds go to build/fuzz/. An
+# input that takes 10 s fails the run rather than holding it.
 fuzz=build/fuzz
 CXX=clang++ cmake -S . -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVK_FUZZ=ON -DVK_TESTS=OFF -DVK_BENCH=OFF
 cmake --build "$fuzz" --parallel "$(vk_jobs)" --target fuzz_all
@@ -51,8 +52,11 @@ for target in "$fuzz"/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target")
   scratch=$(mktemp -d)
-  "$target" -max_total_time=20 -rss_limit_mb=2048 -artifact_prefix="$fuzz/$name-" "$scratch" "fuzz/corpus/$name" \
-    > "$fuzz/$name.log" 2>&1 &
+  # A target whose real inputs are longer than libFuzzer's 4 KB default lists its flags in fuzz/<target>.options.
+  options=()
+  if [ -f "fuzz/$name.options" ]; then mapfile -t options < "fuzz/$name.options"; fi
+  "$target" -max_total_time=20 -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$fuzz/$name-" "${options[@]}" "$scratch" \
+    "fuzz/corpus/$name" > "$fuzz/$name.log" 2>&1 &
   pids+=("$!:$name")
 done
 for entry in "${pids[@]}"; do

@@ -1,5 +1,6 @@
 // Service replies are outside input: any text must parse or be refused, and every getter must either answer
-// or throw its conversion error.
+// or throw its conversion error. The sign-in reply is read this way (the director's getters on the reply the
+// request parsed), so its replies are among the seeds.
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -15,6 +16,11 @@ void walk(const QMModel::QMJson& json)
         json.HasKey(key);
         try {
             json.GetInt32(key);
+        } catch (const std::invalid_argument&) {
+        } catch (const std::out_of_range&) {
+        }
+        try {
+            json.GetInt64(key);
         } catch (const std::invalid_argument&) {
         } catch (const std::out_of_range&) {
         }

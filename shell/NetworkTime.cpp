@@ -1,6 +1,8 @@
 #include "shell/NetworkTime.h"
 
 #include <ctime>
+#include <stdexcept>
+#include <string>
 
 #include "engine/Time.h"
 #include "platform/time/Clock.h"
@@ -8,6 +10,16 @@
 namespace {
 
 constexpr std::int64_t TickMask = 0x7fffffff;
+// 9999-12-31 23:59:59 UTC: the dates of a later second would overflow the clock's arithmetic.
+constexpr std::int64_t LatestSecond = 253402300799;
+
+std::int64_t serverSecond(std::int64_t seconds)
+{
+    if (seconds < 0 || seconds > LatestSecond) {
+        throw std::out_of_range("The server time " + std::to_string(seconds) + " is out of range");
+    }
+    return seconds;
+}
 
 std::chrono::local_seconds toLocal(std::int64_t seconds)
 {
@@ -20,7 +32,7 @@ std::chrono::local_seconds toLocal(std::int64_t seconds)
 } // namespace
 
 NetworkTime::NetworkTime(std::int64_t seconds)
-    : m_startTime(toLocal(seconds))
+    : m_startTime(toLocal(serverSecond(seconds)))
     , m_timeOffset(Engine::Time::RealtimeSinceStartup())
     , m_startSecond(seconds)
     , m_befTick(readTick())

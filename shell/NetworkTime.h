@@ -8,7 +8,7 @@
 // real time. Main thread only.
 class NetworkTime {
 public:
-    // `seconds` since 1970-01-01 00:00 UTC.
+    // `seconds` since 1970-01-01 00:00 UTC; throws std::out_of_range for one before that or after the year 9999.
     explicit NetworkTime(std::int64_t seconds);
 
     // The server time in the device's time zone, in whole seconds.

@@ -3,48 +3,22 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <stdexcept>
 
 #include "data/CommonStatus.h"
 #include "data/DataManager.h"
 #include "framework/model/JsonWriter.h"
 #include "framework/model/NTPClient.h"
 #include "framework/model/Util.h"
-#include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
 #include "shell/Director.h"
 #include "shell/PostParameter.h"
 #include "town/link/ITownCouponsLink.h"
 #include "town/link/ITownShopLink.h"
+#include "town/AutoRewardReplies.h"
 
 namespace Model {
 namespace {
-
-// A reply body as a JSON object, or none.
-std::optional<Platform::Json> replyObject(const std::string& body)
-{
-    std::optional<Platform::Json> reply = Platform::Json::TryParse(body);
-    if (!reply || !reply->IsObject()) {
-        return std::nullopt;
-    }
-    return reply;
-}
-
-// Whether the JSON writer takes the key (it refuses text that is not UTF-8): a key that cannot be remembered
-// as redeemed is not redeemed.
-bool canRemember(const std::string& key)
-{
-    try {
-        QMModel::JsonWriter probe;
-        probe.StartArray();
-        probe.WriteValue(key);
-        probe.EndArray();
-        return true;
-    } catch (const std::invalid_argument&) {
-        return false;
-    }
-}
 
 bool contains(const std::vector<std::string>& keys, const std::string& key)
 {
@@ -182,9 +156,7 @@ void AutoRewardsModel::CheckAutoReward()
         if (!body) {
             return;
         }
-        const std::optional<Platform::Json> reply = replyObject(*body);
-        const Platform::Json* hasReward = reply ? reply->Find("hasReward") : nullptr;
-        m_autoRewardShown = hasReward != nullptr && hasReward->IsNumber() && hasReward->AsDouble() == 1;
+        m_autoRewardShown = AutoRewardReplies::HasReward(*body);
     });
 }
 
@@ -224,22 +196,12 @@ void AutoRewardsModel::GetRewards()
 
 void AutoRewardsModel::onRewardList(const std::string& body)
 {
-    const std::optional<Platform::Json> reply = replyObject(body);
-    const Platform::Json* list = reply ? reply->Find("rewards") : nullptr;
-    if (list == nullptr || !list->IsArray()) {
+    const std::optional<std::vector<std::string>> listed = AutoRewardReplies::RewardKeys(body);
+    if (!listed) {
         Platform::Log::Warning("AutoRewards : the reward list reply holds no list of rewards");
         return;
     }
-    std::vector<std::string> rewards;
-    for (const Platform::Json& item : list->AsArray()) {
-        if (!item.IsString() || !canRemember(item.AsString())) {
-            Platform::Log::Warning("AutoRewards : a reward key that is no text is left alone");
-            continue;
-        }
-        if (!contains(rewards, item.AsString())) {
-            rewards.push_back(item.AsString());
-        }
-    }
+    const std::vector<std::string>& rewards = *listed;
     // Keys the server no longer lists are forgotten; the others stay redeemed.
     std::vector<std::string> used;
     if (Platform::Preferences::Instance().HasKey(UsedKey)) {
@@ -272,13 +234,12 @@ void AutoRewardsModel::ResponseCoupon(const std::optional<std::string>& body, co
     if (!body) {
         return;
     }
-    const std::optional<Platform::Json> reply = replyObject(*body);
-    const Platform::Json* result = reply ? reply->Find("result") : nullptr;
-    if (result == nullptr) {
+    const std::optional<bool> accepted = AutoRewardReplies::CouponAccepted(*body);
+    if (!accepted) {
         return;
     }
     useKey(key);
-    if (result->IsNumber() && result->AsDouble() == 1 && TownCouponsLink->CanApplyRewards()) {
+    if (*accepted && TownCouponsLink->CanApplyRewards()) {
         AutoRewardGranted(TownCouponsLink->ApplyCouponReward(*body));
     }
 }
@@ -289,18 +250,12 @@ std::vector<std::string> AutoRewardsModel::UsedKeys()
     if (!preferences.HasKey(UsedKey)) {
         return {};
     }
-    const std::optional<Platform::Json> stored = Platform::Json::TryParse(preferences.GetString(UsedKey));
-    std::vector<std::string> keys;
-    if (!stored || !stored->IsArray()) {
+    std::optional<std::vector<std::string>> keys = AutoRewardReplies::UsedKeys(preferences.GetString(UsedKey));
+    if (!keys) {
         Platform::Log::Warning(std::string("AutoRewards : the stored ") + UsedKey + " is no JSON array; read as empty");
-        return keys;
+        return {};
     }
-    for (const Platform::Json& item : stored->AsArray()) {
-        if (item.IsString() && canRemember(item.AsString())) {
-            keys.push_back(item.AsString());
-        }
-    }
-    return keys;
+    return std::move(*keys);
 }
 
 void AutoRewardsModel::useKey(const std::string& key)

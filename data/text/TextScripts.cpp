@@ -2,14 +2,15 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/log/Log.h"
 #include "platform/text/StringFormat.h"
 
 namespace Model {
 
-TextScripts::TextScripts()
-    : DataFile("Data/Scripts", false)
+TextScripts::TextScripts(ResourceLoader loader)
+    : DataFile("Data/Scripts", false, std::move(loader))
 {
 }
 

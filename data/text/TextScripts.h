@@ -15,7 +15,7 @@ namespace Model {
 // A row is taken only when its index is the number of rows taken so far, so a bad row ends the table there.
 class TextScripts final : public QMModel::DataFile {
 public:
-    TextScripts();
+    explicit TextScripts(ResourceLoader loader = PackagedResources());
 
     // Reads up to `fraction` (0..1) of the table's rows; rows already taken are kept.
     void LoadTo(float fraction);

@@ -3,16 +3,17 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/log/Log.h"
 
 namespace Model {
 
-TextSheets::TextSheets()
-    : DataFile("Data/Text", false)
+TextSheets::TextSheets(ResourceLoader loader)
+    : DataFile("Data/Text", false, std::move(loader))
 {
-    const std::int32_t rows = Length();
-    for (std::int32_t row = 0; row < rows; ++row) {
+    // Length() again each row: a table whose data ends early is shorter than its count.
+    for (std::int32_t row = 0; row < Length(); ++row) {
         gotoRow(row);
     }
 }

@@ -26,7 +26,7 @@ public:
     };
 
     // Reads the whole table.
-    TextSheets();
+    explicit TextSheets(ResourceLoader loader = PackagedResources());
 
     // Throws std::out_of_range for a sheet the table does not hold.
     const std::vector<LanguageFreeText>& Sheet(TextSheetType type) const;

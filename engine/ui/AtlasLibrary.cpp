@@ -1,5 +1,7 @@
 #include "engine/ui/AtlasLibrary.h"
 
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/Resources.h"
@@ -33,6 +35,25 @@ std::optional<SpriteFrame> AtlasLibrary::Find(const std::string& atlas, const st
     return it->second;
 }
 
+AtlasLibrary::Frames AtlasLibrary::ParseFrames(std::string_view json)
+{
+    const Platform::Json parsed = Platform::Json::Parse(json);
+    Frames frames;
+    for (const auto& [name, frame] : parsed.At("sprites").AsObject()) {
+        const SpriteFrame read{
+            frame.At("x").AsInt(), frame.At("y").AsInt(), frame.At("w").AsInt(), frame.At("h").AsInt()};
+        // The painter takes x + w and y + h as the frame's far edges.
+        const auto edge = [](int at, int size) { return std::int64_t{at} + size; };
+        if (read.x < 0 || read.y < 0 || read.width < 0 || read.height < 0
+            || edge(read.x, read.width) > std::numeric_limits<int>::max()
+            || edge(read.y, read.height) > std::numeric_limits<int>::max()) {
+            throw std::runtime_error("the frame of sprite " + name + " lies outside any picture");
+        }
+        frames.emplace(name, read);
+    }
+    return frames;
+}
+
 const AtlasLibrary::Frames* AtlasLibrary::load(const std::string& atlas)
 {
     if (const auto it = m_atlases.find(atlas); it != m_atlases.end()) {
@@ -44,14 +65,7 @@ const AtlasLibrary::Frames* AtlasLibrary::load(const std::string& atlas)
         if (bytes == nullptr) {
             throw std::runtime_error("no file Atlas/" + atlas + ".json");
         }
-        const auto json
-            = Platform::Json::Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-        frames.emplace();
-        for (const auto& [name, frame] : json.At("sprites").AsObject()) {
-            frames->emplace(name,
-                SpriteFrame{
-                    frame.At("x").AsInt(), frame.At("y").AsInt(), frame.At("w").AsInt(), frame.At("h").AsInt()});
-        }
+        frames = ParseFrames(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     } catch (const std::exception& e) {
         reportOnce("Atlas " + atlas + " cannot be read: " + e.what());
         frames.reset();

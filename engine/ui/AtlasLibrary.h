@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace UI {
@@ -30,9 +31,11 @@ public:
     std::optional<SpriteFrame> Find(const std::string& atlas, const std::string& sprite);
     static std::string ImagePath(const std::string& atlas);
 
-private:
     using Frames = std::map<std::string, SpriteFrame, std::less<>>;
+    // The frames of an atlas file's text; throws std::runtime_error saying what is wrong with it.
+    static Frames ParseFrames(std::string_view json);
 
+private:
     const Frames* load(const std::string& atlas);
     void reportOnce(const std::string& line);
 

@@ -1,6 +1,7 @@
 #include "framework/model/CloudSaveManager.h"
 
 #include <exception>
+#include <tuple>
 #include <utility>
 
 #include "framework/link/ICommonRequestLink.h"
@@ -182,15 +183,7 @@ Engine::Routine CloudSaveManager::uploadRoutine(std::uint64_t generation)
     if (!(handle->IsDone() && handle->Error())) {
         const std::string body = handle->IsDone() ? handle->Text() : std::string();
         Platform::Log::Info("Cloud Save Process Result = " + body);
-        try {
-            if (const std::optional<std::int32_t> code = resultOf(body)) {
-                result = *code == 0 ? CloudSaveResult::SaveSuccess
-                    : *code == -2   ? CloudSaveResult::SaveIsNotElder
-                                    : CloudSaveResult::SaveFailed;
-            }
-        } catch (const std::exception&) {
-            result = CloudSaveResult::SaveFailed;
-        }
+        result = ReadSaveReply(body);
     }
     s_inFlight.handle.reset();
     std::exchange(s_inFlight.onSave, nullptr)(result);
@@ -243,26 +236,51 @@ Engine::Routine CloudSaveManager::downloadRoutine(std::uint64_t generation)
     std::optional<std::vector<std::uint8_t>> bytes;
     if (handle->IsDone() && !handle->Error()) {
         try {
-            const std::string body = handle->Text();
-            const std::optional<std::int32_t> code = resultOf(body);
-            if (code == 0) {
-                result = CloudSaveResult::LoadSuccess;
-                TrySafe::Try([&] {
-                    const JsonMap values = Util::parseJson(body);
-                    const auto found = values.find("bytes");
-                    const auto* text = found != values.end() ? std::get_if<std::string>(&found->second.value) : nullptr;
-                    bytes = text != nullptr ? std::optional(Platform::Crypto::Base64Decode(*text)) : std::nullopt;
-                });
-            } else if (code == -1) {
-                result = CloudSaveResult::NotCompatible;
-            } else if (code == -3) {
-                result = CloudSaveResult::LessPlayTime;
-            }
+            std::tie(result, bytes) = ReadLoadReply(handle->Text());
         } catch (const std::exception& e) {
             Platform::Log::Warning(std::string("The cloud load reply cannot be read: ") + e.what());
         }
     }
     onResult(result, std::move(bytes));
+}
+
+CloudSaveResult CloudSaveManager::ReadSaveReply(const std::string& body)
+{
+    std::optional<std::int32_t> code;
+    try {
+        code = resultOf(body);
+    } catch (const std::exception&) {
+        return CloudSaveResult::SaveFailed;
+    }
+    if (!code) {
+        return CloudSaveResult::LoadFailed;
+    }
+    return *code == 0 ? CloudSaveResult::SaveSuccess
+        : *code == -2 ? CloudSaveResult::SaveIsNotElder
+                      : CloudSaveResult::SaveFailed;
+}
+
+std::pair<CloudSaveResult, std::optional<std::vector<std::uint8_t>>> CloudSaveManager::ReadLoadReply(
+    const std::string& body)
+{
+    const std::optional<std::int32_t> code = resultOf(body);
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (code == 0) {
+        TrySafe::Try([&] {
+            const JsonMap values = Util::parseJson(body);
+            const auto found = values.find("bytes");
+            const auto* text = found != values.end() ? std::get_if<std::string>(&found->second.value) : nullptr;
+            bytes = text != nullptr ? std::optional(Platform::Crypto::Base64Decode(*text)) : std::nullopt;
+        });
+        return {CloudSaveResult::LoadSuccess, std::move(bytes)};
+    }
+    if (code == -1) {
+        return {CloudSaveResult::NotCompatible, std::nullopt};
+    }
+    if (code == -3) {
+        return {CloudSaveResult::LessPlayTime, std::nullopt};
+    }
+    return {CloudSaveResult::LoadFailed, std::nullopt};
 }
 
 void CloudSaveManager::SavePeriodicaly(std::function<void()> upload)

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Routine.h"
@@ -51,6 +52,13 @@ public:
     static bool LoadRequest(LoadCallback onResult);
     // Starts one more periodic upload routine, which calls upload at each interval once the tutorial is over.
     void SavePeriodicaly(std::function<void()> upload);
+
+    // What an upload reply body says: SaveFailed for one that cannot be read, LoadFailed (no message) for one
+    // without a result.
+    static CloudSaveResult ReadSaveReply(const std::string& body);
+    // What a download reply body says, with the image of a successful one (none when it holds no Base64 text);
+    // throws when the body cannot be read.
+    static std::pair<CloudSaveResult, std::optional<std::vector<std::uint8_t>>> ReadLoadReply(const std::string& body);
 
 private:
     struct InFlight {

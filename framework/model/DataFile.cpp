@@ -6,12 +6,12 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/Resources.h"
+#include "framework/model/QMUtil.h"
 #include "framework/model/SecValueDouble.h"
 #include "framework/model/SecValueFloat.h"
 #include "framework/model/SecValueInt32.h"
 #include "framework/model/SecValueInt64.h"
-#include "framework/model/QMUtil.h"
-#include "engine/Resources.h"
 #include "platform/log/Log.h"
 
 namespace QMModel {
@@ -112,10 +112,14 @@ public:
         return value;
     }
 
+    // Whether a cell asked for lay past the end of the data, even when the table's reader caught the error.
+    bool RanOut() const { return m_ranOut; }
+
 private:
-    void need(std::size_t size) const
+    void need(std::size_t size)
     {
         if (m_table.m_memStream.size() - m_position < size) {
+            m_ranOut = true;
             throw std::runtime_error(where() + " runs past the end of the data");
         }
     }
@@ -133,6 +137,7 @@ private:
     const DataFile& m_table;
     std::size_t& m_position;
     DataCacheHolder::Row* const m_keep;
+    bool m_ranOut = false;
 };
 
 // Replays one cached row with a cursor per type, so the n-th getInt of the row gives its n-th integer.
@@ -263,10 +268,12 @@ void DataFile::gotoRow(std::int32_t idx)
     if (idx < m_currentRow) {
         prepare();
     }
-    while (m_currentRow < idx) {
+    while (m_currentRow < idx && m_currentRow < m_rowCount) {
         readFromResource(false);
     }
-    readFromResource(true);
+    if (m_currentRow < m_rowCount) {
+        readFromResource(true);
+    }
 }
 
 void DataFile::readFromResource(bool isTrueRead)
@@ -282,6 +289,15 @@ void DataFile::readFromResource(bool isTrueRead)
     } catch (...) {
         m_readPosition = rowStart;
         throw;
+    }
+    // A reader that catches its own errors would otherwise go on reading garbage, once for every row the count
+    // claims: the table ends before the row that does not fit.
+    if (reader.RanOut()) {
+        Platform::Log::Error(m_fileName + " ends at row " + std::to_string(m_currentRow) + " of "
+            + std::to_string(m_rowCount) + ": the rest runs past the end of the data");
+        m_readPosition = rowStart;
+        m_rowCount = m_currentRow;
+        return;
     }
     if (keep) {
         m_cacheHolder->Rows.push_back(std::move(*keep));

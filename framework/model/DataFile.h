@@ -39,7 +39,8 @@ public:
     // fail the application ends, and this throws std::runtime_error.
     virtual void prepare();
     // Hands row idx (0 or more) to readRow; at or past the end nothing happens. A row running past the end of
-    // the data, or a string with a negative length, throws std::runtime_error and leaves the table where it was.
+    // the data, or a string with a negative length, throws std::runtime_error and leaves the table where it was;
+    // a readRow that catches the first of these itself ends the table before that row, and Length() says so.
     void gotoRow(std::int32_t idx);
     void rewind();
 

@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <ctime>
-#include <utility>
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/config/Settings.h"
@@ -18,37 +18,10 @@ namespace {
 
 constexpr std::size_t kPacketSize = 48;
 
-std::uint32_t bigEndian32(const std::vector<std::uint8_t>& bytes, std::size_t at)
+std::uint32_t bigEndian32(std::span<const std::uint8_t> bytes, std::size_t at)
 {
     return (std::uint32_t(bytes[at]) << 24) | (std::uint32_t(bytes[at + 1]) << 16) | (std::uint32_t(bytes[at + 2]) << 8)
         | std::uint32_t(bytes[at + 3]);
-}
-
-// The transmit time of a server reply, or none with the reason the reply is not usable.
-std::optional<NTPClient::UniversalTime> transmitTime(const std::vector<std::uint8_t>& reply, std::string& why)
-{
-    if (reply.size() < kPacketSize) {
-        why = "too short";
-        return std::nullopt;
-    }
-    if (reply[1] == 0) {
-        why = "stratum 0 (kiss-of-death)";
-        return std::nullopt;
-    }
-    const std::uint32_t seconds = bigEndian32(reply, 40);
-    const std::uint32_t fraction = bigEndian32(reply, 44);
-    if (seconds == 0 && fraction == 0) {
-        why = "no transmit time";
-        return std::nullopt;
-    }
-    // The 32-bit seconds wrap on 2036-02-07; a count without its top bit lies in the era after that.
-    std::uint64_t total = seconds;
-    if ((seconds & 0x80000000u) == 0) {
-        total += std::uint64_t(1) << 32;
-    }
-    const std::chrono::milliseconds sinceEpoch(total * 1000 + ((std::uint64_t(fraction) * 1000) >> 32));
-    const std::chrono::sys_days ntpEpoch{std::chrono::year{1900} / std::chrono::January / 1};
-    return ntpEpoch + std::chrono::duration_cast<NTPClient::Ticks>(sinceEpoch);
 }
 
 std::int64_t utcOffsetTicks(NTPClient::UniversalTime at)
@@ -112,6 +85,32 @@ NTPClient::UniversalTime NTPClient::CurrentTimeInUniversal()
     return UniversalTime(Ticks(local - m_utcOffset.load(std::memory_order_relaxed))) + elapsedSinceSync();
 }
 
+std::optional<NTPClient::UniversalTime> NTPClient::TransmitTime(std::span<const std::uint8_t> reply, std::string& why)
+{
+    if (reply.size() < kPacketSize) {
+        why = "too short";
+        return std::nullopt;
+    }
+    if (reply[1] == 0) {
+        why = "stratum 0 (kiss-of-death)";
+        return std::nullopt;
+    }
+    const std::uint32_t seconds = bigEndian32(reply, 40);
+    const std::uint32_t fraction = bigEndian32(reply, 44);
+    if (seconds == 0 && fraction == 0) {
+        why = "no transmit time";
+        return std::nullopt;
+    }
+    // The 32-bit seconds wrap on 2036-02-07; a count without its top bit lies in the era after that.
+    std::uint64_t total = seconds;
+    if ((seconds & 0x80000000u) == 0) {
+        total += std::uint64_t(1) << 32;
+    }
+    const std::chrono::milliseconds sinceEpoch(total * 1000 + ((std::uint64_t(fraction) * 1000) >> 32));
+    const std::chrono::sys_days ntpEpoch{std::chrono::year{1900} / std::chrono::January / 1};
+    return ntpEpoch + std::chrono::duration_cast<NTPClient::Ticks>(sinceEpoch);
+}
+
 NTPClient::Ticks NTPClient::elapsedSinceSync()
 {
     // Single precision, as the engine keeps its real time.
@@ -141,7 +140,7 @@ bool NTPClient::getNetworkTime()
                 continue;
             }
             std::string why;
-            const auto time = transmitTime(*reply, why);
+            const auto time = TransmitTime(*reply, why);
             if (!time) {
                 Platform::Log::Warning("NTP reply from " + server + " (" + address + ") ignored: " + why);
                 continue;

@@ -3,7 +3,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <ratio>
+#include <span>
+#include <string>
 
 namespace QMModel {
 
@@ -25,6 +28,9 @@ public:
     // Meaningful only while IsLoaded().
     static LocalTime CurrentTime();
     static UniversalTime CurrentTimeInUniversal();
+
+    // The transmit time of a server reply, or none with the reason the reply is not usable in `why`.
+    static std::optional<UniversalTime> TransmitTime(std::span<const std::uint8_t> reply, std::string& why);
 
 private:
     static bool getNetworkTime();

@@ -1,6 +1,7 @@
 #include "platform/audio/WavInfo.h"
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "platform/audio/Audio.h"
@@ -42,11 +43,13 @@ WavInfo WavInfo::Read(std::span<const std::uint8_t> bytes)
             if (size < 16 || le16(bytes, body) != 1 || le16(bytes, body + 14) != 16) {
                 throw AudioError("Only 16-bit PCM WAVE files are supported");
             }
+            const std::uint32_t rate = le32(bytes, body + 4);
             info.channels = le16(bytes, body + 2);
-            info.sampleRate = static_cast<int>(le32(bytes, body + 4));
-            if (info.channels == 0 || info.sampleRate == 0) {
-                throw AudioError("A WAVE file without channels or sample rate");
+            // A rate beyond int would read as negative.
+            if (info.channels == 0 || rate == 0 || rate > static_cast<std::uint32_t>(std::numeric_limits<int>::max())) {
+                throw AudioError("A WAVE file without channels or a sample rate");
             }
+            info.sampleRate = static_cast<int>(rate);
             haveFormat = true;
         } else if (tagAt(bytes, at, "data")) {
             if (!haveFormat) {

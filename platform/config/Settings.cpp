@@ -94,6 +94,14 @@ void checkShape(const Json& value, const Json& expected, const std::string& key)
         if (expected.IsInteger() ? !value.IsInteger() : !value.IsNumber()) {
             refuse(expected.IsInteger() ? "must be a whole number" : "must be a number");
         }
+        // The game reads whole numbers as int.
+        if (expected.IsInteger()) {
+            try {
+                value.AsInt();
+            } catch (const std::runtime_error&) {
+                refuse("is out of range");
+            }
+        }
         // Counts, ports and durations: what the build holds not negative stays so.
         if (expected.AsDouble() >= 0 && value.AsDouble() < 0) {
             refuse("must not be negative");
@@ -129,9 +137,14 @@ void Settings::MergeFile(const std::filesystem::path& file)
         throw std::runtime_error("Cannot read settings file " + file.string());
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    MergeText(text, file.string());
+}
+
+void Settings::MergeText(std::string_view text, const std::string& origin)
+{
     const std::optional<Json> parsed = Json::TryParse(text);
     if (!parsed || !parsed->IsObject()) {
-        throw std::runtime_error("Settings file " + file.string() + " is not a JSON object");
+        throw std::runtime_error("Settings file " + origin + " is not a JSON object");
     }
     deepMerge(m_values, *parsed);
 }

@@ -24,6 +24,8 @@ public:
 
     // Deep-merges the JSON object in `file`; throws std::runtime_error naming the file on bad input.
     void MergeFile(const std::filesystem::path& file);
+    // The same for the text of such a file; `origin` names it in the error.
+    void MergeText(std::string_view text, const std::string& origin);
     // "key=value": the value is read as JSON when it parses, else taken as text; a key that holds a text takes
     // the value as text whatever it looks like ("save.salt=1234567890abcdef").
     void SetFromArgument(std::string_view assignment);

@@ -113,10 +113,19 @@ bool Json::AsBool() const
 
 int Json::AsInt() const
 {
+    // A number beyond int is refused rather than wrapped (or, from a fraction, undefined).
+    constexpr auto low = std::numeric_limits<int>::min();
+    constexpr auto high = std::numeric_limits<int>::max();
     if (const auto* value = std::get_if<std::int64_t>(&m_value)) {
+        if (*value < low || *value > high) {
+            throw std::runtime_error("the number " + std::to_string(*value) + " is out of range");
+        }
         return static_cast<int>(*value);
     }
     if (const auto* value = std::get_if<double>(&m_value)) {
+        if (!(*value > low - 1.0 && *value < high + 1.0)) {
+            throw std::runtime_error("the number " + std::to_string(*value) + " is out of range");
+        }
         return static_cast<int>(*value);
     }
     throw std::runtime_error(std::string("expected a number, found ") + typeName());

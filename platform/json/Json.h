@@ -68,7 +68,7 @@ public:
     bool IsObject() const { return std::holds_alternative<Object>(m_value); }
 
     // Each throws std::runtime_error naming the type found when the value has another; numbers convert
-    // between whole and fractional.
+    // between whole and fractional, and AsInt throws for one beyond int.
     bool AsBool() const;
     int AsInt() const;
     double AsDouble() const;

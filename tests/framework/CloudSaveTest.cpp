@@ -1,5 +1,9 @@
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -185,4 +189,36 @@ TEST_F(CloudSaveTest, WithoutTheGameServicesSignInNothingIsAskedAndNoAccessIdExi
     manager.CloudLoad();
     EXPECT_TRUE(phone.popups.toasts.empty());
     EXPECT_FALSE(manager.IsApplyingCloudLoad());
+}
+
+// What each reply body means, whatever a service (or something posing as one) answers.
+TEST(CloudSaveReplies, EachBodyReadsAsItsResult)
+{
+    using QMModel::CloudSaveResult;
+    const std::vector<std::pair<std::string, CloudSaveResult>> uploads = {
+        {R"({"result": 0})", CloudSaveResult::SaveSuccess},
+        {R"({"result": "0"})", CloudSaveResult::SaveSuccess},
+        {R"({"result": -2})", CloudSaveResult::SaveIsNotElder},
+        {R"({"result": 1})", CloudSaveResult::SaveFailed},
+        {R"({"result": 99999999999})", CloudSaveResult::SaveFailed},
+        {R"({"result": "x"})", CloudSaveResult::SaveFailed},
+        {"<html>", CloudSaveResult::SaveFailed},
+        {R"({"other": 0})", CloudSaveResult::LoadFailed},
+    };
+    for (const auto& [body, result] : uploads) {
+        EXPECT_EQ(CloudSaveManager::ReadSaveReply(body), result) << body;
+    }
+    using Image = std::optional<std::vector<std::uint8_t>>;
+    const std::vector<std::tuple<std::string, CloudSaveResult, Image>> downloads = {
+        {R"({"result": 0, "bytes": "AQI="})", CloudSaveResult::LoadSuccess, std::vector<std::uint8_t>{1, 2}},
+        {R"({"result": 0, "bytes": 5})", CloudSaveResult::LoadSuccess, std::nullopt},
+        {R"({"result": -1})", CloudSaveResult::NotCompatible, std::nullopt},
+        {R"({"result": -3, "bytes": "AQI="})", CloudSaveResult::LessPlayTime, std::nullopt},
+        {R"({"result": 7})", CloudSaveResult::LoadFailed, std::nullopt},
+        {R"({"other": 0})", CloudSaveResult::LoadFailed, std::nullopt},
+    };
+    for (const auto& [body, result, image] : downloads) {
+        EXPECT_EQ(CloudSaveManager::ReadLoadReply(body), std::pair(result, image)) << body;
+    }
+    EXPECT_THROW(CloudSaveManager::ReadLoadReply(R"({"result": "x"})"), std::exception);
 }

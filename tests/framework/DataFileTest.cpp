@@ -212,6 +212,37 @@ TEST_F(DataFileTest, MalformedRowsFailWithAnErrorAndLeaveTheTableUsable)
     EXPECT_EQ(m_quits, 0);
 }
 
+// The text tables log a bad row and go on; a row count far beyond the data must not make them read (and log)
+// once for every row it claims.
+TEST_F(DataFileTest, AReaderThatCatchesItsErrorsEndsTheTableWhereTheDataEnds)
+{
+    class Forgiving : public NamedRows {
+    public:
+        using NamedRows::NamedRows;
+        int Failures = 0;
+
+    protected:
+        void readRow(RowReader& reader, bool isTrueRead) override
+        {
+            try {
+                NamedRows::readRow(reader, isTrueRead);
+            } catch (const std::runtime_error&) {
+                ++Failures;
+            }
+        }
+    };
+    for (const bool cached : {false, true}) {
+        Forgiving table(TableBytes(2000000000).Int(1).String("a").Int(2).String("b").Int(3).Get(), cached);
+        EXPECT_EQ(table.Length(), 2000000000);
+        table.gotoRow(1999999999);
+        EXPECT_EQ(table.Failures, 1);
+        EXPECT_EQ(table.Length(), 2);
+        EXPECT_EQ(table.TakeReads(), (std::vector<Read>{{1, "a", false}, {2, "b", false}}));
+        table.gotoRow(1);
+        EXPECT_EQ(table.TakeReads().back(), (Read{2, "b", true}));
+    }
+}
+
 TEST_F(DataFileTest, UnloadableTableIsTriedTwiceThenEndsTheApplication)
 {
     const std::vector<std::pair<std::string, Bytes>> cases = {

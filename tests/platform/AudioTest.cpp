@@ -33,6 +33,7 @@ struct WavShape {
     std::uint16_t format = 1;
     std::uint16_t channels = 1;
     std::uint16_t bits = 16;
+    std::uint32_t sampleRate = 22050;
     std::uint32_t dataBytes = 8;
     // The data chunk's declared size, when it should lie.
     std::uint32_t declaredData = 8;
@@ -47,8 +48,8 @@ Bytes wav(const WavShape& shape)
     put32(out, 16);
     put16(out, shape.format);
     put16(out, shape.channels);
-    put32(out, 22050);
-    put32(out, 22050 * 2 * shape.channels);
+    put32(out, shape.sampleRate);
+    put32(out, shape.sampleRate * 2 * shape.channels);
     put16(out, static_cast<std::uint16_t>(2 * shape.channels));
     put16(out, shape.bits);
     put(out, "data");
@@ -74,6 +75,8 @@ TEST(WavInfo, RefusesWhatIsNotASixteenBitPcmFile)
         {"float samples", wav({.format = 3})},
         {"8-bit samples", wav({.bits = 8})},
         {"no channels", wav({.channels = 0})},
+        {"no sample rate", wav({.sampleRate = 0})},
+        {"a sample rate beyond int", wav({.sampleRate = 0xffffa9dd})},
         {"data longer than the file", wav({.dataBytes = 8, .declaredData = 4000})},
         {"cut before the data", Bytes(good.begin(), good.begin() + 36)},
     };

@@ -41,3 +41,14 @@ TEST(Json, BadTextMissingMembersAndWrongTypesAreErrors)
     EXPECT_THROW(json.StringOr("n", ""), std::runtime_error);
     EXPECT_THROW(json.At(std::size_t{0}), std::runtime_error);
 }
+
+TEST(Json, AWholeNumberBeyondIntIsAnErrorNotAWrappedValue)
+{
+    const Json json = Json::Parse(R"({"max": 2147483647, "min": -2147483648, "fraction": -2147483648.5})");
+    EXPECT_EQ(json.At("max").AsInt(), 2147483647);
+    EXPECT_EQ(json.At("min").AsInt(), -2147483647 - 1);
+    EXPECT_EQ(json.At("fraction").AsInt(), -2147483647 - 1);
+    for (const char* text : {"2147483648", "-2147483649", "4294967297", "1e300", "-1e300", "2147483648.0"}) {
+        EXPECT_THROW(Json::Parse(text).AsInt(), std::runtime_error) << text;
+    }
+}

@@ -68,6 +68,7 @@ TEST(Settings, OnlyTheBuildsKeysInTheBuildsTypesPassTheCheck)
         {"foo.bar=1", "Unknown setting foo.bar"},
         {"time.port=-5", "Setting time.port must not be negative"},
         {"time.port=1.5", "Setting time.port must be a whole number"},
+        {"time.port=4294967419", "Setting time.port is out of range"}, // would read as 123
         {"time.scale=fast", "Setting time.scale must be a number"},
         {"time.servers=[1]", "Setting time.servers[0] must be a text"},
         {"ui.layers=5", "Setting ui.layers must be a list"},

@@ -1,7 +1,9 @@
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -104,9 +106,14 @@ TEST(NetworkTime, DatesAreTheServerSecondInTheDevicesZone)
     EXPECT_EQ(lateEvening.YearMonthDayToNumber(), 19700102);
     EXPECT_EQ(lateEvening.RemainSecondForNextDay(), 86400);
 
-    // A second beyond 2038 stays exact.
+    // A second beyond 2038 stays exact; one whose dates the clock cannot count is refused.
     NetworkTime later(4102444800);
     EXPECT_EQ(later.Current(), localDate(2100, 1, 1, 9, 0, 0));
+    NetworkTime last(253402300799);
+    EXPECT_EQ(last.YearMonthDayToNumber(), 100000101);
+    for (const std::int64_t hostile : {std::int64_t{-1}, std::int64_t{253402300800}, INT64_MIN, INT64_MAX}) {
+        EXPECT_THROW(NetworkTime{hostile}, std::out_of_range) << hostile;
+    }
 }
 
 TEST(NetworkTime, CurrentCountsAcrossTheWrapOfItsTickAndCurrentSecondOnRealTime)
