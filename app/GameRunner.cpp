@@ -10,8 +10,6 @@
 #include "app/GameLinks.h"
 #include "app/GameScenes.h"
 #include "app/GameWiring.h"
-#include "framework/model/TaskManager.h"
-#include "platform/random/SeededRandom.h"
 #include "app/InputScript.h"
 #include "app/ShellWiring.h"
 #include "engine/Application.h"
@@ -19,10 +17,12 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/UISystem.h"
+#include "framework/model/TaskManager.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/display/SdlDisplay.h"
 #include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
+#include "platform/random/SeededRandom.h"
 #include "platform/time/ManualClock.h"
 
 namespace App {
@@ -131,6 +131,7 @@ int GameRunner::play(
         beforeFrame();
         if (!quitAsked && limitReached()) {
             Engine::Application::Quit();
+            loop.ShowNextFrame();
             quitAsked = true;
         }
         loop.RunFrame();

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/config/AppPaths.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "platform/config/AppPaths.h"
 #include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 
@@ -131,9 +131,14 @@ void EngineLoop::NotifyPause(bool paused)
     });
 }
 
+void EngineLoop::ShowNextFrame()
+{
+    m_display->ShowNextFrame();
+}
+
 void EngineLoop::SaveScreenshot(const std::filesystem::path& file)
 {
-    m_display->SaveScreenshot(file);
+    m_display->SaveScreenshot(file, m_drawers);
 }
 
 template <typename Call> void EngineLoop::forEachComponent(Call&& call)

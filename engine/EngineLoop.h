@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/Application.h"
-#include "platform/display/Display.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "platform/display/Display.h"
 
 namespace Platform {
 class Clock;
@@ -53,6 +53,8 @@ public:
     void AddDrawer(Display::Drawer drawer);
     // The app went to the background (true) or came back; repeated notices of the same state are dropped.
     void NotifyPause(bool paused);
+    // The next frame is the one a screenshot will show: a headless display draws only that one.
+    void ShowNextFrame();
     void SaveScreenshot(const std::filesystem::path& file);
 
 private:
