@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -20,6 +21,8 @@ class Clock;
 namespace Engine {
 
 class Component;
+class ComponentList;
+class Scene;
 
 // One run of the engine: its scenes, time, input, resources, application state and display, and the frame
 // loop. The engine statics (Time, Input, SceneManager, Resources, Application) reach the one engine that
@@ -64,7 +67,11 @@ private:
     friend class Resources;
     friend class Application;
 
+    // Every component of the loaded scenes, for the rare calls (pause, quit).
     template <typename Call> void forEachComponent(Call&& call);
+    // The components of the loaded scenes listed for `phase`, persistent ones first.
+    template <typename Call> void forEachListed(ComponentList Scene::*phase, Call&& call);
+    std::array<Scene*, 2> loadedScenes();
     void startComponents();
     void answerQuit();
 

@@ -4,11 +4,24 @@
 #include "engine/SceneManager.h"
 
 namespace Engine {
+namespace {
+
+// Room for the components of one object in a frame order number.
+constexpr int ComponentBits = 20;
+
+std::uint64_t nextObjectOrder()
+{
+    static std::uint64_t count = 0;
+    return ++count;
+}
+
+} // namespace
 
 GameObject::GameObject(std::string name, Scene& scene)
     : m_name(std::move(name))
     , m_scene(&scene)
     , m_transform(*this)
+    , m_order(nextObjectOrder())
 {
 }
 
@@ -36,6 +49,7 @@ void GameObject::Destroy()
             continue;
         }
         object->markDestroyed();
+        object->m_scene->m_hasDestroyed = true;
         object->forEachComponent([](Component& component) { component.destroyWithOwner(); });
     }
 }
@@ -49,15 +63,28 @@ void GameObject::DontDestroyOnLoad()
     SceneManager::current().persistentScene().adopt(*root);
 }
 
-void GameObject::attach(std::unique_ptr<Component> component)
+void GameObject::attach(std::unique_ptr<Component> component, unsigned frameHooks)
 {
     component->m_owner = this;
+    component->m_kind = &ComponentKind::Of(*component);
+    component->m_frameHooks = frameHooks;
+    component->m_frameOrder = (m_order << ComponentBits) | m_components.size();
     Component& added = *component;
     m_components.push_back(std::move(component));
     if (IsDestroyed()) {
         added.destroyWithOwner();
-    } else {
-        added.refresh();
+        return;
+    }
+    m_scene->list(added);
+    m_scene->holdBack(*this);
+    added.refresh();
+}
+
+void GameObject::renumber()
+{
+    m_order = nextObjectOrder();
+    for (std::size_t i = 0; i < m_components.size(); ++i) {
+        m_components[i]->m_frameOrder = (m_order << ComponentBits) | i;
     }
 }
 
@@ -90,6 +117,7 @@ std::vector<GameObject*> GameObject::hierarchy()
 
 void GameObject::refreshComponents()
 {
+    m_scene->holdBack(*this);
     forEachComponent([](Component& component) { component.refresh(); });
 }
 
