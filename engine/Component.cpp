@@ -46,6 +46,7 @@ void Component::SetEnabled(bool enabled)
         return;
     }
     m_enabled = enabled;
+    GameObject::hierarchyChanged();
     refresh();
 }
 

@@ -15,7 +15,20 @@ std::uint64_t nextObjectOrder()
     return ++count;
 }
 
+// From 1, so a cache stamped 0 is stale from the start.
+std::uint64_t hierarchyRevision = 1;
+
 } // namespace
+
+std::uint64_t GameObject::HierarchyRevision()
+{
+    return hierarchyRevision;
+}
+
+void GameObject::hierarchyChanged()
+{
+    ++hierarchyRevision;
+}
 
 GameObject::GameObject(std::string name, Scene& scene)
     : m_name(std::move(name))
@@ -23,6 +36,7 @@ GameObject::GameObject(std::string name, Scene& scene)
     , m_transform(*this)
     , m_order(nextObjectOrder())
 {
+    hierarchyChanged();
 }
 
 GameObject::~GameObject() = default;
@@ -39,11 +53,13 @@ void GameObject::SetActive(bool active)
         return;
     }
     m_active = active;
+    hierarchyChanged();
     refreshHierarchy();
 }
 
 void GameObject::Destroy()
 {
+    hierarchyChanged();
     for (GameObject* object : hierarchy()) {
         if (object->IsDestroyed()) {
             continue;
@@ -65,6 +81,7 @@ void GameObject::DontDestroyOnLoad()
 
 void GameObject::attach(std::unique_ptr<Component> component, unsigned frameHooks)
 {
+    hierarchyChanged();
     component->m_owner = this;
     component->m_kind = &ComponentKind::Of(*component);
     component->m_frameHooks = frameHooks;
@@ -95,6 +112,7 @@ bool GameObject::wakes() const
 
 void GameObject::parentChanged()
 {
+    hierarchyChanged();
     const Transform* parent = m_transform.Parent();
     Scene& target = parent != nullptr ? parent->Owner().GetScene() : *m_scene;
     if (&target != m_scene) {

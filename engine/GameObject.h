@@ -64,6 +64,10 @@ public:
         return found;
     }
 
+    // Counts changes of the loaded hierarchy: objects made, destroyed, deleted or moved, active and enabled flags,
+    // components added; caches of what hangs on it compare this number.
+    static std::uint64_t HierarchyRevision();
+
     // Marks the object and everything below it destroyed at once: finds skip them, WeakRefs let go and no hook
     // runs on them any more but OnDisable and OnDestroy, at the end of the frame, when they are deleted.
     void Destroy();
@@ -102,6 +106,7 @@ private:
         }
         return hooks;
     }
+    static void hierarchyChanged();
     void attach(std::unique_ptr<Component> component, unsigned frameHooks);
     // Gives the object the next place in frame order, and its components theirs.
     void renumber();

@@ -126,6 +126,7 @@ bool Scene::deleteDestroyed()
     if (!std::exchange(m_hasDestroyed, false)) {
         return false;
     }
+    GameObject::hierarchyChanged();
     for (ComponentList* phase : {&m_fixedUpdates, &m_updates, &m_lateUpdates, &m_routines, &m_waitingStart}) {
         phase->RemoveIf([](const Component* component) { return component->IsDestroyed(); });
     }

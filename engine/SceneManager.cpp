@@ -91,6 +91,7 @@ void SceneManager::activate(AsyncSceneLoad& load)
     const std::unique_ptr<Scene> old = std::exchange(m_active, std::move(load.m_scene));
     unload(*old);
     load.m_progress = 1;
+    GameObject::hierarchyChanged();
     Platform::Log::Info("Loaded scene " + m_active->Name());
     m_active->setLoaded();
 }
