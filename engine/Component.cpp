@@ -108,9 +108,11 @@ void Component::refresh()
     const bool enable = m_enabled && live();
     if (enable && !m_enableNotified) {
         m_enableNotified = true;
+        m_owner->GetScene().enabled(*this);
         invoke("OnEnable", &Component::OnEnable);
     } else if (!enable && m_enableNotified) {
         m_enableNotified = false;
+        m_owner->GetScene().disabled(*this);
         invoke("OnDisable", &Component::OnDisable);
     }
 }

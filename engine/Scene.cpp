@@ -96,6 +96,22 @@ void Scene::list(Component& component)
     if (component.IsDestroyed()) {
         return;
     }
+    if (component.m_enableNotified) {
+        enabled(component);
+    }
+    if (component.hasRoutines()) {
+        m_routines.Insert(component);
+    }
+}
+
+void Scene::unlist(const Component& component)
+{
+    disabled(component);
+    m_routines.Remove(component);
+}
+
+void Scene::enabled(Component& component)
+{
     const unsigned hooks = component.m_frameHooks;
     if (hooks & Component::FixedUpdateHook) {
         m_fixedUpdates.Insert(component);
@@ -106,17 +122,14 @@ void Scene::list(Component& component)
     if (hooks & Component::LateUpdateHook) {
         m_lateUpdates.Insert(component);
     }
-    if (component.hasRoutines()) {
-        m_routines.Insert(component);
-    }
     if (!component.m_started) {
         m_waitingStart.Insert(component);
     }
 }
 
-void Scene::unlist(const Component& component)
+void Scene::disabled(const Component& component)
 {
-    for (ComponentList* phase : {&m_fixedUpdates, &m_updates, &m_lateUpdates, &m_routines, &m_waitingStart}) {
+    for (ComponentList* phase : {&m_fixedUpdates, &m_updates, &m_lateUpdates, &m_waitingStart}) {
         phase->Remove(component);
     }
 }

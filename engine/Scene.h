@@ -44,9 +44,12 @@ private:
     void wakeObjects();
     // Moves `top` and everything below it here from whichever scene holds them.
     void adopt(GameObject& top);
-    // Puts the component in the lists of the frame phases it takes part in.
+    // Puts the component in the lists of the frame phases it takes part in now.
     void list(Component& component);
     void unlist(const Component& component);
+    // Only an enabled component is listed for its frame calls and its Start.
+    void enabled(Component& component);
+    void disabled(const Component& component);
     // Deletes the destroyed objects; false when there were none.
     bool deleteDestroyed();
 
@@ -57,10 +60,13 @@ private:
     std::vector<GameObject*> m_heldBack;
     // Set when an object here is destroyed, so a frame that destroyed nothing walks nothing to delete.
     bool m_hasDestroyed = false;
+    // Enabled components with the call.
     ComponentList m_fixedUpdates;
     ComponentList m_updates;
     ComponentList m_lateUpdates;
+    // With routines, enabled or not.
     ComponentList m_routines;
+    // Enabled, and not started yet.
     ComponentList m_waitingStart;
 };
 
