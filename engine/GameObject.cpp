@@ -43,8 +43,13 @@ GameObject::~GameObject() = default;
 
 bool GameObject::ActiveInHierarchy() const
 {
-    const Transform* parent = m_transform.Parent();
-    return m_active && (parent == nullptr || parent->Owner().ActiveInHierarchy());
+    // Asked for every widget and component wake; the answer holds until the hierarchy changes.
+    if (m_activeStamp != hierarchyRevision) {
+        const Transform* parent = m_transform.Parent();
+        m_activeInHierarchy = m_active && (parent == nullptr || parent->Owner().ActiveInHierarchy());
+        m_activeStamp = hierarchyRevision;
+    }
+    return m_activeInHierarchy;
 }
 
 void GameObject::SetActive(bool active)

@@ -130,6 +130,8 @@ private:
     Scene* m_scene;
     Transform m_transform;
     bool m_active = true;
+    mutable bool m_activeInHierarchy = true;
+    mutable std::uint64_t m_activeStamp = 0;
     // Place in frame order; later objects have higher numbers.
     std::uint64_t m_order = 0;
     std::vector<std::unique_ptr<Component>> m_components;
