@@ -131,6 +131,7 @@ int GameRunner::play(
         beforeFrame();
         if (!quitAsked && limitReached()) {
             Engine::Application::Quit();
+            loop.ShowNextFrame();
             quitAsked = true;
         }
         loop.RunFrame();

@@ -1,5 +1,7 @@
-// One frame of a late-game town: every store built, about eighty heroes fighting in the field, the frame's updates
-// and its drawing into the headless display, as a share of the 16.7 ms a frame may take at 60 frames a second.
+// One frame of a late-game town: every store built, about eighty heroes fighting in the field. The frame is split
+// into its logic (everything but drawing), recording (the drawers putting their shapes and images on a canvas that
+// only remembers them) and raster (those filled into pixels by the software renderer). Each part prints its time
+// against its goal, where 1 or less meets it: logic 33 us, raster 4 ms; recording against the 16.7 ms frame.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -22,6 +24,7 @@
 #include "framework/view/UIReuseScrollView.h"
 #include "heroes/HeroModel.h"
 #include "platform/display/HeadlessDisplay.h"
+#include "platform/graphics/CanvasRecording.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/time/ManualClock.h"
 #include "tests/dungeon/NewHeroFieldGame.h"
@@ -31,7 +34,45 @@
 namespace {
 
 constexpr double FrameBudget = 1.0 / 60;
+constexpr double LogicGoal = 33e-6;
+constexpr double RasterGoal = 4e-3;
 constexpr int FieldHeroes = 80;
+
+using Steady = std::chrono::steady_clock;
+
+double secondsSince(Steady::time_point start)
+{
+    return std::chrono::duration<double>(Steady::now() - start).count();
+}
+
+// Draws like the headless display, timing the recording and the raster of each frame apart.
+class SplitDisplay final : public Engine::Display {
+public:
+    Engine::DisplayEvents PumpEvents() override { return {}; }
+    void DrawFrame(const std::vector<Drawer>& drawers) override
+    {
+        const auto start = Steady::now();
+        m_recording.Clear();
+        runDrawers(m_recording, drawers);
+        const auto recorded = Steady::now();
+        m_raster.DrawFrame({[this](Platform::Canvas& canvas) { m_recording.Replay(canvas); }});
+        recording = std::chrono::duration<double>(recorded - start).count();
+        raster = secondsSince(recorded);
+    }
+    // The last frame is drawn already.
+    void SaveScreenshot(const std::filesystem::path& file, const std::vector<Drawer>&) override
+    {
+        m_raster.SaveScreenshot(file, {});
+    }
+
+    // Of the last frame.
+    double recording = 0;
+    double raster = 0;
+
+private:
+    Platform::CanvasRecording m_recording;
+    Engine::HeadlessDisplay m_raster{Engine::HeadlessDisplay::Drawing::EveryFrame};
+};
 
 // A monster that takes every hit and never falls, so the field stays full.
 class StandingMonster final : public Model::IMonsterObject {
@@ -76,8 +117,9 @@ void HeroFieldFrame(benchmark::State& state)
     Platform::ManualClock& clock = *owned;
     Platform::Clock::SetInstance(std::move(owned));
     {
-        Engine::EngineLoop loop(
-            clock, std::make_unique<Engine::HeadlessDisplay>(Engine::HeadlessDisplay::Drawing::EveryFrame));
+        auto ownedDisplay = std::make_unique<SplitDisplay>();
+        const SplitDisplay& display = *ownedDisplay;
+        Engine::EngineLoop loop(clock, std::move(ownedDisplay));
         UI::UISystem::Install(loop);
         Engine::SceneManager::RegisterScene("HeroFieldBench", [](Engine::Scene&) {});
         Engine::SceneManager::LoadScene("HeroFieldBench");
@@ -118,14 +160,25 @@ void HeroFieldFrame(benchmark::State& state)
         state.counters["heroes_fighting"] = static_cast<double>(Model::BattleModel::Instance().FightingHeroCount());
 
         double total = 0;
+        double recording = 0;
+        double raster = 0;
         for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
+            const auto start = Steady::now();
             frame(FrameBudget);
-            const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double spent = secondsSince(start);
             total += spent;
+            recording += display.recording;
+            raster += display.raster;
             state.SetIterationTime(spent);
         }
-        state.counters["budget_share"] = total / static_cast<double>(state.iterations()) / FrameBudget;
+        const double frames = static_cast<double>(state.iterations());
+        state.counters["logic_us"] = (total - recording - raster) / frames * 1e6;
+        state.counters["logic_vs_goal"] = (total - recording - raster) / frames / LogicGoal;
+        state.counters["recording_ms"] = recording / frames * 1e3;
+        state.counters["recording_budget_share"] = recording / frames / FrameBudget;
+        state.counters["raster_ms"] = raster / frames * 1e3;
+        state.counters["raster_vs_goal"] = raster / frames / RasterGoal;
+        state.counters["budget_share"] = total / frames / FrameBudget;
         Model::BattleModel::Instance().SetMonster(nullptr);
         Model::BattleModel::Instance().InitAsFirstPlay();
         Model::HeroModel::Instance().SetController(nullptr);

@@ -7,8 +7,9 @@
 #include <typeinfo>
 
 #include "engine/GameObject.h"
-#include "platform/log/Guarded.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
+#include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 
 namespace Engine {
@@ -45,6 +46,7 @@ void Component::SetEnabled(bool enabled)
         return;
     }
     m_enabled = enabled;
+    GameObject::hierarchyChanged();
     refresh();
 }
 
@@ -61,6 +63,7 @@ int Component::StartRoutine(Routine routine)
     }
     const int id = m_nextRoutineId++;
     RunningRoutine& running = m_routines.emplace_back(RunningRoutine{id, std::move(routine)});
+    Owner().GetScene().m_routines.Insert(*this);
     step(running, Time::FrameCount());
     return id;
 }
@@ -105,9 +108,11 @@ void Component::refresh()
     const bool enable = m_enabled && live();
     if (enable && !m_enableNotified) {
         m_enableNotified = true;
+        m_owner->GetScene().enabled(*this);
         invoke("OnEnable", &Component::OnEnable);
     } else if (!enable && m_enableNotified) {
         m_enableNotified = false;
+        m_owner->GetScene().disabled(*this);
         invoke("OnDisable", &Component::OnDisable);
     }
 }
@@ -148,12 +153,14 @@ void Component::invoke(const char* hook, void (Component::*call)())
     }
 }
 
-void Component::runStart()
+bool Component::runStart()
 {
-    if (m_enableNotified && !m_started && !IsDestroyed()) {
-        m_started = true;
-        invoke("Start", &Component::Start);
+    if (!m_enableNotified || m_started || IsDestroyed()) {
+        return false;
     }
+    m_started = true;
+    invoke("Start", &Component::Start);
+    return true;
 }
 
 void Component::runRoutines(long frame)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <string>
 
@@ -8,6 +9,7 @@
 
 namespace Engine {
 
+class ComponentKind;
 class GameObject;
 class Transform;
 
@@ -55,8 +57,13 @@ protected:
     virtual bool OnApplicationQuit() { return true; }
 
 private:
+    friend class ComponentList;
     friend class GameObject;
     friend class EngineLoop;
+    friend class Scene;
+
+    // The frame calls a component's class overrides, so the phases call only those that have them.
+    enum FrameHook : unsigned { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4 };
 
     struct RunningRoutine {
         int id;
@@ -70,14 +77,20 @@ private:
     // OnDisable and OnDestroy where due; returns whether any ran.
     bool runDestroyHooks();
     bool receivesFrameCalls() const;
+    bool hasRoutines() const { return !m_routines.empty(); }
     void invoke(const char* hook, void (Component::*call)());
-    void runStart();
+    // Whether Start ran now.
+    bool runStart();
     void runRoutines(long frame);
     void step(RunningRoutine& routine, long frame);
     void notifyPause(bool paused);
     bool askQuit();
 
     GameObject* m_owner = nullptr;
+    ComponentKind* m_kind = nullptr;
+    unsigned m_frameHooks = 0;
+    // Where it comes in its scene's phases (ComponentList).
+    std::uint64_t m_frameOrder = 0;
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_enableNotified = false;

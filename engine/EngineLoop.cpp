@@ -3,9 +3,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/config/AppPaths.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "platform/config/AppPaths.h"
 #include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 
@@ -69,7 +70,7 @@ void EngineLoop::RunFrame()
     startComponents();
     m_time.m_inFixedStep = true;
     for (int steps = m_time.takeFixedSteps(); steps > 0; --steps) {
-        forEachComponent([](Component& c) {
+        forEachListed(&Scene::m_fixedUpdates, [](Component& c) {
             if (c.receivesFrameCalls()) {
                 c.invoke("FixedUpdate", &Component::FixedUpdate);
             }
@@ -80,18 +81,21 @@ void EngineLoop::RunFrame()
         RunGuarded("A frame service", service);
     }
     startComponents();
-    forEachComponent([](Component& c) {
+    forEachListed(&Scene::m_updates, [](Component& c) {
         if (c.receivesFrameCalls()) {
             c.invoke("Update", &Component::Update);
         }
     });
     const long frame = m_time.m_frameCount;
-    forEachComponent([frame](Component& c) {
+    forEachListed(&Scene::m_routines, [frame](Component& c) {
         if (!c.IsDestroyed()) {
             c.runRoutines(frame);
         }
     });
-    forEachComponent([](Component& c) {
+    for (Scene* scene : loadedScenes()) {
+        scene->m_routines.RemoveIf([](const Component* c) { return !c->hasRoutines(); });
+    }
+    forEachListed(&Scene::m_lateUpdates, [](Component& c) {
         if (c.receivesFrameCalls()) {
             c.invoke("LateUpdate", &Component::LateUpdate);
         }
@@ -131,9 +135,14 @@ void EngineLoop::NotifyPause(bool paused)
     });
 }
 
+void EngineLoop::ShowNextFrame()
+{
+    m_display->ShowNextFrame();
+}
+
 void EngineLoop::SaveScreenshot(const std::filesystem::path& file)
 {
-    m_display->SaveScreenshot(file);
+    m_display->SaveScreenshot(file, m_drawers);
 }
 
 template <typename Call> void EngineLoop::forEachComponent(Call&& call)
@@ -143,9 +152,31 @@ template <typename Call> void EngineLoop::forEachComponent(Call&& call)
     }
 }
 
+template <typename Call> void EngineLoop::forEachListed(ComponentList Scene::*phase, Call&& call)
+{
+    for (Scene* scene : loadedScenes()) {
+        for (Component* component : (scene->*phase).Snapshot()) {
+            call(*component);
+        }
+    }
+}
+
+std::array<Scene*, 2> EngineLoop::loadedScenes()
+{
+    return {m_scenes.m_persistent.get(), m_scenes.m_active.get()};
+}
+
 void EngineLoop::startComponents()
 {
-    forEachComponent([](Component& c) { c.runStart(); });
+    // What a Start adds starts in the same pass.
+    bool started = true;
+    while (started) {
+        started = false;
+        forEachListed(&Scene::m_waitingStart, [&started](Component& c) { started = c.runStart() || started; });
+        for (Scene* scene : loadedScenes()) {
+            scene->m_waitingStart.RemoveIf([](const Component* c) { return c->m_started || c->IsDestroyed(); });
+        }
+    }
 }
 
 void EngineLoop::answerQuit()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -7,11 +8,11 @@
 #include <vector>
 
 #include "engine/Application.h"
-#include "platform/display/Display.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "platform/display/Display.h"
 
 namespace Platform {
 class Clock;
@@ -20,6 +21,8 @@ class Clock;
 namespace Engine {
 
 class Component;
+class ComponentList;
+class Scene;
 
 // One run of the engine: its scenes, time, input, resources, application state and display, and the frame
 // loop. The engine statics (Time, Input, SceneManager, Resources, Application) reach the one engine that
@@ -53,6 +56,8 @@ public:
     void AddDrawer(Display::Drawer drawer);
     // The app went to the background (true) or came back; repeated notices of the same state are dropped.
     void NotifyPause(bool paused);
+    // The next frame is the one a screenshot will show: a headless display draws only that one.
+    void ShowNextFrame();
     void SaveScreenshot(const std::filesystem::path& file);
 
 private:
@@ -62,7 +67,11 @@ private:
     friend class Resources;
     friend class Application;
 
+    // Every component of the loaded scenes, for the rare calls (pause, quit).
     template <typename Call> void forEachComponent(Call&& call);
+    // The components of the loaded scenes listed for `phase`, persistent ones first.
+    template <typename Call> void forEachListed(ComponentList Scene::*phase, Call&& call);
+    std::array<Scene*, 2> loadedScenes();
     void startComponents();
     void answerQuit();
 

@@ -4,20 +4,52 @@
 #include "engine/SceneManager.h"
 
 namespace Engine {
+namespace {
+
+// Room for the components of one object in a frame order number.
+constexpr int ComponentBits = 20;
+
+std::uint64_t nextObjectOrder()
+{
+    static std::uint64_t count = 0;
+    return ++count;
+}
+
+// From 1, so a cache stamped 0 is stale from the start.
+std::uint64_t hierarchyRevision = 1;
+
+} // namespace
+
+std::uint64_t GameObject::HierarchyRevision()
+{
+    return hierarchyRevision;
+}
+
+void GameObject::hierarchyChanged()
+{
+    ++hierarchyRevision;
+}
 
 GameObject::GameObject(std::string name, Scene& scene)
     : m_name(std::move(name))
     , m_scene(&scene)
     , m_transform(*this)
+    , m_order(nextObjectOrder())
 {
+    hierarchyChanged();
 }
 
 GameObject::~GameObject() = default;
 
 bool GameObject::ActiveInHierarchy() const
 {
-    const Transform* parent = m_transform.Parent();
-    return m_active && (parent == nullptr || parent->Owner().ActiveInHierarchy());
+    // Asked for every widget and component wake; the answer holds until the hierarchy changes.
+    if (m_activeStamp != hierarchyRevision) {
+        const Transform* parent = m_transform.Parent();
+        m_activeInHierarchy = m_active && (parent == nullptr || parent->Owner().ActiveInHierarchy());
+        m_activeStamp = hierarchyRevision;
+    }
+    return m_activeInHierarchy;
 }
 
 void GameObject::SetActive(bool active)
@@ -26,16 +58,19 @@ void GameObject::SetActive(bool active)
         return;
     }
     m_active = active;
+    hierarchyChanged();
     refreshHierarchy();
 }
 
 void GameObject::Destroy()
 {
+    hierarchyChanged();
     for (GameObject* object : hierarchy()) {
         if (object->IsDestroyed()) {
             continue;
         }
         object->markDestroyed();
+        object->m_scene->m_hasDestroyed = true;
         object->forEachComponent([](Component& component) { component.destroyWithOwner(); });
     }
 }
@@ -49,15 +84,29 @@ void GameObject::DontDestroyOnLoad()
     SceneManager::current().persistentScene().adopt(*root);
 }
 
-void GameObject::attach(std::unique_ptr<Component> component)
+void GameObject::attach(std::unique_ptr<Component> component, unsigned frameHooks)
 {
+    hierarchyChanged();
     component->m_owner = this;
+    component->m_kind = &ComponentKind::Of(*component);
+    component->m_frameHooks = frameHooks;
+    component->m_frameOrder = (m_order << ComponentBits) | m_components.size();
     Component& added = *component;
     m_components.push_back(std::move(component));
     if (IsDestroyed()) {
         added.destroyWithOwner();
-    } else {
-        added.refresh();
+        return;
+    }
+    m_scene->list(added);
+    m_scene->holdBack(*this);
+    added.refresh();
+}
+
+void GameObject::renumber()
+{
+    m_order = nextObjectOrder();
+    for (std::size_t i = 0; i < m_components.size(); ++i) {
+        m_components[i]->m_frameOrder = (m_order << ComponentBits) | i;
     }
 }
 
@@ -68,6 +117,7 @@ bool GameObject::wakes() const
 
 void GameObject::parentChanged()
 {
+    hierarchyChanged();
     const Transform* parent = m_transform.Parent();
     Scene& target = parent != nullptr ? parent->Owner().GetScene() : *m_scene;
     if (&target != m_scene) {
@@ -90,6 +140,7 @@ std::vector<GameObject*> GameObject::hierarchy()
 
 void GameObject::refreshComponents()
 {
+    m_scene->holdBack(*this);
     forEachComponent([](Component& component) { component.refresh(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ComponentKind.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
 
@@ -39,14 +41,14 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        attach(std::move(component));
+        attach(std::move(component), frameHooks<T>());
         return added;
     }
     template <typename T> T* GetComponent() const
     {
         for (const auto& component : m_components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) {
-                return found;
+            if (component->m_kind->Is<T>(*component)) {
+                return as<T>(*component);
             }
         }
         return nullptr;
@@ -55,12 +57,16 @@ public:
     {
         std::vector<T*> found;
         for (const auto& component : m_components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
-                found.push_back(match);
+            if (component->m_kind->Is<T>(*component)) {
+                found.push_back(as<T>(*component));
             }
         }
         return found;
     }
+
+    // Counts changes of the loaded hierarchy: objects made, destroyed, deleted or moved, active and enabled flags,
+    // components added; caches of what hangs on it compare this number.
+    static std::uint64_t HierarchyRevision();
 
     // Marks the object and everything below it destroyed at once: finds skip them, WeakRefs let go and no hook
     // runs on them any more but OnDisable and OnDestroy, at the end of the frame, when they are deleted.
@@ -75,7 +81,35 @@ private:
     friend class SceneManager;
     friend class EngineLoop;
 
-    void attach(std::unique_ptr<Component> component);
+    // `component` is known to be a T. Only an interface beside Component needs the cross-cast.
+    template <typename T> static T* as(Component& component)
+    {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return static_cast<T*>(&component);
+        } else {
+            return dynamic_cast<T*>(&component);
+        }
+    }
+    // Which of the frame calls T overrides. An override GameObject cannot name (a private one) counts as one.
+    template <typename T> static constexpr unsigned frameHooks()
+    {
+        using Call = void (Component::*)();
+        unsigned hooks = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Call>; }) {
+            hooks |= Component::FixedUpdateHook;
+        }
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Call>; }) {
+            hooks |= Component::UpdateHook;
+        }
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Call>; }) {
+            hooks |= Component::LateUpdateHook;
+        }
+        return hooks;
+    }
+    static void hierarchyChanged();
+    void attach(std::unique_ptr<Component> component, unsigned frameHooks);
+    // Gives the object the next place in frame order, and its components theirs.
+    void renumber();
     // Active in a scene whose objects are awake.
     bool wakes() const;
     void parentChanged();
@@ -96,6 +130,10 @@ private:
     Scene* m_scene;
     Transform m_transform;
     bool m_active = true;
+    mutable bool m_activeInHierarchy = true;
+    mutable std::uint64_t m_activeStamp = 0;
+    // Place in frame order; later objects have higher numbers.
+    std::uint64_t m_order = 0;
     std::vector<std::unique_ptr<Component>> m_components;
 };
 

@@ -42,10 +42,15 @@ Scene& SceneManager::GetActiveScene()
 std::vector<GameObject*> SceneManager::LoadedObjects()
 {
     const SceneManager& self = current();
-    std::vector<GameObject*> objects = self.m_persistent->Objects();
-    const std::vector<GameObject*> active = self.m_active->Objects();
-    objects.insert(objects.end(), active.begin(), active.end());
-    std::erase_if(objects, [](const GameObject* object) { return object->IsDestroyed(); });
+    std::vector<GameObject*> objects;
+    objects.reserve(self.m_persistent->m_objects.size() + self.m_active->m_objects.size());
+    for (const Scene* scene : {self.m_persistent.get(), self.m_active.get()}) {
+        for (const auto& object : scene->m_objects) {
+            if (!object->IsDestroyed()) {
+                objects.push_back(object.get());
+            }
+        }
+    }
     return objects;
 }
 
@@ -94,32 +99,29 @@ void SceneManager::activate(AsyncSceneLoad& load)
     const std::unique_ptr<Scene> old = std::exchange(m_active, std::move(load.m_scene));
     unload(*old);
     load.m_progress = 1;
+    GameObject::hierarchyChanged();
     Platform::Log::Info("Loaded scene " + m_active->Name());
     m_active->setLoaded();
 }
 
 void SceneManager::deleteDestroyed()
 {
+    if (!m_persistent->m_hasDestroyed && !m_active->m_hasDestroyed) {
+        return;
+    }
     // A hook may destroy more objects; go round until a pass runs no hook.
     bool ran = true;
     while (ran) {
         ran = false;
-        for (GameObject* object : m_persistent->Objects()) {
-            ran = (object->IsDestroyed() && object->runDestroyHooks()) || ran;
-        }
-        for (GameObject* object : m_active->Objects()) {
-            ran = (object->IsDestroyed() && object->runDestroyHooks()) || ran;
+        for (const Scene* scene : {m_persistent.get(), m_active.get()}) {
+            for (std::size_t i = 0; i < scene->m_objects.size(); ++i) {
+                GameObject& object = *scene->m_objects[i];
+                ran = (object.IsDestroyed() && object.runDestroyHooks()) || ran;
+            }
         }
     }
-    for (Scene* scene : {m_persistent.get(), m_active.get()}) {
-        auto& objects = scene->m_objects;
-        const auto dead = std::stable_partition(
-            objects.begin(), objects.end(), [](const auto& object) { return !object->IsDestroyed(); });
-        // Moved out first, so the scene's list is whole while their destructors run.
-        std::vector<std::unique_ptr<GameObject>> graveyard(
-            std::make_move_iterator(dead), std::make_move_iterator(objects.end()));
-        objects.erase(dead, objects.end());
-    }
+    m_persistent->deleteDestroyed();
+    m_active->deleteDestroyed();
 }
 
 void SceneManager::unloadAll()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -19,6 +20,9 @@ void visit(Engine::GameObject& object, std::vector<Engine::GameObject*>& out)
     }
 }
 
+// From 1, so the first Current() builds.
+std::uint64_t orderRevision = 1;
+
 } // namespace
 
 DrawOrder::DrawOrder()
@@ -28,9 +32,43 @@ DrawOrder::DrawOrder()
             visit(*object, m_objects);
         }
     }
+    m_index.reserve(m_objects.size());
     for (std::size_t i = 0; i < m_objects.size(); ++i) {
         m_index.emplace(m_objects[i], static_cast<int>(i));
     }
+    std::vector<std::pair<Key, Widget*>> keyed;
+    for (Engine::GameObject* object : m_objects) {
+        if (object->IsDestroyed() || !object->ActiveInHierarchy()) {
+            continue;
+        }
+        for (Widget* widget : object->GetComponents<Widget>()) {
+            if (widget->IsEnabled()) {
+                keyed.emplace_back(keyOf(*object, widget), widget);
+            }
+        }
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    m_widgets.reserve(keyed.size());
+    for (const auto& entry : keyed) {
+        m_widgets.push_back(entry.second);
+    }
+}
+
+const DrawOrder& DrawOrder::Current()
+{
+    static std::unique_ptr<DrawOrder> current;
+    static std::pair<std::uint64_t, std::uint64_t> madeAt;
+    const std::pair now{Engine::GameObject::HierarchyRevision(), orderRevision};
+    if (!current || madeAt != now) {
+        current = std::make_unique<DrawOrder>();
+        madeAt = now;
+    }
+    return *current;
+}
+
+void DrawOrder::OrderChanged()
+{
+    ++orderRevision;
 }
 
 int DrawOrder::treeIndex(const Engine::GameObject& object) const
@@ -62,24 +100,14 @@ DrawOrder::Key DrawOrder::KeyOf(const Engine::GameObject& object) const
 
 std::vector<Widget*> DrawOrder::ShownWidgets() const
 {
-    std::vector<std::pair<Key, Widget*>> shown;
-    for (Engine::GameObject* object : m_objects) {
-        if (object->IsDestroyed() || !object->ActiveInHierarchy()) {
-            continue;
-        }
-        for (Widget* widget : object->GetComponents<Widget>()) {
-            if (widget->IsShown()) {
-                shown.emplace_back(keyOf(*object, widget), widget);
-            }
+    std::vector<Widget*> shown;
+    shown.reserve(m_widgets.size());
+    for (Widget* widget : m_widgets) {
+        if (widget->IsShown()) {
+            shown.push_back(widget);
         }
     }
-    std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Widget*> widgets;
-    widgets.reserve(shown.size());
-    for (const auto& entry : shown) {
-        widgets.push_back(entry.second);
-    }
-    return widgets;
+    return shown;
 }
 
 } // namespace UI

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <map>
+#include <cstdint>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -17,13 +19,19 @@ class Widget;
 // top for touches. Panels first: render order, then depth (counted from the parent panel's), then hierarchy
 // order; inside a panel: sorting layer, sorting order, widget depth, then hierarchy order (parents before
 // children, siblings in order). Widgets under no panel draw as if in a panel of render order 3000, depth 0.
-// A snapshot: make a new one after the scene changed.
+// A snapshot of the scenes as they were when it was made; Current() keeps one up to date.
 class DrawOrder {
 public:
     // Lower draws first.
     using Key = std::tuple<int, int, int, int, int, int, int>;
 
     DrawOrder();
+
+    // The order of the scenes as they are now. Kept between calls, and made anew only after the hierarchy
+    // (GameObject::HierarchyRevision) or a depth, sorting layer, sorting order or render order has changed.
+    static const DrawOrder& Current();
+    // Call on every change of a depth, sorting layer, sorting order or render order.
+    static void OrderChanged();
 
     // The shown widgets (Widget::IsShown), back to front.
     std::vector<Widget*> ShownWidgets() const;
@@ -35,7 +43,9 @@ private:
     int treeIndex(const Engine::GameObject& object) const;
 
     std::vector<Engine::GameObject*> m_objects; // hierarchy order
-    std::map<const Engine::GameObject*, int> m_index;
+    std::unordered_map<const Engine::GameObject*, int> m_index;
+    // The enabled widgets of active objects, back to front; which of them are shown is asked when drawing.
+    std::vector<Widget*> m_widgets;
 };
 
 } // namespace UI

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/display/DesignSize.h"
 #include "engine/GameObject.h"
+#include "engine/ui/DrawOrder.h"
 #include "engine/ui/Widget.h"
+#include "platform/display/DesignSize.h"
 
 namespace UI {
 Rect Panel::WholeCanvas()
@@ -26,6 +27,15 @@ void Panel::SetRenderOrder(int order)
 {
     m_renderOrder = order;
     m_renderOrderSet = true;
+    DrawOrder::OrderChanged();
+}
+
+void Panel::SetDepth(int depth)
+{
+    if (depth != m_depth) {
+        m_depth = depth;
+        DrawOrder::OrderChanged();
+    }
 }
 
 int Panel::EffectiveDepth() const
@@ -37,11 +47,12 @@ int Panel::EffectiveDepth() const
 void Panel::SetAlpha(float alpha)
 {
     m_alpha = std::clamp(alpha, 0.0f, 1.0f);
+    AlphaCache::AlphaChanged();
 }
 
 float Panel::FinalAlpha() const
 {
-    return m_alpha * ParentAlpha(*this);
+    return m_finalAlpha.Get([this] { return m_alpha * ParentAlpha(*this); });
 }
 
 void Panel::SetClipping(Engine::Vector2 center, Engine::Vector2 size)
@@ -78,12 +89,14 @@ Rect Panel::VisibleRect() const
 
 Panel* Panel::ParentPanel() const
 {
-    for (const Engine::Transform* t = GetTransform().Parent(); t != nullptr; t = t->Parent()) {
-        if (Panel* panel = t->Owner().GetComponent<Panel>()) {
-            return panel;
+    return m_parentPanel.Get([this]() -> Panel* {
+        for (const Engine::Transform* t = GetTransform().Parent(); t != nullptr; t = t->Parent()) {
+            if (Panel* panel = t->Owner().GetComponent<Panel>()) {
+                return panel;
+            }
         }
-    }
-    return nullptr;
+        return nullptr;
+    });
 }
 
 } // namespace UI

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "platform/math/Vector2.h"
 #include "engine/ui/CanvasSpace.h"
+#include "engine/ui/WidgetCache.h"
+#include "platform/math/Vector2.h"
 
 namespace UI {
 
@@ -19,7 +20,7 @@ public:
     int RenderOrder() const;
     void SetRenderOrder(int order);
     int Depth() const { return m_depth; }
-    void SetDepth(int depth) { m_depth = depth; }
+    void SetDepth(int depth);
     // Own depth plus every parent panel's.
     int EffectiveDepth() const;
 
@@ -40,6 +41,7 @@ public:
     // Intersection of this panel's window with those of every clipping panel above it.
     Rect VisibleRect() const;
 
+    // Kept until the hierarchy changes.
     Panel* ParentPanel() const;
 
 private:
@@ -51,6 +53,8 @@ private:
     Engine::Vector2 m_clipCenter;
     Engine::Vector2 m_clipSize;
     Engine::Vector2 m_clipOffset;
+    mutable HierarchyCache<Panel*> m_parentPanel;
+    mutable AlphaCache m_finalAlpha;
 };
 
 } // namespace UI

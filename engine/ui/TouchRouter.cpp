@@ -1,17 +1,16 @@
 #include "engine/ui/TouchRouter.h"
 
 #include <cmath>
-#include <optional>
 
 #include "engine/Find.h"
 #include "engine/GameObject.h"
-#include "platform/log/Guarded.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TouchListener.h"
 #include "engine/ui/UnclaimedTouchListener.h"
+#include "platform/log/Guarded.h"
 
 namespace UI {
 namespace {
@@ -41,7 +40,7 @@ bool insidePanels(const Engine::GameObject& object, Engine::Vector2 point)
 
 Engine::GameObject* TouchRouter::HitTest(Engine::Vector2 worldPoint)
 {
-    std::optional<DrawOrder> order;
+    const DrawOrder* order = nullptr;
     Engine::GameObject* best = nullptr;
     DrawOrder::Key bestKey{};
     for (BoxCollider* collider : Engine::FindObjectsOfType<BoxCollider>()) {
@@ -49,8 +48,8 @@ Engine::GameObject* TouchRouter::HitTest(Engine::Vector2 worldPoint)
             || !insidePanels(collider->Owner(), worldPoint)) {
             continue;
         }
-        if (!order) {
-            order.emplace();
+        if (order == nullptr) {
+            order = &DrawOrder::Current();
         }
         const DrawOrder::Key key = order->KeyOf(collider->Owner());
         if (best == nullptr || key > bestKey) {

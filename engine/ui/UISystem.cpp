@@ -16,7 +16,7 @@ namespace {
 void drawWidgets(Painter& painter, Platform::Canvas& canvas)
 {
     painter.BeginFrame(canvas);
-    for (const Widget* widget : DrawOrder().ShownWidgets()) {
+    for (const Widget* widget : DrawOrder::Current().ShownWidgets()) {
         const Panel* panel = widget->GetPanel();
         if (panel != nullptr) {
             const Rect visible = panel->VisibleRect();

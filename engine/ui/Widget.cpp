@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/config/Settings.h"
 #include "engine/GameObject.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/DrawOrder.h"
 #include "engine/ui/Panel.h"
+#include "platform/config/Settings.h"
 
 namespace UI {
 namespace {
@@ -55,30 +56,51 @@ void Widget::SetPivot(Engine::Vector2 pivot)
     syncBoxCollider();
 }
 
+void Widget::SetDepth(int depth)
+{
+    if (depth != m_depth) {
+        m_depth = depth;
+        DrawOrder::OrderChanged();
+    }
+}
+
 void Widget::SetSortingLayer(const std::string& layer)
 {
     m_sortingLayerIndex = sortingLayerIndex(layer);
     m_sortingLayer = layer;
+    DrawOrder::OrderChanged();
+}
+
+void Widget::SetSortingOrder(int order)
+{
+    if (order != m_sortingOrder) {
+        m_sortingOrder = order;
+        DrawOrder::OrderChanged();
+    }
 }
 
 void Widget::SetColour(const Colour& colour)
 {
     m_colour = colour;
     m_colour.a = std::clamp(colour.a, 0.0f, 1.0f);
+    AlphaCache::AlphaChanged();
     MarkAsChanged();
 }
 
 void Widget::SetAlpha(float alpha)
 {
     m_colour.a = std::clamp(alpha, 0.0f, 1.0f);
+    AlphaCache::AlphaChanged();
 }
 
 float Widget::FinalAlpha() const
 {
-    if (const Panel* own = Owner().GetComponent<Panel>()) {
-        return m_colour.a * own->FinalAlpha();
-    }
-    return m_colour.a * ParentAlpha(*this);
+    return m_finalAlpha.Get([this] {
+        if (const Panel* own = Owner().GetComponent<Panel>()) {
+            return m_colour.a * own->FinalAlpha();
+        }
+        return m_colour.a * ParentAlpha(*this);
+    });
 }
 
 void Widget::SetAutoResizeBoxCollider(bool on)
@@ -89,12 +111,14 @@ void Widget::SetAutoResizeBoxCollider(bool on)
 
 Panel* Widget::GetPanel() const
 {
-    for (const Engine::Transform* t = &GetTransform(); t != nullptr; t = t->Parent()) {
-        if (Panel* panel = t->Owner().GetComponent<Panel>()) {
-            return panel;
+    return m_panel.Get([this]() -> Panel* {
+        for (const Engine::Transform* t = &GetTransform(); t != nullptr; t = t->Parent()) {
+            if (Panel* panel = t->Owner().GetComponent<Panel>()) {
+                return panel;
+            }
         }
-    }
-    return nullptr;
+        return nullptr;
+    });
 }
 
 Rect Widget::WorldRect() const

@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/Colour.h"
+#include "engine/ui/WidgetCache.h"
 #include "platform/math/Vector2.h"
 
 namespace UI {
@@ -30,26 +31,26 @@ public:
     void SetPivot(Engine::Vector2 pivot);
 
     int Depth() const { return m_depth; }
-    void SetDepth(int depth) { m_depth = depth; }
+    void SetDepth(int depth);
     // Layers are named in the setting "ui.sortingLayers", lowest first; throws std::invalid_argument for a
     // name not listed there.
     const std::string& SortingLayer() const { return m_sortingLayer; }
     void SetSortingLayer(const std::string& layer);
     int SortingLayerIndex() const { return m_sortingLayerIndex; }
     int SortingOrder() const { return m_sortingOrder; }
-    void SetSortingOrder(int order) { m_sortingOrder = order; }
+    void SetSortingOrder(int order);
 
     const Colour& GetColour() const { return m_colour; }
     void SetColour(const Colour& colour);
     float Alpha() const { return m_colour.a; }
     void SetAlpha(float alpha);
-    // Own alpha times that of the nearest widget or panel above.
+    // Own alpha times that of the nearest widget or panel above. Kept until an alpha or the hierarchy changes.
     float FinalAlpha() const;
 
     bool AutoResizeBoxCollider() const { return m_autoResizeBoxCollider; }
     void SetAutoResizeBoxCollider(bool on);
 
-    // The nearest panel on this object or above it; null when there is none.
+    // The nearest panel on this object or above it; null when there is none. Kept until the hierarchy changes.
     Panel* GetPanel() const;
     // The rectangle on the canvas, in widget space, after the scales of the hierarchy.
     Rect WorldRect() const;
@@ -79,6 +80,8 @@ private:
     Colour m_colour;
     bool m_autoResizeBoxCollider = false;
     unsigned m_revision = 0;
+    mutable HierarchyCache<Panel*> m_panel;
+    mutable AlphaCache m_finalAlpha;
 };
 
 // The nearest Widget or Panel strictly above `object`'s own, for alpha.

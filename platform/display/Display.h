@@ -29,8 +29,12 @@ public:
 
     virtual DisplayEvents PumpEvents() = 0;
     virtual void DrawFrame(const std::vector<Drawer>& drawers) = 0;
-    // Writes the last frame drawn as PNG; throws std::runtime_error when it cannot.
-    virtual void SaveScreenshot(const std::filesystem::path& file) = 0;
+    // The next frame is the one a screenshot will show (a run knows its last frame), for a display that draws
+    // only what somebody sees.
+    virtual void ShowNextFrame() { }
+    // Writes the last frame as PNG; throws std::runtime_error when it cannot. A display that skipped drawing the
+    // last frame draws it first with `drawers`, on the state the frame left.
+    virtual void SaveScreenshot(const std::filesystem::path& file, const std::vector<Drawer>& drawers) = 0;
 
 protected:
     static constexpr Platform::Rgba ClearColour{24, 28, 40, 255};

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/display/DesignSize.h"
 #include "platform/display/Png.h"
@@ -27,29 +28,25 @@ HeadlessDisplay::~HeadlessDisplay() = default;
 
 void HeadlessDisplay::DrawFrame(const std::vector<Drawer>& drawers)
 {
-    if (m_drawing == Drawing::EveryFrame) {
-        paint([&](Platform::Canvas& canvas) { runDrawers(canvas, drawers); });
-        return;
+    m_lastFrameDrawn = m_drawing == Drawing::EveryFrame || std::exchange(m_showNext, false);
+    if (m_lastFrameDrawn) {
+        paint(drawers);
     }
-    m_lastFrame.Clear();
-    runDrawers(m_lastFrame, drawers);
-    m_lastFrameRecordedOnly = true;
 }
 
-void HeadlessDisplay::SaveScreenshot(const std::filesystem::path& file)
+void HeadlessDisplay::SaveScreenshot(const std::filesystem::path& file, const std::vector<Drawer>& drawers)
 {
-    if (m_lastFrameRecordedOnly) {
-        paint([this](Platform::Canvas& canvas) { m_lastFrame.Replay(canvas); });
-        m_lastFrame.Clear();
-        m_lastFrameRecordedOnly = false;
+    if (!m_lastFrameDrawn) {
+        paint(drawers);
+        m_lastFrameDrawn = true;
     }
     WritePng(*m_surface, file);
 }
 
-template <typename Draw> void HeadlessDisplay::paint(Draw&& draw)
+void HeadlessDisplay::paint(const std::vector<Drawer>& drawers)
 {
     m_canvas->BeginFrame(ClearColour);
-    draw(*m_canvas);
+    runDrawers(*m_canvas, drawers);
     m_canvas->EndFrame();
     // Flushes the renderer's batched commands into the surface.
     SDL_RenderPresent(m_renderer.get());

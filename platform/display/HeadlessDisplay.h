@@ -4,7 +4,6 @@
 
 #include "platform/display/Display.h"
 #include "platform/display/SdlDeleter.h"
-#include "platform/graphics/CanvasRecording.h"
 
 namespace Platform {
 class SdlCanvas;
@@ -13,9 +12,8 @@ class SdlCanvas;
 namespace Engine {
 
 // Draws into an RGBA picture in memory with SDL's software renderer; needs no video device. Nobody looks at a
-// headless frame until a screenshot is taken, so by default the drawers' work is only recorded each frame and
-// the last frame is drawn when a screenshot asks for it: the drawers run every frame either way, and the
-// screenshot shows the same pixels.
+// headless frame but the one a screenshot shows, so by default the drawers run only for a frame announced by
+// ShowNextFrame, or, when none was, at the screenshot, on the state the last frame left.
 class HeadlessDisplay final : public Display {
 public:
     enum class Drawing {
@@ -30,17 +28,19 @@ public:
 
     DisplayEvents PumpEvents() override { return {}; }
     void DrawFrame(const std::vector<Drawer>& drawers) override;
-    void SaveScreenshot(const std::filesystem::path& file) override;
+    void ShowNextFrame() override { m_showNext = true; }
+    void SaveScreenshot(const std::filesystem::path& file, const std::vector<Drawer>& drawers) override;
 
 private:
-    template <typename Draw> void paint(Draw&& draw);
+    void paint(const std::vector<Drawer>& drawers);
 
     const Drawing m_drawing;
     SdlPtr<SDL_Surface> m_surface;
     SdlPtr<SDL_Renderer> m_renderer;
     std::unique_ptr<Platform::SdlCanvas> m_canvas;
-    Platform::CanvasRecording m_lastFrame;
-    bool m_lastFrameRecordedOnly = false;
+    bool m_showNext = false;
+    // The picture holds the last frame.
+    bool m_lastFrameDrawn = false;
 };
 
 } // namespace Engine

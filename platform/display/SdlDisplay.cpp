@@ -147,7 +147,8 @@ void SdlDisplay::DrawFrame(const std::vector<Drawer>& drawers)
     SDL_RenderPresent(renderer);
 }
 
-void SdlDisplay::SaveScreenshot(const std::filesystem::path& file)
+// A window draws every frame, so the last one is on the canvas already.
+void SdlDisplay::SaveScreenshot(const std::filesystem::path& file, const std::vector<Drawer>&)
 {
     const SdlPtr<SDL_Surface> surface(
         SDL_CreateRGBSurfaceWithFormat(0, DesignWidth, DesignHeight, 32, SDL_PIXELFORMAT_RGBA32));

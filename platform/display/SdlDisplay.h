@@ -23,7 +23,7 @@ public:
 
     DisplayEvents PumpEvents() override;
     void DrawFrame(const std::vector<Drawer>& drawers) override;
-    void SaveScreenshot(const std::filesystem::path& file) override;
+    void SaveScreenshot(const std::filesystem::path& file, const std::vector<Drawer>& drawers) override;
 
 private:
     // Keeps SDL's video running for as long as the window lives.

@@ -175,7 +175,7 @@ TEST(CanvasRenderer, RendersAnUnchangedLabelOnlyOnce)
     TestSupport::UiHarness ui;
     auto& label = ui.Object("label").AddComponent<UI::Label>();
     label.SetText("Gold 1,234");
-    Engine::HeadlessDisplay display;
+    Engine::HeadlessDisplay display(Engine::HeadlessDisplay::Drawing::EveryFrame);
     UI::Painter painter;
     const auto frame = [&] {
         display.DrawFrame({[&](Platform::Canvas& canvas) {

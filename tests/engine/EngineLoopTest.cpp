@@ -24,6 +24,7 @@ namespace {
 class Hooked : public Engine::Component {
 public:
     std::function<void()> onAwake;
+    std::function<void()> onStart;
     std::function<void()> onUpdate;
     std::function<void()> onLateUpdate;
     std::function<void()> onFixedUpdate;
@@ -32,6 +33,7 @@ public:
 
 protected:
     void Awake() override { run(onAwake); }
+    void Start() override { run(onStart); }
     void Update() override { run(onUpdate); }
     void LateUpdate() override { run(onLateUpdate); }
     void FixedUpdate() override { run(onFixedUpdate); }
@@ -56,6 +58,39 @@ GameObject& makeObject(const std::string& name)
 {
     return SceneManager::GetActiveScene().CreateObject(name);
 }
+
+// The ways a class comes by its frame call: its own override, public or private, or one of a base class.
+class PublicUpdate : public Engine::Component {
+public:
+    explicit PublicUpdate(Strings& calls)
+        : m_calls(calls)
+    {
+    }
+    void Update() override { m_calls.push_back(Owner().Name()); }
+
+private:
+    Strings& m_calls;
+};
+
+class PrivateUpdate : public Engine::Component {
+public:
+    explicit PrivateUpdate(Strings& calls)
+        : m_calls(calls)
+    {
+    }
+
+private:
+    void Update() override { m_calls.push_back(Owner().Name()); }
+    Strings& m_calls;
+};
+
+class InheritedUpdate final : public PublicUpdate {
+public:
+    using PublicUpdate::PublicUpdate;
+};
+
+// Takes part in no phase.
+class Idle final : public Engine::Component { };
 
 } // namespace
 
@@ -99,6 +134,54 @@ TEST(EngineLoop, ComponentAddedToALiveObjectWakesAtOnceAndStartsBeforeItsFirstUp
     engine.RunFrames(3);
     EXPECT_EQ(calls,
         (Strings{"adding", "late.Awake", "late.OnEnable", "added", "late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+// The phases list only the components with the call, in the order of their objects, however a class overrides it.
+TEST(EngineLoop, FrameCallsFollowObjectOrderWhateverTheOverride)
+{
+    Strings calls;
+    TestSupport::EngineHarness engine;
+    Time::SetTimeScale(0);
+    GameObject& kept = makeObject("kept");
+    GameObject& first = makeObject("first");
+    GameObject& second = makeObject("second");
+    GameObject& third = makeObject("third");
+    third.AddComponent<InheritedUpdate>(calls);
+    second.AddComponent<Idle>();
+    second.AddComponent<PrivateUpdate>(calls);
+    first.AddComponent<PublicUpdate>(calls);
+    kept.AddComponent<PublicUpdate>(calls);
+    kept.DontDestroyOnLoad();
+    engine.RunFrames(1);
+    EXPECT_EQ(calls, (Strings{"kept", "first", "second", "third"})) << "kept objects first, then by creation";
+
+    calls.clear();
+    first.Destroy();
+    engine.RunFrames(1);
+    EXPECT_EQ(calls, (Strings{"kept", "second", "third"}));
+    calls.clear();
+    second.SetActive(false);
+    engine.RunFrames(1);
+    EXPECT_EQ(calls, (Strings{"kept", "third"}));
+}
+
+// What a Start makes starts in the same pass, so it has its first Update in the same frame.
+TEST(EngineLoop, AComponentMadeInStartStartsBeforeTheFrameCalls)
+{
+    Strings calls;
+    TestSupport::EngineHarness engine;
+    Time::SetTimeScale(0);
+    GameObject& made = makeObject("made");
+    GameObject& maker = makeObject("maker");
+    // On an object that comes before the maker's, and on the maker's own.
+    maker.AddComponent<Hooked>().onStart = [&] {
+        made.AddComponent<HookRecorder>(calls);
+        maker.AddComponent<HookRecorder>(calls);
+    };
+    engine.RunFrames(1);
+    EXPECT_EQ(calls,
+        (Strings{"made.Awake", "made.OnEnable", "maker.Awake", "maker.OnEnable", "made.Start", "maker.Start",
+            "made.Update", "maker.Update", "made.LateUpdate", "maker.LateUpdate"}));
 }
 
 TEST(EngineLoop, ActiveAndEnabledFlagsDriveWakeEnableAndFrameCalls)

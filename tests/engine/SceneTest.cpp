@@ -70,6 +70,26 @@ GameObject& makeObject(const std::string& name)
     return SceneManager::GetActiveScene().CreateObject(name);
 }
 
+// Counts its wakes and enables.
+class WakeCounter : public Engine::Component {
+public:
+    int awakes = 0;
+    int enables = 0;
+
+protected:
+    void Awake() override { ++awakes; }
+    void OnEnable() override { ++enables; }
+};
+
+// An interface beside Component, as touch listeners are.
+class Tappable {
+public:
+    virtual ~Tappable() = default;
+};
+
+class Base : public Engine::Component { };
+class Derived final : public Base, public Tappable { };
+
 } // namespace
 
 TEST(Scene, BackgroundLoadHoldsTheSceneUntilActivationIsAllowed)
@@ -284,6 +304,52 @@ TEST(Resources, PrefabsWakeOnceWholeAndAHalfBuiltOneIsDestroyed)
 
     EXPECT_THROW(Engine::Resources::LoadPrefab("Prefab/Popup/Broken")->Instantiate(), std::runtime_error);
     EXPECT_EQ(Engine::FindObjectByName("Broken"), nullptr);
+}
+
+// A prefab that reaches out of itself: a component on an object already there, an object already there moved
+// under it, a prefab inside it. Everything it held back wakes once it is whole, and only once.
+TEST(Resources, APrefabWakesWhatItHeldBackAndNothingTwice)
+{
+    TestSupport::EngineHarness engine;
+    GameObject& existing = makeObject("existing");
+    WakeCounter& awake = existing.AddComponent<WakeCounter>();
+    GameObject& moved = makeObject("moved");
+    WakeCounter& movedCounter = moved.AddComponent<WakeCounter>();
+    WakeCounter* added = nullptr;
+    WakeCounter* inner = nullptr;
+    Engine::Resources::RegisterPrefab(
+        "Prefab/Inner", [&](GameObject& root) { inner = &root.AddComponent<WakeCounter>(); });
+    Engine::Resources::RegisterPrefab("Prefab/Outer", [&](GameObject& root) {
+        added = &existing.AddComponent<WakeCounter>();
+        EXPECT_EQ(added->awakes, 0) << "held back while the prefab is built";
+        moved.GetTransform().SetParent(&root.GetTransform());
+        Engine::Resources::LoadPrefab("Prefab/Inner")->Instantiate(&root.GetTransform());
+        EXPECT_EQ(inner->awakes, 0) << "an inner prefab waits for the outer one";
+    });
+    Engine::Resources::LoadPrefab("Prefab/Outer")->Instantiate();
+    for (const WakeCounter* counter : {&awake, added, inner, &movedCounter}) {
+        EXPECT_EQ(counter->awakes, 1);
+    }
+    EXPECT_EQ(added->enables, 1);
+    EXPECT_EQ(inner->enables, 1);
+    EXPECT_EQ(awake.enables, 1) << "an object the prefab left alone is not woken again";
+}
+
+// Finding a component by type: its own class, a base class, an interface beside Component, in the order added.
+TEST(Scene, ComponentsAreFoundByClassBaseAndInterface)
+{
+    TestSupport::EngineHarness engine;
+    GameObject& object = makeObject("object");
+    Base& base = object.AddComponent<Base>();
+    Derived& derived = object.AddComponent<Derived>();
+    EXPECT_EQ(object.GetComponent<Engine::Component>(), &base);
+    EXPECT_EQ(object.GetComponent<Base>(), &base);
+    EXPECT_EQ(object.GetComponent<Derived>(), &derived);
+    EXPECT_EQ(object.GetComponent<Tappable>(), static_cast<Tappable*>(&derived));
+    EXPECT_EQ(object.GetComponents<Base>(), (std::vector<Base*>{&base, &derived}));
+    EXPECT_EQ(object.GetComponent<WakeCounter>(), nullptr);
+    EXPECT_EQ(makeObject("other").AddComponent<Derived>().Owner().GetComponent<Base>()->Owner().Name(), "other")
+        << "a second object of the same classes";
 }
 
 TEST(Resources, PackagedFilesAreReadOnceAndKept)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,43 @@ UI::Sprite& sprite(TestSupport::UiHarness& ui, const std::string& name, GameObje
     s.SetSpriteName("ui_deco_2");
     s.SetDepth(depth);
     return s;
+}
+
+UI::Panel* freshPanel(const Engine::Transform* t)
+{
+    for (; t != nullptr; t = t->Parent()) {
+        if (UI::Panel* panel = t->Owner().GetComponent<UI::Panel>()) {
+            return panel;
+        }
+    }
+    return nullptr;
+}
+
+float freshAlphaAbove(const Engine::Transform* t);
+
+float freshPanelAlpha(const UI::Panel& panel)
+{
+    return panel.Alpha() * freshAlphaAbove(panel.GetTransform().Parent());
+}
+
+float freshWidgetAlpha(const UI::Widget& widget)
+{
+    const UI::Panel* own = widget.Owner().GetComponent<UI::Panel>();
+    return widget.Alpha() * (own != nullptr ? freshPanelAlpha(*own) : freshAlphaAbove(widget.GetTransform().Parent()));
+}
+
+// The alpha of the nearest widget or panel from `t` up, worked out from scratch.
+float freshAlphaAbove(const Engine::Transform* t)
+{
+    for (; t != nullptr; t = t->Parent()) {
+        if (const UI::Widget* widget = t->Owner().GetComponent<UI::Widget>()) {
+            return freshWidgetAlpha(*widget);
+        }
+        if (const UI::Panel* panel = t->Owner().GetComponent<UI::Panel>()) {
+            return freshPanelAlpha(*panel);
+        }
+    }
+    return 1;
 }
 
 } // namespace
@@ -89,6 +127,65 @@ TEST(DrawOrder, FollowsPanelRenderOrderThenDepthThenWidgetDepth)
     sprite(ui, "pair.b", &pair);
     const std::vector<std::string> names = shownNames();
     EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()), (std::vector<std::string>{"pair.a", "pair.b"}));
+}
+
+// The draw order, panels and alphas kept between frames are those made afresh, after every kind of change.
+TEST(DrawOrder, TheKeptOrderPanelsAndAlphasMatchFreshOnesAfterEveryChange)
+{
+    TestSupport::UiHarness ui;
+    GameObject& popup = ui.Object("popup");
+    UI::Panel& popupPanel = popup.AddComponent<UI::Panel>();
+    GameObject& list = ui.Object("list", &popup);
+    UI::Panel& listPanel = list.AddComponent<UI::Panel>();
+    UI::Sprite& back = sprite(ui, "back", &popup, 1);
+    UI::Sprite& front = sprite(ui, "front", &popup, 5);
+    UI::Sprite& cell = sprite(ui, "cell", &list);
+    UI::Sprite& icon = sprite(ui, "icon", &cell.Owner());
+    sprite(ui, "loose", nullptr);
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const std::vector<Case> cases{
+        {"reparent", [&] { front.GetTransform().SetParent(&list.GetTransform()); }},
+        {"deactivate", [&] { back.Owner().SetActive(false); }},
+        {"activate", [&] { back.Owner().SetActive(true); }},
+        {"widget depth", [&] { icon.SetDepth(-5); }},
+        {"sorting order", [&] { cell.SetSortingOrder(2); }},
+        {"panel depth", [&] { listPanel.SetDepth(-1); }},
+        {"render order", [&] { listPanel.SetRenderOrder(2000); }},
+        {"disable", [&] { icon.SetEnabled(false); }},
+        {"enable", [&] { icon.SetEnabled(true); }},
+        {"panel alpha", [&] { popupPanel.SetAlpha(0.5f); }},
+        {"widget alpha", [&] { cell.SetAlpha(0.25f); }},
+        {"add widget", [&] { sprite(ui, "added", &popup, 3); }},
+        {"add panel", [&] { cell.Owner().AddComponent<UI::Panel>().SetDepth(2); }},
+        {"destroy", [&] { back.Owner().Destroy(); }},
+        {"destroy a panel's object", [&] { list.Destroy(); }},
+    };
+    const auto names = [](const std::vector<UI::Widget*>& widgets) {
+        std::vector<std::string> out;
+        for (const UI::Widget* widget : widgets) {
+            out.push_back(widget->Owner().Name());
+        }
+        return out;
+    };
+    const auto expectFresh = [&](const std::string& when) {
+        const std::vector<UI::Widget*> kept = UI::DrawOrder::Current().ShownWidgets();
+        EXPECT_EQ(names(kept), names(UI::DrawOrder().ShownWidgets())) << when;
+        for (const UI::Widget* widget : kept) {
+            EXPECT_EQ(widget->GetPanel(), freshPanel(&widget->GetTransform()))
+                << when << ": " << widget->Owner().Name();
+            EXPECT_FLOAT_EQ(widget->FinalAlpha(), freshWidgetAlpha(*widget)) << when << ": " << widget->Owner().Name();
+        }
+    };
+    expectFresh("at first");
+    for (const Case& c : cases) {
+        c.apply();
+        expectFresh(c.change);
+        ui.RunFrames(1);
+        expectFresh(std::string(c.change) + ", a frame later");
+    }
 }
 
 TEST(Widget, IsShownOnlyWhenActiveEnabledVisibleAndSized)

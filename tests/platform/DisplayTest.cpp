@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/display/DesignSize.h"
 #include "platform/display/HeadlessDisplay.h"
@@ -51,22 +52,44 @@ TEST(Letterbox, FitsTheDesignCanvasCentredWithBars)
     }
 }
 
-TEST(HeadlessDisplay, DrawsTheDrawersOverTheClearColourIntoTheScreenshot)
+// Headless, the drawers run for the frames somebody sees: every frame when asked to, else the frame announced
+// as shown, else the last one when its screenshot is taken.
+TEST(HeadlessDisplay, DrawsTheFrameAScreenshotShowsOverTheClearColour)
 {
-    for (const auto drawing :
-        {Engine::HeadlessDisplay::Drawing::WhenShown, Engine::HeadlessDisplay::Drawing::EveryFrame}) {
+    using Drawing = Engine::HeadlessDisplay::Drawing;
+    struct Case {
+        Drawing drawing;
+        bool announced;
+        int runsInFrame;
+    };
+    for (const Case& c :
+        {Case{Drawing::EveryFrame, false, 1}, Case{Drawing::WhenShown, true, 1}, Case{Drawing::WhenShown, false, 0}}) {
+        SCOPED_TRACE(c.announced ? "announced" : "not announced");
         const TestSupport::TempDir dir;
-        Engine::HeadlessDisplay display(drawing);
-        display.DrawFrame({redSquare});
-        display.SaveScreenshot(dir / "frame.png");
+        Engine::HeadlessDisplay display(c.drawing);
+        int runs = 0;
+        const std::vector<Engine::Display::Drawer> counted{[&runs](Platform::Canvas& canvas) {
+            ++runs;
+            redSquare(canvas);
+        }};
+        if (c.announced) {
+            display.ShowNextFrame();
+        }
+        display.DrawFrame(counted);
+        EXPECT_EQ(runs, c.runsInFrame);
+        display.SaveScreenshot(dir / "frame.png", counted);
+        EXPECT_EQ(runs, 1) << "a frame is drawn once, in the frame or for its screenshot";
         EXPECT_EQ(pixelOf(dir / "frame.png", 105, 105), (Rgba{255, 0, 0, 255}));
         const Rgba clear = pixelOf(dir / "frame.png", 0, 0);
         EXPECT_NE(clear, (Rgba{255, 0, 0, 255}));
         EXPECT_EQ(clear[3], 255);
-        EXPECT_THROW(display.SaveScreenshot(dir / "missing/folder/frame.png"), std::runtime_error);
+        EXPECT_THROW(display.SaveScreenshot(dir / "missing/folder/frame.png", counted), std::runtime_error);
+
+        display.DrawFrame(counted);
+        EXPECT_EQ(runs, c.drawing == Drawing::EveryFrame ? 2 : 1) << "an announcement holds for one frame";
         // A later frame without the square replaces it.
         display.DrawFrame({});
-        display.SaveScreenshot(dir / "empty.png");
+        display.SaveScreenshot(dir / "empty.png", {});
         EXPECT_EQ(pixelOf(dir / "empty.png", 105, 105), clear);
     }
 }
@@ -110,6 +133,6 @@ TEST(SdlDisplay, MapsTheMouseIntoDesignCoordinatesAndDrawsLikeHeadless)
     EXPECT_TRUE(events.closeRequested);
 
     display.DrawFrame({redSquare});
-    display.SaveScreenshot(dir / "frame.png");
+    display.SaveScreenshot(dir / "frame.png", {});
     EXPECT_EQ(pixelOf(dir / "frame.png", 105, 105), (Rgba{255, 0, 0, 255}));
 }
