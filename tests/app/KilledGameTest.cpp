@@ -82,9 +82,12 @@ TEST(KilledGameLongRun, KeepsThePlayUpToItsLastPeriodicSave)
     std::ofstream(scripts / "title.txt") << "330 tap 700 380\n";
 
     const std::vector<Progress> fresh = playAndKill(dir, (scripts / "story.txt").string(), 120);
-    // A save every ten seconds of play; a clock other than the game's would save far fewer times or far more.
-    EXPECT_GE(fresh.size(), 8u);
-    EXPECT_LE(fresh.size(), 13u);
+    // Saves come ten seconds of play apart at the least (the data tests time them exactly); a headless game plays
+    // hundreds of times faster than the wall clock, so this sees only some of them.
+    ASSERT_FALSE(fresh.empty());
+    for (std::size_t i = 1; i < fresh.size(); ++i) {
+        EXPECT_GE(fresh[i].playSeconds - fresh[i - 1].playSeconds, 9.9) << "save " << i;
+    }
     const Progress first = saved(dir);
     EXPECT_GE(first.playSeconds, 120);
     EXPECT_GT(first.floor, NewGameFloor);
