@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/link/PlayerRecordLink.h"
+#include "dungeon/link/ShellDungeonLink.h"
 #include "shell/link/ButtonSoundLink.h"
 #include "shell/link/CommonRequestLink.h"
 #include "shell/link/PopupLink.h"
@@ -26,6 +27,7 @@ private:
     Model::PlayerRecordLink m_playerRecord;
     Model::StoreBrakerTimingLink m_storeBrakerTiming;
     Model::ShellTownLink m_town;
+    Model::ShellDungeonLink m_dungeon;
 
     Use<QMModel::IPopupLink, QMModel::NullPopupLink> m_popupsUse{QMModel::PopupLink, m_popups};
     Use<QMModel::ICommonRequestLink, QMModel::NullCommonRequestLink> m_commonRequestUse{
@@ -37,6 +39,7 @@ private:
     Use<QMViewController::IStoreBrakerTimingLink, QMViewController::NullStoreBrakerTimingLink> m_storeBrakerTimingUse{
         QMViewController::StoreBrakerTimingLink, m_storeBrakerTiming};
     Use<Shell::IShellTownLink, Shell::NullShellTownLink> m_townUse{Shell::ShellTownLink, m_town};
+    Use<Shell::IShellDungeonLink, Shell::NullShellDungeonLink> m_dungeonUse{Shell::ShellDungeonLink, m_dungeon};
 };
 
 } // namespace App

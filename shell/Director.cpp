@@ -15,6 +15,7 @@
 #include "framework/model/ServiceAddress.h"
 #include "framework/model/Util.h"
 #include "platform/log/Log.h"
+#include "shell/link/IShellDungeonLink.h"
 #include "shell/link/IShellRaidLink.h"
 #include "shell/link/IShellServicesLink.h"
 #include "shell/link/IShellShopLink.h"
@@ -233,6 +234,7 @@ void Director::ExitTown(bool enter)
         gameDirector().EnterTown();
     }
     Shell::ShellTownLink->BlockTownTime(enter);
+    Shell::ShellDungeonLink->BlockFieldTime(enter);
     Model::BuffStatus::Instance().SetBlockTimeSpend(enter);
     Shell::ShellTownLink->ShowCaptainInTown(!enter);
 }

@@ -5,6 +5,8 @@
 
 #include "data/ObjectsStatus.h"
 #include "data/text/TextManager.h"
+#include "dungeon/view/HeroViewController.h"
+#include "dungeon/view/MonsterObject.h"
 #include "dungeon/view/SuperHeroObject.h"
 #include "engine/ui/Label.h"
 #include "framework/link/IPopupLink.h"
@@ -49,7 +51,7 @@ TEST_F(ShellLinksTest, ANewPlayerIdIsKeptInTheSavedRecordAndSavedAtOnce)
     EXPECT_TRUE(std::filesystem::exists(saveFile));
 }
 
-TEST_F(ShellLinksTest, LeavingTheTownStopsItsStoreBreakingAndHidesTheCaptainUntilTheReturn)
+TEST_F(ShellLinksTest, LeavingTheTownStopsItsClocksAndHidesTheCaptainUntilTheReturn)
 {
     auto* captain = dynamic_cast<View::SuperHeroObject*>(Model::ObjectsStatus::Instance().SuperHero);
     ASSERT_NE(captain, nullptr);
@@ -57,12 +59,21 @@ TEST_F(ShellLinksTest, LeavingTheTownStopsItsStoreBreakingAndHidesTheCaptainUnti
     ASSERT_NE(director, nullptr);
     Model::StoreBrakerModel& breaker = Model::StoreBrakerModel::Instance();
 
+    View::HeroViewController* heroes = View::HeroViewController::Instance();
+    View::MonsterObject* monster = View::MonsterObject::Instance();
+    ASSERT_NE(heroes, nullptr);
+    ASSERT_NE(monster, nullptr);
+
     director->ExitTown(true);
     EXPECT_FALSE(captain->Owner().ActiveSelf());
     EXPECT_TRUE(breaker.BlockedTimeSpend());
+    EXPECT_TRUE(heroes->BlockTimeSPend());
+    EXPECT_TRUE(monster->BlockTimeSpend());
     director->ExitTown(false);
     EXPECT_TRUE(captain->Owner().ActiveSelf());
     EXPECT_FALSE(breaker.BlockedTimeSpend());
+    EXPECT_FALSE(heroes->BlockTimeSPend());
+    EXPECT_FALSE(monster->BlockTimeSpend());
 }
 
 TEST_F(ShellLinksTest, ATouchOnTheTownRestartsTheIdleStoreBreakingClock)
