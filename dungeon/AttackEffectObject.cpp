@@ -4,9 +4,10 @@
 #include <stdexcept>
 
 #include "data/CommonStatus.h"
-#include "dungeon/DungeonHooks.h"
 #include "dungeon/EffectManager.h"
 #include "dungeon/ShotAim.h"
+#include "dungeon/link/IDungeonRaidLink.h"
+#include "dungeon/link/IDungeonTowerLink.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
@@ -25,7 +26,17 @@ constexpr float BowVolume = 0.3f;
 bool castsASpell(std::int32_t type)
 {
     switch (type) {
-    case 5: case 6: case 7: case 8: case 11: case 12: case 16: case 17: case 18: case 20: case 21:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 11:
+    case 12:
+    case 16:
+    case 17:
+    case 18:
+    case 20:
+    case 21:
         return true;
     default:
         return false;
@@ -73,9 +84,9 @@ void AttackEffectObject::Fire(Launch launch)
         || launch.target == nullptr) {
         throw std::logic_error("A shot needs a hero's anchor in a battle field and a target");
     }
-    Model::HeroAttackEffect::Handler hit
-        = launch.attackHandler ? std::move(launch.attackHandler)
-                               : Model::HeroAttackEffect::HitDungeonMonster(launch.heroClass, launch.damage);
+    Model::HeroAttackEffect::Handler hit = launch.attackHandler
+        ? std::move(launch.attackHandler)
+        : Model::HeroAttackEffect::HitDungeonMonster(launch.heroClass, launch.damage);
     Model::HeroAttackEffect& flight = Model::HeroAttackEffect::GetEffect();
     if (!Model::HeroAttackEffect::IsRangeAttack(launch.heroClass)) {
         flight.Active(launch.heroClass, launch.damage, {}, {}, 0, std::move(hit));
@@ -89,7 +100,7 @@ void AttackEffectObject::Fire(Launch launch)
     shot.m_isOptimized = Model::CommonStatus::OptimizeMode();
     const Engine::Vector3 source = Model::ShotAim::Source(*launch.anchor, launch.heroClass, launch.isRightDirection);
     const Engine::Vector3 destination = Model::ShotAim::Destination(Model::PositionIn(*launch.target, field),
-        Model::DungeonHooks::IsTowerShowing(), Platform::Random::Instance());
+        Model::DungeonTowerLink->IsTowerShowing(), Platform::Random::Instance());
     const float flightSeconds = Model::HeroAttackEffect::getSpeed(launch.heroClass);
     const float step = launch.attackDistance
         ? Engine::Time::TimeScale() * *launch.attackDistance / flightSeconds * SteppedSpeedFactor
@@ -144,7 +155,7 @@ void AttackEffectObject::land(Model::HeroAttackEffect::Handler hit)
         play(SoundType::BowAttack, BowVolume);
     }
     if (m_bIsActive && !m_isOptimized) {
-        const bool bigBattle = Model::DungeonHooks::IsTowerFighting() || Model::DungeonHooks::IsRaidFighting();
+        const bool bigBattle = Model::DungeonTowerLink->IsTowerFighting() || Model::DungeonRaidLink->IsRaidFighting();
         const Engine::Vector3 at = GetTransform().LocalPosition();
         EffectManager::MakeEffect(bigBattle ? Model::EffectType::WitchAttack_High : Model::EffectType::WitchAttack,
             at.x, at.y, at.z, GetTransform().Parent());

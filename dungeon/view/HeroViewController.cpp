@@ -8,9 +8,11 @@
 #include "data/LandStatus.h"
 #include "data/ObjectsStatus.h"
 #include "data/ZadaradeveStatus.h"
+#include "data/text/TextManager.h"
 #include "dungeon/BattleModel.h"
-#include "dungeon/DungeonHooks.h"
 #include "dungeon/ShotAim.h"
+#include "dungeon/link/IDungeonRaidLink.h"
+#include "dungeon/link/IDungeonTowerLink.h"
 #include "dungeon/view/HeroAnimations.h"
 #include "dungeon/view/HeroObject.h"
 #include "dungeon/view/HeroState.h"
@@ -34,7 +36,6 @@
 #include "shell/ResolutionHelper.h"
 #include "shell/popup/YesOrNoPopup.h"
 #include "shell/sound/SoundManager.h"
-#include "data/text/TextManager.h"
 #include "town/LandStoreModel.h"
 #include "town/view/HeroPayment.h"
 #include "town/view/StoreCell.h"
@@ -190,7 +191,7 @@ HeroObject& HeroViewController::getHeroObject()
     if (std::find(m_playingHeros.begin(), m_playingHeros.end(), hero) != m_playingHeros.end()) {
         Platform::Log::Error("Found it!");
     }
-    if (!Model::DungeonHooks::IsTowerFighting() && !Model::DungeonHooks::IsRaidFighting()) {
+    if (!Model::DungeonTowerLink->IsTowerFighting() && !Model::DungeonRaidLink->IsRaidFighting()) {
         m_playingHeros.push_back(hero);
     }
     return *hero;

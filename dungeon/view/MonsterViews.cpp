@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "dungeon/BattleViews.h"
 #include "dungeon/view/BattleFieldScene.h"
 #include "dungeon/view/BossMagic.h"
 #include "dungeon/view/BossRewardsView.h"
@@ -216,8 +215,6 @@ void MonsterViews::Build(Engine::Scene& scene)
     screenPanel(scene, LevelClearCeremony::ParentName, ScreenEffectRenderOrder);
     screenPanel(scene, BossRewardsView::ParentName, UIPartRenderOrder);
 
-    Model::BattleViews::LevelClearCeremony = &LevelClearCeremony::Show;
-    Model::BattleViews::ShowBossRewards = [] { BossRewardsView::Show(); };
     PanelHooks::ThrownGemSetDest = [](Engine::GameObject& gem, Engine::Vector3 destination) {
         if (auto* thrown = gem.GetComponent<LevelClearThrownGem>()) {
             thrown->SetDest(destination);

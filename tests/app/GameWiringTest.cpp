@@ -12,7 +12,17 @@ namespace {
 
 // The links of the subsystems not built yet, which may still give their neutral answers.
 const std::set<std::string> AllowedNull = {
+    // The battle tower.
+    "dungeon.IDungeonTowerLink",
+    // The missions (daily and beginners').
+    "dungeon.IDungeonMissionsLink",
+    // The online services: game services, rankings, the review prompt.
+    "dungeon.IDungeonServicesLink",
     "framework.IGameServicesLink",
+    // The shop: packages and purchases.
+    "dungeon.IDungeonShopLink",
+    // The world raid.
+    "dungeon.IDungeonRaidLink",
 };
 
 std::set<std::string> nullLinks()

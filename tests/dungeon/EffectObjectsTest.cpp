@@ -9,7 +9,6 @@
 #include "data/CommonStatus.h"
 #include "dungeon/AttackEffectObject.h"
 #include "dungeon/BattleModel.h"
-#include "dungeon/DungeonHooks.h"
 #include "dungeon/EffectLifetime.h"
 #include "dungeon/EffectManager.h"
 #include "dungeon/FireBallEffect.h"
@@ -160,8 +159,9 @@ TEST_F(EffectObjectsTest, AFireballFliesToItsTargetBurstsAndHitsOnce)
             ++hits;
             BattleModel::Instance().AttackMonster(25, 1, false);
         };
-        View::FireBallEffect& ball = big ? View::FireBallEffect::MakeBigOne(&field->GetTransform(), {0, 0, 0}, {200, 100, 0}, 0.5f, hit)
-                                         : View::FireBallEffect::Make(&field->GetTransform(), {0, 0, 0}, {200, 100, 0}, 0.5f, hit);
+        View::FireBallEffect& ball = big
+            ? View::FireBallEffect::MakeBigOne(&field->GetTransform(), {0, 0, 0}, {200, 100, 0}, 0.5f, hit)
+            : View::FireBallEffect::Make(&field->GetTransform(), {0, 0, 0}, {200, 100, 0}, 0.5f, hit);
         EXPECT_EQ(ball.IsBig(), big);
         const Engine::WeakRef<Engine::GameObject> flying(&ball.Owner());
         runSeconds(0.25f);
@@ -184,8 +184,8 @@ TEST_F(EffectObjectsTest, ASummonedAttackGrowsRunsAtItsTargetAndHitsOnce)
     int hits = 0;
     const Vector3 from = View::SummonAttackEffect::SummonPosition(hero->GetTransform(), field->GetTransform());
     EXPECT_EQ(from, (Vector3{-400, 150, 0}));
-    View::SummonAttackEffect& summon = View::SummonAttackEffect::Make(&field->GetTransform(), from,
-        target->GetTransform().LocalPosition(), 0.5f, [&hits] {
+    View::SummonAttackEffect& summon = View::SummonAttackEffect::Make(
+        &field->GetTransform(), from, target->GetTransform().LocalPosition(), 0.5f, [&hits] {
             ++hits;
             BattleModel::Instance().AttackMonster(40, 6, false);
         });
@@ -250,7 +250,7 @@ TEST(ShotAim, OutsideTheTowerTheShotLandsUpToOneHundredFiftyHigherAndFiftyAside)
 TEST_F(EffectObjectsTest, AShotOfAHeroFacingLeftFliesMirroredAndHitsTheMonsterOnce)
 {
     Prepare();
-    DungeonHooks::IsTowerShowing = [] { return true; };
+    tower.showing = true;
     const std::int64_t hp = monster.hp;
     View::AttackEffectObject::Launch launch;
     launch.heroClass = 3;
@@ -347,9 +347,9 @@ TEST_F(EffectObjectsTest, AScreenshotOfShotsAndEffectsInFlight)
         bool right;
     };
     const Shooter shooters[]{{3, -620, -60, true}, {1, -560, 40, true}, {6, -500, -20, true}, {8, -440, 80, true},
-        {19, -380, -80, true}, {20, -320, 10, true}, {15, -260, 100, true}, {18, -200, -40, true},
-        {25, -140, 60, true}, {29, -80, -10, true}, {30, -20, 90, true}, {28, 40, -70, true}, {24, 100, 30, true},
-        {5, -660, 140, true}, {11, -600, 180, true}, {26, 700, 150, false}, {21, 660, -60, false}};
+        {19, -380, -80, true}, {20, -320, 10, true}, {15, -260, 100, true}, {18, -200, -40, true}, {25, -140, 60, true},
+        {29, -80, -10, true}, {30, -20, 90, true}, {28, 40, -70, true}, {24, 100, 30, true}, {5, -660, 140, true},
+        {11, -600, 180, true}, {26, 700, 150, false}, {21, 660, -60, false}};
     std::vector<Engine::GameObject*> anchors;
     for (const Shooter& s : shooters) {
         Engine::GameObject& shooter = child(*field, "Shooter", {s.x, s.y, 0});
@@ -362,13 +362,13 @@ TEST_F(EffectObjectsTest, AScreenshotOfShotsAndEffectsInFlight)
         launch.isRightDirection = shooters[i].right;
         launch.target = &target->GetTransform();
         launch.heroLevel = 2500;
-        launch.attackHandler = [] { };
+        launch.attackHandler = [] {};
         View::AttackEffectObject::Fire(launch);
         engine.RunFrames(i % 3 == 0 ? 1 : 0);
     }
-    View::FireBallEffect::Make(&field->GetTransform(), {-300, 250, 0}, {420, 60, 0}, 1.0f, [] { });
-    View::FireBallEffect::MakeBigOne(&field->GetTransform(), {-600, 300, 0}, {420, 80, 0}, 1.6f, [] { });
-    View::SummonAttackEffect::Make(&field->GetTransform(), {-250, 150, 0}, {420, 40, 0}, 0.8f, [] { });
+    View::FireBallEffect::Make(&field->GetTransform(), {-300, 250, 0}, {420, 60, 0}, 1.0f, [] {});
+    View::FireBallEffect::MakeBigOne(&field->GetTransform(), {-600, 300, 0}, {420, 80, 0}, 1.6f, [] {});
+    View::SummonAttackEffect::Make(&field->GetTransform(), {-250, 150, 0}, {420, 40, 0}, 0.8f, [] {});
     View::EffectManager::MakeEffect(EffectType::MonsterStun, 420, 210, 0, &field->GetTransform());
     View::EffectManager::MakeEffect(EffectType::Explosion, 380, -40, 0, &field->GetTransform());
     View::EffectManager::MakeEffect(EffectType::Weaken, 520, 120, 0, &field->GetTransform());

@@ -18,9 +18,7 @@
 #include "data/text/LocaleManager.h"
 #include "data/text/TextManager.h"
 #include "dungeon/BattleModel.h"
-#include "dungeon/BattleViews.h"
 #include "dungeon/BossBooking.h"
-#include "dungeon/DungeonHooks.h"
 #include "dungeon/DungeonWiring.h"
 #include "dungeon/view/BattleFieldScene.h"
 #include "dungeon/view/CaptainViews.h"
@@ -68,8 +66,6 @@ void HeroFieldFixture::SetUp()
     InstallTownHooks();
     InstallHeroesHooks();
     InstallDungeonHooks();
-    DungeonHooks::Reset();
-    BattleViews::Reset();
     CommonStatus::Instance().Reset();
     CommonStatus::Instance().SetTutorialState(21);
     ZadaradeveStatus::Instance().Reset();
@@ -152,8 +148,6 @@ void HeroFieldFixture::TearDown()
     HeroModel::Instance().SetController(nullptr);
     View::HeroState::ClearHeroLists();
     ObjectsStatus::Instance().Reset();
-    DungeonHooks::Reset();
-    BattleViews::Reset();
     TownHooks::IsTutorial = [] { return false; };
     TownHooks::SetHeroGenDelay = [](int, int) {};
     TownHooks::UpdateAllStoreCells = [] {};

@@ -7,7 +7,6 @@
 #include "data/StatisticsStatus.h"
 #include "dungeon/BattleModel.h"
 #include "dungeon/BossBooking.h"
-#include "dungeon/DungeonHooks.h"
 #include "platform/random/ScriptedRandom.h"
 #include "tests/dungeon/DungeonFixture.h"
 
@@ -44,7 +43,7 @@ TEST_F(KillSequence, AFastKillRunsEveryStepInOrder)
     KillMonster(10.0f);
 
     const CallLog expected{"monster dies", "mission monster kill", "key effect", "raid ticket 1", "ticket effect",
-        "review", "ceremony 20 +1", "cage", "packages", "leaderboard 21", "captain wins", "indicator"};
+        "review", "ceremony 20 +1", "packages", "leaderboard 21", "captain wins", "indicator"};
     EXPECT_EQ(calls, expected);
     EXPECT_TRUE(draws.Exhausted());
     EXPECT_EQ(status().Level.Value(), 20);
@@ -60,7 +59,7 @@ TEST_F(KillSequence, ASlowKillKeepsTheFloorAndSuggestsTheShop)
     SetFloor(0, 5);
     Prepare();
     RecordHooks::MaxKeyQuantity = [] { return 0; };
-    DungeonHooks::CanGetRaidTicket = [] { return false; };
+    raid.ticketsDrop = false;
     calls.clear();
 
     KillMonster(60.5f);
@@ -161,8 +160,9 @@ TEST_F(KillSequence, TheRankingAndReviewFollowTheNormalFloorOnly)
         bool ranking;
         bool review;
     };
-    for (const Case c : {Case{0, 98, true, false}, Case{1, 98, false, false}, Case{2, 98, false, false},
-             Case{0, 29, false, true}, Case{0, 39, false, true}, Case{0, 20, false, false}, Case{1, 19, false, false}}) {
+    for (const Case c :
+        {Case{0, 98, true, false}, Case{1, 98, false, false}, Case{2, 98, false, false}, Case{0, 29, false, true},
+            Case{0, 39, false, true}, Case{0, 20, false, false}, Case{1, 19, false, false}}) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " from floor " << c.floorBefore);
         SetFloor(c.mode, c.floorBefore);
         Prepare();
