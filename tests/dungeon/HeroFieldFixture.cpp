@@ -21,6 +21,7 @@
 #include "dungeon/BossBooking.h"
 #include "dungeon/DungeonWiring.h"
 #include "dungeon/view/BattleFieldScene.h"
+#include "dungeon/view/BattleFieldViews.h"
 #include "dungeon/view/CaptainViews.h"
 #include "dungeon/view/HeroObject.h"
 #include "dungeon/view/HeroState.h"
@@ -102,6 +103,9 @@ void HeroFieldFixture::SetUp()
     }
     View::BattleFieldScene::Build(scene);
     View::HeroViews::Build(scene);
+    if (WithFieldViews) {
+        View::BattleFieldViews::Build(scene);
+    }
     if (WithCaptain) {
         View::CaptainViews::Build(scene);
     }
