@@ -1,8 +1,13 @@
 #include "app/GameLinks.h"
 
+#include "app/DungeonLinks.h"
+
 namespace App {
 
-GameLinks::GameLinks() = default;
+GameLinks::GameLinks()
+    : m_dungeon(std::make_unique<DungeonLinks>())
+{
+}
 
 GameLinks::~GameLinks() = default;
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 namespace App {
+
+class DungeonLinks;
 
 // Every upward link of the game, composed once: each layer's implementations of the links the layers below it
 // own, installed for the life of this object (the whole run). A link of a subsystem not built yet stays Null;
@@ -11,6 +15,9 @@ public:
     ~GameLinks();
     GameLinks(const GameLinks&) = delete;
     GameLinks& operator=(const GameLinks&) = delete;
+
+private:
+    std::unique_ptr<DungeonLinks> m_dungeon;
 };
 
 } // namespace App

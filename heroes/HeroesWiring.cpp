@@ -8,7 +8,6 @@
 #include "heroes/SuperHeroModel.h"
 #include "heroes/popup/SClassHeroUpgradePopup.h"
 #include "heroes/popup/SuperheroUpgrade.h"
-#include "shell/overlay/ToastMessage.h"
 #include "town/LandStoreModel.h"
 #include "town/TownHooks.h"
 #include "town/panel/PanelHooks.h"
@@ -38,7 +37,6 @@ void InstallHeroesHooks()
         {&HeroModel::Instance(), "storePurchased", [] { HeroModel::Instance().storePurchased(); }});
     TownHooks::SetHeroGenDelay
         = [](int storeType, int level) { HeroModel::Instance().setHeroGenDelay(storeType, level); };
-    HeroModel::ShowRawToast = [](const std::string& text) { View::ToastMessage::ShowRaw(text); };
     View::PanelHooks::GrowthRate = [](long long decorationScore, long long buildScore) {
         return HeroModel::GrowthRate(decorationScore, buildScore);
     };

@@ -30,7 +30,7 @@ protected:
 class NullDungeonMissionsLink final : public IDungeonMissionsLink, QMModel::NullLink {
 public:
     NullDungeonMissionsLink()
-        : NullLink("The missions")
+        : NullLink("The mission system")
     {
     }
     void DailyMissionIncrease(DailyMissionType) override { Absent(); }

@@ -19,7 +19,7 @@ protected:
 class NullDungeonServicesLink final : public IDungeonServicesLink, QMModel::NullLink {
 public:
     NullDungeonServicesLink()
-        : NullLink("The online services")
+        : NullLink("The ranking and review service")
     {
     }
     void PostDungeonRanking(bool) override { Absent(); }

@@ -12,7 +12,7 @@
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseGrid.h"
 #include "framework/view/UIReuseScrollView.h"
-#include "heroes/popup/HeroPopupHooks.h"
+#include "heroes/link/IHeroPromotionsLink.h"
 #include "shell/popup/PopupEnums.h"
 #include "town/DecorationModel.h"
 #include "town/RoadModel.h"
@@ -64,7 +64,7 @@ void PurchaseDecorationItemPopup::StartPopup()
     if (Model::CommonStatus::Instance().TutorialState() != TutorialFinished) {
         SetTutorial(true);
     }
-    HeroPopupHooks::Banner(true);
+    HeroPromotionsLink->ShowBanner(true);
 }
 
 void PurchaseDecorationItemPopup::OnDestroy()
@@ -212,7 +212,7 @@ void PurchaseDecorationItemPopup::ClosePopup()
             *tab.lastScrollPosition = tab.scroll->GetTransform().LocalPosition().x;
         }
     }
-    HeroPopupHooks::Banner(false);
+    HeroPromotionsLink->ShowBanner(false);
 }
 
 } // namespace View

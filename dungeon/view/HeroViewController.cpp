@@ -12,6 +12,7 @@
 #include "dungeon/BattleModel.h"
 #include "dungeon/ShotAim.h"
 #include "dungeon/link/IDungeonRaidLink.h"
+#include "dungeon/link/IDungeonShopLink.h"
 #include "dungeon/link/IDungeonTowerLink.h"
 #include "dungeon/view/HeroAnimations.h"
 #include "dungeon/view/HeroObject.h"
@@ -120,9 +121,7 @@ void HeroViewController::FixedUpdate()
         return;
     }
     Model::HeroModel::Instance().Upate(Engine::Time::FixedDeltaTime);
-    if (PackagePulse) {
-        PackagePulse(Engine::Time::FixedDeltaTime);
-    }
+    Model::DungeonShopLink->PackagePulse(Engine::Time::FixedDeltaTime);
 }
 
 void HeroViewController::LateUpdate()

@@ -39,9 +39,6 @@ public:
     static constexpr float StoreBalloonHeight = 100;
     static constexpr float FameBalloonHeight = 60;
 
-    // PackageModel.Pulse(seconds): the package timers, each physics step while town time runs. Absent: none run.
-    static inline std::function<void(float seconds)> PackagePulse;
-
     static HeroViewController* Instance();
 
     const Engine::Prefab* NovicePrefeb = nullptr;

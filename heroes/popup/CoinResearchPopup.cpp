@@ -6,8 +6,8 @@
 #include "engine/ui/Label.h"
 #include "framework/view/UIReuseGrid.h"
 #include "heroes/CoinResearchModel.h"
+#include "heroes/link/IHeroPromotionsLink.h"
 #include "heroes/popup/CoinResearchPopupCell.h"
-#include "heroes/popup/HeroPopupHooks.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "shell/popup/PopupPrefabs.h"
 
@@ -66,7 +66,7 @@ void CoinResearchPopup::StartPopup()
 {
     sInstance = this;
     UpdateCoin();
-    HeroPopupHooks::Banner(true);
+    HeroPromotionsLink->ShowBanner(true);
     StartRoutine(prepareScroll());
 }
 
@@ -95,7 +95,7 @@ void CoinResearchPopup::ClosePopup()
     }
     PopupBase::ClosePopup();
     sInstance = nullptr;
-    HeroPopupHooks::Banner(false);
+    HeroPromotionsLink->ShowBanner(false);
 }
 
 void CoinResearchPopup::OnDestroy()

@@ -2,8 +2,8 @@
 
 #include "data/view/Translator.h"
 #include "framework/view/QMButton.h"
+#include "heroes/link/IHeroServicesLink.h"
 #include "heroes/popup/CoinResearchPopup.h"
-#include "heroes/popup/HeroPopupHooks.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/RuneManagePopup.h"
 
@@ -15,8 +15,8 @@ using Type = PopupEnums::PopupType;
 constexpr int Width = 940;
 constexpr int Height = 480;
 
-void door(Engine::GameObject& body, const char* name, float x, const char* icon, const char* key,
-    std::function<void()> press)
+void door(
+    Engine::GameObject& body, const char* name, float x, const char* icon, const char* key, std::function<void()> press)
 {
     using namespace HeroPopupKit;
     auto& button = AddButton(body, name, "ui_lab_door", x, -20, 400, 300, std::move(press));
@@ -50,9 +50,7 @@ LaboratoryPopup* LaboratoryPopup::Open()
 
 void LaboratoryPopup::StartPopup()
 {
-    if (HeroPopupHooks::ShowDungeonRanking) {
-        HeroPopupHooks::ShowDungeonRanking(false);
-    }
+    HeroServicesLink->ShowDungeonRanking(false);
 }
 
 void LaboratoryPopup::ClosePopup()
@@ -61,9 +59,7 @@ void LaboratoryPopup::ClosePopup()
         return;
     }
     PopupBase::ClosePopup();
-    if (HeroPopupHooks::ShowDungeonRanking) {
-        HeroPopupHooks::ShowDungeonRanking(true);
-    }
+    HeroServicesLink->ShowDungeonRanking(true);
 }
 
 void LaboratoryPopup::RuneButton()

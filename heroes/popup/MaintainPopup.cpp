@@ -14,7 +14,7 @@
 #include "framework/view/UIReuseGrid.h"
 #include "heroes/HeroModel.h"
 #include "heroes/StoredMultiple.h"
-#include "heroes/popup/HeroPopupHooks.h"
+#include "heroes/link/IHeroPromotionsLink.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/MaintainCell.h"
 #include "heroes/popup/MaintainCellData.h"
@@ -62,10 +62,8 @@ void build(Engine::GameObject& root)
     };
     for (const Header& header : headers) {
         auto press = header.press;
-        auto& button = AddButton(
-            body, header.name, "ui_header_tab", header.x, ListTop + 34, header.width, 48, [&popup, press] {
-                (popup.*press)();
-            });
+        auto& button = AddButton(body, header.name, "ui_header_tab", header.x, ListTop + 34, header.width, 48,
+            [&popup, press] { (popup.*press)(); });
         UI::Label& caption = CaptionOf(button);
         caption.SetColour(Ink);
         caption.SetFontSize(24);
@@ -117,7 +115,7 @@ void MaintainPopup::StartPopup()
     if (Grid != nullptr) {
         Grid->UpdateAllCellData();
     }
-    HeroPopupHooks::Banner(true);
+    HeroPromotionsLink->ShowBanner(true);
 }
 
 void MaintainPopup::ClosePopup()
@@ -126,7 +124,7 @@ void MaintainPopup::ClosePopup()
         return;
     }
     PopupBase::ClosePopup();
-    HeroPopupHooks::Banner(false);
+    HeroPromotionsLink->ShowBanner(false);
 }
 
 void MaintainPopup::showMultiple()

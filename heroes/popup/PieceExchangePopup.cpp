@@ -9,7 +9,7 @@
 #include "framework/view/UIReuseGrid.h"
 #include "heroes/PieceExchangePopupCellData.h"
 #include "heroes/StoredMultiple.h"
-#include "heroes/popup/HeroPopupHooks.h"
+#include "heroes/link/IHeroPromotionsLink.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/PieceExchangePopupCell.h"
 #include "shell/popup/PopupPrefabs.h"
@@ -67,7 +67,7 @@ void PieceExchangePopup::StartPopup()
     Model::PieceExchangePopupCellData::ExchangeRate = multiple;
     showMultiple();
     StartRoutine(prepareScroll());
-    HeroPopupHooks::Banner(true);
+    HeroPromotionsLink->ShowBanner(true);
 }
 
 Engine::Routine PieceExchangePopup::prepareScroll()
@@ -101,7 +101,7 @@ void PieceExchangePopup::ClosePopup()
     }
     m_inst = nullptr;
     PopupBase::ClosePopup();
-    HeroPopupHooks::Banner(false);
+    HeroPromotionsLink->ShowBanner(false);
 }
 
 void PieceExchangePopup::OnDestroy()

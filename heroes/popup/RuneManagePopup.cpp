@@ -6,7 +6,8 @@
 #include "data/view/Translator.h"
 #include "engine/ui/Label.h"
 #include "framework/view/UIReuseGrid.h"
-#include "heroes/popup/HeroPopupHooks.h"
+#include "heroes/link/IHeroPromotionsLink.h"
+#include "heroes/link/IHeroTutorialLink.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/RuneManageCell.h"
 #include "heroes/popup/RuneManageCellData.h"
@@ -31,8 +32,8 @@ void build(Engine::GameObject& root)
     AddAmountPlate(body, "RemainRune", RuneStoneIcon, Width, Height, 26, 200);
     for (int i = 0; i < RuneManageCell::RuneCount; ++i) {
         const std::string key = Format("RuneName{0}", {i});
-        UI::Label& name = AddText(body, key, 16, Muted, -262 + 92 * i, Height / 2.0f - 86,
-            94, UI::Label::Alignment::Center, true);
+        UI::Label& name
+            = AddText(body, key, 16, Muted, -262 + 92 * i, Height / 2.0f - 86, 94, UI::Label::Alignment::Center, true);
         name.SetPivot({0.5f, 1.0f});
         name.Owner().AddComponent<View::Translator>().TextKey = key;
     }
@@ -72,9 +73,8 @@ void RuneManagePopup::InitializePopup()
 
 void RuneManagePopup::StartPopup()
 {
-    if (Model::CommonStatus::Instance().IsNeedAdditionalTutorial(RuneManagementTutorial)
-        && HeroPopupHooks::ShowAdditionalTutorial) {
-        HeroPopupHooks::ShowAdditionalTutorial(RuneManagementTutorial);
+    if (Model::CommonStatus::Instance().IsNeedAdditionalTutorial(RuneManagementTutorial)) {
+        HeroTutorialLink->ShowAdditionalTutorial(RuneManagementTutorial);
     }
     Model::LandStatus& lands = Model::LandStatus::Instance();
     for (int i = 0; i < lands.Count(); ++i) {
@@ -87,7 +87,7 @@ void RuneManagePopup::StartPopup()
     Grid->UpdateAllCellData();
     m_instance = this;
     UpdateRemainRune();
-    HeroPopupHooks::Banner(true);
+    HeroPromotionsLink->ShowBanner(true);
 }
 
 void RuneManagePopup::UpdateRemainRune()
@@ -101,7 +101,7 @@ void RuneManagePopup::ClosePopup()
         return;
     }
     PopupBase::ClosePopup();
-    HeroPopupHooks::Banner(false);
+    HeroPromotionsLink->ShowBanner(false);
 }
 
 void RuneManagePopup::OnDestroy()

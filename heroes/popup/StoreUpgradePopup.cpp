@@ -10,6 +10,7 @@
 #include "data/text/TextManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TweenAlpha.h"
 #include "framework/model/SecValueIntLevelTuner.h"
 #include "framework/view/QMButton.h"
 #include "heroes/CoinResearchModel.h"
@@ -17,9 +18,10 @@
 #include "heroes/HeroStat.h"
 #include "heroes/HeroStatHolder.h"
 #include "heroes/RuneModel.h"
+#include "heroes/link/IHeroPopupEffectsLink.h"
+#include "heroes/link/IHeroShopLink.h"
 #include "heroes/popup/EnhancedHeroUpgradeButton.h"
 #include "heroes/popup/EquipmentUpgradePopup.h"
-#include "heroes/popup/HeroPopupHooks.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/UniqueheroUpgradeButton.h"
 #include "platform/display/DesignSize.h"
@@ -27,6 +29,7 @@
 #include "shell/popup/PopupPrefabs.h"
 #include "shell/popup/YesOrNoPopup.h"
 #include "town/LandStoreModel.h"
+#include "town/panel/ControllPanel.h"
 
 namespace View {
 namespace {
@@ -130,7 +133,8 @@ void build(Engine::GameObject& root)
         {"CraftmanUpButton", LevelRow, &StoreUpgradePopup::UpgradeCraftmanship}};
     for (const auto& button : goldButtons) {
         auto press = button.press;
-        AddButton(body, button.name, GreenButton, 520, button.y, 200, 80, [&popup, press] { (popup.*press)(); },
+        AddButton(
+            body, button.name, GreenButton, 520, button.y, 200, 80, [&popup, press] { (popup.*press)(); },
             HeroPopupKit::GoldIcon);
     }
     AddButton(body, "EquipWeaponUpButton", BlueButton, 330, WeaponRow + 26, 170, 52,
@@ -238,7 +242,8 @@ void StoreUpgradePopup::InitializePopup()
     for (auto [stem, grade] : {std::pair{"Weapon", &WeaponGrade}, std::pair{"Armor", &ArmorGrade}}) {
         Engine::GameObject& image = *child(root, std::string(stem) + "Image");
         auto& badge = HeroPopupKit::AddSprite(image, "GradeBadge", "ui_grade_plus_badge", 34, 34, 64, 36, 6);
-        *grade = &HeroPopupKit::AddText(badge.Owner(), std::string(stem) + "Grade", 24, HeroPopupKit::Caption, 0, 1, 60);
+        *grade
+            = &HeroPopupKit::AddText(badge.Owner(), std::string(stem) + "Grade", 24, HeroPopupKit::Caption, 0, 1, 60);
         (*grade)->SetDepth(8);
     }
     for (int page = 0; page < PageCount; ++page) {
@@ -266,9 +271,8 @@ void StoreUpgradePopup::StartPopup()
     m_instance = this;
     storeLevelAsIKnow = Model::LandStoreModel::Instance().StoreLevel(m_curStoreIndex);
     setGradeMark();
-    if (!m_bIsOverShop && HeroPopupHooks::FadeBeginnersMission && HeroPopupHooks::ControlPanelButtonsShown
-        && HeroPopupHooks::ControlPanelButtonsShown()) {
-        HeroPopupHooks::FadeBeginnersMission(false);
+    if (!m_bIsOverShop) {
+        fadeBeginnersMission(false);
     }
     HeroPopupKit::SetShown(BlackPanel, m_bIsOverShop);
 }
@@ -320,8 +324,8 @@ void StoreUpgradePopup::updateAll()
 {
     const Model::HeroStat& first = *pair().first;
     if (curPage == 2) {
-        HeroPopupKit::SetText(Title,
-            txtTitle.Get(txtUniqueStoreName.Get(heroes().getDataRow(m_statPairs[0].first->Stat()).StoreName())));
+        HeroPopupKit::SetText(
+            Title, txtTitle.Get(txtUniqueStoreName.Get(heroes().getDataRow(m_statPairs[0].first->Stat()).StoreName())));
     } else {
         HeroPopupKit::SetText(Title, txtTitle.Get(heroes().getDataRow(first.Stat()).StoreName()));
     }
@@ -379,25 +383,25 @@ void drawEquipment(const EquipmentBlock& block, const StoreUpgradePopup::StatPai
     const bool can = weapon ? heroes().canUpgradeWeapon(type, 1) : heroes().canUpgradeArmor(type, 1);
     block.upgrade->SetEnable(can);
     const QMModel::SecValueIntLevelTuner* tuner = holder.EquipmentLevelTuner();
-    SetText(block.equipLabel, tuner != nullptr && tuner->HasMoreLevel(grade)
-            ? Model::TextManager::Instance().Get("EquipUpgrade")
-            : std::string("[FF0000]MAX[-]"));
+    SetText(block.equipLabel,
+        tuner != nullptr && tuner->HasMoreLevel(grade) ? Model::TextManager::Instance().Get("EquipUpgrade")
+                                                       : std::string("[FF0000]MAX[-]"));
 }
 
 } // namespace
 
 void StoreUpgradePopup::updateWeapon()
 {
-    drawEquipment({WeaponGrade, WeaponLv, WeaponEffect, WeaponEffectNext, WeaponPrice, WeaponUpButton,
-                      EquipWeaponUpButtonLabel},
+    drawEquipment(
+        {WeaponGrade, WeaponLv, WeaponEffect, WeaponEffectNext, WeaponPrice, WeaponUpButton, EquipWeaponUpButtonLabel},
         pair(), true, curPage, m_curStoreIndex, txtAtt.Get());
 }
 
 void StoreUpgradePopup::updateArmor()
 {
-    drawEquipment({ArmorGrade, ArmorLv, ArmorEffect, ArmorEffectNext, ArmorPrice, ArmorUpButton,
-                      EquipArmorUpButtonLabel},
-        pair(), false, curPage, m_curStoreIndex, txtHP.Get());
+    drawEquipment(
+        {ArmorGrade, ArmorLv, ArmorEffect, ArmorEffectNext, ArmorPrice, ArmorUpButton, EquipArmorUpButtonLabel}, pair(),
+        false, curPage, m_curStoreIndex, txtHP.Get());
 }
 
 void StoreUpgradePopup::updateCraftmanship()
@@ -492,8 +496,8 @@ void StoreUpgradePopup::updateAnimation()
     for (int page = 0; page < PageCount; ++page) {
         HeroPopupKit::SetShown(&m_animations[static_cast<std::size_t>(page)]->Owner(), false);
     }
-    const bool owned = curPage == 0 || (curPage == 1 && status.IsEnhancedOpened())
-        || (curPage == 2 && status.IsUniqueOpened());
+    const bool owned
+        = curPage == 0 || (curPage == 1 && status.IsEnhancedOpened()) || (curPage == 2 && status.IsUniqueOpened());
     if (owned) {
         HeroPopupKit::SetShown(&m_animations[static_cast<std::size_t>(curPage)]->Owner(), true);
     } else {
@@ -555,8 +559,8 @@ void StoreUpgradePopup::UpgradeWeapon()
         || !heroes().tryUpgradeWeapon(m_curStoreIndex, 1)) {
         return;
     }
-    HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, WeaponImage);
-    HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade2, GoldIcon);
+    HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade, WeaponImage);
+    HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade2, GoldIcon);
     HeroPopupKit::PlaySound(SoundType::Upgrade, 1);
     afterGoldUpgrade();
 }
@@ -567,8 +571,8 @@ void StoreUpgradePopup::UpgradeArmor()
         || !heroes().tryUpgradeArmor(m_curStoreIndex, 1)) {
         return;
     }
-    HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, ArmorImage);
-    HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade2, GoldIcon);
+    HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade, ArmorImage);
+    HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade2, GoldIcon);
     HeroPopupKit::PlaySound(SoundType::Upgrade, 1);
     afterGoldUpgrade();
 }
@@ -582,26 +586,24 @@ void StoreUpgradePopup::UpgradeCraftmanship()
     Model::TextManager& texts = Model::TextManager::Instance();
     if (status.Piece.Value() < piecePrice) {
         if (mayAsk) {
-            YesOrNoPopup::Show(texts.Get("StoreNotEnoughPiece"), [] {
-                if (HeroPopupHooks::OpenPieceChest) {
-                    HeroPopupHooks::OpenPieceChest();
-                }
-            }, nullptr);
+            YesOrNoPopup::Show(
+                texts.Get("StoreNotEnoughPiece"), [] { HeroShopLink->OpenPieceChest(); }, nullptr);
         }
         return;
     }
     if (heroes().canUpgradeCraftmanship(m_curStoreIndex, 1)) {
         if (heroes().tryUpgradeCraftmanship(m_curStoreIndex, 1)) {
-            HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, WeaponImage);
-            HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, ArmorImage);
-            HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, LVImage);
+            HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade, WeaponImage);
+            HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade, ArmorImage);
+            HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade, LVImage);
             HeroPopupKit::PlaySound(SoundType::Upgrade, 2);
             afterGoldUpgrade();
         }
         return;
     }
     if (mayAsk) {
-        YesOrNoPopup::Show(texts.Get("StoreNotEnoughGold"), [] { HeroPopupHooks::Shop(1); }, nullptr);
+        YesOrNoPopup::Show(
+            texts.Get("StoreNotEnoughGold"), [] { HeroShopLink->OpenShop(1, IHeroShopLink::NoItem); }, nullptr);
     }
 }
 
@@ -645,10 +647,20 @@ void StoreUpgradePopup::EquipmentArmorUpgrade()
     });
 }
 
+void StoreUpgradePopup::fadeBeginnersMission(bool shown)
+{
+    if (!ControllPanel::ButtonShowing()) {
+        return;
+    }
+    if (UI::TweenAlpha* beginners = ControllPanel::BeginersTween()) {
+        beginners->Play(shown);
+    }
+}
+
 void StoreUpgradePopup::PurchaseButton()
 {
-    if (!HeroPopupHooks::ShopOpen()) {
-        HeroPopupHooks::Shop(4, m_curStoreIndex);
+    if (!HeroShopLink->IsShopOpen()) {
+        HeroShopLink->OpenShop(4, m_curStoreIndex);
     }
 }
 
@@ -674,7 +686,7 @@ void StoreUpgradePopup::LateUpdatePopup()
         updateArmor();
     }
     if (m_instance == this) {
-        const bool chest = HeroPopupHooks::IsPieceChestShowing && HeroPopupHooks::IsPieceChestShowing();
+        const bool chest = HeroShopLink->IsPieceChestShowing();
         Engine::GameObject& preview = m_animations[static_cast<std::size_t>(curPage)]->Owner();
         if (chest && previewShown()) {
             preview.SetActive(false);
@@ -729,9 +741,8 @@ void StoreUpgradePopup::ClosePopup()
         && (heroes().canUpgradeWeapon(m_curStoreIndex, 1) || heroes().canUpgradeArmor(m_curStoreIndex, 1))) {
         return;
     }
-    if (!m_bIsOverShop && HeroPopupHooks::FadeBeginnersMission && HeroPopupHooks::ControlPanelButtonsShown
-        && HeroPopupHooks::ControlPanelButtonsShown() && !HeroPopupKit::InTutorial()) {
-        HeroPopupHooks::FadeBeginnersMission(true);
+    if (!m_bIsOverShop && !HeroPopupKit::InTutorial()) {
+        fadeBeginnersMission(true);
     }
     PopupBase::ClosePopup();
     m_instance = nullptr;

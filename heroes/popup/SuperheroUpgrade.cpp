@@ -12,7 +12,8 @@
 #include "framework/view/QMButton.h"
 #include "heroes/StoredMultiple.h"
 #include "heroes/SuperHeroModel.h"
-#include "heroes/popup/HeroPopupHooks.h"
+#include "heroes/link/IHeroPopupEffectsLink.h"
+#include "heroes/link/IHeroShopLink.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "shell/popup/PopupPrefabs.h"
 
@@ -42,8 +43,8 @@ Model::SuperHero& captain()
     return Model::SuperHeroStatus::Instance().Get();
 }
 
-UI::Label& leftText(Engine::GameObject& parent, const std::string& name, int size, const UI::Colour& colour,
-    float left, float y, int width)
+UI::Label& leftText(Engine::GameObject& parent, const std::string& name, int size, const UI::Colour& colour, float left,
+    float y, int width)
 {
     return HeroPopupKit::AddText(parent, name, size, colour, left + width / 2.0f, y, width, UI::Label::Alignment::Left);
 }
@@ -64,7 +65,8 @@ void build(Engine::GameObject& root)
     AddText(body, "CaptainMessage", 20, Ink, CaptainColumn, -68, 330, UI::Label::Alignment::Center, true);
     AddKeyText(body, "CostumeEffectsTitle", "CaptainCostumeEffects", 22, Muted, CaptainColumn, -124, 340);
     // The two lists grow downwards from under their title.
-    for (auto [name, left] : {std::pair{"CostumeEffectsLeft", CaptainColumn - 186}, std::pair{"CostumeEffectsRight", CaptainColumn + 2}}) {
+    for (auto [name, left] :
+        {std::pair{"CostumeEffectsLeft", CaptainColumn - 186}, std::pair{"CostumeEffectsRight", CaptainColumn + 2}}) {
         UI::Label& list = leftText(body, name, 17, Ink, left, -142, 186);
         list.SetOverflow(UI::Label::Overflow::ResizeHeight);
         list.SetPivot({0.5f, 1.0f});
@@ -95,8 +97,8 @@ void build(Engine::GameObject& root)
         leftText(body, stem + "Effect", 22, Ink, RowsLeft + 118, y - 2, 430);
         leftText(body, stem + "BossBonus", 20, Muted, RowsLeft + 118, y - 34, 430);
         auto press = row.press;
-        AddButton(body, stem + "Button", GreenButton, 515, y, 200, 76, [&popup, press] { (popup.*press)(); },
-            FameIcon);
+        AddButton(
+            body, stem + "Button", GreenButton, 515, y, 200, 76, [&popup, press] { (popup.*press)(); }, FameIcon);
         y -= RowStep;
     }
 }
@@ -209,8 +211,9 @@ void SuperheroUpgrade::refreshArmor()
 {
     Model::SuperHero& hero = captain();
     HeroPopupKit::SetText(Armor.Level, Format("Lv {0:#,###}", {hero.HPLevel.Value() + 1}));
-    HeroPopupKit::SetText(Armor.Effect, txtHP.Get({model().CurHP(0) - model().CurHPBossBonus(0),
-                                            model().CurHP(multiple) - model().CurHPBossBonus(multiple)}));
+    HeroPopupKit::SetText(Armor.Effect,
+        txtHP.Get({model().CurHP(0) - model().CurHPBossBonus(0),
+            model().CurHP(multiple) - model().CurHPBossBonus(multiple)}));
     HeroPopupKit::SetText(Armor.Price, txtUpgradePrice.Get(model().CurHPPrice(multiple - 1)));
     m_shownBossBonus[1] = hero.BossRewardBonusHP.Value();
     HeroPopupKit::SetText(Armor.BossBonus, txtBossBonus.Get({m_shownBossBonus[1], model().CurHPBossBonus(0)}));
@@ -225,8 +228,7 @@ void SuperheroUpgrade::refreshShield()
             model().CurDefence(multiple) - model().CurDefenceBossBonus(multiple)}));
     HeroPopupKit::SetText(Shield.Price, txtUpgradePrice.Get(model().CurDefencePrice(multiple - 1)));
     m_shownBossBonus[2] = hero.BossRewardBonusDefence.Value();
-    HeroPopupKit::SetText(
-        Shield.BossBonus, txtBossBonus.Get({m_shownBossBonus[2], model().CurDefenceBossBonus(0)}));
+    HeroPopupKit::SetText(Shield.BossBonus, txtBossBonus.Get({m_shownBossBonus[2], model().CurDefenceBossBonus(0)}));
 }
 
 void SuperheroUpgrade::refreshGrade()
@@ -274,7 +276,7 @@ void SuperheroUpgrade::WeaponButton()
     if (!model().TryUpgradeWeapon(multiple)) {
         return;
     }
-    HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, Weapon.Image);
+    HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade, Weapon.Image);
     HeroPopupKit::PlaySound(SoundType::Upgrade, 1);
     refreshWeapon();
     refreshButtons();
@@ -285,7 +287,7 @@ void SuperheroUpgrade::ArmorButton()
     if (!model().TryUpgradeArmor(multiple)) {
         return;
     }
-    HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, Armor.Image);
+    HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade, Armor.Image);
     HeroPopupKit::PlaySound(SoundType::Upgrade, 1);
     refreshArmor();
     refreshButtons();
@@ -296,7 +298,7 @@ void SuperheroUpgrade::ShieldButton()
     if (!model().TryUpgradeShield(multiple)) {
         return;
     }
-    HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, Shield.Image);
+    HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade, Shield.Image);
     HeroPopupKit::PlaySound(SoundType::Upgrade, 1);
     refreshShield();
     refreshButtons();
@@ -307,9 +309,9 @@ void SuperheroUpgrade::GradeButton()
     if (!model().TryUpgradeGrade(multiple)) {
         return;
     }
-    HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, Weapon.Image);
-    HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, Armor.Image);
-    HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, Grade.Image);
+    HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade, Weapon.Image);
+    HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade, Armor.Image);
+    HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade, Grade.Image);
     HeroPopupKit::PlaySound(SoundType::Upgrade, 2);
     refreshButtons();
     refreshRows();
@@ -317,7 +319,7 @@ void SuperheroUpgrade::GradeButton()
 
 void SuperheroUpgrade::CostumePurchaseButton()
 {
-    HeroPopupHooks::Shop(CostumeShopTab);
+    HeroShopLink->OpenShop(CostumeShopTab, IHeroShopLink::NoItem);
 }
 
 void SuperheroUpgrade::LateUpdatePopup()

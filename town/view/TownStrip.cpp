@@ -55,9 +55,9 @@ void TownStrip::Start()
 
 void TownStrip::OnDestroy()
 {
-    Model::TownHooks::UpdateAllStoreCells = [] { };
-    Model::TownHooks::PlaceCitizen = [](int) { };
-    Model::TownHooks::KidnapCitizen = [](int) { };
+    Model::TownHooks::UpdateAllStoreCells = [] {};
+    Model::TownHooks::PlaceCitizen = [](int) {};
+    Model::TownHooks::KidnapCitizen = [](int) {};
     if (s_instance.Get() == this) {
         s_instance = {};
     }
@@ -80,6 +80,18 @@ void TownStrip::UpdateAllStoreCells()
     if (Grid != nullptr) {
         Grid->UpdateAllCellData();
     }
+}
+
+void TownStrip::ApplyAllStoreLooks()
+{
+    if (Grid == nullptr) {
+        return;
+    }
+    Grid->IterateAction([](QMViewController::UIReuseScrollViewCell& cell) {
+        if (auto* store = dynamic_cast<StoreCell*>(&cell)) {
+            store->applyLook();
+        }
+    });
 }
 
 float TownStrip::heroGenSpotY()
