@@ -14,7 +14,6 @@
 #include "dungeon/view/HeroViewController.h"
 #include "dungeon/view/MonsterObject.h"
 #include "dungeon/view/PowerUpSkillLabel.h"
-#include "dungeon/view/SacrifyNotifier.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"

@@ -7,7 +7,6 @@
 #include "dungeon/AttackEffectObject.h"
 #include "dungeon/view/BattleFieldScene.h"
 #include "dungeon/view/HeroObject.h"
-#include "dungeon/view/HeroSkill.h"
 #include "dungeon/view/HeroViewController.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
