@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the test configuration (ASan + UBSan) and runs every test; on the way the tests
-# run shuffled in the optimised build, the threaded tests run under ThreadSanitizer and every fuzz target runs briefly.
+# run shuffled in the optimised build, a fresh clone plays ./run.sh, the threaded tests run under ThreadSanitizer and
+# every fuzz target runs briefly.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/check-layers.sh # includes follow the direction of the layers
@@ -27,6 +28,10 @@ for tests in "$release"/tests/tests_*; do
   fi
   echo "Shuffled $(basename "$tests"): $(grep -m1 "PASSED" "$log")"
 done
+
+# The README's first command from a fresh clone of the committed tree, built on the cache the build above filled:
+# it must build every asset the game reads.
+scripts/check-fresh-clone.sh
 
 # The tests labelled "threads" (those of every layer that runs threads, tests/CMakeLists.txt) under
 # ThreadSanitizer, which also reports locks taken in inconsistent order.

@@ -1,11 +1,17 @@
 #include "app/GameLinks.h"
 
+#include "app/DataLinks.h"
 #include "app/DungeonLinks.h"
+#include "app/ShellLinks.h"
+#include "app/TownLinks.h"
 
 namespace App {
 
 GameLinks::GameLinks()
-    : m_dungeon(std::make_unique<DungeonLinks>())
+    : m_data(std::make_unique<DataLinks>())
+    , m_shell(std::make_unique<ShellLinks>())
+    , m_town(std::make_unique<TownLinks>())
+    , m_dungeon(std::make_unique<DungeonLinks>())
 {
 }
 

@@ -4,7 +4,10 @@
 
 namespace App {
 
+class DataLinks;
 class DungeonLinks;
+class ShellLinks;
+class TownLinks;
 
 // Every upward link of the game, composed once: each layer's implementations of the links the layers below it
 // own, installed for the life of this object (the whole run). A link of a subsystem not built yet stays Null;
@@ -17,6 +20,9 @@ public:
     GameLinks& operator=(const GameLinks&) = delete;
 
 private:
+    std::unique_ptr<DataLinks> m_data;
+    std::unique_ptr<ShellLinks> m_shell;
+    std::unique_ptr<TownLinks> m_town;
     std::unique_ptr<DungeonLinks> m_dungeon;
 };
 

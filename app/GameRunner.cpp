@@ -9,9 +9,6 @@
 
 #include "app/GameLinks.h"
 #include "app/GameScenes.h"
-#include "app/GameWiring.h"
-#include "framework/model/TaskManager.h"
-#include "platform/random/SeededRandom.h"
 #include "app/InputScript.h"
 #include "app/ShellWiring.h"
 #include "engine/Application.h"
@@ -19,10 +16,12 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/UISystem.h"
+#include "framework/model/TaskManager.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/display/SdlDisplay.h"
 #include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
+#include "platform/random/SeededRandom.h"
 #include "platform/time/ManualClock.h"
 
 namespace App {
@@ -123,7 +122,6 @@ int GameRunner::play(
         loop.SetInputSource(std::make_unique<InputScript>(InputScript::Load(*m_options.script)));
     }
     const GameLinks links;
-    InstallGameWiring();
     GameScenes::Register();
     Engine::SceneManager::LoadScene(GameScenes::FirstScene);
     bool quitAsked = false;
@@ -138,6 +136,10 @@ int GameRunner::play(
     if (m_options.screenshot) {
         loop.SaveScreenshot(*m_options.screenshot);
         Platform::Log::Info("Screenshot written to " + m_options.screenshot->string());
+    }
+    if (Engine::Application::HasFailed()) {
+        Platform::Log::Error("The game stopped: it cannot go on after the error above");
+        return 2;
     }
     return 0;
 }

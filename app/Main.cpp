@@ -8,6 +8,7 @@
 #include "app/GameOptions.h"
 #include "app/GameRunner.h"
 #include "app/PlatformServices.h"
+#include "data/DataManager.h"
 #include "framework/model/ServiceAddress.h"
 #include "platform/config/AppPaths.h"
 #include "platform/config/Settings.h"
@@ -35,7 +36,9 @@ int main(int argc, char** argv)
         for (const auto& assignment : options.settings) {
             settings.SetFromArgument(assignment);
         }
+        settings.CheckAgainst(Platform::Settings::Defaults());
         QMModel::ServiceAddress::CheckAll();
+        Model::DataManager::CheckSaveSettings();
         Platform::AppPaths::SetDataDir(options.dataDir.value_or(Platform::AppPaths::DefaultDataDir()));
         Platform::Log::OpenFile(Platform::AppPaths::DataDir() / "valorkeep.log");
         services.emplace(Platform::AppPaths::DataDir(), settings.GetString("app.version"));

@@ -18,7 +18,7 @@ PlatformServices::PlatformServices(const std::filesystem::path& dataDir, const s
         Platform::Preferences::SetInstance(Platform::SqlitePreferences::Open(dataDir / "prefs.db"));
     } catch (const Platform::PreferencesError& e) {
         Platform::Log::Error(e.what());
-        Platform::Preferences::SetInstance(std::make_unique<Platform::MemoryPreferences>());
+        Platform::Preferences::SetInstance(std::make_unique<Platform::MemoryPreferences>(true));
     }
     Platform::DesktopDevice::Setup device;
     device.dataDir = dataDir;

@@ -24,7 +24,7 @@ public:
         ++shapes;
     }
     void DrawImage(const std::shared_ptr<const Platform::Image>&, const Platform::PixelRect&,
-        const Platform::CanvasRect&, Platform::Rgba, bool) override
+        const Platform::CanvasRect&, Platform::Rgba, bool, float) override
     {
     }
     void DrawImageFan(const std::shared_ptr<const Platform::Image>&, const std::vector<Platform::CanvasVertex>&,

@@ -1,6 +1,7 @@
 #include "data/DataManager.h"
 
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "data/AchievementStatus.h"
@@ -10,44 +11,54 @@
 #include "data/CommonStatus.h"
 #include "data/DecorationStatus.h"
 #include "data/DungeonDecoStatus.h"
+#include "data/GameModels.h"
 #include "data/LandStatus.h"
-#include "data/ModelHooks.h"
 #include "data/ObjectsStatus.h"
 #include "data/PackageStatus.h"
-#include "data/RecordHooks.h"
 #include "data/RoadStatus.h"
 #include "data/StatisticsStatus.h"
 #include "data/SuperHeroStatus.h"
 #include "data/ZadaradeveStatus.h"
 #include "data/text/TextManager.h"
-#include "framework/model/GameHooks.h"
+#include "framework/link/IPopupLink.h"
 #include "framework/model/QMUtil.h"
+#include "framework/model/SaveFiles.h"
 #include "framework/model/SaveImage.h"
+#include "platform/config/AppPaths.h"
 #include "platform/config/Settings.h"
+#include "platform/files/LocalFileSystem.h"
 #include "platform/log/Log.h"
 
 namespace Model {
 
+DataManager::DataManager()
+{
+    takeSettings();
+}
+
 DataManager::DataManager(std::unique_ptr<Platform::FileSystem> files, QMModel::TaskManager& tasks)
     : DataManagerBase(std::move(files), tasks)
 {
+    takeSettings();
+}
+
+// Without the periodic save a game that is killed, or whose machine stops, loses all play since its last pause or
+// quit; a new game leaves nothing at all.
+void DataManager::takeSettings()
+{
+    const Platform::Settings& settings = Platform::Settings::Instance();
+    PeriodicalSave = settings.GetBool("save.periodical");
+    SaveInterval = static_cast<float>(settings.GetDouble("save.intervalSeconds"));
 }
 
 void DataManager::Awake()
 {
     // Through Instance, so that a second manager that destroys itself never receives it.
-    RecordHooks::SuccessfullyLoaded = [] {
+    m_townWhole = DecorationStatus::Instance().AllPlanesRegistered.Connect([] {
         if (DataManager* manager = Instance()) {
             manager->SuccessfullyLoaded();
         }
-    };
-    QMModel::GameHooks::GetPlayerId = [] { return CommonStatus::Instance().GetUUID(); };
-    QMModel::GameHooks::StorePlayerIdAndSave = [](std::string id) {
-        CommonStatus::Instance().SetUUID(std::move(id));
-        if (DataManager* manager = Instance()) {
-            manager->SaveData();
-        }
-    };
+    });
     DataManagerBase::Awake();
 }
 
@@ -81,20 +92,25 @@ bool DataManager::InitModels()
 void DataManager::loadModels()
 {
     TextManager::Instance().LoadScript(1);
-    ModelHooks::LoadDataFiles();
+    GameModels::LoadDataFiles();
 }
 
 void DataManager::askToQuit()
 {
     static constexpr std::string_view question = "ErrorMsgDuringInitModels";
-    const auto& ask = QMModel::GameHooks::AskYesOrNo;
-    if (!ask || !ask(question, [] { QMModel::QMUtil::Quit(); }, [] { QMModel::QMUtil::Quit(); })) {
+    if (!QMModel::PopupLink->AskYesOrNo(
+            question, [] { QMModel::QMUtil::Quit(); }, [] { QMModel::QMUtil::Quit(); })) {
         Platform::Log::Error(std::string("No popup to ask ") + std::string(question) + "; quitting");
         QMModel::QMUtil::Quit();
     }
 }
 
 void DataManager::InitDataAsFirstPlay()
+{
+    SetUpFirstPlay();
+}
+
+void DataManager::SetUpFirstPlay()
 {
     AchievementStatus::Instance().Reset();
     CommonStatus::Instance().Reset();
@@ -112,7 +128,24 @@ void DataManager::InitDataAsFirstPlay()
     BattleTowerStatus::Instance().Initialize();
     CoinResearchStatus::Instance().Initialize();
 
-    ModelHooks::InitModelsAsFirstPlay();
+    GameModels::InitAsFirstPlay();
+}
+
+void DataManager::CheckSaveSettings()
+{
+    if (Platform::Settings::Instance().GetString("save.passphrase").empty()) {
+        throw std::invalid_argument("Setting save.passphrase must not be empty");
+    }
+    try {
+        (void)QMModel::SaveImage::SaltFromHex(Platform::Settings::Instance().GetString("save.salt"));
+    } catch (const std::invalid_argument& e) {
+        throw std::invalid_argument(std::string("Setting save.salt: ") + e.what());
+    }
+}
+
+bool DataManager::HasSavedGame()
+{
+    return QMModel::SaveFiles(std::make_unique<Platform::LocalFileSystem>(Platform::AppPaths::DataDir())).HoldsASave();
 }
 
 std::vector<std::uint8_t> DataManager::getSalt()
@@ -128,8 +161,8 @@ std::string DataManager::getPassword()
 std::vector<QMModel::QMHeartBeatListner*> DataManager::HeartbeatListners()
 {
     std::vector<QMModel::QMHeartBeatListner*> listeners;
-    if (ModelHooks::LandStoreHeartbeat != nullptr) {
-        listeners.push_back(ModelHooks::LandStoreHeartbeat);
+    if (QMModel::QMHeartBeatListner* const landStore = GameModels::LandStoreHeartbeat()) {
+        listeners.push_back(landStore);
     }
     listeners.push_back(&BuffStatus::Instance());
     return listeners;

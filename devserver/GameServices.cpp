@@ -1,9 +1,12 @@
 #include "devserver/GameServices.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -31,8 +34,7 @@ Json parseBody(const httplib::Request& request, std::size_t limit)
     if (request.body.size() > limit) {
         throw Refusal(413, "request too large");
     }
-    const std::string type = request.get_header_value("Content-Type");
-    if (type.rfind("application/json", 0) != 0) {
+    if (!IsJsonMediaType(request.get_header_value("Content-Type"))) {
         throw Refusal(415, "expected application/json");
     }
     Json body = Json::parse(request.body, nullptr, false);
@@ -165,8 +167,8 @@ bool IsBase64(const std::string& text, std::size_t& decodedSize)
     std::size_t padding = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        const bool alphabet = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+'
-            || c == '/';
+        const bool alphabet
+            = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
         if (c == '=') {
             // Padding only at the very end, at most two.
             if (i + 2 < text.size()) {
@@ -179,6 +181,22 @@ bool IsBase64(const std::string& text, std::size_t& decodedSize)
     }
     decodedSize = text.size() / 4 * 3 - padding;
     return true;
+}
+
+bool IsJsonMediaType(const std::string& contentType)
+{
+    // The media type is what stands before any parameter ("; charset=utf-8"), without spaces, in any case.
+    const std::string type = contentType.substr(0, contentType.find(';'));
+    const std::size_t first = type.find_first_not_of(" \t");
+    const std::size_t last = type.find_last_not_of(" \t");
+    if (first == std::string::npos) {
+        return false;
+    }
+    static constexpr std::string_view Json = "application/json";
+    const std::string_view bare = std::string_view(type).substr(first, last - first + 1);
+    return bare.size() == Json.size() && std::equal(bare.begin(), bare.end(), Json.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
 }
 
 int CompareVersions(const std::string& a, const std::string& b)
@@ -231,7 +249,10 @@ void GameServices::sign(const httplib::Request& request, httplib::Response& resp
     const std::string token = text(body, "token", TokenLimit);
     const std::string country = text(body, "country", TextLimit);
     if (uuid.empty()) {
-        uuid = m_database.NewPlayer(token, country);
+        if (!m_newPlayers.Allow(request.remote_addr, nowSeconds())) {
+            throw Refusal(429, "too many new players from this client; try again later");
+        }
+        uuid = m_database.NewPlayer(token, country, nowSeconds());
     } else {
         m_database.UpdatePlayer(uuid, token, country);
     }
@@ -276,10 +297,13 @@ void GameServices::autoReward(const httplib::Request& request, httplib::Response
 void GameServices::uploadSave(const httplib::Request& request, httplib::Response& response)
 {
     const Json body = parseBody(request, SaveBodyLimit);
-    (void)identify(body, m_database);
+    const std::string uuid = knownPlayer(body, m_database);
     const std::string id = accessId(text(body, "accessId", TextLimit));
     ServicesDatabase::CloudSave save;
     save.PlayTime = number(body, "playTime");
+    if (save.PlayTime > longestPlayTime(uuid)) {
+        throw Refusal(400, "playTime is longer than the player's account has existed");
+    }
     save.MaxLevel = number(body, "maxLevel");
     save.AppVersion = text(body, "AppVersion", TextLimit);
     const std::string force = text(body, "force", TextLimit);
@@ -295,14 +319,29 @@ void GameServices::uploadSave(const httplib::Request& request, httplib::Response
         throw Refusal(413, "save image too large");
     }
     (void)text(body, "token", TokenLimit);
-    // An upload from a device that played less would overwrite the longer game, unless the player insists.
     const std::optional<ServicesDatabase::CloudSave> stored = m_database.FindSave(id);
+    // An access id belongs to the player who stored under it first; a save kept before owners were is claimed.
+    if (stored && !stored->Owner.empty() && stored->Owner != uuid) {
+        throw Refusal(403, "this save belongs to another player");
+    }
+    save.Owner = uuid;
+    // An upload from a device that played less would overwrite the longer game, unless the player insists.
     if (stored && stored->PlayTime > save.PlayTime && force != "1") {
         reply(response, Json{{"result", -2}});
         return;
     }
     m_database.PutSave(id, save);
     reply(response, Json{{"result", 0}});
+}
+
+std::int64_t GameServices::longestPlayTime(const std::string& uuid)
+{
+    // A day of grace for clocks that disagree and for headless games, which play faster than real time.
+    constexpr std::int64_t Grace = 24 * 3600;
+    const std::int64_t now = nowSeconds();
+    // A player kept before starts were could have played since 1970 at most.
+    const std::int64_t since = m_database.PlayerSince(uuid).value_or(0);
+    return std::max<std::int64_t>(0, now - since) + Grace;
 }
 
 void GameServices::downloadSave(const httplib::Request& request, httplib::Response& response)

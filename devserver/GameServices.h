@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include <httplib.h>
 
+#include "devserver/ClientRateLimit.h"
 #include "devserver/ServicesDatabase.h"
 
 namespace Devserver {
@@ -19,6 +21,9 @@ public:
     static constexpr std::size_t SmallBodyLimit = 8 * 1024;
     static constexpr std::size_t SaveBodyLimit = 1024 * 1024;
 
+    // New players one client may make in a minute.
+    static constexpr std::size_t NewPlayersPerMinute = 20;
+
     explicit GameServices(ServicesDatabase& database);
 
     void Register(httplib::Server& server);
@@ -30,12 +35,17 @@ private:
     void autoReward(const httplib::Request& request, httplib::Response& response);
     void uploadSave(const httplib::Request& request, httplib::Response& response);
     void downloadSave(const httplib::Request& request, httplib::Response& response);
+    // The most play time, in seconds, the player's account can hold by now.
+    std::int64_t longestPlayTime(const std::string& uuid);
 
     ServicesDatabase& m_database;
+    ClientRateLimit m_newPlayers{NewPlayersPerMinute, 60};
 };
 
 // Whether `text` is standard Base64 with its padding; the decoded length goes to `decodedSize`.
 bool IsBase64(const std::string& text, std::size_t& decodedSize);
+// Whether a Content-Type header names JSON: "application/json", with parameters or not, in any case.
+bool IsJsonMediaType(const std::string& contentType);
 // "1.2.10" against "1.10": by numeric parts, a missing part counting 0; -1, 0 or 1.
 int CompareVersions(const std::string& a, const std::string& b);
 

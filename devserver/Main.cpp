@@ -103,8 +103,8 @@ int grant(const Options& o)
     if (!database.IsPlayer(o.rewardPlayer)) {
         throw std::invalid_argument("no player " + o.rewardPlayer);
     }
-    std::printf("reward %s granted to %s\n", database.AddServerReward(o.rewardPlayer, reward).c_str(),
-        o.rewardPlayer.c_str());
+    std::printf(
+        "reward %s granted to %s\n", database.AddServerReward(o.rewardPlayer, reward).c_str(), o.rewardPlayer.c_str());
     return 0;
 }
 
@@ -131,8 +131,8 @@ int main(int argc, char** argv)
         pthread_sigmask(SIG_BLOCK, &stop, nullptr);
         Devserver::ServicesServer server(options.db, static_cast<std::uint16_t>(*options.port),
             static_cast<std::uint16_t>(options.sntpPort.value_or(0)));
-        std::printf("listening on 127.0.0.1:%u\nsntp on 127.0.0.1:%u\n", unsigned(server.Port()),
-            unsigned(server.SntpPort()));
+        std::printf(
+            "listening on 127.0.0.1:%u\nsntp on 127.0.0.1:%u\n", unsigned(server.Port()), unsigned(server.SntpPort()));
         std::fflush(stdout);
         int signal = 0;
         sigwait(&stop, &signal);

@@ -71,14 +71,21 @@ ServicesDatabase::ServicesDatabase(const std::filesystem::path& file)
         throw std::runtime_error("Cannot open the services database " + file.string() + ": " + why);
     }
     sqlite3_busy_timeout(m_db, 2000);
-    execute("CREATE TABLE IF NOT EXISTS players (uuid TEXT PRIMARY KEY, token TEXT NOT NULL, country TEXT NOT NULL)");
+    execute("CREATE TABLE IF NOT EXISTS players (uuid TEXT PRIMARY KEY, token TEXT NOT NULL, country TEXT NOT NULL,"
+            " created INTEGER NOT NULL DEFAULT 0)");
     execute("CREATE TABLE IF NOT EXISTS coupons (code TEXT PRIMARY KEY, reward TEXT NOT NULL)");
-    execute("CREATE TABLE IF NOT EXISTS coupon_uses (code TEXT NOT NULL, uuid TEXT NOT NULL, PRIMARY KEY (code, uuid))");
-    execute("CREATE TABLE IF NOT EXISTS server_rewards (code TEXT PRIMARY KEY, uuid TEXT NOT NULL, reward TEXT NOT NULL,"
-            " redeemed INTEGER NOT NULL DEFAULT 0)");
+    execute(
+        "CREATE TABLE IF NOT EXISTS coupon_uses (code TEXT NOT NULL, uuid TEXT NOT NULL, PRIMARY KEY (code, uuid))");
+    execute(
+        "CREATE TABLE IF NOT EXISTS server_rewards (code TEXT PRIMARY KEY, uuid TEXT NOT NULL, reward TEXT NOT NULL,"
+        " redeemed INTEGER NOT NULL DEFAULT 0)");
     execute("CREATE TABLE IF NOT EXISTS cloud_saves (access_id TEXT PRIMARY KEY, play_time INTEGER NOT NULL,"
-            " max_level INTEGER NOT NULL, app_version TEXT NOT NULL, bytes TEXT NOT NULL)");
-    execute("CREATE TABLE IF NOT EXISTS webhook_posts (id INTEGER PRIMARY KEY, channel TEXT NOT NULL, body TEXT NOT NULL)");
+            " max_level INTEGER NOT NULL, app_version TEXT NOT NULL, bytes TEXT NOT NULL, owner TEXT)");
+    // Files written before players had a start and saves an owner: their rows read 0 (start unknown) and no owner.
+    addColumnIfMissing("players", "created", "INTEGER NOT NULL DEFAULT 0");
+    addColumnIfMissing("cloud_saves", "owner", "TEXT");
+    execute(
+        "CREATE TABLE IF NOT EXISTS webhook_posts (id INTEGER PRIMARY KEY, channel TEXT NOT NULL, body TEXT NOT NULL)");
 }
 
 ServicesDatabase::~ServicesDatabase()
@@ -90,6 +97,16 @@ void ServicesDatabase::execute(const char* sql)
 {
     Statement statement(m_db, sql);
     while (statement.Step()) { }
+}
+
+void ServicesDatabase::addColumnIfMissing(const std::string& table, const std::string& column, const char* type)
+{
+    // Names and types are this file's own constants, never a request's.
+    Statement columns(m_db, ("SELECT 1 FROM pragma_table_info('" + table + "') WHERE name = ?").c_str());
+    columns.Bind(1, column);
+    if (!columns.Step()) {
+        execute(("ALTER TABLE " + table + " ADD COLUMN " + column + " " + type).c_str());
+    }
 }
 
 std::string ServicesDatabase::freshId(int bytes)
@@ -105,16 +122,28 @@ std::string ServicesDatabase::freshId(int bytes)
     return id;
 }
 
-std::string ServicesDatabase::NewPlayer(const std::string& token, const std::string& country)
+std::string ServicesDatabase::NewPlayer(const std::string& token, const std::string& country, std::int64_t now)
 {
     const std::lock_guard lock(m_mutex);
     const std::string uuid = freshId(16);
-    Statement(m_db, "INSERT INTO players (uuid, token, country) VALUES (?, ?, ?)")
+    Statement(m_db, "INSERT INTO players (uuid, token, country, created) VALUES (?, ?, ?, ?)")
         .Bind(1, uuid)
         .Bind(2, token)
         .Bind(3, country)
+        .Bind(4, now)
         .Step();
     return uuid;
+}
+
+std::optional<std::int64_t> ServicesDatabase::PlayerSince(const std::string& uuid)
+{
+    const std::lock_guard lock(m_mutex);
+    Statement statement(m_db, "SELECT created FROM players WHERE uuid = ?");
+    statement.Bind(1, uuid);
+    if (!statement.Step()) {
+        return std::nullopt;
+    }
+    return statement.Number(0);
 }
 
 bool ServicesDatabase::IsPlayer(const std::string& uuid)
@@ -209,24 +238,26 @@ std::optional<ServicesDatabase::CloudSave> ServicesDatabase::FindSave(const std:
 {
     const std::lock_guard lock(m_mutex);
     Statement statement(
-        m_db, "SELECT play_time, max_level, app_version, bytes FROM cloud_saves WHERE access_id = ?");
+        m_db, "SELECT play_time, max_level, app_version, bytes, owner FROM cloud_saves WHERE access_id = ?");
     statement.Bind(1, accessId);
     if (!statement.Step()) {
         return std::nullopt;
     }
-    return CloudSave{statement.Number(0), statement.Number(1), statement.Text(2), statement.Text(3)};
+    return CloudSave{statement.Number(0), statement.Number(1), statement.Text(2), statement.Text(3), statement.Text(4)};
 }
 
 void ServicesDatabase::PutSave(const std::string& accessId, const CloudSave& save)
 {
     const std::lock_guard lock(m_mutex);
-    Statement(m_db, "INSERT OR REPLACE INTO cloud_saves (access_id, play_time, max_level, app_version, bytes)"
-                    " VALUES (?, ?, ?, ?, ?)")
+    Statement(m_db,
+        "INSERT OR REPLACE INTO cloud_saves (access_id, play_time, max_level, app_version, bytes, owner)"
+        " VALUES (?, ?, ?, ?, ?, ?)")
         .Bind(1, accessId)
         .Bind(2, save.PlayTime)
         .Bind(3, save.MaxLevel)
         .Bind(4, save.AppVersion)
         .Bind(5, save.Bytes)
+        .Bind(6, save.Owner)
         .Step();
 }
 

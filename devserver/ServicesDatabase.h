@@ -23,6 +23,8 @@ public:
         std::string AppVersion;
         // Base64, as uploaded.
         std::string Bytes;
+        // The player id that stored it first; empty for a save kept before saves had owners.
+        std::string Owner;
     };
 
     // Opens or creates the file; throws std::runtime_error naming it.
@@ -31,8 +33,10 @@ public:
     ServicesDatabase(const ServicesDatabase&) = delete;
     ServicesDatabase& operator=(const ServicesDatabase&) = delete;
 
-    // A new player with a fresh id.
-    std::string NewPlayer(const std::string& token, const std::string& country);
+    // A new player with a fresh id, started at `now` (seconds since 1970).
+    std::string NewPlayer(const std::string& token, const std::string& country, std::int64_t now);
+    // When the player started; 0 for a player kept before starts were; none for an unknown id.
+    std::optional<std::int64_t> PlayerSince(const std::string& uuid);
     bool IsPlayer(const std::string& uuid);
     void UpdatePlayer(const std::string& uuid, const std::string& token, const std::string& country);
 
@@ -57,6 +61,7 @@ private:
     class Statement;
 
     void execute(const char* sql);
+    void addColumnIfMissing(const std::string& table, const std::string& column, const char* type);
     std::string freshId(int bytes);
 
     std::mutex m_mutex;

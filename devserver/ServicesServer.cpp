@@ -14,9 +14,6 @@ ServicesServer::ServicesServer(const std::filesystem::path& database, std::uint1
 {
     m_services.Register(m_server);
     m_webhooks.Register(m_server);
-    // One request per connection: the game's few requests need no kept-alive ones, and an idle kept-alive
-    // connection would hold up the server's stop.
-    m_server.set_keep_alive_max_count(1);
     const int bound
         = port == 0 ? m_server.bind_to_any_port("127.0.0.1") : (m_server.bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) {

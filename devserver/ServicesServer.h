@@ -9,13 +9,15 @@
 #include <httplib.h>
 
 #include "devserver/GameServices.h"
+#include "devserver/GuardedHttpServer.h"
 #include "devserver/ServicesDatabase.h"
 #include "devserver/SntpResponder.h"
 #include "devserver/WebhookSink.h"
 
 namespace Devserver {
 
-// The game services, the chat-webhook sink and the SNTP responder on loopback ports, serving on their own threads while this lives.
+// The game services, the chat-webhook sink and the SNTP responder on loopback ports, serving on their own threads while
+// this lives.
 class ServicesServer {
 public:
     // Port 0 picks a free port (for HTTP and SNTP alike). Throws std::runtime_error when a port cannot be bound
@@ -38,7 +40,7 @@ private:
     GameServices m_services;
     WebhookSink m_webhooks;
     SntpResponder m_sntp;
-    httplib::Server m_server;
+    GuardedHttpServer m_server;
     std::uint16_t m_port = 0;
     std::thread m_thread;
 };

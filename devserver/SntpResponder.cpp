@@ -74,8 +74,8 @@ void SntpResponder::serve()
         std::array<std::uint8_t, PacketSize> request{};
         sockaddr_in from{};
         socklen_t fromLength = sizeof from;
-        const ssize_t got = ::recvfrom(
-            m_socket, request.data(), request.size(), 0, reinterpret_cast<sockaddr*>(&from), &fromLength);
+        const ssize_t got
+            = ::recvfrom(m_socket, request.data(), request.size(), 0, reinterpret_cast<sockaddr*>(&from), &fromLength);
         // Only well-formed client requests are answered.
         if (got != static_cast<ssize_t>(PacketSize) || (request[0] & 0x07) != 3) {
             continue;

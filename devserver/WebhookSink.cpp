@@ -25,12 +25,10 @@ WebhookSink::WebhookSink(ServicesDatabase& database)
 
 void WebhookSink::Register(httplib::Server& server)
 {
-    server.Post(Route, [this](const httplib::Request& request, httplib::Response& response) {
-        post(request, response);
-    });
-    server.Get(Route, [this](const httplib::Request& request, httplib::Response& response) {
-        list(request, response);
-    });
+    server.Post(
+        Route, [this](const httplib::Request& request, httplib::Response& response) { post(request, response); });
+    server.Get(
+        Route, [this](const httplib::Request& request, httplib::Response& response) { list(request, response); });
 }
 
 void WebhookSink::post(const httplib::Request& request, httplib::Response& response)

@@ -6,13 +6,14 @@
 #include "data/CommonStatus.h"
 #include "dungeon/EffectManager.h"
 #include "dungeon/ShotAim.h"
-#include "dungeon/link/IDungeonRaidLink.h"
 #include "dungeon/link/IDungeonTowerLink.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/ui/Sprite.h"
 #include "platform/random/Random.h"
+#include "shell/link/IShellRaidLink.h"
+#include "shell/link/IShellTowerLink.h"
 #include "shell/sound/SoundManager.h"
 
 namespace View {
@@ -109,8 +110,12 @@ void AttackEffectObject::Fire(Launch launch)
     UI::Sprite& sprite = *shot.m_sprite;
     sprite.SetAtlas(launch.heroClass < FirstClassOfUI2 ? AtlasUI : AtlasUI2);
     sprite.SetEnabled(launch.isActive);
-    // The pictures fly to the right; a hero facing left throws them mirrored.
-    sprite.SetFlipX(!launch.isRightDirection);
+    // The pictures fly to the right, leaning with the aim; a hero facing left throws them mirrored and level.
+    // A spinning shot looks alike either way round and only spins.
+    const bool spins = Model::HeroAttackEffect::Spins(launch.heroClass);
+    const bool mirrored = !launch.isRightDirection && !spins;
+    sprite.SetFlipX(mirrored);
+    shot.GetTransform().SetLocalAngle(mirrored ? 0 : Model::ShotAim::Tilt(source, destination));
     const float scale = Model::HeroAttackEffect::Scale(launch.heroClass, launch.heroLevel);
     shot.GetTransform().SetLocalScale({scale, scale, 0});
     shot.GetTransform().SetLocalPosition(source);
@@ -144,6 +149,10 @@ void AttackEffectObject::LateUpdate()
     if (m_shot == nullptr) {
         return;
     }
+    if (m_bIsActive && Engine::Time::TimeScale() != 0 && Model::HeroAttackEffect::Spins(m_class)) {
+        Engine::Transform& transform = GetTransform();
+        transform.SetLocalAngle(transform.LocalAngle() - Model::HeroAttackEffect::SpinPerFrame);
+    }
     m_shot->Update(Engine::Time::DeltaTime(), Engine::Time::TimeScale());
     show();
 }
@@ -155,7 +164,7 @@ void AttackEffectObject::land(Model::HeroAttackEffect::Handler hit)
         play(SoundType::BowAttack, BowVolume);
     }
     if (m_bIsActive && !m_isOptimized) {
-        const bool bigBattle = Model::DungeonTowerLink->IsTowerFighting() || Model::DungeonRaidLink->IsRaidFighting();
+        const bool bigBattle = Shell::ShellTowerLink->IsFighting() || Shell::ShellRaidLink->IsFighting();
         const Engine::Vector3 at = GetTransform().LocalPosition();
         EffectManager::MakeEffect(bigBattle ? Model::EffectType::WitchAttack_High : Model::EffectType::WitchAttack,
             at.x, at.y, at.z, GetTransform().Parent());

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "data/StoreType.h"
 #include "dungeon/BattleModel.h"
 #include "engine/Time.h"
 
@@ -62,7 +63,7 @@ constexpr std::array<ClassShot, 31> Shots{{
 const ClassShot* shotOf(std::int32_t type)
 {
     return type >= 0 && type < static_cast<std::int32_t>(Shots.size()) ? &Shots[static_cast<std::size_t>(type)]
-                                                                        : nullptr;
+                                                                       : nullptr;
 }
 
 } // namespace
@@ -73,8 +74,8 @@ std::vector<HeroAttackEffect*> HeroAttackEffect::m_pool;
 HeroAttackEffect& HeroAttackEffect::GetEffect()
 {
     const long frame = Engine::Time::FrameCount();
-    const auto idle = std::find_if(
-        m_pool.begin(), m_pool.end(), [frame](const HeroAttackEffect* effect) { return effect->m_releasedFrame < frame; });
+    const auto idle = std::find_if(m_pool.begin(), m_pool.end(),
+        [frame](const HeroAttackEffect* effect) { return effect->m_releasedFrame < frame; });
     if (idle != m_pool.end()) {
         HeroAttackEffect& effect = **idle;
         m_pool.erase(idle);
@@ -107,6 +108,18 @@ bool HeroAttackEffect::IsRangeAttack(std::int32_t type)
 {
     const ClassShot* shot = shotOf(type);
     return shot != nullptr && !shot->sprite.empty();
+}
+
+bool HeroAttackEffect::Spins(std::int32_t type)
+{
+    switch (static_cast<StoreType>(type)) {
+    case StoreType::Priest:
+    case StoreType::Merchant:
+    case StoreType::Alchemist:
+        return true;
+    default:
+        return false;
+    }
 }
 
 float HeroAttackEffect::getSpeed(std::int32_t type)

@@ -32,6 +32,10 @@ public:
     static float EffectTiming(std::int32_t type);
     // The class fires a projectile (every class with a sprite; the Thief hits in melee).
     static bool IsRangeAttack(std::int32_t type);
+    // The Priest's, the Merchant's and the Alchemist's shots spin clockwise by this many degrees a frame while
+    // they are shown; the others keep the lean they were launched with.
+    static constexpr float SpinPerFrame = 30;
+    static bool Spins(std::int32_t type);
     // Flight seconds: the class's, or 0.1 outside 1 .. 30.
     static float getSpeed(std::int32_t type);
     // The launch offset from the hero's anchor, for classes 1 .. 21; (10, 0) for every other class.

@@ -1,5 +1,6 @@
 #include "dungeon/ShotAim.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "dungeon/HeroAttackEffect.h"
@@ -45,6 +46,14 @@ Engine::Vector3 ShotAim::Destination(Engine::Vector3 target, bool towerShowing, 
     const float up = random.Range(0.0f, HighestSpread);
     const float side = random.Range(-SideSpread, SideSpread);
     return {target.x + side, target.y + up, 0};
+}
+
+float ShotAim::Tilt(Engine::Vector3 source, Engine::Vector3 destination)
+{
+    const float cross = source.x * destination.y - source.y * destination.x;
+    const float dot = source.x * destination.x + source.y * destination.y;
+    const float turn = std::atan2(cross, dot);
+    return source.y > destination.y ? -turn : turn;
 }
 
 } // namespace Model

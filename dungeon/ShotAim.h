@@ -24,6 +24,10 @@ struct ShotAim {
     // The target with z 0. Outside the tower screen the shot lands a little apart each time, so a volley
     // spreads over the monster: up to 150 higher and up to 50 to either side.
     static Engine::Vector3 Destination(Engine::Vector3 target, bool towerShowing, Platform::Random& random);
+    // The lean of a shot flying right, in degrees counter-clockwise: the turn from the source's position vector
+    // to the destination's, measured in radians but taken as degrees, and the other way round when the shot
+    // flies down. So a shot leans by a few degrees at most, with where the hero and its target stand.
+    static float Tilt(Engine::Vector3 source, Engine::Vector3 destination);
 };
 
 } // namespace Model

@@ -14,6 +14,17 @@ void Application::HardQuit()
     current().m_quitting = true;
 }
 
+void Application::Fail()
+{
+    current().m_quitting = true;
+    current().m_failed = true;
+}
+
+bool Application::HasFailed()
+{
+    return current().m_failed;
+}
+
 bool Application::IsQuitting()
 {
     return current().m_quitting;

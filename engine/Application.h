@@ -18,8 +18,12 @@ public:
     static void Quit();
     // Ends the run at the end of this frame without asking.
     static void HardQuit();
+    // Ends the run at the end of this frame because the game cannot go on (what failed is logged already); the
+    // run then ends as a failure.
+    static void Fail();
     // From a quit that went through (or a hard quit) on.
     static bool IsQuitting();
+    static bool HasFailed();
 
     static void SetTargetFrameRate(int framesPerSecond);
     static int TargetFrameRate();
@@ -37,6 +41,7 @@ private:
 
     bool m_quitRequested = false;
     bool m_quitting = false;
+    bool m_failed = false;
     int m_targetFrameRate = 60;
     bool m_screenNeverSleeps = false;
     Resolution m_resolution{DesignWidth, DesignHeight, false};

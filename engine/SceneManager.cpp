@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/Application.h"
 #include "engine/AsyncSceneLoad.h"
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
-#include "platform/log/Guarded.h"
 #include "engine/Scene.h"
+#include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 
 namespace Engine {
@@ -71,7 +72,14 @@ void SceneManager::processLoads()
     const std::shared_ptr<AsyncSceneLoad> load = m_loads.front();
     if (!load->m_scene) {
         load->m_scene = std::make_unique<Scene>(load->m_sceneName);
-        RunGuarded("Building scene " + load->m_sceneName, [&] { m_builders.at(load->m_sceneName)(*load->m_scene); });
+        if (!RunGuarded(
+                "Building scene " + load->m_sceneName, [&] { m_builders.at(load->m_sceneName)(*load->m_scene); })) {
+            // A half-built scene is never started: its objects go unwoken, and the run ends.
+            m_loads.pop_front();
+            load->m_scene.reset();
+            Application::Fail();
+            return;
+        }
         load->m_progress = AsyncSceneLoad::BuiltProgress;
     }
     if (load->m_allowActivation) {

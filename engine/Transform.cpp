@@ -1,6 +1,8 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 #include "engine/GameObject.h"
@@ -23,14 +25,52 @@ Transform::~Transform()
     }
 }
 
+void Transform::SetLocalAngle(float degrees)
+{
+    m_localAngle = degrees;
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    m_cos = std::cos(radians);
+    m_sin = std::sin(radians);
+}
+
+Vector3 Transform::placeInParent(const Vector3& point) const
+{
+    const Vector3 scaled = m_localScale * point;
+    if (m_localAngle == 0) {
+        return m_localPosition + scaled;
+    }
+    return m_localPosition
+        + Vector3{m_cos * scaled.x - m_sin * scaled.y, m_sin * scaled.x + m_cos * scaled.y, scaled.z};
+}
+
 Vector3 Transform::Position() const
 {
-    return m_parent == nullptr ? m_localPosition : m_parent->Position() + m_parent->LossyScale() * m_localPosition;
+    Vector3 position = m_localPosition;
+    for (const Transform* t = m_parent; t != nullptr; t = t->m_parent) {
+        position = t->placeInParent(position);
+    }
+    return position;
 }
 
 Vector3 Transform::LossyScale() const
 {
-    return m_parent == nullptr ? m_localScale : m_parent->LossyScale() * m_localScale;
+    Vector3 scale = m_localScale;
+    for (const Transform* t = m_parent; t != nullptr; t = t->m_parent) {
+        scale = t->m_localScale * scale;
+    }
+    return scale;
+}
+
+float Transform::Angle() const
+{
+    float angle = m_localAngle;
+    for (const Transform* t = m_parent; t != nullptr; t = t->m_parent) {
+        if ((t->m_localScale.x < 0) != (t->m_localScale.y < 0)) {
+            angle = -angle;
+        }
+        angle += t->m_localAngle;
+    }
+    return angle;
 }
 
 void Transform::SetParent(Transform* parent)

@@ -37,6 +37,8 @@ public:
     // Reads the four store tables and the SS-class table and starts the run's generation state.
     void loadDataFile() override;
     void InitAsFirstPlay() override;
+    // The store tables, which the town reads too; throws std::logic_error before they are loaded.
+    ValorkeepData& storeData() const;
 
     // One step of hero generation; nothing while generation is blocked. Errors are logged and end the step.
     void Upate(float delta);
@@ -140,7 +142,6 @@ private:
 
     static StoreStatus& store(std::int32_t type);
     IHeroSpawner& controller() const;
-    ValorkeepData& storeData() const;
     GenTimer* timer(std::int32_t type, std::int32_t level) const;
     void createWanderingNovice();
     void runStoreTimers(float delta);

@@ -1,5 +1,6 @@
 #include "shell/TitleScene.h"
 
+#include "data/DataManager.h"
 #include "data/text/LocaleManager.h"
 #include "data/text/TextManager.h"
 #include "data/view/DynamicFontHelper.h"
@@ -22,24 +23,12 @@
 #include "shell/Blink.h"
 #include "shell/LoadingIndicator.h"
 #include "shell/SceneParts.h"
+#include "shell/TitleArt.h"
 
 namespace Shell {
 namespace {
 
-const UI::Colour TitleGold = UI::Colour::FromHex("FFE9A8");
 const UI::Colour Ink = UI::Colour::FromHex("5A3E12");
-
-// The game's name and its tag line over the ornament of one language's title.
-Engine::GameObject& titleArt(SceneParts& parts, Engine::GameObject& parent, const char* name, const char* sprite,
-    Engine::Vector2 titleAt, int titleSize, Engine::Vector2 taglineAt, int taglineSize)
-{
-    Engine::GameObject& art = parts.Object(name, &parent);
-    parts.Picture(art, UI::AtlasLibrary::DefaultAtlas, sprite, 2);
-    parts.Text(parts.Object("Title", &art, titleAt), "GameTitle", titleSize, TitleGold, 4,
-        UI::Colour::FromHex("3B2410"));
-    parts.Text(parts.Object("Tagline", &art, taglineAt), "GameSubtitle", taglineSize, UI::Colour::White(), 4);
-    return art;
-}
 
 // The title's quit box: a dimmed screen that keeps taps off the title, and the box that pops up over it.
 void quitBox(SceneParts& parts, Engine::GameObject& root, TitleScene& title)
@@ -78,6 +67,13 @@ void quitBox(SceneParts& parts, Engine::GameObject& root, TitleScene& title)
     title.tweenPopup = &tween;
 }
 
+// The story plays once: a player whose game was saved has seen it, even when the preferences that say so could
+// not be opened this time.
+bool storyShown()
+{
+    return Platform::Preferences::Instance().HasKey("StoryShown") || Model::DataManager::HasSavedGame();
+}
+
 } // namespace
 
 void TitleScene::Build(Engine::Scene& scene)
@@ -106,8 +102,9 @@ void TitleScene::Build(Engine::Scene& scene)
     fadeIn.SetDuration(IntroSeconds);
     fadeIn.PlayForward();
     fadeIn.AddOnFinished([&title] { title.OnNextLabelShown(); });
-    title.TitleKor = &titleArt(parts, art, "TitleKor", "title_kor", {0, -18}, 132, {0, 128}, 40);
-    title.TitleEn = &titleArt(parts, art, "TitleEn", "title_en", {0, 22}, 118, {0, -112}, 40);
+    const TitleArt names = TitleArt::Build(parts, art);
+    title.TitleKor = &names.Kor;
+    title.TitleEn = &names.En;
 
     title.TouchMessage = &parts.Object("TouchMessage", &root, {0, -236});
     parts.Picture(*title.TouchMessage, UI::AtlasLibrary::DefaultAtlas, "touch_message_bg", 5);
@@ -154,8 +151,7 @@ Engine::Routine TitleScene::signInAndLoad()
     co_await Engine::WaitForSeconds(WaitBeforeLoad);
     // A sign-in that cannot even start must not keep the player on the title.
     Engine::RunGuarded("Game-services sign-in", [] { QMModel::GameServicesLink->Connect(); });
-    nextScene = Engine::SceneManager::LoadSceneAsync(
-        Platform::Preferences::Instance().HasKey("StoryShown") ? "MainScene" : "StoryScene");
+    nextScene = Engine::SceneManager::LoadSceneAsync(storyShown() ? "MainScene" : "StoryScene");
     nextScene->SetAllowSceneActivation(false);
     co_await Engine::WaitForSceneLoad(nextScene, ReadyProgress);
     TouchMessage->SetActive(true);

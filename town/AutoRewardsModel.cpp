@@ -15,7 +15,8 @@
 #include "platform/prefs/Preferences.h"
 #include "shell/Director.h"
 #include "shell/PostParameter.h"
-#include "town/TownHooks.h"
+#include "town/link/ITownCouponsLink.h"
+#include "town/link/ITownShopLink.h"
 
 namespace Model {
 namespace {
@@ -153,8 +154,8 @@ void AutoRewardsModel::ApplyOfflineReward()
         return;
     }
     const double paid = static_cast<double>(minutes) * IncomeSecondsPerMinute;
-    const auto gold = static_cast<std::int64_t>(std::trunc(TownHooks::GoldEarnPerSecond() * paid));
-    const auto fame = static_cast<std::int64_t>(std::trunc(TownHooks::FameEarnPerSecond() * paid));
+    const auto gold = static_cast<std::int64_t>(std::trunc(TownShopLink->GoldEarnPerSecond() * paid));
+    const auto fame = static_cast<std::int64_t>(std::trunc(TownShopLink->FameEarnPerSecond() * paid));
     common.Gold.Add(gold);
     common.Fame.Add(fame);
     common.OfflineSpendTime.SetValue(0);
@@ -163,7 +164,7 @@ void AutoRewardsModel::ApplyOfflineReward()
     if (DataManager* manager = DataManager::Instance()) {
         manager->SaveData();
     }
-    TownHooks::OpenOfflineRewardPopup(gold, fame);
+    OfflineRewardPaid(gold, fame);
 }
 
 void AutoRewardsModel::CheckAutoReward()
@@ -249,7 +250,7 @@ void AutoRewardsModel::onRewardList(const std::string& body)
         }
         writeUsedKeys(used);
     }
-    if (!TownHooks::ApplyCouponReward) {
+    if (!TownCouponsLink->CanApplyRewards()) {
         Platform::Log::Warning("AutoRewards : no reward applier; the server rewards stay on the server");
         return;
     }
@@ -277,8 +278,8 @@ void AutoRewardsModel::ResponseCoupon(const std::optional<std::string>& body, co
         return;
     }
     useKey(key);
-    if (result->IsNumber() && result->AsDouble() == 1 && TownHooks::ApplyCouponReward) {
-        TownHooks::OpenAutoRewardPopup(TownHooks::ApplyCouponReward(*body));
+    if (result->IsNumber() && result->AsDouble() == 1 && TownCouponsLink->CanApplyRewards()) {
+        AutoRewardGranted(TownCouponsLink->ApplyCouponReward(*body));
     }
 }
 

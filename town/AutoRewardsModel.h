@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/link/Signal.h"
+
 namespace Model {
 
 // Pays the time away and the rewards the game server holds for this player.
@@ -37,6 +39,11 @@ public:
     static constexpr const char* UsedKey = "AutoRewardsUsed";
 
     static AutoRewardsModel& Instance();
+
+    // What was paid for the time away, and the text of what a server reward granted: the town's reward popups
+    // show them.
+    QMModel::Signal<std::int64_t, std::int64_t> OfflineRewardPaid;
+    QMModel::Signal<const std::string&> AutoRewardGranted;
 
     // The town starts: the per-run state begins again, and after the tutorial the first server check runs.
     void Start();

@@ -11,12 +11,14 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "framework/view/QMButton.h"
-#include "framework/view/StoreBrakerTiming.h"
+#include "shell/ResolutionHelper.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "shell/sound/SoundManager.h"
-#include "town/TownHooks.h"
-#include "town/TownPopups.h"
+#include "town/StoreBrakerModel.h"
+#include "town/link/ITownEffectsLink.h"
+#include "town/link/ITownTutorialLink.h"
+#include "town/view/StoreImage.h"
 
 namespace View {
 namespace {
@@ -26,8 +28,6 @@ using PopupPrefabs::Child;
 constexpr UI::Colour InkColour{0.29f, 0.2f, 0.06f, 1};
 constexpr int Width = 720;
 constexpr int Height = 460;
-// A scaffold stands in for the store's picture until the store cells draw it.
-constexpr const char* ScaffoldSprite = "ui_construction_1_2";
 
 void playSound(SoundType type, float volume)
 {
@@ -43,18 +43,17 @@ void BuildingTouchPopup::Build(Engine::GameObject& root)
     Engine::GameObject& body = PopupPrefabs::MakeFrame(root, Width, Height);
     auto& popup = root.AddComponent<BuildingTouchPopup>();
     // Taps anywhere hurry the builders: on the screen around the popup and on the popup itself.
-    PopupPrefabs::FindChild(root, "BackgroundPanel")->AddComponent<QMViewController::QMButton>().AddOnClick(
-        [&popup] { popup.Touch(); });
+    PopupPrefabs::FindChild(root, "BackgroundPanel")->AddComponent<QMViewController::QMButton>().AddOnClick([&popup] {
+        popup.Touch();
+    });
     Engine::GameObject& area = Child(body, "TouchArea");
     area.AddComponent<UI::Widget>().SetDimensions(Width, Height);
     area.AddComponent<QMViewController::QMButton>().AddOnClick([&popup] { popup.Touch(); });
 
+    // The building stands on the line above the label, centred.
     Engine::GameObject& image = Child(body, "StoreImage");
-    image.GetTransform().SetLocalPosition({0, 45, 0});
-    auto& scaffold = image.AddComponent<UI::Sprite>();
-    scaffold.SetSpriteName(ScaffoldSprite);
-    scaffold.SetDimensions(200, 250);
-    scaffold.SetDepth(3);
+    image.GetTransform().SetLocalPosition({-static_cast<float>(ResolutionHelper::StoreWidth) / 2, -85, 0});
+    StoreImage::Build(image, 3);
     Child(body, "EffectPosition").GetTransform().SetLocalPosition({0, 45, 0});
 
     UI::Label& remain = PopupPrefabs::AddLabel(body, "RemainTime", 30, InkColour, 620);
@@ -72,7 +71,6 @@ void BuildingTouchPopup::Build(Engine::GameObject& root)
 bool BuildingTouchPopup::Open(int storeType)
 {
     StoreType = storeType;
-    RegisterTownPopups();
     return PopupManager::instance().CreatePopup(
                PopupEnums::PopupType::BuildingTouchPopup, PopupEnums::PopupAddType::Overlap)
         != nullptr;
@@ -83,7 +81,8 @@ void BuildingTouchPopup::InitializePopup()
     StandardSetup();
     ePopupType = PopupEnums::PopupType::BuildingTouchPopup;
     RemainTime = PopupPrefabs::FindLabel(Owner(), "RemainTime");
-    m_storeImage = PopupPrefabs::FindChild(Owner(), "StoreImage");
+    Engine::GameObject* image = PopupPrefabs::FindChild(Owner(), "StoreImage");
+    m_storeImage = image != nullptr ? image->GetComponent<StoreImage>() : nullptr;
     EffectPosition = PopupPrefabs::FindChild(Owner(), "EffectPosition");
     CloseButton = PopupPrefabs::FindChild(Owner(), "CloseButton");
 }
@@ -91,8 +90,11 @@ void BuildingTouchPopup::InitializePopup()
 void BuildingTouchPopup::StartPopup()
 {
     const Model::StoreStatus& store = Model::ZadaradeveStatus::Instance().getStatus(StoreType);
-    if (ShowStoreImage && m_storeImage != nullptr) {
-        ShowStoreImage(*m_storeImage, StoreType, store.GetGrade(), store.GetLevel());
+    if (m_storeImage != nullptr) {
+        m_storeImage->SetStoreClass(StoreType);
+        m_storeImage->StoreGrade(store.GetGrade());
+        m_storeImage->StoreLevel(store.GetLevel());
+        m_storeImage->UpdateExterior(true);
     }
     m_curLand = Model::LandStatus::Instance().FindStoreIndex(StoreType);
     const Model::Land* building = land();
@@ -129,8 +131,8 @@ void BuildingTouchPopup::LateUpdatePopup()
 void BuildingTouchPopup::Touch()
 {
     const std::vector<Engine::Touch>& touches = Engine::Input::Touches();
-    if (PlayTouchEffect && BackgroundObject != nullptr && !touches.empty()) {
-        PlayTouchEffect(*BackgroundObject, touches.front().position);
+    if (BackgroundObject != nullptr && !touches.empty()) {
+        Model::TownEffectsLink->PlayTouchEffect(*BackgroundObject, touches.front().position);
     }
     playSound(SoundType::TouchBuild, TouchVolume);
     Model::Land* building = land();
@@ -140,12 +142,12 @@ void BuildingTouchPopup::Touch()
     if (building->doConstruction(Model::CommonHeader::Instance().ContructionTimeTouchBonus.Value())) {
         m_remainSecond = building->RemainSecond();
         showRemainTime();
-        if (PlayFireworks && EffectPosition != nullptr) {
-            PlayFireworks(*EffectPosition, FireworksAt);
+        if (EffectPosition != nullptr) {
+            Model::TownEffectsLink->PlayFireworks(*EffectPosition, FireworksAt);
         }
         playSound(SoundType::TowerFloorOpen, CompleteVolume);
     }
-    QMViewController::StoreBrakerTiming::ResetTiming();
+    Model::StoreBrakerModel::Instance().ResetTiming();
 }
 
 void BuildingTouchPopup::ClosePopup()
@@ -153,7 +155,7 @@ void BuildingTouchPopup::ClosePopup()
     const Model::Land* building = land();
     const bool standing = building != nullptr && building->getState() == Model::Land::State::Store;
     // The tutorial goes on only once the store stands.
-    if (Model::TownHooks::IsTutorial() && !standing) {
+    if (Model::TownTutorialLink->IsTutorial() && !standing) {
         return;
     }
     if (m_instance.Get() == this) {

@@ -7,7 +7,6 @@
 #include "data/CommonStatus.h"
 #include "data/text/TextManager.h"
 #include "platform/random/Random.h"
-#include "town/TownHooks.h"
 
 namespace Model {
 namespace {
@@ -102,16 +101,16 @@ void CitizenModel::SetCitizenInVillage()
     if (f + 1 < lastTiming()) {
         const CommonHeader::Int32Array& t = timings();
         for (std::size_t i = 0; i < t.size() && t[i].Value() < f + 1; ++i) {
-            TownHooks::PlaceCitizen(static_cast<int>(i));
+            CitizenPlaced(static_cast<int>(i));
         }
         return;
     }
     const int captive = CommonStatus::Instance().IsDungeonCleared() ? -1 : CurrentKidnapedCitizen();
     for (int citizen = 0; citizen < Citizens; ++citizen) {
         if (citizen == captive) {
-            TownHooks::KidnapCitizen(citizen);
+            CitizenKidnapped(citizen);
         } else {
-            TownHooks::PlaceCitizen(citizen);
+            CitizenPlaced(citizen);
         }
     }
 }
@@ -127,15 +126,13 @@ std::string CitizenModel::RandomMessageForKidnappedCitizen() const
     if (group.empty()) {
         return {};
     }
-    return group[static_cast<std::size_t>(Platform::Random::Instance().Range(0, static_cast<int>(group.size())))]
-        .Get();
+    return group[static_cast<std::size_t>(Platform::Random::Instance().Range(0, static_cast<int>(group.size())))].Get();
 }
 
 std::string_view CitizenModel::CitizenSkin(int who)
 {
     static constexpr std::array<std::string_view, Citizens> skins{"23_citizen01", "24_citizen02", "25_citizen03",
-        "26_citizen04", "27_citizen05", "28_citizen06", "29_citizen07", "30_citizen08", "31_citizen09",
-        "32_citizen10"};
+        "26_citizen04", "27_citizen05", "28_citizen06", "29_citizen07", "30_citizen08", "31_citizen09", "32_citizen10"};
     if (who < 0 || who >= Citizens) {
         throw std::invalid_argument("Citizen " + std::to_string(who) + " does not exist");
     }

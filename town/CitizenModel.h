@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/link/Signal.h"
 #include "framework/model/ModelBase.h"
 
 namespace Model {
@@ -16,6 +17,11 @@ class CitizenModel final : public QMModel::ModelBase<CitizenModel> {
 public:
     static constexpr int Citizens = 10;
     static constexpr std::string_view CitizenPrefabPath = "Prefab/Stuffs/Citizen";
+
+    // A citizen's figure goes into the town, or is taken away; the town's view follows. Each is harmless when
+    // the figure already is (or is not) there.
+    QMModel::Signal<int> CitizenPlaced;
+    QMModel::Signal<int> CitizenKidnapped;
 
     void loadDataFile() override { }
     void InitAsFirstPlay() override { }

@@ -131,6 +131,7 @@ void DecorationModel::DecoItemPlaced()
         walletOf(*m_curPlacingItem).Sub(m_curPlacingItem->Price.Value());
     }
     endPlacing();
+    ItemPlaced();
 }
 
 void DecorationModel::endPlacing()

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/tables/DecorationDataFile.h"
+#include "framework/link/Signal.h"
 #include "framework/model/ModelBase.h"
 #include "framework/model/SecValueInt32.h"
 #include "framework/model/SecValueInt64.h"
@@ -48,6 +49,8 @@ public:
     void CancelPlacingMode();
     // Pays for the item just put on a slot (the plane has checked the wallet) and ends placing.
     void DecoItemPlaced();
+    // A bought item found its slot: the town panel leaves its edit mode.
+    QMModel::Signal<> ItemPlaced;
     bool IsPlacing() const { return m_curPlacingItem != nullptr; }
     const DecorationDataRow* PlacingItem() const { return m_curPlacingItem; }
 

@@ -10,7 +10,8 @@
 #include "data/PackageStatus.h"
 #include "data/ZadaradeveStatus.h"
 #include "platform/log/Log.h"
-#include "town/TownHooks.h"
+#include "town/link/ITownHeroesLink.h"
+#include "town/link/ITownTutorialLink.h"
 
 namespace Model {
 namespace {
@@ -76,7 +77,7 @@ void LandStoreModel::reset()
 
 void LandStoreModel::Pulse(float seconds)
 {
-    if (TownHooks::IsTutorial()) {
+    if (TownTutorialLink->IsTutorial()) {
         return;
     }
     LandStatus::Instance().DoConstruction(seconds);
@@ -84,7 +85,7 @@ void LandStoreModel::Pulse(float seconds)
 
 const ValorkeepDataRow& LandStoreModel::defaultRow(int storeType)
 {
-    return TownHooks::StoreData().GetData(0, 0, storeType);
+    return TownHeroesLink->StoreData().GetData(0, 0, storeType);
 }
 
 bool LandStoreModel::tryBuyStoreLand(int storeType)
@@ -127,7 +128,7 @@ bool LandStoreModel::CanUpgradeStore(int type)
     if (!existStoreGrade(type)) {
         return false;
     }
-    return CommonStatus::Instance().Gold.Value() >= TownHooks::StoreData().GetData(1, 0, type).BuildPrice.Value();
+    return CommonStatus::Instance().Gold.Value() >= TownHeroesLink->StoreData().GetData(1, 0, type).BuildPrice.Value();
 }
 
 bool LandStoreModel::tryUpgradeStore(int type)
@@ -135,13 +136,13 @@ bool LandStoreModel::tryUpgradeStore(int type)
     if (!CanUpgradeStore(type)) {
         return false;
     }
-    CommonStatus::Instance().Gold.Sub(TownHooks::StoreData().GetData(1, 0, type).BuildPrice.Value());
+    CommonStatus::Instance().Gold.Sub(TownHeroesLink->StoreData().GetData(1, 0, type).BuildPrice.Value());
     StoreStatus& store = ZadaradeveStatus::Instance().getStatus(type);
     store.Upgrade();
     for (int level = 0; level <= store.GetLevel(); ++level) {
-        TownHooks::SetHeroGenDelay(type, level);
+        TownHeroesLink->SetHeroGenDelay(type, level);
     }
-    TownHooks::UpdateAllStoreCells();
+    StoreCellsChanged();
     return true;
 }
 
@@ -151,7 +152,7 @@ bool LandStoreModel::tryLevelStore(int type)
         return false;
     }
     StoreStatus& store = ZadaradeveStatus::Instance().getStatus(type);
-    const std::int64_t price = TownHooks::StoreData().GetData(0, store.GetLevel() + 1, type).BuildPrice.Value();
+    const std::int64_t price = TownHeroesLink->StoreData().GetData(0, store.GetLevel() + 1, type).BuildPrice.Value();
     QMModel::SecValueInt64& gems = CommonStatus::Instance().MagicStone;
     if (gems.Value() < price) {
         return false;
@@ -161,8 +162,8 @@ bool LandStoreModel::tryLevelStore(int type)
     if (const PackageApplyStatus* package = enhancedStorePackage(type)) {
         PackageStatus::Instance().Set(*package);
     }
-    TownHooks::UpdateAllStoreCells();
-    TownHooks::SetHeroGenDelay(type, store.GetLevel());
+    StoreCellsChanged();
+    TownHeroesLink->SetHeroGenDelay(type, store.GetLevel());
     return true;
 }
 

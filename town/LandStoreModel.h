@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/tables/ValorkeepData.h"
+#include "framework/link/Signal.h"
 #include "framework/model/ModelBase.h"
 #include "framework/model/QMHeartBeatListner.h"
 #include "framework/model/SecValueInt32.h"
@@ -30,6 +31,9 @@ public:
         std::string Operation;
         std::function<void()> Call;
     };
+
+    // A store's grade or level changed: the town strip rebinds its store cells.
+    QMModel::Signal<> StoreCellsChanged;
 
     void loadDataFile() override;
     void InitAsFirstPlay() override;

@@ -10,7 +10,6 @@
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "town/StoreBrakerModel.h"
-#include "town/TownPopups.h"
 
 namespace View {
 namespace {
@@ -87,7 +86,10 @@ void MacroBlockPopup::Build(Engine::GameObject& root)
 
 void MacroBlockPopup::Show()
 {
-    Model::StoreBrakerModel::Instance().ShowMacroBlock();
+    Model::StoreBrakerModel& model = Model::StoreBrakerModel::Instance();
+    if (!model.IsMacroBlockShowing() && Open()) {
+        model.MacroBlockShown();
+    }
 }
 
 bool MacroBlockPopup::IsShowing()
@@ -97,8 +99,8 @@ bool MacroBlockPopup::IsShowing()
 
 bool MacroBlockPopup::Open()
 {
-    RegisterTownPopups();
-    return PopupManager::instance().CreatePopup(PopupEnums::PopupType::MacroBlockPopup, PopupEnums::PopupAddType::Overlap)
+    return PopupManager::instance().CreatePopup(
+               PopupEnums::PopupType::MacroBlockPopup, PopupEnums::PopupAddType::Overlap)
         != nullptr;
 }
 

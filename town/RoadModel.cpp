@@ -5,7 +5,7 @@
 #include "data/CommonStatus.h"
 #include "data/LandStatus.h"
 #include "data/RoadStatus.h"
-#include "town/TownHooks.h"
+#include "town/link/ITownMissionsLink.h"
 
 namespace Model {
 
@@ -60,8 +60,8 @@ bool RoadModel::tryUpgrade(Road& road)
     gold.Sub(price);
     road.Level.Add(1);
     calcDecorationScore();
-    TownHooks::UpdateResourcePanel();
-    TownHooks::CheckBeginnersMission();
+    RoadUpgraded();
+    TownMissionsLink->CheckBeginnersMission();
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "data/Road.h"
 #include "data/tables/RoadDataFile.h"
+#include "framework/link/Signal.h"
 #include "framework/model/ModelBase.h"
 
 namespace Model {
@@ -14,6 +15,9 @@ namespace Model {
 // choosing the slot's picture and adding to the decoration score. Main thread only.
 class RoadModel final : public QMModel::ModelBase<RoadModel> {
 public:
+    // A road level was bought: the wallet panel redraws.
+    QMModel::Signal<> RoadUpgraded;
+
     void loadDataFile() override;
     // Four slots at level 0 under every land of the new town.
     void InitAsFirstPlay() override;

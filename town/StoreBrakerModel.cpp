@@ -8,10 +8,8 @@
 #include "data/CommonStatus.h"
 #include "data/LandStatus.h"
 #include "framework/model/Util.h"
-#include "framework/view/StoreBrakerTiming.h"
 #include "platform/random/Random.h"
 #include "town/MacroUsersReport.h"
-#include "town/TownHooks.h"
 
 namespace Model {
 
@@ -24,11 +22,6 @@ StoreBrakerModel& StoreBrakerModel::Instance()
 {
     static StoreBrakerModel instance;
     return instance;
-}
-
-void StoreBrakerModel::InstallTouchHandler()
-{
-    QMViewController::StoreBrakerTiming::SetHandler([] { Instance().ResetTiming(); });
 }
 
 void StoreBrakerModel::addTime(float seconds)
@@ -91,13 +84,14 @@ void StoreBrakerModel::examineRhythm()
 
 void StoreBrakerModel::ShowMacroBlock()
 {
-    if (m_bIsShowing) {
-        return;
-    }
     // Without a popup nothing blocks the touches, and no block is reported.
-    if (!TownHooks::OpenMacroBlockPopup()) {
-        return;
+    if (!m_bIsShowing) {
+        MacroBlockRequested();
     }
+}
+
+void StoreBrakerModel::MacroBlockShown()
+{
     m_bIsShowing = true;
     const CommonStatus& common = CommonStatus::Instance();
     MacroUsersReport report;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/CommonHeader.h"
+#include "framework/link/Signal.h"
 #include "framework/model/SecValueFloat.h"
 #include "platform/http/HttpRequestHandle.h"
 
@@ -25,12 +26,11 @@ public:
     static constexpr int MacroCodeMax = 9999;
 
     static StoreBrakerModel& Instance();
-    // Routes every touch the views report (StoreBrakerTiming) to ResetTiming.
-    static void InstallTouchHandler();
 
     // Advances the idle clock by one physics step; breaks at most one store per call.
     void addTime(float seconds);
-    // A touch: restarts the idle run and examines the rhythm. Ignored while the block shows.
+    // A touch (every one the views report): restarts the idle run and examines the rhythm. Ignored while the
+    // block shows.
     void ResetTiming();
 
     bool BlockedTimeSpend() const { return m_bBlockedTimeSpend; }
@@ -38,8 +38,12 @@ public:
     float NoTouchSpendTime() const { return m_noTouchSpendTime.Value(); }
     bool StoresCanBroken() const { return m_storesCanBroken; }
 
-    // MacroBlockPopup.Show: opens the block popup unless it shows, and reports the block once it was made.
+    // The block is due: the town's view makes the block popup and answers MacroBlockShown once it was made.
+    QMModel::Signal<> MacroBlockRequested;
+    // Asks for the block unless it shows.
     void ShowMacroBlock();
+    // The block popup was made: the touches are ignored until it closes, and the block is reported.
+    void MacroBlockShown();
     // The right code was typed and the block popup closed.
     void MacroBlockClosed() { m_bIsShowing = false; }
     bool IsMacroBlockShowing() const { return m_bIsShowing; }

@@ -6,12 +6,10 @@ namespace Model {
 
 class IBattleHero;
 
-// What the dungeon needs of the world raid: its fight (which the class skills and the hero views respect), and
-// its tickets, which the dungeon's kills may drop.
+// What the dungeon needs of the world raid: its tickets, which the dungeon's kills may drop, and its fight's heroes.
+// Whether that fight runs the dungeon asks the shell's raid link.
 class IDungeonRaidLink {
 public:
-    // WorldRaidBattleModel.IsFighting.
-    virtual bool IsRaidFighting() const = 0;
     // WorldRaidModel.CanGetTicket, GetTicketRatio (percent) and GetTicket(quantity).
     virtual bool CanGetRaidTicket() const = 0;
     virtual float RaidTicketRatio() const = 0;
@@ -28,11 +26,6 @@ public:
     NullDungeonRaidLink()
         : NullLink("The world raid")
     {
-    }
-    bool IsRaidFighting() const override
-    {
-        Absent();
-        return false;
     }
     bool CanGetRaidTicket() const override
     {

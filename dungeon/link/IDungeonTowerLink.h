@@ -9,14 +9,12 @@ namespace Model {
 class IBattleHero;
 class IFightingState;
 
-// What the dungeon needs of the battle tower: whether its screen is open or its fight runs (the dungeon's field
-// pauses and the class skills aim there instead), its touch-gold bonus, and the class skills' calls into its fight.
+// What the dungeon needs of the battle tower: whether its screen is open (the dungeon's field pauses), its touch-gold
+// bonus, and the class skills' calls into its fight. Whether that fight runs the dungeon asks the shell's tower link.
 class IDungeonTowerLink {
 public:
     // BattleTowerEntranceViewController.IsShowing: the tower screen is open.
     virtual bool IsTowerShowing() const = 0;
-    // BattleTowerModel's fighting flag.
-    virtual bool IsTowerFighting() const = 0;
     // BattleTowerModel's touch-gold bonus.
     virtual float BattleTowerTouchGoldBonus() const = 0;
     // The hero's current tower target stunned; false when it has none.
@@ -46,11 +44,6 @@ public:
     {
     }
     bool IsTowerShowing() const override
-    {
-        Absent();
-        return false;
-    }
-    bool IsTowerFighting() const override
     {
         Absent();
         return false;

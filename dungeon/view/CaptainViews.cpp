@@ -2,12 +2,9 @@
 
 #include <stdexcept>
 
-#include "data/RecordHooks.h"
 #include "dungeon/view/HeroViewController.h"
 #include "dungeon/view/SuperHeroHouse.h"
 #include "dungeon/view/SuperHeroObject.h"
-#include "dungeon/view/SuperHeroState.h"
-#include "dungeon/view/SuperHeroStateGoingToPortal.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -20,7 +17,6 @@
 #include "shell/view/WidgetKit.h"
 #include "town/view/Timer.h"
 #include "town/view/TownArt.h"
-#include "town/view/WalkersMessages.h"
 
 namespace View {
 
@@ -96,23 +92,6 @@ void CaptainViews::Build(Engine::Scene& scene)
     controller->SuperHeroHouseObject = picture;
     controller->SuperHeroGenSpot = &WidgetKit::Child(house, "SuperHeroGenSpot", {HouseMiddle, DoorY, 0});
     controller->SuperHeroPrefeb = Engine::Resources::LoadPrefab(SuperHeroObject::PrefabPath);
-}
-
-void CaptainViews::InstallHooks()
-{
-    Model::RecordHooks::LoadSuperHeroState
-        = [](QMModel::QMBinaryStream& stream, std::int32_t version) -> std::unique_ptr<Model::IHeroState> {
-        return SuperHeroState::Load(stream, version);
-    };
-    WalkersMessages::WalkingCaptain = []() -> Messanger* {
-        HeroViewController* controller = HeroViewController::Instance();
-        SuperHeroHouse* house = controller != nullptr ? controller->SuperHero() : nullptr;
-        SuperHeroObject* captain = house != nullptr ? house->Captain() : nullptr;
-        if (captain == nullptr || dynamic_cast<SuperHeroStateGoingToPortal*>(captain->CurrentState()) == nullptr) {
-            return nullptr;
-        }
-        return captain;
-    };
 }
 
 } // namespace View

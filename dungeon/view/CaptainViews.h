@@ -11,8 +11,6 @@ namespace View {
 // the heroes' views.
 struct CaptainViews {
     static void Build(Engine::Scene& scene);
-    // The records' reader of the captain states of old saves, the town's talking captain and the tap on its house.
-    static void InstallHooks();
 };
 
 } // namespace View

@@ -11,7 +11,6 @@
 #include "data/view/DynamicFontHelper.h"
 #include "dungeon/BattleModel.h"
 #include "dungeon/EffectManager.h"
-#include "dungeon/link/IDungeonRaidLink.h"
 #include "dungeon/link/IDungeonTowerLink.h"
 #include "dungeon/view/HeroAnimations.h"
 #include "dungeon/view/HeroInstantEffect.h"
@@ -40,6 +39,7 @@
 #include "heroes/RuneModel.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
+#include "shell/link/IShellRaidLink.h"
 #include "town/view/TownArt.h"
 
 namespace View {
@@ -679,7 +679,7 @@ HeroObject* HeroObject::Clone()
     at.SetParent(GetTransform().Parent());
     at.SetLocalScale(GetTransform().LocalScale());
     at.SetLocalPosition(GetTransform().LocalPosition());
-    if (!Model::DungeonTowerLink->IsTowerShowing() && !Model::DungeonRaidLink->IsRaidFighting()) {
+    if (!Model::DungeonTowerLink->IsTowerShowing() && !Shell::ShellRaidLink->IsFighting()) {
         Model::ObjectsStatus::Instance().AddHero(twin);
     }
     return &twin;

@@ -25,6 +25,8 @@
 #include "heroes/CheckedMath.h"
 #include "heroes/HeroStat.h"
 #include "platform/random/Random.h"
+#include "shell/link/IShellRaidLink.h"
+#include "shell/link/IShellTowerLink.h"
 #include "town/view/TownArt.h"
 
 namespace View {
@@ -199,8 +201,8 @@ bool HeroSkill::TrySkill(HeroStateReadyForFight& state)
 
 bool HeroSkill::applyClass(HeroStateReadyForFight& state, std::int32_t type)
 {
-    const bool tower = Model::DungeonTowerLink->IsTowerFighting();
-    const bool raid = Model::DungeonRaidLink->IsRaidFighting();
+    const bool tower = Shell::ShellTowerLink->IsFighting();
+    const bool raid = Shell::ShellRaidLink->IsFighting();
     HeroObject& hero = *m_parent;
     switch (static_cast<StoreType>(type)) {
     case StoreType::Warrior:
@@ -334,8 +336,8 @@ void HeroSkill::angelClones(HeroStateReadyForFight& state)
 {
     Platform::Random& random = Platform::Random::Instance();
     const int clones = state.IsUnique() ? 1 : random.Range(1, MaxAngelClones + 1);
-    const bool tower = Model::DungeonTowerLink->IsTowerFighting();
-    const bool raid = Model::DungeonRaidLink->IsRaidFighting();
+    const bool tower = Shell::ShellTowerLink->IsFighting();
+    const bool raid = Shell::ShellRaidLink->IsFighting();
     for (int i = 0; i < clones; ++i) {
         HeroObject* twin = m_parent->Clone();
         if (twin == nullptr) {
@@ -389,7 +391,7 @@ void HeroSkill::devilBomb(HeroStateReadyForFight& state)
 
 void HeroSkill::weaken()
 {
-    if (Model::DungeonTowerLink->IsTowerFighting()) {
+    if (Shell::ShellTowerLink->IsFighting()) {
         if (Model::IBattleHero* target = Model::DungeonTowerLink->TowerTargetOf(*m_parent)) {
             target->TranslateDamage(0.95f);
             if (auto* view = dynamic_cast<HeroObject*>(target)) {
@@ -409,7 +411,7 @@ void HeroSkill::weaken()
 
 void HeroSkill::poison()
 {
-    if (Model::DungeonTowerLink->IsTowerFighting()) {
+    if (Shell::ShellTowerLink->IsFighting()) {
         if (Model::IBattleHero* target = Model::DungeonTowerLink->TowerTargetOf(*m_parent)) {
             target->TranslateCurrentHP(0.99f);
             if (auto* view = dynamic_cast<HeroObject*>(target)) {
@@ -430,7 +432,7 @@ void HeroSkill::poison()
 void HeroSkill::highPriestHeal(HeroStateReadyForFight& state)
 {
     const std::int64_t heal = Model::CheckedMath::Truncate(static_cast<double>(state.Damage()) * 0.001);
-    if (Model::DungeonTowerLink->IsTowerFighting()) {
+    if (Shell::ShellTowerLink->IsFighting()) {
         Model::DungeonTowerLink->TowerHealSide(*m_parent, heal);
         return;
     }

@@ -10,7 +10,6 @@
 #include "dungeon/BattleModel.h"
 #include "dungeon/MonsterModel.h"
 #include "dungeon/ShotAim.h"
-#include "dungeon/link/IDungeonRaidLink.h"
 #include "dungeon/link/IDungeonTowerLink.h"
 #include "dungeon/view/CaptainEffectIndicator.h"
 #include "dungeon/view/DropSomething.h"
@@ -28,6 +27,8 @@
 #include "heroes/HeroStatHolder.h"
 #include "heroes/SuperHeroModel.h"
 #include "platform/random/Random.h"
+#include "shell/link/IShellRaidLink.h"
+#include "shell/link/IShellTowerLink.h"
 #include "shell/sound/SoundManager.h"
 
 namespace View {
@@ -207,8 +208,7 @@ bool HeroStateReadyForFight::Evade()
 float HeroStateReadyForFight::EvadeProbability() const
 {
     const float rate = m_heroStat ? m_heroStat->EvadaProbability() : 0.0f;
-    const bool captainNear
-        = Model::DungeonRaidLink->IsRaidFighting() || Model::BattleModel::Instance().CaptainInField();
+    const bool captainNear = Shell::ShellRaidLink->IsFighting() || Model::BattleModel::Instance().CaptainInField();
     return captainNear ? rate + minerBonus() : rate;
 }
 
@@ -489,7 +489,7 @@ bool HeroStateReadyForFight::doMerchantSkill()
     const auto gold = static_cast<std::int32_t>(
         Model::CheckedMath::Truncate(Model::MonsterModel::Instance().GoldPerTouch() * 30.0f));
     if (Controller != nullptr && m_parent != nullptr) {
-        if (!Model::DungeonTowerLink->IsTowerFighting()) {
+        if (!Shell::ShellTowerLink->IsFighting()) {
             const Engine::Vector3 at = Controller->InTownLayer(m_parent->GetTransform());
             Controller->PaymentEffect(at.x, at.y, at.z, gold, "");
         }
@@ -503,7 +503,7 @@ bool HeroStateReadyForFight::doRandomonerkill()
     if (!trySkill()) {
         return false;
     }
-    if (Model::DungeonTowerLink->IsTowerShowing() || Model::DungeonRaidLink->IsRaidFighting()) {
+    if (Model::DungeonTowerLink->IsTowerShowing() || Shell::ShellRaidLink->IsFighting()) {
         return true;
     }
     Model::CommonStatus& common = Model::CommonStatus::Instance();

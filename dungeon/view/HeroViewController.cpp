@@ -11,9 +11,7 @@
 #include "data/text/TextManager.h"
 #include "dungeon/BattleModel.h"
 #include "dungeon/ShotAim.h"
-#include "dungeon/link/IDungeonRaidLink.h"
 #include "dungeon/link/IDungeonShopLink.h"
-#include "dungeon/link/IDungeonTowerLink.h"
 #include "dungeon/view/HeroAnimations.h"
 #include "dungeon/view/HeroObject.h"
 #include "dungeon/view/HeroState.h"
@@ -35,6 +33,8 @@
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "shell/ResolutionHelper.h"
+#include "shell/link/IShellRaidLink.h"
+#include "shell/link/IShellTowerLink.h"
 #include "shell/popup/YesOrNoPopup.h"
 #include "shell/sound/SoundManager.h"
 #include "town/LandStoreModel.h"
@@ -190,7 +190,7 @@ HeroObject& HeroViewController::getHeroObject()
     if (std::find(m_playingHeros.begin(), m_playingHeros.end(), hero) != m_playingHeros.end()) {
         Platform::Log::Error("Found it!");
     }
-    if (!Model::DungeonTowerLink->IsTowerFighting() && !Model::DungeonRaidLink->IsRaidFighting()) {
+    if (!Shell::ShellTowerLink->IsFighting() && !Shell::ShellRaidLink->IsFighting()) {
         m_playingHeros.push_back(hero);
     }
     return *hero;

@@ -22,7 +22,6 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
 #include "framework/view/UIReuseDragScrollView.h"
-#include "town/panel/PanelHooks.h"
 
 namespace View {
 namespace {
@@ -209,17 +208,12 @@ void MonsterViews::Build(Engine::Scene& scene)
     if (spot == nullptr) {
         throw std::logic_error("The battle field has no monster spot");
     }
+    BossRewardsView::RegisterPrefab();
     buildMonster(field, *spot);
     buildMagics(field);
     buildController(field);
     screenPanel(scene, LevelClearCeremony::ParentName, ScreenEffectRenderOrder);
     screenPanel(scene, BossRewardsView::ParentName, UIPartRenderOrder);
-
-    PanelHooks::ThrownGemSetDest = [](Engine::GameObject& gem, Engine::Vector3 destination) {
-        if (auto* thrown = gem.GetComponent<LevelClearThrownGem>()) {
-            thrown->SetDest(destination);
-        }
-    };
 }
 
 } // namespace View

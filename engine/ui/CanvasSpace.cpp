@@ -1,9 +1,11 @@
 #include "engine/ui/CanvasSpace.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
-#include "platform/display/DesignSize.h"
 #include "engine/Transform.h"
+#include "platform/display/DesignSize.h"
 
 namespace UI {
 namespace {
@@ -32,8 +34,17 @@ Engine::Vector3 WorldToLocal(const Engine::Transform& transform, Engine::Vector3
 {
     const Engine::Vector3 origin = transform.Position();
     const Engine::Vector3 scale = transform.LossyScale();
-    return {divided(worldPoint.x - origin.x, scale.x), divided(worldPoint.y - origin.y, scale.y),
-        divided(worldPoint.z - origin.z, scale.z)};
+    float x = worldPoint.x - origin.x;
+    float y = worldPoint.y - origin.y;
+    if (const float angle = transform.Angle(); angle != 0) {
+        const float radians = angle * std::numbers::pi_v<float> / 180;
+        const float c = std::cos(radians);
+        const float s = std::sin(radians);
+        const float turnedX = c * x + s * y;
+        y = c * y - s * x;
+        x = turnedX;
+    }
+    return {divided(x, scale.x), divided(y, scale.y), divided(worldPoint.z - origin.z, scale.z)};
 }
 
 Rect Rect::Intersect(const Rect& other) const

@@ -16,8 +16,8 @@ namespace UI {
 Engine::Vector2 CanvasToWorld(Engine::Vector2 canvasPoint);
 Engine::Vector2 WorldToCanvas(Engine::Vector2 worldPoint);
 
-// A point of the root space in the local space of `transform` (its own position and scale). An axis whose
-// scale is 0 gives 0.
+// A point of the root space in the local space of `transform` (its own position, angle and scale). An axis
+// whose scale is 0 gives 0.
 Engine::Vector3 WorldToLocal(const Engine::Transform& transform, Engine::Vector3 worldPoint);
 
 // An axis-aligned rectangle in widget space (y up).

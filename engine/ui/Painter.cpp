@@ -52,6 +52,7 @@ Painter::~Painter() = default;
 void Painter::BeginFrame(Platform::Canvas& canvas)
 {
     m_canvas = &canvas;
+    m_turn = {};
     ++m_frame;
 }
 
@@ -68,8 +69,30 @@ void Painter::SetClip(const Rect& area)
         static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))});
 }
 
+void Painter::SetTurn(float degrees, Engine::Vector2 pivot)
+{
+    if (degrees == 0) {
+        m_turn = {};
+        return;
+    }
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    m_turn = {degrees, std::cos(radians), std::sin(radians), pivot};
+}
+
+Engine::Vector2 Painter::turned(Engine::Vector2 point) const
+{
+    const float x = point.x - m_turn.pivot.x;
+    const float y = point.y - m_turn.pivot.y;
+    return {m_turn.pivot.x + m_turn.cos * x - m_turn.sin * y, m_turn.pivot.y + m_turn.sin * x + m_turn.cos * y};
+}
+
 void Painter::FillRect(const Rect& area, const Colour& colour)
 {
+    if (m_turn.degrees != 0) {
+        FillPolygon(
+            {{area.xMin, area.yMin}, {area.xMax, area.yMin}, {area.xMax, area.yMax}, {area.xMin, area.yMax}}, colour);
+        return;
+    }
     m_canvas->FillRect(toCanvas(area), bytes(colour));
 }
 
@@ -81,7 +104,7 @@ void Painter::FillPolygon(const std::vector<Engine::Vector2>& points, const Colo
     std::vector<Engine::Vector2> onCanvas;
     onCanvas.reserve(points.size());
     for (const Engine::Vector2& p : points) {
-        onCanvas.push_back(WorldToCanvas(p));
+        onCanvas.push_back(WorldToCanvas(m_turn.degrees != 0 ? turned(p) : p));
     }
     m_canvas->FillPolygon(onCanvas, bytes(colour));
 }
@@ -133,7 +156,24 @@ void Painter::DrawSprite(const std::string& atlas, const std::string& sprite, co
     const Platform::PixelRect pixels{static_cast<int>(source.xMin), static_cast<int>(source.yMin),
         std::max(1, static_cast<int>(std::lround(source.Width()))),
         std::max(1, static_cast<int>(std::lround(source.Height())))};
-    m_canvas->DrawImage(image, pixels, toCanvas(target), bytes(tint), flipX);
+    drawImage(image, pixels, target, tint, flipX);
+}
+
+void Painter::drawImage(const std::shared_ptr<const Platform::Image>& image, const Platform::PixelRect& source,
+    const Rect& target, const Colour& tint, bool flipX)
+{
+    if (m_turn.degrees == 0) {
+        m_canvas->DrawImage(image, source, toCanvas(target), bytes(tint), flipX, 0);
+        return;
+    }
+    // The canvas turns a picture about its own centre, so the centre is carried round the pivot first; the
+    // canvas counts clockwise with y down.
+    const Engine::Vector2 centre = turned({(target.xMin + target.xMax) / 2, (target.yMin + target.yMax) / 2});
+    const float halfWidth = target.Width() / 2;
+    const float halfHeight = target.Height() / 2;
+    m_canvas->DrawImage(image, source,
+        toCanvas({centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight}),
+        bytes(tint), flipX, -m_turn.degrees);
 }
 
 void Painter::drawRadial(const std::shared_ptr<const Platform::Image>& image, const Rect& source, const Rect& area,
@@ -145,8 +185,8 @@ void Painter::drawRadial(const std::shared_ptr<const Platform::Image>& image, co
     const auto corner = [&](Engine::Vector2 p) {
         const float u = (p.x - area.xMin) / area.Width();
         const float v = (area.yMax - p.y) / area.Height();
-        return Platform::CanvasVertex{
-            WorldToCanvas(p), {source.xMin + u * source.Width(), source.yMin + v * source.Height()}};
+        return Platform::CanvasVertex{WorldToCanvas(m_turn.degrees != 0 ? turned(p) : p),
+            {source.xMin + u * source.Width(), source.yMin + v * source.Height()}};
     };
     const Engine::Vector2 centre{(area.xMin + area.xMax) / 2, (area.yMin + area.yMax) / 2};
     std::vector<Platform::CanvasVertex> vertices{corner(centre)};
@@ -175,8 +215,8 @@ void Painter::DrawText(const Font& font, const TextBlock& block, int lineCount, 
     } else if (alignment == Label::Alignment::Right) {
         x = area.xMax - width;
     }
-    m_canvas->DrawImage(text->image, {0, 0, imageWidth, imageHeight},
-        toCanvas({x, area.yMax - height, x + width, area.yMax}), {255, 255, 255, Colour{}.Byte(alpha)}, false);
+    drawImage(text->image, {0, 0, imageWidth, imageHeight}, {x, area.yMax - height, x + width, area.yMax},
+        {1, 1, 1, alpha}, false);
 }
 
 const Painter::CachedText* Painter::textImage(const Font& font, const TextBlock& block, int lineCount,

@@ -14,6 +14,7 @@
 namespace Platform {
 class Canvas;
 class Image;
+struct PixelRect;
 } // namespace Platform
 
 namespace UI {
@@ -36,8 +37,11 @@ public:
     // Ends the frame: text pictures unused for a while are let go.
     void EndFrame();
 
-    // Limits drawing to `area` (in widget space) until the next call.
+    // Limits drawing to `area` (in widget space) until the next call. Clips stay upright whatever the turn.
     void SetClip(const Rect& area);
+    // Turns what is drawn from now on by `degrees` counter-clockwise about `pivot` (widget space), until the
+    // next call or frame; at 0 drawing costs what it always did.
+    void SetTurn(float degrees, Engine::Vector2 pivot);
     void FillRect(const Rect& area, const Colour& colour);
     // A convex polygon, in widget space.
     void FillPolygon(const std::vector<Engine::Vector2>& points, const Colour& colour);
@@ -58,6 +62,16 @@ private:
         long lastFrame = 0;
     };
 
+    struct Turn {
+        float degrees = 0;
+        float cos = 1;
+        float sin = 0;
+        Engine::Vector2 pivot;
+    };
+
+    Engine::Vector2 turned(Engine::Vector2 point) const;
+    void drawImage(const std::shared_ptr<const Platform::Image>& image, const Platform::PixelRect& source,
+        const Rect& target, const Colour& tint, bool flipX);
     const std::shared_ptr<const Platform::Image>& atlasImage(const std::string& atlas);
     const CachedText* textImage(const Font& font, const TextBlock& block, int lineCount, const std::string& key,
         const Colour& colour, Label::Alignment alignment);
@@ -66,6 +80,7 @@ private:
         const Colour& tint, float amount);
 
     Platform::Canvas* m_canvas = nullptr;
+    Turn m_turn;
     long m_frame = 0;
     long m_textRenders = 0;
     std::map<std::string, std::shared_ptr<const Platform::Image>> m_atlases;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/EngineLoop.h"
+#include "engine/Transform.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Panel.h"
@@ -26,6 +27,11 @@ void drawWidgets(Painter& painter, Platform::Canvas& canvas)
         } else {
             painter.SetClip(Panel::WholeCanvas());
         }
+        // A turned widget turns about its own position, where its pivot lies.
+        const Engine::Transform& transform = widget->GetTransform();
+        const float angle = transform.Angle();
+        const Engine::Vector3 pivot = angle != 0 ? transform.Position() : Engine::Vector3{};
+        painter.SetTurn(angle, {pivot.x, pivot.y});
         widget->Draw(painter, widget->WorldRect(), widget->FinalAlpha());
     }
     painter.EndFrame();

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "platform/math/Vector2.h"
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/Colour.h"
+#include "platform/math/Vector2.h"
 
 namespace UI {
 
@@ -14,9 +14,10 @@ class Panel;
 
 // Something shown on the canvas: a rectangle of Width x Height design pixels around the object's position
 // (Pivot (0, 0) puts the position at the bottom-left corner, (0.5, 0.5) at the centre), scaled by the
-// object's scale. A plain Widget draws nothing: it sizes and fades what lies below it. Alpha multiplies down
-// the hierarchy through widgets and panels. Within its panel a widget draws by sorting layer, sorting order,
-// depth, then hierarchy order (DrawOrder.h).
+// object's scale and drawn turned about the position by its angle (Transform::Angle; its touch area and
+// WorldRect stay upright). A plain Widget draws nothing: it sizes and fades what lies below it. Alpha
+// multiplies down the hierarchy through widgets and panels. Within its panel a widget draws by sorting layer,
+// sorting order, depth, then hierarchy order (DrawOrder.h).
 class Widget : public Engine::Component {
 public:
     int Width() const { return m_width; }

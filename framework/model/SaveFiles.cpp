@@ -11,6 +11,16 @@ SaveFiles::SaveFiles(std::unique_ptr<Platform::FileSystem> files)
 {
 }
 
+bool SaveFiles::HoldsASave() const
+{
+    for (const std::string* name : {&SaveFileName, &JournalFileName, &getBackupSaveFileName(), &ReplacedFileName}) {
+        if (Exists(*name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 const std::string& SaveFiles::getBackupSaveFileName()
 {
     static const std::string name = "qmfwsvf.dat.last";

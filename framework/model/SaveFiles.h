@@ -42,6 +42,8 @@ public:
     static std::string Digest(std::span<const std::uint8_t> image);
 
     bool Exists(const std::string& name) const { return m_files->Exists(name); }
+    // Whether any file a load tries is there: a game was saved here.
+    bool HoldsASave() const;
     // The bytes as they are on the disk, unchecked.
     std::vector<std::uint8_t> Read(const std::string& name) const { return m_files->Read(name); }
     // The image of `name`; throws SaveFileDamaged when its side file is there and does not match it.

@@ -4,8 +4,8 @@
 
 namespace View {
 
-// What the hero popups (and the dungeon's decoration shop above them) need of the shop: to open it on a tab,
-// whether it is open, and the piece chest.
+// What the hero popups (and the dungeon's decoration shop above them) need of the shop: to open it on a tab and
+// the piece chest. Whether it is open, and the promotion banner, they ask through the town's shop link.
 class IHeroShopLink {
 public:
     // No item to open the tab at.
@@ -13,7 +13,6 @@ public:
 
     // ShopPopup.Show(tab) with the initial item.
     virtual void OpenShop(int tab, int item) = 0;
-    virtual bool IsShopOpen() const = 0;
     // The piece-chest popup (GotchaStorePopup): open it, and whether it is showing.
     virtual void OpenPieceChest() = 0;
     virtual bool IsPieceChestShowing() const = 0;
@@ -29,11 +28,6 @@ public:
     {
     }
     void OpenShop(int, int) override { Absent(); }
-    bool IsShopOpen() const override
-    {
-        Absent();
-        return false;
-    }
     void OpenPieceChest() override { Absent(); }
     bool IsPieceChestShowing() const override
     {

@@ -6,10 +6,10 @@
 #include "engine/ui/Label.h"
 #include "framework/view/UIReuseGrid.h"
 #include "heroes/CoinResearchModel.h"
-#include "heroes/link/IHeroPromotionsLink.h"
 #include "heroes/popup/CoinResearchPopupCell.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "shell/popup/PopupPrefabs.h"
+#include "town/link/ITownShopLink.h"
 
 namespace View {
 namespace {
@@ -43,7 +43,6 @@ void CoinResearchPopup::RegisterTemplate()
 
 CoinResearchPopup* CoinResearchPopup::Open()
 {
-    RegisterTemplate();
     return HeroPopupKit::Create<CoinResearchPopup>(Type::CoinLaboratoryPopup);
 }
 
@@ -66,7 +65,7 @@ void CoinResearchPopup::StartPopup()
 {
     sInstance = this;
     UpdateCoin();
-    HeroPromotionsLink->ShowBanner(true);
+    Model::TownShopLink->ShowBanner(true);
     StartRoutine(prepareScroll());
 }
 
@@ -95,7 +94,7 @@ void CoinResearchPopup::ClosePopup()
     }
     PopupBase::ClosePopup();
     sInstance = nullptr;
-    HeroPromotionsLink->ShowBanner(false);
+    Model::TownShopLink->ShowBanner(false);
 }
 
 void CoinResearchPopup::OnDestroy()

@@ -13,6 +13,7 @@
 #include "platform/text/StringFormat.h"
 #include "shell/popup/YesOrNoPopup.h"
 #include "town/LandStoreModel.h"
+#include "town/link/ITownShopLink.h"
 
 namespace View {
 
@@ -82,7 +83,7 @@ void EnhancedHeroUpgradeButton::TouchButton()
         }
         return;
     }
-    const bool shopOpen = HeroShopLink->IsShopOpen();
+    const bool shopOpen = Model::TownShopLink->IsShopOpen();
     if (Model::CommonStatus::Instance().MagicStone.Value() < price()) {
         if (!shopOpen) {
             YesOrNoPopup::Show(

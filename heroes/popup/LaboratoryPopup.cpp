@@ -2,10 +2,10 @@
 
 #include "data/view/Translator.h"
 #include "framework/view/QMButton.h"
-#include "heroes/link/IHeroServicesLink.h"
 #include "heroes/popup/CoinResearchPopup.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/RuneManagePopup.h"
+#include "shell/link/IShellServicesLink.h"
 
 namespace View {
 namespace {
@@ -44,13 +44,12 @@ void LaboratoryPopup::RegisterTemplate()
 
 LaboratoryPopup* LaboratoryPopup::Open()
 {
-    RegisterTemplate();
     return HeroPopupKit::Create<LaboratoryPopup>(Type::LaboratoryPopup);
 }
 
 void LaboratoryPopup::StartPopup()
 {
-    HeroServicesLink->ShowDungeonRanking(false);
+    Shell::ShellServicesLink->ShowDungeonRankingBadge(false);
 }
 
 void LaboratoryPopup::ClosePopup()
@@ -59,7 +58,7 @@ void LaboratoryPopup::ClosePopup()
         return;
     }
     PopupBase::ClosePopup();
-    HeroServicesLink->ShowDungeonRanking(true);
+    Shell::ShellServicesLink->ShowDungeonRankingBadge(true);
 }
 
 void LaboratoryPopup::RuneButton()

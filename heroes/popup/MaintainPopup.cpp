@@ -14,11 +14,11 @@
 #include "framework/view/UIReuseGrid.h"
 #include "heroes/HeroModel.h"
 #include "heroes/StoredMultiple.h"
-#include "heroes/link/IHeroPromotionsLink.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/MaintainCell.h"
 #include "heroes/popup/MaintainCellData.h"
 #include "shell/popup/PopupPrefabs.h"
+#include "town/link/ITownShopLink.h"
 
 namespace View {
 namespace {
@@ -83,7 +83,6 @@ void MaintainPopup::RegisterTemplate()
 
 MaintainPopup* MaintainPopup::Open()
 {
-    RegisterTemplate();
     return HeroPopupKit::Create<MaintainPopup>(Kit::MaintainPopup);
 }
 
@@ -115,7 +114,7 @@ void MaintainPopup::StartPopup()
     if (Grid != nullptr) {
         Grid->UpdateAllCellData();
     }
-    HeroPromotionsLink->ShowBanner(true);
+    Model::TownShopLink->ShowBanner(true);
 }
 
 void MaintainPopup::ClosePopup()
@@ -124,7 +123,7 @@ void MaintainPopup::ClosePopup()
         return;
     }
     PopupBase::ClosePopup();
-    HeroPromotionsLink->ShowBanner(false);
+    Model::TownShopLink->ShowBanner(false);
 }
 
 void MaintainPopup::showMultiple()

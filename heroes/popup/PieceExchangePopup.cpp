@@ -9,10 +9,10 @@
 #include "framework/view/UIReuseGrid.h"
 #include "heroes/PieceExchangePopupCellData.h"
 #include "heroes/StoredMultiple.h"
-#include "heroes/link/IHeroPromotionsLink.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/PieceExchangePopupCell.h"
 #include "shell/popup/PopupPrefabs.h"
+#include "town/link/ITownShopLink.h"
 
 namespace View {
 namespace {
@@ -49,7 +49,6 @@ void PieceExchangePopup::RegisterTemplate()
 
 PieceExchangePopup* PieceExchangePopup::Open()
 {
-    RegisterTemplate();
     return HeroPopupKit::Create<PieceExchangePopup>(Type::PieceExchangePopup);
 }
 
@@ -67,7 +66,7 @@ void PieceExchangePopup::StartPopup()
     Model::PieceExchangePopupCellData::ExchangeRate = multiple;
     showMultiple();
     StartRoutine(prepareScroll());
-    HeroPromotionsLink->ShowBanner(true);
+    Model::TownShopLink->ShowBanner(true);
 }
 
 Engine::Routine PieceExchangePopup::prepareScroll()
@@ -101,7 +100,7 @@ void PieceExchangePopup::ClosePopup()
     }
     m_inst = nullptr;
     PopupBase::ClosePopup();
-    HeroPromotionsLink->ShowBanner(false);
+    Model::TownShopLink->ShowBanner(false);
 }
 
 void PieceExchangePopup::OnDestroy()

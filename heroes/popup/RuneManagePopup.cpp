@@ -6,12 +6,12 @@
 #include "data/view/Translator.h"
 #include "engine/ui/Label.h"
 #include "framework/view/UIReuseGrid.h"
-#include "heroes/link/IHeroPromotionsLink.h"
 #include "heroes/link/IHeroTutorialLink.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/RuneManageCell.h"
 #include "heroes/popup/RuneManageCellData.h"
 #include "shell/popup/PopupPrefabs.h"
+#include "town/link/ITownShopLink.h"
 
 namespace View {
 namespace {
@@ -52,7 +52,6 @@ void RuneManagePopup::RegisterTemplate()
 
 RuneManagePopup* RuneManagePopup::Open()
 {
-    RegisterTemplate();
     return HeroPopupKit::Create<RuneManagePopup>(Type::RuneManagePopup);
 }
 
@@ -87,7 +86,7 @@ void RuneManagePopup::StartPopup()
     Grid->UpdateAllCellData();
     m_instance = this;
     UpdateRemainRune();
-    HeroPromotionsLink->ShowBanner(true);
+    Model::TownShopLink->ShowBanner(true);
 }
 
 void RuneManagePopup::UpdateRemainRune()
@@ -101,7 +100,7 @@ void RuneManagePopup::ClosePopup()
         return;
     }
     PopupBase::ClosePopup();
-    HeroPromotionsLink->ShowBanner(false);
+    Model::TownShopLink->ShowBanner(false);
 }
 
 void RuneManagePopup::OnDestroy()

@@ -20,6 +20,7 @@
 #include "heroes/HeroStat.h"
 #include "heroes/HeroStatHolder.h"
 #include "heroes/SSClassHeroModel.h"
+#include "heroes/popup/HeroFigures.h"
 #include "heroes/popup/SSClassHeroConditionPopup.h"
 #include "heroes/popup/SSClassHeroPopupItemCell.h"
 #include "shell/popup/PopupPrefabs.h"
@@ -40,6 +41,14 @@ constexpr float InfoLeft = 30;
 constexpr float InfoX = 330;
 constexpr const char* CellPath = "Prefab/Popup/SSClassHeroPopupItemCell";
 constexpr std::array<float, 3> MaterialX{160, 330, 500};
+constexpr float HeroFeet = -24;
+constexpr float HeroGuideScale = 1.6f;
+// The heroes' own scales on their guides.
+constexpr float HeroScale = 0.7f;
+constexpr float MaterialScale = 0.5f;
+// Above the material's bar, below the line that names the materials.
+constexpr float MaterialFeet = -52;
+constexpr float MaterialGuideScale = 1.4f;
 
 Model::SSClassHeroModel& model()
 {
@@ -65,8 +74,9 @@ void build(Engine::GameObject& root)
     // The chosen class.
     AddText(body, "SSClassName", 34, Ink, HeroX, 250, 330);
     AddSprite(body, "PortraitPanel", "ui_portrait_panel", HeroX, 86, 250, 250, 2);
-    UI::Sprite& hero = AddSprite(body, "SSClassAnim", Portrait(23), HeroX, 86, 210, 210, 4);
-    AddSprite(hero.Owner(), "Ring", TierRing(2), 0, 0, 232, 232, 5);
+    // The heroes' feet; the guides' scales size them for their places.
+    Engine::GameObject& hero = PopupPrefabs::Child(body, "SSClassAnimPosition", {HeroX, HeroFeet, 0});
+    hero.GetTransform().SetLocalScale({HeroGuideScale, HeroGuideScale, 1});
     AddSprite(body, "UnknownImage", "ui_unkown_unique_hero", HeroX, 86, 210, 210, 4);
     Engine::GameObject& level = AddSprite(body, "LevelBadge", "ui_level_badge", HeroX, -56, 160, 50, 6).Owner();
     AddText(level, "SSClassLevel", 26, Caption, 0, 1, 150).SetDepth(8);
@@ -80,10 +90,10 @@ void build(Engine::GameObject& root)
     AddKeyText(opened, "LockLabel", "SSClassLock", 22, Ink, HeroX + 50, -110, 160);
     for (std::size_t i = 0; i < MaterialX.size(); ++i) {
         const std::string n = std::to_string(i);
-        Engine::GameObject& guide = PopupPrefabs::Child(opened, "PositionGuide" + n);
-        guide.GetTransform().SetLocalPosition({MaterialX[i], 160, 0});
-        AddSprite(guide, "Material", Portrait(0), 0, 0, 104, 104, 4);
-        Bar bar = AddBar(guide, "ProgressBar" + n, 0, -72, 140, 26);
+        Engine::GameObject& slot = PopupPrefabs::Child(opened, "MaterialSlot" + n, {MaterialX[i], 160, 0});
+        Engine::GameObject& guide = PopupPrefabs::Child(slot, "PositionGuide" + n, {0, MaterialFeet, 0});
+        guide.GetTransform().SetLocalScale({MaterialGuideScale, MaterialGuideScale, 1});
+        Bar bar = AddBar(slot, "ProgressBar" + n, 0, -72, 140, 26);
         AddText(bar.Frame->Owner(), "ProgressText" + n, 18, Caption, 0, 1, 130).SetDepth(8);
     }
     Engine::GameObject& closed = PopupPrefabs::Child(body, "ClosedPanel");
@@ -101,8 +111,8 @@ void build(Engine::GameObject& root)
     skill.SetPivot({0.5f, 1.0f});
 
     Engine::GameObject& notMax = PopupPrefabs::Child(body, "ButtonPanelNotMax");
-    auto& buy = AddButton(notMax, "PurchaseButton", "ui_button_tier_soul", 440, -268, 300, 104,
-        [&popup] { popup.UpgradeButton(); });
+    auto& buy = AddButton(
+        notMax, "PurchaseButton", "ui_button_tier_soul", 440, -268, 300, 104, [&popup] { popup.UpgradeButton(); });
     UI::Label& caption = CaptionOf(buy);
     caption.Owner().SetName("PurchaseButtonLabel");
     caption.GetTransform().SetLocalPosition({0, 22, 0});
@@ -138,7 +148,6 @@ void SClassHeroUpgradePopup::RegisterTemplate()
 
 SClassHeroUpgradePopup* SClassHeroUpgradePopup::Open()
 {
-    RegisterTemplate();
     return HeroPopupKit::Create<SClassHeroUpgradePopup>(Type::SClassHeroUpgradePopup);
 }
 
@@ -147,7 +156,7 @@ void SClassHeroUpgradePopup::InitializePopup()
     StandardSetup();
     Engine::GameObject& root = Owner();
     Grid = child(root, "Grid")->GetComponent<QMViewController::UIReuseGrid>();
-    SSClassAnim = child(root, "SSClassAnim")->GetComponent<UI::Sprite>();
+    SSClassAnimPosition = child(root, "SSClassAnimPosition");
     UnknownImage = child(root, "UnknownImage");
     OpenedPanel = child(root, "OpenedPanel");
     ClosedPanel = child(root, "ClosedPanel");
@@ -171,11 +180,11 @@ void SClassHeroUpgradePopup::InitializePopup()
     HelpButtonObject = child(root, "HelpButtonObject");
     for (std::size_t i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i);
-        Engine::GameObject& guide = *child(root, "PositionGuide" + n);
-        MaterialImages[i] = child(guide, "Material")->GetComponent<UI::Sprite>();
-        ProgressText[i] = label(guide, "ProgressText" + n);
-        ProgressBar[i].Frame = child(guide, "ProgressBar" + n + "Frame")->GetComponent<UI::Sprite>();
-        ProgressBar[i].Fill = child(guide, "ProgressBar" + n)->GetComponent<UI::Sprite>();
+        Engine::GameObject& slot = *child(root, "MaterialSlot" + n);
+        PositionGuides[i] = child(slot, "PositionGuide" + n);
+        ProgressText[i] = label(slot, "ProgressText" + n);
+        ProgressBar[i].Frame = child(slot, "ProgressBar" + n + "Frame")->GetComponent<UI::Sprite>();
+        ProgressBar[i].Fill = child(slot, "ProgressBar" + n)->GetComponent<UI::Sprite>();
     }
     Toggle->AddOnChange([this](bool on) {
         if (isOpen()) {
@@ -257,12 +266,21 @@ void SClassHeroUpgradePopup::reset()
 
 void SClassHeroUpgradePopup::prepareAnimation()
 {
-    const bool open = isOpen();
-    HeroPopupKit::SetShown(&SSClassAnim->Owner(), open);
-    SSClassAnim->SetSpriteName(HeroPopupKit::Portrait(m_type));
-    for (std::size_t slot = 0; slot < MaterialImages.size(); ++slot) {
-        MaterialImages[slot]->SetSpriteName(
-            HeroPopupKit::Portrait(static_cast<std::int32_t>(m_material->Material(static_cast<int>(slot)))));
+    // A closed class shows none of its heroes yet.
+    if (!isOpen()) {
+        SSClassAnim.Remove();
+        for (PopupFigure& material : MaterialAnims) {
+            material.Remove();
+        }
+        return;
+    }
+    SSClassAnim.Stand(*SSClassAnimPosition, HeroFigures::SSClass(m_type), {HeroScale});
+    for (std::size_t slot = 0; slot < MaterialAnims.size(); ++slot) {
+        const auto type = static_cast<std::int32_t>(m_material->Material(static_cast<int>(slot)));
+        // The plain hero of the class, in its store's grade.
+        const std::int32_t plain = 0;
+        MaterialAnims[slot].Stand(*PositionGuides[slot],
+            HeroFigures::Hero(Model::HeroModel::Instance().getDataLevel(type, plain)), {MaterialScale});
     }
 }
 
@@ -279,11 +297,12 @@ void SClassHeroUpgradePopup::updateEffect()
     if (isOpen() && model().HasMoreLevel(m_type)) {
         HeroPopupKit::SetText(LevelUpEffect,
             Format("[3F2823]{0} → [FF0000]{1}%[-]\n{2} → [FF0000]{3}%[-][-]",
-                {texts.Get("CaptainGradeEffect1Max", a), att.GetEffect(level + 1), texts.Get("CaptainGradeEffect2Max", b),
-                    hp.GetEffect(level + 1)}));
+                {texts.Get("CaptainGradeEffect1Max", a), att.GetEffect(level + 1),
+                    texts.Get("CaptainGradeEffect2Max", b), hp.GetEffect(level + 1)}));
     } else {
         HeroPopupKit::SetText(LevelUpEffect,
-            Format("[3F2823]{0}\n{1}[-]", {texts.Get("CaptainGradeEffect1Max", a), texts.Get("CaptainGradeEffect2Max", b)}));
+            Format("[3F2823]{0}\n{1}[-]",
+                {texts.Get("CaptainGradeEffect1Max", a), texts.Get("CaptainGradeEffect2Max", b)}));
     }
 }
 
@@ -332,11 +351,10 @@ void SClassHeroUpgradePopup::HelpButton()
 
 void SClassHeroUpgradePopup::ShowAnimatinos(bool shown)
 {
-    const bool open = isOpen();
-    HeroPopupKit::SetShown(&SSClassAnim->Owner(), shown && open);
-    HeroPopupKit::SetShown(&Toggle->Owner(), shown && open);
-    for (UI::Sprite* material : MaterialImages) {
-        HeroPopupKit::SetShown(&material->Owner(), shown);
+    SSClassAnim.SetShown(shown);
+    HeroPopupKit::SetShown(&Toggle->Owner(), shown && isOpen());
+    for (const PopupFigure& material : MaterialAnims) {
+        material.SetShown(shown);
     }
 }
 

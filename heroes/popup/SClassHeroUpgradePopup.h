@@ -7,6 +7,7 @@
 
 #include "heroes/popup/HeroPopupKit.h"
 #include "shell/popup/PopupBase.h"
+#include "shell/popup/PopupFigure.h"
 
 namespace UI {
 class Label;
@@ -38,7 +39,11 @@ public:
     static SClassHeroUpgradePopup* Instance() { return m_instance; }
 
     QMViewController::UIReuseGrid* Grid = nullptr;
-    UI::Sprite* SSClassAnim = nullptr;
+    // The open class's hero on SSClassAnimPosition, and its material heroes on PositionGuide0 .. 2.
+    PopupFigure SSClassAnim;
+    Engine::GameObject* SSClassAnimPosition = nullptr;
+    std::array<PopupFigure, 3> MaterialAnims;
+    std::array<Engine::GameObject*, 3> PositionGuides{};
     Engine::GameObject* UnknownImage = nullptr;
     Engine::GameObject* OpenedPanel = nullptr;
     Engine::GameObject* ClosedPanel = nullptr;
@@ -59,7 +64,6 @@ public:
     Engine::GameObject* ButtonPanelMax = nullptr;
     Engine::GameObject* ButtonPanelNotMax = nullptr;
     Engine::GameObject* HelpButtonObject = nullptr;
-    std::array<UI::Sprite*, 3> MaterialImages{};
     std::array<UI::Label*, 3> ProgressText{};
     std::array<HeroPopupKit::Bar, 3> ProgressBar{};
 

@@ -22,6 +22,7 @@
 #include "heroes/link/IHeroShopLink.h"
 #include "heroes/popup/EnhancedHeroUpgradeButton.h"
 #include "heroes/popup/EquipmentUpgradePopup.h"
+#include "heroes/popup/HeroFigures.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/UniqueheroUpgradeButton.h"
 #include "platform/display/DesignSize.h"
@@ -29,6 +30,7 @@
 #include "shell/popup/PopupPrefabs.h"
 #include "shell/popup/YesOrNoPopup.h"
 #include "town/LandStoreModel.h"
+#include "town/link/ITownShopLink.h"
 #include "town/panel/ControllPanel.h"
 
 namespace View {
@@ -42,6 +44,10 @@ constexpr int Width = 1300;
 constexpr int Height = 700;
 // The hero's side and the upgrades' side of the sheet.
 constexpr float HeroColumn = -420;
+constexpr float HeroFeet = -68;
+constexpr float HeroGuideScale = 2.2f;
+// The heroes' own scale on the guide.
+constexpr float HeroScale = 0.7f;
 constexpr float RowsLeft = -150;
 constexpr float WeaponRow = 190;
 constexpr float ArmorRow = 50;
@@ -93,14 +99,11 @@ void build(Engine::GameObject& root)
 
     // The hero's side.
     AddSprite(body, "PortraitPanel", "ui_portrait_panel", HeroColumn, 80, 400, 400, 2);
+    // The heroes' feet, above the level badge; the guide's scale sizes them for the panel.
     Engine::GameObject& guide = PopupPrefabs::Child(body, "CharacterPositionGuide");
-    guide.GetTransform().SetLocalPosition({HeroColumn, 80, 0});
-    for (int page = 0; page < StoreUpgradePopup::PageCount; ++page) {
-        UI::Sprite& preview = AddSprite(guide, "Preview" + std::to_string(page), Portrait(0), 0, 0, 300, 300, 4);
-        AddSprite(preview.Owner(), "Ring", TierRing(page), 0, 0, 330, 330, 5);
-        preview.Owner().SetActive(false);
-    }
-    AddSprite(guide, "UnknownUniqueHero", "ui_unkown_unique_hero", 0, 0, 300, 300, 4).Owner().SetActive(false);
+    guide.GetTransform().SetLocalPosition({HeroColumn, HeroFeet, 0});
+    guide.GetTransform().SetLocalScale({HeroGuideScale, HeroGuideScale, 1});
+    AddSprite(body, "UnknownUniqueHero", "ui_unkown_unique_hero", HeroColumn, 80, 300, 300, 4).Owner().SetActive(false);
     AddSprite(body, "Grade", "ui_build_grade_c", HeroColumn - 150, 248, 80, 58, 6);
     AddSprite(body, "GradeLevelIcon", "ui_storeupgrade_2", HeroColumn - 72, 248, 56, 56, 6);
     Engine::GameObject& gemPanel
@@ -184,7 +187,6 @@ void StoreUpgradePopup::RegisterTemplate()
 StoreUpgradePopup* StoreUpgradePopup::Show(std::int32_t type, int page, bool isOverShop)
 {
     m_curStoreIndex = type;
-    RegisterTemplate();
     auto* popup = HeroPopupKit::Create<StoreUpgradePopup>(Type::StoreUpgradePopup2);
     if (popup != nullptr) {
         popup->m_bIsOverShop = isOverShop;
@@ -246,11 +248,7 @@ void StoreUpgradePopup::InitializePopup()
             = &HeroPopupKit::AddText(badge.Owner(), std::string(stem) + "Grade", 24, HeroPopupKit::Caption, 0, 1, 60);
         (*grade)->SetDepth(8);
     }
-    for (int page = 0; page < PageCount; ++page) {
-        Engine::GameObject& preview = *child(root, "Preview" + std::to_string(page));
-        m_animations[static_cast<std::size_t>(page)] = preview.GetComponent<UI::Sprite>();
-        m_rings[static_cast<std::size_t>(page)] = child(preview, "Ring")->GetComponent<UI::Sprite>();
-    }
+    CharacterPositionGuide = child(root, "CharacterPositionGuide");
     EnhandedUpgradeButton = child(root, "EnhandedUpgradeButton")->GetComponent<EnhancedHeroUpgradeButton>();
     UniqueUpgradeButton = child(root, "UniqueUpgradeButton")->GetComponent<UniqueheroUpgradeButton>();
 }
@@ -262,10 +260,6 @@ void StoreUpgradePopup::StartPopup()
     UniqueUpgradeButton->m_PurchasedCallback = [this] { uniqueHeroPurchased(); };
     UniqueUpgradeButton->m_UpgradedCallback = [this] { uniqueHeroUpgraded(); };
     prepareStatPairs();
-    for (std::size_t page = 0; page < m_animations.size(); ++page) {
-        m_animations[page]->SetSpriteName(HeroPopupKit::Portrait(m_curStoreIndex));
-        HeroPopupKit::SetShown(&m_animations[page]->Owner(), false);
-    }
     updateAll();
     m_bInit = false;
     m_instance = this;
@@ -489,17 +483,32 @@ void StoreUpgradePopup::updateAdditionalUpgradeLevel()
     }
 }
 
+void StoreUpgradePopup::prepareAnimations()
+{
+    // Over the shop the heroes draw above the shop's own.
+    const PopupFigure::Placement placement{
+        HeroScale, m_bIsOverShop ? PopupFigure::CharacterLayer : PopupFigure::SkeletonLayer, m_bIsOverShop ? 1 : 0};
+    for (std::size_t page = 0; page < m_animations.size(); ++page) {
+        const PopupFigure::Look look = page < 2
+            ? HeroFigures::Hero(heroes().getDataRow(m_statPairs[page].first->Stat()))
+            : HeroFigures::Unique(m_curStoreIndex);
+        m_animations[page].Stand(*CharacterPositionGuide, look, placement);
+    }
+}
+
 void StoreUpgradePopup::updateAnimation()
 {
+    // A look the store has changed since (a grade, a tier bought) is put on first.
+    prepareAnimations();
     Model::StoreStatus& status = store(m_curStoreIndex);
     HeroPopupKit::SetShown(UnknownUniqueHero, false);
-    for (int page = 0; page < PageCount; ++page) {
-        HeroPopupKit::SetShown(&m_animations[static_cast<std::size_t>(page)]->Owner(), false);
+    for (const PopupFigure& preview : m_animations) {
+        preview.SetShown(false);
     }
     const bool owned
         = curPage == 0 || (curPage == 1 && status.IsEnhancedOpened()) || (curPage == 2 && status.IsUniqueOpened());
     if (owned) {
-        HeroPopupKit::SetShown(&m_animations[static_cast<std::size_t>(curPage)]->Owner(), true);
+        m_animations[static_cast<std::size_t>(curPage)].SetShown(true);
     } else {
         HeroPopupKit::SetShown(UnknownUniqueHero, true);
     }
@@ -659,14 +668,14 @@ void StoreUpgradePopup::fadeBeginnersMission(bool shown)
 
 void StoreUpgradePopup::PurchaseButton()
 {
-    if (!HeroShopLink->IsShopOpen()) {
+    if (!Model::TownShopLink->IsShopOpen()) {
         HeroShopLink->OpenShop(4, m_curStoreIndex);
     }
 }
 
 bool StoreUpgradePopup::previewShown() const
 {
-    return m_animations[static_cast<std::size_t>(curPage)]->Owner().ActiveSelf();
+    return m_animations[static_cast<std::size_t>(curPage)].IsShown();
 }
 
 void StoreUpgradePopup::LateUpdatePopup()
@@ -687,11 +696,11 @@ void StoreUpgradePopup::LateUpdatePopup()
     }
     if (m_instance == this) {
         const bool chest = HeroShopLink->IsPieceChestShowing();
-        Engine::GameObject& preview = m_animations[static_cast<std::size_t>(curPage)]->Owner();
+        const PopupFigure& preview = m_animations[static_cast<std::size_t>(curPage)];
         if (chest && previewShown()) {
-            preview.SetActive(false);
+            preview.SetShown(false);
         } else if (!chest && !previewShown() && !UnknownUniqueHero->ActiveSelf()) {
-            preview.SetActive(true);
+            preview.SetShown(true);
         }
     }
 }
@@ -701,7 +710,7 @@ void StoreUpgradePopup::enhancedHeroPurchased()
     updateAdditionalUpgradeLevel();
     updateWeapon();
     updateArmor();
-    HeroPopupKit::SetShown(&m_animations[1]->Owner(), true);
+    m_animations[1].SetShown(true);
     HeroPopupKit::SetShown(UnknownUniqueHero, false);
 }
 
@@ -723,7 +732,7 @@ void StoreUpgradePopup::uniqueHeroPurchased()
     updateCraftmanship();
     updateDescription();
     updateAll();
-    HeroPopupKit::SetShown(&m_animations[2]->Owner(), true);
+    m_animations[2].SetShown(true);
     HeroPopupKit::SetShown(UnknownUniqueHero, false);
 }
 

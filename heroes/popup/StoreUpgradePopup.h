@@ -8,6 +8,7 @@
 #include "data/text/LanguageFreeText.h"
 #include "framework/model/QMTuple.h"
 #include "shell/popup/PopupBase.h"
+#include "shell/popup/PopupFigure.h"
 
 namespace UI {
 class Label;
@@ -26,7 +27,7 @@ class EnhancedHeroUpgradeButton;
 class UniqueheroUpgradeButton;
 
 // One store's three hero tiers on three pages (0 the normal hero, 1 the enhanced hero, 2 the unique hero):
-// the hero's portrait, damage and HP with their levels and gold upgrades, the equipment grades, a level panel
+// the hero standing, its damage and HP with their levels and gold upgrades, the equipment grades, a level panel
 // (craftsmanship, gem level or unique level), the piece progress, what a hero pays, and a description. The
 // enhanced and unique buttons buy and level the higher tiers.
 class StoreUpgradePopup final : public PopupBase {
@@ -49,9 +50,9 @@ public:
     std::int32_t storeLevelAsIKnow = 0;
     std::int32_t gemLevelAsIKnow = 0;
     std::vector<StatPair> m_statPairs;
-    // The hero of each page; the tier's trim surrounds it.
-    std::array<UI::Sprite*, PageCount> m_animations{};
-    std::array<UI::Sprite*, PageCount> m_rings{};
+    // The hero of each page, standing on CharacterPositionGuide.
+    std::array<PopupFigure, PageCount> m_animations;
+    Engine::GameObject* CharacterPositionGuide = nullptr;
     EnhancedHeroUpgradeButton* EnhandedUpgradeButton = nullptr;
     UniqueheroUpgradeButton* UniqueUpgradeButton = nullptr;
 
@@ -124,6 +125,7 @@ private:
     void updateCraftmanship();
     void updateProfits();
     void updateAdditionalUpgradeLevel();
+    void prepareAnimations();
     void updateAnimation();
     void updateDescription();
     void setGradeMark();

@@ -14,6 +14,7 @@
 #include "heroes/SuperHeroModel.h"
 #include "heroes/link/IHeroPopupEffectsLink.h"
 #include "heroes/link/IHeroShopLink.h"
+#include "heroes/popup/HeroFigures.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "shell/popup/PopupPrefabs.h"
 
@@ -27,6 +28,8 @@ using Type = PopupEnums::PopupType;
 constexpr int Width = 1240;
 constexpr int Height = 660;
 constexpr float CaptainColumn = -410;
+constexpr float CaptainFeet = -8;
+constexpr float CaptainScale = 1.05f;
 constexpr float RowsLeft = -170;
 constexpr float RowTop = 178;
 constexpr float RowStep = 128;
@@ -60,14 +63,20 @@ void build(Engine::GameObject& root)
     CaptionOf(multiple).Owner().SetName("MultipleLabel");
 
     AddSprite(body, "PortraitPanel", "ui_portrait_panel", CaptainColumn, 104, 260, 260, 2);
-    AddSprite(body, "Anim", "ui_captain_costume_0", CaptainColumn, 104, 230, 230, 4);
+    // The captain's feet, near the panel's floor.
+    PopupPrefabs::Child(body, "AnimPosition", {CaptainColumn, CaptainFeet, 0});
     AddSprite(body, "Bubble", "ui_speech_bubble", CaptainColumn, -62, 360, 96, 3);
     AddText(body, "CaptainMessage", 20, Ink, CaptainColumn, -68, 330, UI::Label::Alignment::Center, true);
     AddKeyText(body, "CostumeEffectsTitle", "CaptainCostumeEffects", 22, Muted, CaptainColumn, -124, 340);
-    // The two lists grow downwards from under their title.
-    for (auto [name, left] :
-        {std::pair{"CostumeEffectsLeft", CaptainColumn - 186}, std::pair{"CostumeEffectsRight", CaptainColumn + 2}}) {
-        UI::Label& list = leftText(body, name, 17, Ink, left, -142, 186);
+    // The two lists grow downwards from under their title; the right one reaches to the rows, so that its
+    // longest effect keeps to one line above the costume button.
+    const struct {
+        const char* name;
+        float left;
+        int width;
+    } lists[] = {{"CostumeEffectsLeft", CaptainColumn - 186, 186}, {"CostumeEffectsRight", CaptainColumn + 2, 216}};
+    for (const auto& [name, left, width] : lists) {
+        UI::Label& list = leftText(body, name, 17, Ink, left, -142, width);
         list.SetOverflow(UI::Label::Overflow::ResizeHeight);
         list.SetPivot({0.5f, 1.0f});
     }
@@ -117,7 +126,6 @@ void SuperheroUpgrade::RegisterTemplate()
 
 SuperheroUpgrade* SuperheroUpgrade::Open()
 {
-    RegisterTemplate();
     return HeroPopupKit::Create<SuperheroUpgrade>(Type::SuperheroUpgradePopup);
 }
 
@@ -125,7 +133,7 @@ void SuperheroUpgrade::InitializePopup()
 {
     StandardSetup();
     Engine::GameObject& root = Owner();
-    Anim = PopupPrefabs::FindChild(root, "Anim")->GetComponent<UI::Sprite>();
+    AnimPosition = PopupPrefabs::FindChild(root, "AnimPosition");
     for (auto [stem, row] : {std::pair{"Weapon", &Weapon}, std::pair{"Armor", &Armor}, std::pair{"Shield", &Shield},
              std::pair{"Grade", &Grade}}) {
         const std::string name = stem;
@@ -181,7 +189,7 @@ void SuperheroUpgrade::refreshButtons()
 void SuperheroUpgrade::refreshCostume()
 {
     m_shownCostume = captain().CurrentCostume();
-    Anim->SetSpriteName("ui_captain_costume_" + std::to_string(static_cast<int>(m_shownCostume)));
+    Anim.Stand(*AnimPosition, HeroFigures::Captain(m_shownCostume), {CaptainScale});
     std::string left;
     std::string right;
     for (int i = 0; i < Model::SuperHeroModel::CostumeCount; ++i) {

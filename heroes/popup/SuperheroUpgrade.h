@@ -6,10 +6,10 @@
 #include "data/CaptainCostume.h"
 #include "data/text/LanguageFreeText.h"
 #include "shell/popup/PopupBase.h"
+#include "shell/popup/PopupFigure.h"
 
 namespace UI {
 class Label;
-class Sprite;
 } // namespace UI
 namespace QMViewController {
 class QMButton;
@@ -39,7 +39,9 @@ public:
         Engine::GameObject* Image = nullptr;
     };
 
-    UI::Sprite* Anim = nullptr;
+    // The captain in the worn costume, standing on AnimPosition.
+    PopupFigure Anim;
+    Engine::GameObject* AnimPosition = nullptr;
     UpgradeRow Weapon;
     UpgradeRow Armor;
     UpgradeRow Shield;

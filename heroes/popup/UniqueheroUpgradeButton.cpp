@@ -15,6 +15,7 @@
 #include "platform/text/StringFormat.h"
 #include "shell/overlay/ToastMessage.h"
 #include "shell/popup/YesOrNoPopup.h"
+#include "town/link/ITownShopLink.h"
 
 namespace View {
 namespace {
@@ -208,7 +209,7 @@ void UniqueheroUpgradeButton::ButtonClick()
 
 void UniqueheroUpgradeButton::shopPopup()
 {
-    if (HeroShopLink->IsShopOpen()) {
+    if (Model::TownShopLink->IsShopOpen()) {
         return;
     }
     YesOrNoPopup::Show(

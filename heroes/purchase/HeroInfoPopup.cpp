@@ -4,12 +4,9 @@
 #include "data/ZadaradeveStatus.h"
 #include "data/text/TextManager.h"
 #include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Label.h"
 #include "heroes/HeroModel.h"
-#include "heroes/HeroSkeletonNames.h"
-#include "platform/log/Log.h"
+#include "heroes/popup/HeroFigures.h"
 #include "shell/popup/PopupPrefabs.h"
 
 namespace View {
@@ -41,30 +38,7 @@ void HeroInfoPopup::prepareAnimation()
     // The hero a store of this class sends out now: enhanced once the store is, never yet epic.
     const bool enhanced = Model::ZadaradeveStatus::Instance().getStatus(CurrentClass).GetLevel() == 1;
     const Model::ValorkeepDataRow& row = Model::HeroModel::Instance().getDataLevel(CurrentClass, enhanced, false);
-    Engine::GameObject& holder = PopupPrefabs::Child(*AnimationPosition2, "HeroAnimation");
-    auto& anim = holder.AddComponent<Skeletal::SkeletonAnimation>();
-    try {
-        anim.SetSkeleton(Model::HeroSkeletonNames::SkeletonName(Model::HeroSkeletonNames::HeroPrefab(row)));
-        anim.SetSkin(Model::HeroSkeletonNames::HeroSkin(row));
-    } catch (const std::exception& e) {
-        // The popup still tells about the class without its figure.
-        Platform::Log::Error(e.what());
-        holder.SetActive(false);
-        return;
-    }
-    readyAnimation(anim, *AnimationPosition2);
-}
-
-void HeroInfoPopup::readyAnimation(Skeletal::SkeletonAnimation& anim, Engine::GameObject& parent)
-{
-    anim.SetSortingLayer("Skeleton");
-    Engine::Transform& transform = anim.GetTransform();
-    transform.SetParent(&parent.GetTransform());
-    transform.SetLocalPosition({0, 0, 0});
-    // Facing right: a mirrored (negative) scale would turn it.
-    transform.SetLocalScale({0.9f, 0.9f, 1});
-    anim.SetToSetupPose();
-    anim.SetAnimation("waiting", true);
+    Hero.Stand(*AnimationPosition2, HeroFigures::Hero(row), {0.9f});
 }
 
 void HeroInfoPopup::setStatTexts()

@@ -2,10 +2,7 @@
 
 #include "data/text/LanguageFreeText.h"
 #include "shell/popup/PopupBase.h"
-
-namespace Skeletal {
-class SkeletonAnimation;
-}
+#include "shell/popup/PopupFigure.h"
 
 namespace UI {
 class Label;
@@ -28,9 +25,7 @@ public:
     UI::Label* HeroStatLeft = nullptr;
     UI::Label* HeroStatRight = nullptr;
     UI::Label* Pieces = nullptr;
-
-    // Places a hero skeleton for display under `parent`, waiting.
-    static void readyAnimation(Skeletal::SkeletonAnimation& anim, Engine::GameObject& parent);
+    PopupFigure Hero;
 
 protected:
     void InitializePopup() override;

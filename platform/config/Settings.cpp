@@ -39,6 +39,68 @@ void deepMerge(Json& into, const Json& from)
     }
 }
 
+// Objects whose member names are free, each new member shaped like the build's first.
+bool isOpenMap(const std::string& key)
+{
+    return key == "fonts.faces";
+}
+
+// The dotted key of the first value under `value`, as it was set ("foo.bar" for {"foo": {"bar": 1}}).
+std::string firstKey(const Json& value, const std::string& key)
+{
+    if (!value.IsObject() || value.AsObject().empty()) {
+        return key;
+    }
+    const auto& [name, member] = *value.AsObject().begin();
+    return firstKey(member, key + "." + name);
+}
+
+void checkShape(const Json& value, const Json& expected, const std::string& key)
+{
+    const auto refuse = [&key](const std::string& why) { throw std::runtime_error("Setting " + key + " " + why); };
+    if (expected.IsObject()) {
+        if (!value.IsObject()) {
+            refuse("must be an object");
+        }
+        for (const auto& [name, member] : value.AsObject()) {
+            const std::string path = key.empty() ? name : key + "." + name;
+            const Json* known = expected.Find(name);
+            if (known == nullptr && isOpenMap(key) && !expected.AsObject().empty()) {
+                known = &expected.AsObject().begin()->second;
+            }
+            if (known == nullptr) {
+                throw std::runtime_error("Unknown setting " + firstKey(member, path));
+            }
+            checkShape(member, *known, path);
+        }
+    } else if (expected.IsArray()) {
+        if (!value.IsArray()) {
+            refuse("must be a list");
+        }
+        if (!expected.AsArray().empty()) {
+            for (std::size_t i = 0; i < value.AsArray().size(); ++i) {
+                checkShape(value.AsArray()[i], expected.AsArray().front(), key + "[" + std::to_string(i) + "]");
+            }
+        }
+    } else if (expected.IsString()) {
+        if (!value.IsString()) {
+            refuse("must be a text");
+        }
+    } else if (expected.IsBool()) {
+        if (!value.IsBool()) {
+            refuse("must be true or false");
+        }
+    } else if (expected.IsNumber()) {
+        if (expected.IsInteger() ? !value.IsInteger() : !value.IsNumber()) {
+            refuse(expected.IsInteger() ? "must be a whole number" : "must be a number");
+        }
+        // Counts, ports and durations: what the build holds not negative stays so.
+        if (expected.AsDouble() >= 0 && value.AsDouble() < 0) {
+            refuse("must not be negative");
+        }
+    }
+}
+
 } // namespace
 
 Settings& Settings::Instance()
@@ -80,9 +142,14 @@ void Settings::SetFromArgument(std::string_view assignment)
     if (eq == std::string_view::npos || eq == 0) {
         throw std::runtime_error("Expected key=value, got " + std::string(assignment));
     }
+    const std::string_view key = assignment.substr(0, eq);
     const std::string text(assignment.substr(eq + 1));
+    if (Has(key) && at(key).IsString()) {
+        Set(key, Json(text));
+        return;
+    }
     std::optional<Json> value = Json::TryParse(text);
-    Set(assignment.substr(0, eq), value ? std::move(*value) : Json(text));
+    Set(key, value ? std::move(*value) : Json(text));
 }
 
 void Settings::Set(std::string_view key, Json value)
@@ -97,6 +164,11 @@ void Settings::Set(std::string_view key, Json value)
         node = &child;
     }
     node->AsObject()[parts.back()] = std::move(value);
+}
+
+void Settings::CheckAgainst(const Settings& build) const
+{
+    checkShape(m_values, build.m_values, "");
 }
 
 bool Settings::Has(std::string_view key) const

@@ -24,7 +24,8 @@ public:
 
     // Deep-merges the JSON object in `file`; throws std::runtime_error naming the file on bad input.
     void MergeFile(const std::filesystem::path& file);
-    // "key=value": the value is read as JSON when it parses, else taken as text.
+    // "key=value": the value is read as JSON when it parses, else taken as text; a key that holds a text takes
+    // the value as text whatever it looks like ("save.salt=1234567890abcdef").
     void SetFromArgument(std::string_view assignment);
     void Set(std::string_view key, Json value);
 
@@ -37,6 +38,12 @@ public:
     std::vector<std::string> GetStringList(std::string_view key) const;
 
     const Json& Values() const { return m_values; }
+
+    // Throws std::runtime_error naming the first key that `build` (the build's own settings) does not have, or
+    // whose value has another type: an object, a list of what the build's list holds, a text, a yes/no, a whole
+    // number or a number, never negative where the build's is not. The members of the font faces are font
+    // names, so a new one may join them in the shape of the others.
+    void CheckAgainst(const Settings& build) const;
 
 private:
     const Json& at(std::string_view key) const;

@@ -56,9 +56,9 @@ public:
     // A convex polygon.
     virtual void FillPolygon(const std::vector<Engine::Vector2>& points, Rgba colour) = 0;
     // The region `source` of `image` stretched over `target`, its colours multiplied by `tint`, mirrored left to
-    // right when `flipX`.
+    // right when `flipX`, then turned `degrees` clockwise about the centre of `target`.
     virtual void DrawImage(const std::shared_ptr<const Image>& image, const PixelRect& source, const CanvasRect& target,
-        Rgba tint, bool flipX)
+        Rgba tint, bool flipX, float degrees)
         = 0;
     // Triangles fanned around the first vertex, showing `image` multiplied by `tint`.
     virtual void DrawImageFan(

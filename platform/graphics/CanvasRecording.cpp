@@ -16,7 +16,7 @@ void CanvasRecording::Replay(Canvas& canvas) const
                 } else if constexpr (std::is_same_v<T, Polygon>) {
                     canvas.FillPolygon(c.points, c.colour);
                 } else if constexpr (std::is_same_v<T, Picture>) {
-                    canvas.DrawImage(c.image, c.source, c.target, c.tint, c.flipX);
+                    canvas.DrawImage(c.image, c.source, c.target, c.tint, c.flipX, c.degrees);
                 } else {
                     canvas.DrawImageFan(c.image, c.vertices, c.tint);
                 }

@@ -25,9 +25,9 @@ public:
         m_commands.emplace_back(Polygon{points, colour});
     }
     void DrawImage(const std::shared_ptr<const Image>& image, const PixelRect& source, const CanvasRect& target,
-        Rgba tint, bool flipX) override
+        Rgba tint, bool flipX, float degrees) override
     {
-        m_commands.emplace_back(Picture{image, source, target, tint, flipX});
+        m_commands.emplace_back(Picture{image, source, target, tint, flipX, degrees});
     }
     void DrawImageFan(
         const std::shared_ptr<const Image>& image, const std::vector<CanvasVertex>& vertices, Rgba tint) override
@@ -54,6 +54,7 @@ private:
         CanvasRect target;
         Rgba tint;
         bool flipX;
+        float degrees;
     };
     struct Fan {
         std::shared_ptr<const Image> image;

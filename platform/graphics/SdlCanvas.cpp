@@ -80,8 +80,8 @@ void SdlCanvas::FillPolygon(const std::vector<Engine::Vector2>& points, Rgba col
         static_cast<int>(indices.size()));
 }
 
-void SdlCanvas::DrawImage(
-    const std::shared_ptr<const Image>& image, const PixelRect& source, const CanvasRect& target, Rgba tint, bool flipX)
+void SdlCanvas::DrawImage(const std::shared_ptr<const Image>& image, const PixelRect& source, const CanvasRect& target,
+    Rgba tint, bool flipX, float degrees)
 {
     SDL_Texture* texture = textureOf(image, tint);
     if (texture == nullptr) {
@@ -89,7 +89,7 @@ void SdlCanvas::DrawImage(
     }
     const SDL_Rect src{source.x, source.y, source.width, source.height};
     const SDL_FRect dst = sdlRect(target);
-    SDL_RenderCopyExF(&m_renderer, texture, &src, &dst, 0, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(&m_renderer, texture, &src, &dst, degrees, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void SdlCanvas::DrawImageFan(

@@ -25,7 +25,7 @@ public:
     void FillRect(const CanvasRect& area, Rgba colour) override;
     void FillPolygon(const std::vector<Engine::Vector2>& points, Rgba colour) override;
     void DrawImage(const std::shared_ptr<const Image>& image, const PixelRect& source, const CanvasRect& target,
-        Rgba tint, bool flipX) override;
+        Rgba tint, bool flipX, float degrees) override;
     void DrawImageFan(
         const std::shared_ptr<const Image>& image, const std::vector<CanvasVertex>& vertices, Rgba tint) override;
 

@@ -86,7 +86,8 @@ bool Log::OpenFile(const std::filesystem::path& file)
     s.file.clear();
     std::error_code error;
     std::ios::openmode mode = std::ios::trunc;
-    if (std::filesystem::is_regular_file(file, error)) {
+    // An empty log (one that could not be written, on a full disk) never takes the place of a good older one.
+    if (std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) > 0 && !error) {
         std::filesystem::rename(file, OlderFile(file), error);
         // Rather a longer file than a lost one.
         if (error) {

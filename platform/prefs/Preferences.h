@@ -23,6 +23,8 @@ public:
     virtual void DeleteAll() = 0;
     // Commits every write since the last Save in one step: after a crash either all of them are there or none.
     virtual void Save() = 0;
+    // True for a store standing in for the device's, which could not be opened: what is kept goes at quit.
+    virtual bool LostOnQuit() const { return false; }
 
     // The store the game uses: an in-memory one until start-up installs the stored one.
     static Preferences& Instance();

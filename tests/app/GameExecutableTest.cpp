@@ -91,6 +91,29 @@ TEST(GameExecutable, AServiceAddressThatIsNotAFullBaseStopsTheStartWithItsSettin
         << ReadFile(dir / "stderr.txt");
 }
 
+// Each bad setting stops the game, saying which, before anything plays.
+TEST(GameExecutable, ABadSettingStopsTheGameNamingIt)
+{
+    const struct {
+        const char* setting;
+        const char* said;
+    } cases[] = {
+        {"fonts=5", "Setting fonts must be an object"},
+        {"foo.bar=1", "Unknown setting foo.bar"},
+        {"time.receiveTimeoutMs=-5", "Setting time.receiveTimeoutMs must not be negative"},
+        {"ui.sortingLayers=5", "Setting ui.sortingLayers must be a list"},
+        {"save.salt=12345", "Setting save.salt: The save salt must be 16 hexadecimal digits"},
+        {"save.passphrase=", "Setting save.passphrase must not be empty"},
+    };
+    for (const auto& c : cases) {
+        const TestSupport::TempDir dir;
+        const GameRun run = RunGame(dir, std::string("--headless --frames 60 --set '") + c.setting + "'");
+        EXPECT_EQ(run.exitCode, 2) << c.setting;
+        EXPECT_TRUE(Contains(ReadFile(dir / "stderr.txt"), c.said))
+            << c.setting << ": " << ReadFile(dir / "stderr.txt");
+    }
+}
+
 // The town's planes open saving in the first frame of the town: a minute from a new game leaves a save that the
 // next start loads, first from the stored preferences, and without them from the save file itself.
 TEST(GameExecutable, AMinuteFromANewGameWritesASaveThatLoadsAgain)

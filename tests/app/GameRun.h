@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <sys/types.h>
 
 #include "tests/support/TempDir.h"
 
@@ -24,5 +26,32 @@ struct GameRun {
 // Runs the real game with `dir` as its data folder; `env` prefixes the command (e.g. "env -u DISPLAY"). Its
 // standard error goes to stderr.txt in that folder.
 GameRun RunGame(const TestSupport::TempDir& dir, const std::string& args, const std::string& env = "");
+
+// The real game started as RunGame starts it, but left running; killed when this dies, if still running.
+class RunningGame {
+public:
+    RunningGame(const TestSupport::TempDir& dir, const std::string& args, const std::string& env = "");
+    ~RunningGame();
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+
+    // Ends the game with SIGKILL, as a crash or a flat battery would: nothing of its quit path runs. Waits for it.
+    void Kill();
+    // The game's log so far, time stamps taken off as in GameRun.
+    std::string Log() const;
+
+private:
+    const std::filesystem::path m_dir;
+    pid_t m_pid = -1;
+};
+
+// The game's options that play a script of tests/scripts, and that take the network time from a local time server.
+std::string ScriptOption(const std::string& name);
+std::string TimeServerOption(std::uint16_t port);
+// The environment that runs the game in a language, such as "de_DE.UTF-8".
+std::string LanguageEnv(const std::string& locale);
+
+// What a scripted run must not log: a script line that found no object, a text key the table lacks.
+void ExpectEveryTapAndTextFound(const GameRun& run);
 
 } // namespace AppTest

@@ -14,8 +14,6 @@
 #include "dungeon/link/IDungeonShopLink.h"
 #include "dungeon/link/IDungeonTowerLink.h"
 #include "heroes/link/IHeroPopupEffectsLink.h"
-#include "heroes/link/IHeroPromotionsLink.h"
-#include "heroes/link/IHeroServicesLink.h"
 #include "heroes/link/IHeroShopLink.h"
 #include "heroes/link/IHeroTutorialLink.h"
 #include "tests/support/EngineHarness.h"
@@ -31,9 +29,6 @@ const std::set<std::string> AllowedNull = {
     // The online services: game services, rankings, the review prompt.
     "dungeon.IDungeonServicesLink",
     "framework.IGameServicesLink",
-    "heroes.IHeroServicesLink",
-    // The promotions (the cross-promotion banner).
-    "heroes.IHeroPromotionsLink",
     // The shop: packages, purchases, the piece chest.
     "dungeon.IDungeonShopLink",
     "heroes.IHeroShopLink",
@@ -41,6 +36,28 @@ const std::set<std::string> AllowedNull = {
     "heroes.IHeroTutorialLink",
     // The world raid.
     "dungeon.IDungeonRaidLink",
+    // The achievements.
+    "data.IAchievementModelsLink",
+    // The battle tower.
+    "data.ITowerModelsLink",
+    "data.ITowerRecordsLink",
+    "framework.IFrameworkTowerLink",
+    "shell.IShellTowerLink",
+    "town.ITownTowerLink",
+    // The online services: the game-services account, the coupons, the missions.
+    "framework.IGameServicesLink",
+    "shell.IShellServicesLink",
+    "town.ITownCouponsLink",
+    "town.ITownMissionsLink",
+    // The shop, its packages and ads.
+    "shell.IShellShopLink",
+    "town.ITownShopLink",
+    // The tutorial.
+    "data.ITutorialRecordsLink",
+    "town.ITownTutorialLink",
+    // The world raid.
+    "shell.IShellRaidLink",
+    "town.ITownRaidLink",
 };
 
 std::set<std::string> nullLinks()

@@ -4,7 +4,6 @@
 
 #include "data/text/LocaleManager.h"
 #include "data/text/TextManager.h"
-#include "framework/model/GameHooks.h"
 #include "platform/config/AppPaths.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "tests/support/FakeDevice.h"
@@ -63,7 +62,6 @@ TextEnvironment::TextEnvironment(Package package, Platform::SystemLanguage syste
 TextEnvironment::~TextEnvironment()
 {
     freshManagers();
-    QMModel::GameHooks::GetText = nullptr;
     m_engine.reset();
     Platform::Device::SetInstance(nullptr);
     Platform::Preferences::SetInstance(nullptr);

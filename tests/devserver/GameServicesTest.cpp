@@ -1,10 +1,14 @@
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
+#include "devserver/ClientRateLimit.h"
 #include "devserver/GameServices.h"
 #include "devserver/ServicesServer.h"
 #include "devserver/WebhookSink.h"
@@ -58,9 +62,10 @@ protected:
         return merged;
     }
 
-    static Json Upload(std::int64_t playTime, const std::string& force, const std::string& bytes = "AAEC")
+    static Json Upload(
+        const std::string& uuid, std::int64_t playTime, const std::string& force, const std::string& bytes = "AAEC")
     {
-        Json body = Identification;
+        Json body = As(uuid, Json::object());
         body.update(Json{{"accessId", AccessId}, {"playTime", playTime}, {"maxLevel", 12}, {"force", force},
             {"bytes", bytes}, {"token", ""}});
         return body;
@@ -113,6 +118,7 @@ TEST_F(GameServicesTest, RefusesMalformedAndOversizedRequestsWithAReason)
     const std::string big(Devserver::GameServices::SmallBodyLimit + 1, ' ');
     const std::vector<Case> cases{
         {"/sign/sign", sign.dump(), "text/plain", 415, "expected application/json"},
+        {"/sign/sign", sign.dump(), "application/jsonx", 415, "expected application/json"},
         {"/sign/sign", "{\"app\":", "application/json", 400, "body is not JSON"},
         {"/sign/sign", "[1]", "application/json", 400, "body is not a JSON object"},
         {"/sign/sign", sign.dump() + big, "application/json", 413, "request too large"},
@@ -126,12 +132,17 @@ TEST_F(GameServicesTest, RefusesMalformedAndOversizedRequestsWithAReason)
         {"/sign/coupon", with(Identification, "CouponCode", "A"), "application/json", 403, "a player id is needed"},
         {"/sign/coupon", As(uuid, {{"CouponCode", 5}}).dump(), "application/json", 400, "CouponCode must be a text"},
         {"/sign/hasautoreward", Identification.dump(), "application/json", 403, "a player id is needed"},
-        {"/prod/save", with(Upload(1, "0"), "accessId", "ABC"), "application/json", 400,
+        {"/prod/save", with(Upload(uuid, 1, "0"), "accessId", "ABC"), "application/json", 400,
             "accessId must be 40 lower-case hex digits"},
-        {"/prod/save", with(Upload(1, "0"), "playTime", -1), "application/json", 400, "playTime must not be negative"},
-        {"/prod/save", with(Upload(1, "0"), "playTime", 1.5), "application/json", 400, "playTime must be an integer"},
-        {"/prod/save", Upload(1, "yes").dump(), "application/json", 400, "force must be \"0\" or \"1\""},
-        {"/prod/save", Upload(1, "0", "not base64!").dump(), "application/json", 400, "bytes must be Base64"},
+        {"/prod/save", with(Upload(uuid, 1, "0"), "playTime", -1), "application/json", 400,
+            "playTime must not be negative"},
+        {"/prod/save", with(Upload(uuid, 1, "0"), "playTime", 1.5), "application/json", 400,
+            "playTime must be an integer"},
+        {"/prod/save", Upload(uuid, 1, "yes").dump(), "application/json", 400, "force must be \"0\" or \"1\""},
+        {"/prod/save", Upload(uuid, 1, "0", "not base64!").dump(), "application/json", 400, "bytes must be Base64"},
+        {"/prod/save", without(Upload(uuid, 1, "0"), "uuid"), "application/json", 403, "a player id is needed"},
+        {"/prod/save", Upload(uuid, INT64_MAX, "0").dump(), "application/json", 400,
+            "playTime is longer than the player's account has existed"},
     };
     for (const Case& c : cases) {
         const auto result = m_client.Post(c.path, c.body, c.type);
@@ -139,16 +150,16 @@ TEST_F(GameServicesTest, RefusesMalformedAndOversizedRequestsWithAReason)
         EXPECT_EQ(result->status, c.status) << c.reason;
         EXPECT_EQ(result->body, c.reason);
     }
-    const auto huge = m_client.Post("/prod/save", std::string(Devserver::GameServices::SaveBodyLimit + 10, ' '),
-        "application/json");
+    const auto huge = m_client.Post(
+        "/prod/save", std::string(Devserver::GameServices::SaveBodyLimit + 10, ' '), "application/json");
     ASSERT_TRUE(huge);
     EXPECT_EQ(huge->status, 413);
     const auto badQuery = m_client.Get("/prod/save?appName=zadaradeve&appVersion=1&token=&playTime=1");
     ASSERT_TRUE(badQuery);
     EXPECT_EQ(badQuery->status, 400);
     EXPECT_EQ(badQuery->body, "missing accessId");
-    const auto badTime = m_client.Get(
-        "/prod/save?appName=zadaradeve&appVersion=1&token=&playTime=1x&accessId=" + AccessId);
+    const auto badTime
+        = m_client.Get("/prod/save?appName=zadaradeve&appVersion=1&token=&playTime=1x&accessId=" + AccessId);
     ASSERT_TRUE(badTime);
     EXPECT_EQ(badTime->status, 400);
     // Nothing refused made a player.
@@ -178,12 +189,13 @@ TEST_F(GameServicesTest, CouponsPayOncePerPlayerAndServerRewardsOnlyTheirPlayer)
 
 TEST_F(GameServicesTest, CloudSaveAnswersEveryResultWhenItsConditionHolds)
 {
+    const std::string uuid = NewPlayer();
     EXPECT_EQ(Download(AccessId, 0), (Json{{"result", -1}}));
-    EXPECT_EQ(Post("/prod/save", Upload(100, "0")), (Json{{"result", 0}}));
+    EXPECT_EQ(Post("/prod/save", Upload(uuid, 100, "0")), (Json{{"result", 0}}));
     // A shorter game does not overwrite a longer one unless forced.
-    EXPECT_EQ(Post("/prod/save", Upload(50, "0", "AAAA")), (Json{{"result", -2}}));
+    EXPECT_EQ(Post("/prod/save", Upload(uuid, 50, "0", "AAAA")), (Json{{"result", -2}}));
     EXPECT_EQ(Download(AccessId, 0)["bytes"], "AAEC");
-    EXPECT_EQ(Post("/prod/save", Upload(60, "1", "AAAA")), (Json{{"result", 0}}));
+    EXPECT_EQ(Post("/prod/save", Upload(uuid, 60, "1", "AAAA")), (Json{{"result", 0}}));
 
     EXPECT_EQ(Download(AccessId, 60), (Json{{"result", 0}, {"bytes", "AAAA"}}));
     EXPECT_EQ(Download(AccessId, 61), (Json{{"result", -3}}));
@@ -192,8 +204,72 @@ TEST_F(GameServicesTest, CloudSaveAnswersEveryResultWhenItsConditionHolds)
     // Stored by a newer game than the one asking.
     EXPECT_EQ(Download(AccessId, 0, "0.9.9"), (Json{{"result", -1}}));
     // A stored image that cannot be served.
-    m_server.Database().PutSave(OtherAccessId, {10, 1, "1.0.0", "%%%"});
+    m_server.Database().PutSave(OtherAccessId, {10, 1, "1.0.0", "%%%", ""});
     EXPECT_EQ(Download(OtherAccessId, 0), (Json{{"result", -2}}));
+}
+
+TEST_F(GameServicesTest, ACloudSaveBelongsToThePlayerWhoStoredItFirst)
+{
+    const std::string owner = NewPlayer();
+    const std::string other = NewPlayer();
+    EXPECT_EQ(Post("/prod/save", Upload(owner, 100, "0")), (Json{{"result", 0}}));
+    // Neither a longer game nor a forced one of another player replaces it.
+    EXPECT_EQ(Post("/prod/save", Upload(other, 5000, "0", "AAAA"), 403), Json("this save belongs to another player"));
+    EXPECT_EQ(Post("/prod/save", Upload(other, 5000, "1", "AAAA"), 403), Json("this save belongs to another player"));
+    EXPECT_EQ(Download(AccessId, 0)["bytes"], "AAEC");
+    EXPECT_EQ(Post("/prod/save", Upload(owner, 200, "0", "AAAA")), (Json{{"result", 0}}));
+
+    // A save kept before saves had owners goes to the first player who uploads to it.
+    m_server.Database().PutSave(OtherAccessId, {10, 1, "1.0.0", "AAEC", ""});
+    Json claim = Upload(other, 20, "0");
+    claim["accessId"] = OtherAccessId;
+    EXPECT_EQ(Post("/prod/save", claim), (Json{{"result", 0}}));
+    EXPECT_EQ(m_server.Database().FindSave(OtherAccessId)->Owner, other);
+}
+
+TEST_F(GameServicesTest, JsonBodiesAreKnownByTheirExactMediaType)
+{
+    const struct {
+        const char* type;
+        bool json;
+    } cases[] = {
+        {"application/json", true},
+        {"application/json; charset=utf-8", true},
+        {"Application/JSON", true},
+        {" application/json ;charset=utf-8", true},
+        {"application/jsonx", false},
+        {"application/json-patch+json", false},
+        {"text/json", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Devserver::IsJsonMediaType(c.type), c.json) << c.type;
+    }
+}
+
+TEST_F(GameServicesTest, OneClientMakesOnlySoManyNewPlayersAMinuteAndKnownPlayersStillSignIn)
+{
+    std::string last;
+    for (std::size_t i = 0; i < Devserver::GameServices::NewPlayersPerMinute; ++i) {
+        last = NewPlayer();
+    }
+    Json fresh = Identification;
+    fresh.update(Json{{"token", ""}, {"country", "KR"}});
+    EXPECT_EQ(Post("/sign/sign", fresh, 429), Json("too many new players from this client; try again later"));
+    EXPECT_EQ(Post("/sign/sign", As(last, {{"token", ""}, {"country", "KR"}}))["uuid"], last);
+}
+
+TEST(ClientRateLimitTest, CountsEachClientOverItsOwnSlidingWindow)
+{
+    Devserver::ClientRateLimit limit(2, 60);
+    EXPECT_TRUE(limit.Allow("a", 100));
+    EXPECT_TRUE(limit.Allow("a", 130));
+    EXPECT_FALSE(limit.Allow("a", 159));
+    EXPECT_TRUE(limit.Allow("b", 159));
+    // The first event has left the window; the refused one was never counted.
+    EXPECT_TRUE(limit.Allow("a", 160));
+    EXPECT_FALSE(limit.Allow("a", 189));
+    EXPECT_TRUE(limit.Allow("a", 190));
 }
 
 TEST(GameServicesHelpers, Base64AndVersionsAndRewards)
@@ -251,4 +327,30 @@ TEST_F(GameServicesTest, TheWebhookSinkKeepsEachChannelsPostsInOrderAndRefusesBa
     ASSERT_TRUE(kept);
     EXPECT_EQ(Json::parse(kept->body), (Json{{"posts", {first, second}}}));
     EXPECT_EQ(m_server.WebhookUrl("MacroUsers"), m_server.BaseUrl() + "/webhook/MacroUsers");
+}
+
+TEST(ServicesDatabaseTest, AFileOfTheOlderLayoutOpensWithItsRowsKept)
+{
+    const TestSupport::TempDir dir;
+    const std::filesystem::path file = dir.Path() / "old.db";
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                      "CREATE TABLE players (uuid TEXT PRIMARY KEY, token TEXT NOT NULL, country TEXT NOT NULL);"
+                      "INSERT INTO players VALUES ('P1', '', 'KR');"
+                      "CREATE TABLE cloud_saves (access_id TEXT PRIMARY KEY, play_time INTEGER NOT NULL,"
+                      " max_level INTEGER NOT NULL, app_version TEXT NOT NULL, bytes TEXT NOT NULL);"
+                      "INSERT INTO cloud_saves VALUES ('a', 10, 2, '1.0.0', 'AAEC');",
+                      nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(db);
+    }
+    Devserver::ServicesDatabase database(file);
+    EXPECT_TRUE(database.IsPlayer("P1"));
+    EXPECT_EQ(database.PlayerSince("P1"), 0);
+    const auto save = database.FindSave("a");
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->Bytes, "AAEC");
+    EXPECT_EQ(save->Owner, "");
 }

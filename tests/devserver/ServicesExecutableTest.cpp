@@ -120,7 +120,7 @@ TEST(ServicesExecutable, AdminGrantsACouponOrAPlayerRewardAndRefusesBadOnes)
     std::string player;
     {
         Devserver::ServicesDatabase database(db);
-        player = database.NewPlayer("", "KR");
+        player = database.NewPlayer("", "KR", 0);
         EXPECT_TRUE(database.Redeem("SPRING", player));
     }
     Services grant({"--db", db, "--grant-reward", player, "--reward", R"({"Gold":7})"});

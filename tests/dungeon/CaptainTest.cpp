@@ -367,11 +367,10 @@ TEST_F(CaptainTest, TheWalkIntoTheFieldIsFasterInTheTutorialAndInTheFastenCostum
 
 TEST_F(CaptainTest, TheTownHearsTheCaptainOnlyOnItsWayToThePortal)
 {
-    View::CaptainViews::InstallHooks();
-    EXPECT_EQ(View::WalkersMessages::WalkingCaptain(), &Captain());
+    EXPECT_EQ(View::WalkersMessages::Pick(1), &Captain());
     EXPECT_NE(Captain().getMessage(), "");
     ASSERT_TRUE(RunUntilState<View::SuperHeroStateGoingToBattlePosition>(240));
-    EXPECT_EQ(View::WalkersMessages::WalkingCaptain(), nullptr);
+    EXPECT_EQ(View::WalkersMessages::Pick(1), nullptr);
 }
 
 // The captain with the field's items and damage panel, as the game builds the field.

@@ -33,7 +33,6 @@
 #include "tests/town/TownViewFixture.h"
 #include "town/DecorationModel.h"
 #include "town/RoadModel.h"
-#include "town/TownHooks.h"
 #include "town/panel/ControllPanel.h"
 #include "town/panel/ToggleButton.h"
 #include "town/view/DecorationCell.h"
@@ -61,11 +60,6 @@ protected:
         View::PurchaseDecorationPrefabs::Register();
         Model::DungeonDecorationModel::Instance().loadDataFile();
         Model::DungeonDecoStatus::Instance().Reset();
-        Model::TownHooks::EditCancel = [] {
-            if (ControllPanel* panel = ControllPanel::Instance()) {
-                panel->EditCancel();
-            }
-        };
         PurchaseDecorationItemPopup::InitialTab = PurchaseDecorationItemPopup::FrontTab;
         PurchaseDecorationItemPopup::m_lastScrollPosition0 = PurchaseDecorationItemPopup::m_lastScrollPosition2 = 0;
         Frames(2);

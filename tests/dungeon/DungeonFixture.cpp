@@ -6,7 +6,6 @@
 #include "data/CommonStatus.h"
 #include "data/DungeonDecoStatus.h"
 #include "data/ObjectsStatus.h"
-#include "data/RecordHooks.h"
 #include "data/StatisticsStatus.h"
 #include "data/SuperHeroStatus.h"
 #include "data/ZadaradeveStatus.h"
@@ -120,9 +119,6 @@ DungeonFixture::DungeonFixture()
     m_notices.push_back(battle.DungeonCleared.Connect([this] { calls.push_back("clear popup"); }));
     m_notices.push_back(BossBooking::Instance().BossCleared.Connect([this] { calls.push_back("boss rewards"); }));
     m_notices.push_back(battle.FightEnded.Connect([this] { calls.push_back("indicator"); }));
-    // Keys drop whenever the tower allows one.
-    RecordHooks::MaxKeyQuantity = [] { return 100; };
-    RecordHooks::KeyGetDelayTime = [] { return 0.0f; };
 }
 
 DungeonFixture::~DungeonFixture()
@@ -131,8 +127,6 @@ DungeonFixture::~DungeonFixture()
     battle.InitAsFirstPlay();
     battle.SetMonster(nullptr);
     battle.SetSuperHero(nullptr);
-    RecordHooks::MaxKeyQuantity = nullptr;
-    RecordHooks::KeyGetDelayTime = nullptr;
     Platform::Random::SetInstance(nullptr);
 }
 

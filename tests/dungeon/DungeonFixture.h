@@ -12,6 +12,7 @@
 #include "dungeon/ICaptainObject.h"
 #include "dungeon/IMonsterObject.h"
 #include "framework/link/Signal.h"
+#include "tests/data/FakeTowerKeys.h"
 #include "tests/dungeon/DungeonLinkFakes.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/FakeGameServices.h"
@@ -172,6 +173,9 @@ protected:
     FakeDungeonServices services{calls};
     FakeDungeonRaid raid{calls};
     FakeDungeonTower tower;
+    // Keys drop whenever the tower allows one. The tower is not built, so the dungeon's part of a key drop is
+    // tested against this stand-in.
+    TestData::FakeTowerKeys towerKeys{100, 0.0f};
     std::vector<std::unique_ptr<FakeHero>> heroes;
 
 private:

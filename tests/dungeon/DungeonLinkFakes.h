@@ -85,13 +85,11 @@ public:
         : m_log(log)
     {
     }
-    bool IsRaidFighting() const override { return fighting; }
     bool CanGetRaidTicket() const override { return ticketsDrop; }
     float RaidTicketRatio() const override { return 100; }
     void GetRaidTicket(int quantity) override { m_log.push_back("raid ticket " + std::to_string(quantity)); }
     void RaidAddHero(Model::IBattleHero&) override { m_log.push_back("raid hero"); }
 
-    bool fighting = false;
     bool ticketsDrop = true;
 
 private:
@@ -99,7 +97,7 @@ private:
     QMModel::LinkUse<Model::IDungeonRaidLink, Model::NullDungeonRaidLink> m_use{Model::DungeonRaidLink, *this};
 };
 
-// A tower screen that is open or fighting as a test sets it; each stun of a hero's target is kept.
+// A tower screen that is open as a test sets it; each stun of a hero's target is kept.
 class FakeDungeonTower final : public Model::IDungeonTowerLink {
 public:
     struct Stun {
@@ -108,7 +106,6 @@ public:
     };
 
     bool IsTowerShowing() const override { return showing; }
-    bool IsTowerFighting() const override { return fighting; }
     float BattleTowerTouchGoldBonus() const override { return 0; }
     bool TowerStunTarget(Model::IBattleHero&, float seconds, bool fromSSClassHero) override
     {
@@ -124,7 +121,6 @@ public:
     void TowerHealSide(Model::IBattleHero&, std::int64_t) override { }
 
     bool showing = false;
-    bool fighting = false;
     std::vector<Stun> targetStuns;
 
 private:

@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/ui/AtlasLibrary.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
@@ -294,6 +295,66 @@ TEST_F(EffectObjectsTest, AShotOfAHeroFacingLeftFliesMirroredAndHitsTheMonsterOn
     EXPECT_FALSE(shot.Picture().FlipX());
     EXPECT_EQ(shot.Picture().Atlas(), "UI2");
     EXPECT_EQ(shot.GetTransform().LocalPosition(), (Vector3{-370, 60, 0}));
+}
+
+TEST(ShotAim, AShotLeansByTheTurnBetweenItsEndsTakenAsDegrees)
+{
+    struct Case {
+        Vector3 source;
+        Vector3 destination;
+        float tilt;
+    };
+    constexpr float QuarterTurn = 1.5707963f;
+    for (const Case c : {Case{{100, 0, 0}, {0, 100, 0}, QuarterTurn}, Case{{0, 100, 0}, {100, 0, 0}, QuarterTurn},
+             Case{{100, 0, 0}, {0, -100, 0}, QuarterTurn}, Case{{100, 0, 0}, {300, 0, 0}, 0},
+             Case{{0, 0, 0}, {300, 40, 0}, 0}, Case{{-390, 50, 0}, {300, 40, 0}, 2.8815f}}) {
+        EXPECT_NEAR(ShotAim::Tilt(c.source, c.destination), c.tilt, 1e-3f)
+            << c.source.x << "," << c.source.y << " to " << c.destination.x << "," << c.destination.y;
+    }
+}
+
+// A shot flying right leans with its aim all the way; one of a hero facing left flies level and mirrored; the
+// priest's spins clockwise a step a frame while shown and stops with the game's clock.
+TEST_F(EffectObjectsTest, AShotLeansWithItsAimAndThePriestsSpins)
+{
+    Prepare();
+    tower.showing = true;
+    View::AttackEffectObject::Launch launch;
+    launch.anchor = &anchor->GetTransform();
+    launch.target = &target->GetTransform();
+    launch.attackHandler = [] {};
+    const auto fire = [&](std::int32_t heroClass, bool right, bool shown) -> const Engine::Transform& {
+        launch.heroClass = heroClass;
+        launch.isRightDirection = right;
+        launch.isActive = shown;
+        View::AttackEffectObject::Fire(launch);
+        const Engine::Transform* newest = field->GetTransform().Children().back();
+        return *newest;
+    };
+
+    // The archer's shot starts at (-390, 50) and flies level at the monster (300, 40).
+    const Engine::Transform& arrow = fire(3, true, true);
+    EXPECT_NEAR(arrow.LocalAngle(), ShotAim::Tilt({-390, 50, 0}, {300, 40, 0}), 1e-4f);
+    EXPECT_GT(arrow.LocalAngle(), 2.5f);
+    const Engine::Transform& mirrored = fire(3, false, true);
+    const Engine::Transform& priest = fire(12, false, true);
+    const float priestStart = priest.LocalAngle();
+    EXPECT_NE(priestStart, 0) << "a spinning shot starts from its lean";
+    EXPECT_FALSE(priest.Owner().GetComponent<UI::Sprite>()->FlipX());
+    const Engine::Transform& hidden = fire(18, true, false);
+    const float hiddenStart = hidden.LocalAngle();
+
+    engine.RunFrames(4);
+    EXPECT_NEAR(arrow.LocalAngle(), ShotAim::Tilt({-390, 50, 0}, {300, 40, 0}), 1e-4f) << "it keeps its lean";
+    EXPECT_EQ(mirrored.LocalAngle(), 0);
+    EXPECT_TRUE(mirrored.Owner().GetComponent<UI::Sprite>()->FlipX());
+    EXPECT_NEAR(priest.LocalAngle(), priestStart - 4 * HeroAttackEffect::SpinPerFrame, 1e-3f);
+    EXPECT_EQ(hidden.LocalAngle(), hiddenStart) << "a hidden shot does not spin";
+    Engine::Time::SetTimeScale(0);
+    const float paused = priest.LocalAngle();
+    engine.RunFrames(3);
+    EXPECT_EQ(priest.LocalAngle(), paused);
+    Engine::Time::SetTimeScale(1);
 }
 
 TEST_F(EffectObjectsTest, AThiefHitsAtOnceWithoutAPicture)

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "tests/dungeon/DungeonFixture.h"
+#include "tests/dungeon/RealTownLinks.h"
+#include "town/link/TownDataLinks.h"
 
 namespace DungeonTest {
 
@@ -23,6 +25,10 @@ protected:
     std::filesystem::path Shoot(const std::string& name);
     // Closes every popup at once.
     void CloseAllPopups();
+
+private:
+    Model::TownDataLinks m_townData;
+    const RealBattleLinks m_townLinks;
 };
 
 } // namespace DungeonTest

@@ -26,6 +26,7 @@
 #include "platform/random/ScriptedRandom.h"
 #include "platform/random/SeededRandom.h"
 #include "tests/dungeon/HeroFieldFixture.h"
+#include "tests/support/FakeShellLinks.h"
 
 namespace DungeonTest {
 namespace {
@@ -327,7 +328,7 @@ TEST_F(HeroSkillTest, WhoMayRollAndTheOnceOnlyAndCountedSkills)
     EXPECT_EQ(beast.Skill->SkillCounts(), 0);
 
     // In a raid the high priest and the lord of terror never fire.
-    FakeDungeonRaid raid(calls);
+    TestSupport::FakeShellRaid raid;
     raid.fighting = true;
     for (const int type : {25, 26}) {
         HeroObject& hero = Ready(type);
@@ -339,7 +340,8 @@ TEST_F(HeroSkillTest, WhoMayRollAndTheOnceOnlyAndCountedSkills)
 TEST_F(HeroSkillTest, ATowerFightStunsTheFightersTargetInsteadOfTheMonster)
 {
     FakeDungeonTower tower;
-    tower.fighting = true;
+    TestSupport::FakeShellTower towerFight;
+    towerFight.fighting = true;
     HeroObject& fighter = Ready(10);
     Script({0});
     ASSERT_TRUE(Roll(fighter));

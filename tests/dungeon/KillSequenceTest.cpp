@@ -3,7 +3,6 @@
 
 #include "data/BattleTowerStatus.h"
 #include "data/CommonStatus.h"
-#include "data/RecordHooks.h"
 #include "data/StatisticsStatus.h"
 #include "dungeon/BattleModel.h"
 #include "dungeon/BossBooking.h"
@@ -58,7 +57,7 @@ TEST_F(KillSequence, ASlowKillKeepsTheFloorAndSuggestsTheShop)
 {
     SetFloor(0, 5);
     Prepare();
-    RecordHooks::MaxKeyQuantity = [] { return 0; };
+    towerKeys.maxKeys = 0;
     raid.ticketsDrop = false;
     calls.clear();
 

@@ -17,7 +17,6 @@
 #include "engine/ui/UISystem.h"
 #include "engine/ui/Widget.h"
 #include "shell/ResolutionHelper.h"
-#include "town/panel/PanelHooks.h"
 
 namespace DungeonTest {
 
@@ -51,7 +50,6 @@ MonsterViewFixture::~MonsterViewFixture()
         }
     }
     Frames();
-    View::PanelHooks::ThrownGemSetDest = [](Engine::GameObject&, Engine::Vector3) { };
 }
 
 void MonsterViewFixture::UntilFighting()

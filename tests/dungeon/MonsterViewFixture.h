@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/dungeon/DungeonFixture.h"
+#include "tests/dungeon/RealTownLinks.h"
 
 namespace Engine {
 class GameObject;
@@ -35,6 +36,9 @@ protected:
     static Engine::GameObject& Find(const std::string& name);
 
     Engine::GameObject* field = nullptr;
+
+private:
+    const RealBattleLinks m_townLinks;
 };
 
 } // namespace DungeonTest

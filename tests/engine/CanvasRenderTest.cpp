@@ -234,3 +234,50 @@ TEST(CanvasRenderer, AScreenshotShowsTheLastFrameWhetherOrNotEveryFrameWasDrawn)
     EXPECT_EQ(differing, 0);
     EXPECT_NE(every.At(920, 480), every.At(0, 0)) << "the coin is drawn where the last frame put it";
 }
+
+// A turned widget is drawn turned in the screenshot, about its own position, and a turned parent carries its
+// children round with it.
+TEST(CanvasRenderer, TurnedSpritesAreDrawnTurned)
+{
+    TestSupport::UiHarness ui;
+    const auto bar = [&ui](Engine::GameObject* parent, const char* tint, int width, int height) -> UI::Sprite& {
+        auto& sprite = ui.Object("bar", parent).AddComponent<UI::Sprite>();
+        sprite.SetSpriteName("white");
+        sprite.SetDimensions(width, height);
+        sprite.SetColour(UI::Colour::FromHex(tint));
+        return sprite;
+    };
+    UI::Sprite& tilted = bar(nullptr, "FF0000", 300, 16);
+    tilted.GetTransform().SetLocalPosition({300, -200, 0});
+    tilted.GetTransform().SetLocalAngle(30);
+    Engine::GameObject& arm = ui.Object("arm");
+    arm.GetTransform().SetLocalPosition({-400, 0, 0});
+    arm.GetTransform().SetLocalAngle(90);
+    UI::Sprite& hand = bar(&arm, "00FF00", 40, 40);
+    hand.GetTransform().SetLocalPosition({100, 0, 0});
+    hand.SetPivot({0, 0.5f});
+
+    ui.RunFrames(2);
+    const TestSupport::TempDir dir;
+    ui.Loop().SaveScreenshot(dir / "turned.png");
+    const Picture picture(dir / "turned.png");
+    ASSERT_TRUE(picture.Loaded());
+    const auto red = [&picture](float x, float y) {
+        const Rgb c = picture.At(x, y);
+        return c[0] > 200 && c[1] < 60 && c[2] < 60;
+    };
+    const auto green = [&picture](float x, float y) {
+        const Rgb c = picture.At(x, y);
+        return c[1] > 200 && c[0] < 60 && c[2] < 60;
+    };
+    // 120 along the bar from its centre, 30 degrees up from the right.
+    EXPECT_TRUE(red(300 + 103.9f, -200 + 60));
+    EXPECT_TRUE(red(300 - 103.9f, -200 - 60));
+    EXPECT_FALSE(red(300 + 103.9f, -200 - 60)) << "counter-clockwise, not clockwise";
+    EXPECT_FALSE(red(300 + 120, -200)) << "not upright";
+    // The hand sits 100 along the arm, which points up; its left edge (its pivot) is the side nearest the arm.
+    EXPECT_TRUE(green(-400, 120));
+    EXPECT_TRUE(green(-400 + 15, 137));
+    EXPECT_FALSE(green(-400, 95));
+    EXPECT_FALSE(green(-300, 0)) << "not where an upright arm would hold it";
+}

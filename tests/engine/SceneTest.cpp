@@ -3,12 +3,14 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "platform/config/AppPaths.h"
+#include "engine/Application.h"
 #include "engine/AsyncSceneLoad.h"
 #include "engine/Find.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/WeakRef.h"
+#include "engine/ui/CanvasSpace.h"
+#include "platform/config/AppPaths.h"
 #include "tests/engine/HookRecorder.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
@@ -108,6 +110,27 @@ TEST(Scene, BackgroundLoadHoldsTheSceneUntilActivationIsAllowed)
     EXPECT_NE(Engine::FindObjectByName("waiter"), nullptr) << "it survives scene loads";
 }
 
+TEST(Scene, AHalfBuiltSceneIsNeverStartedAndTheRunEndsAsAFailure)
+{
+    Strings calls;
+    TestSupport::EngineHarness engine;
+    SceneManager::RegisterScene("Title", [](Engine::Scene&) {});
+    SceneManager::RegisterScene("Broken", [&](Engine::Scene& s) {
+        s.CreateObject("half").AddComponent<HookRecorder>(calls);
+        throw std::runtime_error("Missing setting fonts.default");
+    });
+    SceneManager::LoadScene("Title");
+    engine.RunFrames();
+    const TestSupport::LogCapture log;
+    SceneManager::LoadScene("Broken");
+    engine.RunFrames();
+    EXPECT_TRUE(log.Contains("Building scene Broken failed: Missing setting fonts.default"));
+    EXPECT_TRUE(Engine::Application::HasFailed());
+    EXPECT_FALSE(engine.Loop().IsRunning());
+    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Title");
+    EXPECT_TRUE(calls.empty()) << calls.front();
+}
+
 TEST(Scene, UnknownOrTwiceRegisteredNamesAreRefused)
 {
     TestSupport::EngineHarness engine;
@@ -191,6 +214,53 @@ TEST(Scene, TransformsCombineAndRefuseCycles)
     EXPECT_FALSE(child.ActiveInHierarchy());
     root.Destroy();
     EXPECT_TRUE(child.IsDestroyed()) << "children go with their parent";
+}
+
+// A parent scales, turns, then moves its children; a mirroring parent turns them the other way. Each case is a
+// grandparent, a parent and a child, each with a position, a scale and an angle.
+TEST(Scene, TurnedParentsCarryTheirChildrenRound)
+{
+    struct Level {
+        Engine::Vector3 position;
+        Engine::Vector3 scale{1, 1, 1};
+        float angle = 0;
+    };
+    struct Case {
+        const char* name;
+        Level grandparent, parent, child;
+        Engine::Vector3 position;
+        float angle;
+    };
+    const Case cases[]{
+        {"upright", {}, {{100, 50, 0}, {2, 2, 1}}, {{10, -5, 3}}, {120, 40, 3}, 0},
+        {"a quarter turn", {}, {{}, {1, 1, 1}, 90}, {{100, 0, 0}}, {0, 100, 0}, 90},
+        {"scaled then turned", {}, {{100, 0, 0}, {2, 2, 1}, 90}, {{10, 0, 0}, {1, 1, 1}, 30}, {100, 20, 0}, 120},
+        {"half a turn", {}, {{}, {1, 1, 1}, 180}, {{10, 5, 0}, {1, 1, 1}, -45}, {-10, -5, 0}, 135},
+        {"mirrored", {}, {{}, {-1, 1, 1}}, {{10, 0, 0}, {1, 1, 1}, 30}, {-10, 0, 0}, -30},
+        {"turns add up", {{}, {1, 1, 1}, 90}, {{100, 0, 0}, {1, 1, 1}, 90}, {{50, 0, 0}}, {-50, 100, 0}, 180},
+    };
+    TestSupport::EngineHarness engine;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Transform* above = nullptr;
+        Engine::Transform* child = nullptr;
+        for (const Level& level : {c.grandparent, c.parent, c.child}) {
+            child = &makeObject("level").GetTransform();
+            child->SetParent(above);
+            child->SetLocalPosition(level.position);
+            child->SetLocalScale(level.scale);
+            child->SetLocalAngle(level.angle);
+            above = child;
+        }
+        const Engine::Vector3 at = child->Position();
+        EXPECT_NEAR(at.x, c.position.x, 1e-3f);
+        EXPECT_NEAR(at.y, c.position.y, 1e-3f);
+        EXPECT_NEAR(at.z, c.position.z, 1e-3f);
+        EXPECT_NEAR(child->Angle(), c.angle, 1e-3f);
+        const Engine::Vector3 back = UI::WorldToLocal(*child->Parent(), at);
+        EXPECT_NEAR(back.x, child->LocalPosition().x, 1e-3f) << "a root point maps back into the parent";
+        EXPECT_NEAR(back.y, child->LocalPosition().y, 1e-3f);
+    }
 }
 
 TEST(Resources, PrefabsWakeOnceWholeAndAHalfBuiltOneIsDestroyed)

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/config/AppPaths.h"
-#include "platform/crypto/Crypto.h"
 #include "engine/Application.h"
 #include "engine/Find.h"
+#include "platform/config/AppPaths.h"
+#include "platform/crypto/Crypto.h"
 #include "tests/framework/SaveFixture.h"
 
 using namespace SaveTest;
@@ -533,7 +533,7 @@ TEST(DataManager, WithoutACloudClientCloudSaveAndCloudLoadDoNothing)
     manager.CloudSave(true);
     manager.CloudLoad();
 
-    EXPECT_TRUE(phone.toasts.empty());
+    EXPECT_TRUE(phone.popups.toasts.empty());
     EXPECT_FALSE(manager.IsApplyingCloudLoad());
     EXPECT_TRUE(manager.SaveData(CurrentVersion));
 }
@@ -565,9 +565,9 @@ TEST(DataManager, ADownloadWithoutAUsableImageShowsItsToastAndSavingGoesOn)
         manager.IsApplyingCloudLoad(true);
 
         manager.LoadResult(c.result, c.data);
-        EXPECT_EQ(phone.toasts, c.toasts);
+        EXPECT_EQ(phone.popups.toasts, c.toasts);
         EXPECT_FALSE(manager.IsApplyingCloudLoad());
-        EXPECT_TRUE(phone.questions.empty());
+        EXPECT_TRUE(phone.popups.questions.empty());
         EXPECT_EQ(valueIn(phone, SaveFile), 1);
         EXPECT_EQ(manager.records.Value(), 1);
         manager.records.Set(2);
@@ -587,7 +587,7 @@ TEST(DataManager, ADownloadedImageReplacesTheLocalSaveAndEveryAnswerEndsTheAppli
     manager.IsApplyingCloudLoad(false);
 
     manager.LoadResult(CloudSaveResult::LoadSuccess, downloaded);
-    EXPECT_TRUE(phone.toasts.empty());
+    EXPECT_TRUE(phone.popups.toasts.empty());
     EXPECT_EQ(phone.Files().Read(SaveFile), downloaded);
     EXPECT_EQ(phone.Files().Read(Replaced), local);
     EXPECT_FALSE(phone.Files().Exists(Journal));
@@ -603,10 +603,10 @@ TEST(DataManager, ADownloadedImageReplacesTheLocalSaveAndEveryAnswerEndsTheAppli
     EXPECT_EQ(phone.Files().Read(SaveFile), downloaded);
     EXPECT_EQ(phone.PrefsImage(), downloaded);
 
-    EXPECT_EQ(phone.questions, std::vector<std::string>{"CloudLoadCompleted"});
-    phone.yes();
+    EXPECT_EQ(phone.popups.questions, std::vector<std::string>{"CloudLoadCompleted"});
+    phone.popups.yes();
     EXPECT_EQ(phone.quits, 1);
-    phone.no();
+    phone.popups.no();
     EXPECT_EQ(phone.quits, 2);
     EXPECT_EQ(phone.Start().records.Value(), 50);
 }
@@ -624,13 +624,13 @@ TEST(DataManager, AnUploadAnswerShowsItsToastUnlessTheTowerScreenShows)
     TestDataManager& manager = phone.Start();
     for (const auto& [result, toasts] : cases) {
         SCOPED_TRACE(static_cast<int>(result));
-        phone.toasts.clear();
-        phone.towerShowing = false;
+        phone.popups.toasts.clear();
+        phone.tower.showing = false;
         manager.SaveResult(result);
-        EXPECT_EQ(phone.toasts, toasts);
-        phone.towerShowing = true;
+        EXPECT_EQ(phone.popups.toasts, toasts);
+        phone.tower.showing = true;
         manager.SaveResult(result);
-        EXPECT_EQ(phone.toasts, toasts);
+        EXPECT_EQ(phone.popups.toasts, toasts);
     }
 }
 

@@ -3,24 +3,21 @@
 #include <vector>
 
 #include "heroes/link/IHeroPopupEffectsLink.h"
-#include "heroes/link/IHeroServicesLink.h"
 #include "heroes/link/IHeroShopLink.h"
 
 namespace HeroesTest {
 
 // Stand-ins for what the hero popups reach above them, each installed for its own lifetime.
 
-// A shop that keeps the tab of every opening and counts the piece chest's; open or not as a test sets it.
+// A shop that keeps the tab of every opening and counts the piece chest's.
 class FakeHeroShop final : public View::IHeroShopLink {
 public:
     void OpenShop(int tab, int) override { tabs.push_back(tab); }
-    bool IsShopOpen() const override { return open; }
     void OpenPieceChest() override { ++chests; }
     bool IsPieceChestShowing() const override { return false; }
 
     std::vector<int> tabs;
     int chests = 0;
-    bool open = false;
 
 private:
     QMModel::LinkUse<View::IHeroShopLink, View::NullHeroShopLink> m_use{View::HeroShopLink, *this};
@@ -36,16 +33,6 @@ public:
 private:
     QMModel::LinkUse<View::IHeroPopupEffectsLink, View::NullHeroPopupEffectsLink> m_use{
         View::HeroPopupEffectsLink, *this};
-};
-
-class FakeHeroServices final : public View::IHeroServicesLink {
-public:
-    void ShowDungeonRanking(bool visible) override { rankingShown = visible; }
-
-    bool rankingShown = true;
-
-private:
-    QMModel::LinkUse<View::IHeroServicesLink, View::NullHeroServicesLink> m_use{View::HeroServicesLink, *this};
 };
 
 } // namespace HeroesTest

@@ -11,20 +11,23 @@
 #include "data/ZadaradeveStatus.h"
 #include "data/text/LocaleManager.h"
 #include "data/text/TextManager.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "framework/view/QMButton.h"
 #include "heroes/CoinResearchModel.h"
 #include "heroes/HeroModel.h"
+#include "heroes/PieceExchangePopupCellData.h"
 #include "heroes/RuneModel.h"
 #include "heroes/SSClassHeroModel.h"
-#include "heroes/PieceExchangePopupCellData.h"
 #include "heroes/SuperHeroModel.h"
+#include "heroes/popup/HeroPopupPrefabs.h"
 #include "heroes/popup/PieceExchangePopupCell.h"
 #include "heroes/popup/SClassHeroUpgradePopup.h"
 #include "platform/audio/Audio.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/random/SeededRandom.h"
+#include "shell/popup/PopupFigure.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "shell/sound/SoundManager.h"
@@ -77,6 +80,8 @@ HeroPopupFixture::HeroPopupFixture()
     CoinResearchModel::Instance().loadDataFile();
     SSClassHeroModel::Instance().loadDataFile();
     m_ui->Object("SoundManager").AddComponent<View::SoundManager>();
+    // As the town scene registers them when it is built.
+    View::HeroPopupPrefabs::Register();
     Frames(1);
     m_audio->ClearEvents();
 }
@@ -159,6 +164,21 @@ void HeroPopupFixture::Tap(Engine::GameObject& object)
     m_ui->Tap((area.xMin + area.xMax) / 2, (area.yMin + area.yMax) / 2);
 }
 
+void HeroPopupFixture::ExpectStanding(
+    const View::PopupFigure& figure, const std::string& skeleton, const std::string& skin)
+{
+    const Skeletal::SkeletonAnimation* anim = figure.Figure();
+    ASSERT_NE(anim, nullptr) << skeleton;
+    EXPECT_TRUE(anim->Owner().ActiveInHierarchy()) << skeleton;
+    EXPECT_EQ(anim->Data()->Name(), skeleton);
+    EXPECT_EQ(anim->SkinName(), skin.empty() ? anim->Data()->DefaultSkin() : skin) << skeleton;
+    EXPECT_EQ(anim->CurrentAnimation(), "waiting") << skeleton;
+    EXPECT_TRUE(anim->Loop()) << skeleton;
+    const float before = anim->AnimationTime();
+    Frames(3);
+    EXPECT_NE(anim->AnimationTime(), before) << skeleton << " stands still";
+}
+
 int HeroPopupFixture::OpenPopups() const
 {
     return View::PopupManager::instance().PopupOpenCount();
@@ -167,7 +187,8 @@ int HeroPopupFixture::OpenPopups() const
 std::filesystem::path HeroPopupFixture::Screenshot(const std::string& name)
 {
     const char* dir = std::getenv("VK_SCREENSHOT_DIR");
-    const std::filesystem::path folder = dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
+    const std::filesystem::path folder
+        = dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
     const std::filesystem::path file = folder / ("valorkeep-" + name + ".png");
     m_ui->Loop().SaveScreenshot(file);
     return file;

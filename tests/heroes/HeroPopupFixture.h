@@ -20,6 +20,9 @@ class Label;
 namespace QMViewController {
 class QMButton;
 }
+namespace View {
+class PopupFigure;
+}
 
 namespace HeroesTest {
 
@@ -53,6 +56,9 @@ protected:
     void Tap(Engine::GameObject& object);
     // The popups open now.
     int OpenPopups() const;
+    // The figure stands shown in that skeleton and skin (empty: the skeleton's own), waiting in a loop that
+    // a few frames move on.
+    void ExpectStanding(const View::PopupFigure& figure, const std::string& skeleton, const std::string& skin = "");
     // Writes the screen to the screenshot folder ($VK_SCREENSHOT_DIR, else the system's temporary folder).
     std::filesystem::path Screenshot(const std::string& name);
 

@@ -5,7 +5,10 @@
 #include "data/CommonStatus.h"
 #include "data/Land.h"
 #include "data/LandStatus.h"
+#include "data/SSClassHeroStatus.h"
+#include "data/ZadaradeveStatus.h"
 #include "data/text/LocaleManager.h"
+#include "heroes/HeroStatHolder.h"
 #include "heroes/popup/CoinResearchPopup.h"
 #include "heroes/popup/EquipmentUpgradePopup.h"
 #include "heroes/popup/LaboratoryPopup.h"
@@ -13,7 +16,6 @@
 #include "heroes/popup/PieceExchangePopup.h"
 #include "heroes/popup/PieceExchangeResult.h"
 #include "heroes/popup/RuneManagePopup.h"
-#include "heroes/HeroStatHolder.h"
 #include "heroes/popup/SClassHeroUpgradePopup.h"
 #include "heroes/popup/SSClassHeroConditionPopup.h"
 #include "heroes/popup/StoreUpgradePopup.h"
@@ -49,7 +51,14 @@ protected:
         Store(StoreType::Knight).Runes[3].SetValue(2);
         wallet.Rune.SetValue(1200);
         wallet.Coin.SetValue(5400);
+        // A store with every tier, and an SS class open, so their heroes stand in the shots.
+        Store(StoreType::Knight).SetStoreLV(1);
+        Store(StoreType::Knight).UniqueOpen();
+        Model::ZadaradeveStatus::Instance().getSSClassStatus(OpenSSClass)->Open();
     }
+    ~HeroPopupScreenshotTest() override { View::SClassHeroUpgradePopup::CurrentEnabledType = 23; }
+
+    static constexpr int OpenSSClass = 24;
 
     template <typename Open> void shoot(const std::string& name, Open open)
     {
@@ -72,6 +81,11 @@ TEST_F(HeroPopupScreenshotTest, EveryPopupInTwoLanguages)
         shoot("storeupgrade-" + std::to_string(page),
             [page] { return View::StoreUpgradePopup::Show(0, page, false) != nullptr; });
     }
+    for (int page = 1; page < 3; ++page) {
+        shoot("storeupgrade-owned-" + std::to_string(page), [page] {
+            return View::StoreUpgradePopup::Show(static_cast<int>(StoreType::Knight), page, false) != nullptr;
+        });
+    }
     shoot("captain", [] { return View::SuperheroUpgrade::Open() != nullptr; });
     shoot("equipment", [] {
         View::StoreUpgradePopup::Show(0, 0, false);
@@ -85,6 +99,10 @@ TEST_F(HeroPopupScreenshotTest, EveryPopupInTwoLanguages)
         return View::PieceExchangePopup::Open() != nullptr;
     });
     shoot("ssclass", [] { return View::SClassHeroUpgradePopup::Open() != nullptr; });
+    shoot("ssclass-open", [] {
+        View::SClassHeroUpgradePopup::CurrentEnabledType = OpenSSClass;
+        return View::SClassHeroUpgradePopup::Open() != nullptr;
+    });
     shoot("ssclass-condition", [] { return View::SSClassHeroConditionPopup::Show(23) != nullptr; });
 }
 

@@ -20,6 +20,7 @@
 #include "shell/popup/PopupManager.h"
 #include "tests/heroes/HeroLinkFakes.h"
 #include "tests/heroes/HeroPopupFixture.h"
+#include "tests/support/FakeShellLinks.h"
 
 namespace {
 
@@ -113,18 +114,19 @@ TEST_F(RuneLaboratoryPopupTest, ARuneUpgradePaysThenRevealsItsRuneAfterASecond)
 
 TEST_F(RuneLaboratoryPopupTest, TheLaboratoryDoorLeadsToEitherSheet)
 {
-    FakeHeroServices services;
-    const bool& ranking = services.rankingShown;
+    TestSupport::FakeShellServices services;
+    // The badge shows until the laboratory hides it.
+    const auto ranking = [&services] { return services.badge.empty() || services.badge.back(); };
     for (const char* door : {"RuneButton", "CoinButton"}) {
         SCOPED_TRACE(door);
         View::LaboratoryPopup* lab = View::LaboratoryPopup::Open();
         ASSERT_NE(lab, nullptr);
         Settle();
-        EXPECT_FALSE(ranking);
+        EXPECT_FALSE(ranking());
         Tap(Find(lab->Owner(), door));
         Tap(Find(lab->Owner(), door));
         Settle();
-        EXPECT_TRUE(ranking);
+        EXPECT_TRUE(ranking());
         EXPECT_EQ(OpenPopups(), 1);
         View::PopupBase* top = View::PopupManager::instance().TopPopup();
         EXPECT_TRUE(std::string(door) == "RuneButton" ? dynamic_cast<View::RuneManagePopup*>(top) != nullptr

@@ -12,6 +12,7 @@
 #include "heroes/popup/SClassHeroUpgradePopup.h"
 #include "heroes/popup/SSClassHeroConditionPopup.h"
 #include "heroes/popup/SSClassHeroPopupItemCell.h"
+#include "shell/popup/PopupFigure.h"
 #include "shell/popup/PopupManager.h"
 #include "tests/heroes/HeroPopupFixture.h"
 
@@ -79,10 +80,10 @@ TEST_F(SClassHeroPopupTest, AClosedClassShowsWhatItNeedsInsteadOfOpening)
         EXPECT_EQ(card.HeroImages[static_cast<std::size_t>(i)]->SpriteName(),
             "ui_unique_herocostume_" + std::to_string(static_cast<int>(material().Material(i))));
     }
-    EXPECT_FALSE(popup.MaterialImages[0]->Owner().ActiveSelf()) << "the heroes step aside for the card";
-    card.ClosePopup();
-    Settle();
-    EXPECT_TRUE(popup.MaterialImages[0]->Owner().ActiveSelf());
+    EXPECT_EQ(popup.SSClassAnim.Figure(), nullptr) << "a closed class shows none of its heroes";
+    for (const View::PopupFigure& hero : popup.MaterialAnims) {
+        EXPECT_EQ(hero.Figure(), nullptr);
+    }
 }
 
 TEST_F(SClassHeroPopupTest, SoulStonesOpenAndLevelAClassWhoseMaterialsAreFarEnough)
@@ -95,17 +96,26 @@ TEST_F(SClassHeroPopupTest, SoulStonesOpenAndLevelAClassWhoseMaterialsAreFarEnou
     EXPECT_EQ(wallet().SoulStone.Value(), 30);
     EXPECT_EQ(popup.SSClassLevel->PlainText(), "Lv 1");
     EXPECT_EQ(popup.PurchaseButtonLabel->PlainText(), "Upgrade");
-    EXPECT_TRUE(popup.SSClassAnim->Owner().ActiveSelf());
     EXPECT_TRUE(popup.Toggle->Value());
     EXPECT_EQ(popup.LevelUpEffect->PlainText(), "Damage +50% → 100%\nHP +100% → 200%");
+    // Opened, the class stands with the plain heroes it is made of.
+    ExpectStanding(popup.SSClassAnim, "Heros/SSClass/ShieldBearer");
+    const char* materials[] = {"Heros/Warrior", "Heros/Knight", "Heros/Paladin"};
+    for (std::size_t slot = 0; slot < 3; ++slot) {
+        ExpectStanding(popup.MaterialAnims[slot], materials[slot], "normal");
+    }
 
-    // The first level needs mark 12; at 10 the press shows the card.
+    // The first level needs mark 12; at 10 the press shows the card, and the heroes step aside for it.
     Settle();
     popup.UpgradeButton();
     Settle();
     ASSERT_NE(condition(), nullptr);
+    EXPECT_FALSE(popup.SSClassAnim.IsShown());
+    EXPECT_FALSE(popup.MaterialAnims[0].IsShown());
     condition()->ClosePopup();
     Settle();
+    EXPECT_TRUE(popup.SSClassAnim.IsShown());
+    EXPECT_TRUE(popup.MaterialAnims[2].IsShown());
     materialsAt(12);
     popup.UpgradeButton();
     EXPECT_EQ(status().Level.Value(), 1);
@@ -144,6 +154,8 @@ TEST_F(SClassHeroPopupTest, MaterialCountsFollowTheCollection)
 
 TEST_F(SClassHeroPopupTest, PressingARowChoosesItsClassForTheRun)
 {
+    status().Open();
+    Model::ZadaradeveStatus::Instance().getSSClassStatus(24)->Open();
     SClassHeroUpgradePopup& popup = open();
     View::SSClassHeroPopupItemCell* second = nullptr;
     View::SSClassHeroPopupItemCell* soon = nullptr;
@@ -166,6 +178,8 @@ TEST_F(SClassHeroPopupTest, PressingARowChoosesItsClassForTheRun)
     EXPECT_EQ(popup.ShownType(), 24);
     EXPECT_EQ(popup.SSClassName->PlainText(), "Artillerist");
     EXPECT_FALSE(second->Button->IsButtonEnabled()) << "the chosen row";
+    ExpectStanding(popup.SSClassAnim, "Heros/SSClass/Artillery");
+    ExpectStanding(popup.MaterialAnims[0], "Heros/Gunner", "normal");
     popup.ClosePopup();
     Settle();
     EXPECT_EQ(open().ShownType(), 24) << "kept for the next opening";

@@ -5,6 +5,7 @@
 #include "data/LandStatus.h"
 #include "framework/view/UIReuseGrid.h"
 #include "heroes/HeroModel.h"
+#include "heroes/popup/HeroPopupPrefabs.h"
 #include "heroes/popup/MaintainCell.h"
 #include "heroes/popup/MaintainCellData.h"
 #include "heroes/popup/MaintainPopup.h"
@@ -17,6 +18,13 @@ namespace {
 
 class StoreRepairInTownTest : public TownTests::TownViewFixture {
 protected:
+    void SetUp() override
+    {
+        TownViewFixture::SetUp();
+        // As the game's town scene registers them when it is built.
+        View::HeroPopupPrefabs::Register();
+    }
+
     // The strip's cell of the first land.
     static View::StoreCell* firstStoreCell()
     {

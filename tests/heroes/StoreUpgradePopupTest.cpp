@@ -4,6 +4,7 @@
 #include "data/CommonHeader.h"
 #include "data/CommonStatus.h"
 #include "data/tables/ValorkeepDataRow.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "framework/model/SecValueIntLevelTuner.h"
@@ -20,6 +21,7 @@
 #include "shell/popup/YesOrNoPopup.h"
 #include "tests/heroes/HeroLinkFakes.h"
 #include "tests/heroes/HeroPopupFixture.h"
+#include "tests/town/TownLinkFakes.h"
 
 namespace {
 
@@ -64,6 +66,7 @@ protected:
     }
 
     FakeHeroShop shop;
+    TownTests::FakeTownShop townShop{0, 0};
     std::vector<int>& shops = shop.tabs;
     int& chests = shop.chests;
 };
@@ -256,7 +259,7 @@ TEST_F(StoreUpgradePopupTest, TheEnhancedHeroIsBoughtAfterAQuestionThenLevelledF
     EXPECT_EQ(Store(StoreType::Warrior).GetLevel(), 1);
     EXPECT_EQ(wallet().MagicStone.Value(), 1000);
     EXPECT_FALSE(Find(popup.Owner(), "UnknownUniqueHero").ActiveSelf());
-    EXPECT_TRUE(popup.m_animations[1]->Owner().ActiveSelf());
+    EXPECT_TRUE(popup.m_animations[1].IsShown());
     EXPECT_TRUE(popup.EnhancedUpgradeLevel->Owner().GetTransform().Parent()->Owner().ActiveSelf());
     EXPECT_EQ(popup.EnhancedUpgradeLevel->PlainText(), "Lv 1");
 
@@ -278,9 +281,44 @@ TEST_F(StoreUpgradePopupTest, TheEnhancedHeroIsBoughtAfterAQuestionThenLevelledF
     EXPECT_EQ(wallet().MagicStone.Value(), gems);
 }
 
+TEST_F(StoreUpgradePopupTest, EachPageShowsItsHeroStandingOnceTheStoreHasIt)
+{
+    StoreUpgradePopup& popup = open(0);
+    ExpectStanding(popup.m_animations[0], "Heros/Warrior", "normal");
+    EXPECT_EQ(popup.m_animations[0].Figure()->SortingLayer(), "Skeleton");
+    EXPECT_FALSE(popup.m_animations[1].IsShown());
+    EXPECT_FALSE(popup.m_animations[2].IsShown());
+
+    // Tiers not owned yet stand in as the unknown hero, until the store has them.
+    popup.RightButton();
+    EXPECT_FALSE(popup.m_animations[0].IsShown());
+    EXPECT_FALSE(popup.m_animations[1].IsShown());
+    EXPECT_TRUE(popup.UnknownUniqueHero->ActiveSelf());
+    Store(StoreType::Warrior).SetStoreLV(1);
+    Frames(1);
+    EXPECT_FALSE(popup.UnknownUniqueHero->ActiveSelf());
+    ExpectStanding(popup.m_animations[1], "Heros/Warrior", "enhanced");
+    popup.RightButton();
+    EXPECT_TRUE(popup.UnknownUniqueHero->ActiveSelf());
+    Store(StoreType::Warrior).UniqueOpen();
+    popup.updateAll();
+    ExpectStanding(popup.m_animations[2], "Heros/Unique/UniqueWarrior");
+}
+
+TEST_F(StoreUpgradePopupTest, AnEpicStoresHeroWearsItsGradeAndOverTheShopStandsAboveIt)
+{
+    Store(StoreType::Warrior).SetStoreGrade(1);
+    StoreUpgradePopup& popup = open(0, true);
+    ExpectStanding(popup.m_animations[0], "Heros/Warrior", "epic");
+    for (const View::PopupFigure& hero : popup.m_animations) {
+        EXPECT_EQ(hero.Figure()->SortingLayer(), "Character");
+        EXPECT_EQ(hero.Figure()->SortingOrder(), 1);
+    }
+}
+
 TEST_F(StoreUpgradePopupTest, WithTheShopOpenTheEnhancedHeroIsBoughtWithoutAQuestion)
 {
-    shop.open = true;
+    townShop.open = true;
     wallet().MagicStone.SetValue(100'000);
     StoreUpgradePopup& popup = open(1, true);
     popup.EnhandedUpgradeButton->TouchButton();
@@ -323,7 +361,7 @@ TEST_F(StoreUpgradePopupTest, TheUniqueHeroNeedsItsConditionThenSoulStones)
     button.ButtonClick();
     EXPECT_TRUE(warrior.IsUniqueOpened());
     EXPECT_EQ(wallet().SoulStone.Value(), 5);
-    EXPECT_TRUE(popup.m_animations[2]->Owner().ActiveSelf());
+    EXPECT_TRUE(popup.m_animations[2].IsShown());
     const auto& tuner = Model::CommonHeader::Instance().UniqueHeroBalances.at(0);
     EXPECT_EQ(button.OnButtonLabel->PlainText(), "+" + std::to_string(tuner.GetEffect(1)) + "%");
     EXPECT_EQ(button.ProgressLabel->PlainText(), "5/" + std::to_string(tuner.GetPrice(0)));

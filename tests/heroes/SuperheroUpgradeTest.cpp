@@ -4,17 +4,13 @@
 #include "data/CommonStatus.h"
 #include "data/SuperHero.h"
 #include "data/SuperHeroStatus.h"
-#include "engine/Find.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Sprite.h"
 #include "framework/view/QMButton.h"
-#include "heroes/HeroesWiring.h"
 #include "heroes/SuperHeroModel.h"
-#include "heroes/popup/SClassHeroUpgradePopup.h"
 #include "heroes/popup/SuperheroUpgrade.h"
 #include "platform/prefs/Preferences.h"
 #include "tests/heroes/HeroPopupFixture.h"
-#include "town/TownHooks.h"
 
 namespace {
 
@@ -107,7 +103,8 @@ TEST_F(SuperheroUpgradeTest, TheGradeStopsAtItsLimit)
 TEST_F(SuperheroUpgradeTest, TheCaptainAndTheRowsFollowTheCostumes)
 {
     SuperheroUpgrade& popup = open();
-    EXPECT_EQ(popup.Anim->SpriteName(), "ui_captain_costume_0");
+    ExpectStanding(popup.Anim, "Heros/SuperHero", "6");
+    const Skeletal::SkeletonAnimation* captainFigure = popup.Anim.Figure();
     const std::string effects = popup.CostumeEffectsLeft->PlainText();
     EXPECT_EQ(std::count(effects.begin(), effects.end(), '\n'), 4);
     const std::string damage = popup.Weapon.Effect->PlainText();
@@ -119,7 +116,8 @@ TEST_F(SuperheroUpgradeTest, TheCaptainAndTheRowsFollowTheCostumes)
     EXPECT_NE(popup.Weapon.Effect->PlainText(), damage) << "the crimson armour raises the captain's damage";
     ASSERT_TRUE(model().trySelectCostume(CaptainCostume::Red));
     Frames(1);
-    EXPECT_EQ(popup.Anim->SpriteName(), "ui_captain_costume_1");
+    ExpectStanding(popup.Anim, "Heros/SuperHero", "1");
+    EXPECT_EQ(popup.Anim.Figure(), captainFigure) << "the same captain changes clothes";
     EXPECT_EQ(popup.CostumeEffectsLeft->Runs().at(2).colour, popup.CostumeEffectsLeft->Runs().at(0).colour);
 
     captain().BossRewardBonusHP.SetValue(10);
@@ -128,17 +126,3 @@ TEST_F(SuperheroUpgradeTest, TheCaptainAndTheRowsFollowTheCostumes)
 }
 
 } // namespace
-
-// The town's captain's house and S-class store open these popups once the heroes are wired.
-TEST_F(SuperheroUpgradeTest, TheTownsBuildingsOpenTheirPopups)
-{
-    Model::InstallTownBuildingPopups();
-    Model::TownHooks::ShowSuperHeroUpgradePanel();
-    Settle();
-    EXPECT_NE(Engine::FindObjectOfType<SuperheroUpgrade>(), nullptr);
-    Model::TownHooks::OpenSClassStorePopup();
-    Settle();
-    EXPECT_NE(Engine::FindObjectOfType<View::SClassHeroUpgradePopup>(), nullptr);
-    Model::TownHooks::ShowSuperHeroUpgradePanel = [] { };
-    Model::TownHooks::OpenSClassStorePopup = [] { };
-}

@@ -41,6 +41,19 @@ TEST(Log, EachRunKeepsThePreviousRunsLogAsTheOlderFileAndStampsEveryLine)
     EXPECT_EQ(readFile(Log::OlderFile(file)).find("first run"), std::string::npos);
 }
 
+TEST(Log, AnEmptyLogNeverTakesThePlaceOfTheOlderOne)
+{
+    TestSupport::TempDir dir;
+    const std::filesystem::path file = dir / "valorkeep.log";
+    ASSERT_TRUE(Log::OpenFile(file));
+    Log::Warning("a good run");
+    // The next run could write nothing (a full disk), and the one after it starts.
+    ASSERT_TRUE(Log::OpenFile(file));
+    ASSERT_TRUE(Log::OpenFile(file));
+    Log::CloseFile();
+    EXPECT_NE(readFile(Log::OlderFile(file)).find("W a good run\n"), std::string::npos);
+}
+
 TEST(Log, AFileThatCannotBeOpenedIsSaidOnStandardError)
 {
     TestSupport::TempDir dir;

@@ -1,13 +1,19 @@
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "data/text/TextManager.h"
 #include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
+#include "platform/prefs/MemoryPreferences.h"
 #include "shell/overlay/ScreenChanger.h"
 #include "shell/overlay/ToastMessage.h"
+#include "shell/overlay/UnkeptPreferencesNotice.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace {
@@ -17,21 +23,20 @@ using View::ToastMessage;
 
 class ToastTest : public ShellTest::ShellFixture {
 protected:
-    ToastTest()
-    {
-        ToastMessage::RegisterPrefab();
-    }
+    ToastTest() { ToastMessage::RegisterPrefab(); }
     ~ToastTest() override
     {
         // The queue lives for the whole run; leave it empty for the next test.
-        while (ToastMessage::Instance() != nullptr && (ToastMessage::IsShowing() || !ToastMessage::PendingMessages().empty())) {
+        while (ToastMessage::Instance() != nullptr
+            && (ToastMessage::IsShowing() || !ToastMessage::PendingMessages().empty())) {
             Frames(60);
         }
     }
 
     ToastMessage& makeToast()
     {
-        ToastMessage& toast = *Engine::Resources::LoadPrefab(ToastMessage::PrefabPath)->Instantiate().GetComponent<ToastMessage>();
+        ToastMessage& toast
+            = *Engine::Resources::LoadPrefab(ToastMessage::PrefabPath)->Instantiate().GetComponent<ToastMessage>();
         Frames(1);
         return toast;
     }
@@ -88,6 +93,19 @@ TEST_F(ToastTest, AToastWithoutAToastInTheSceneWaitsForTheNextRequest)
     EXPECT_EQ(toast.Message->Text(), "Later");
     EXPECT_EQ(framesShowing(toast, "Later") > 0, true);
     EXPECT_EQ(toast.Message->Text(), "Please check your network connection.");
+}
+
+TEST_F(ToastTest, ThePlayerIsToldOnlyWhenThePreferencesCannotBeKept)
+{
+    ToastMessage& toast = makeToast();
+    for (const bool lost : {false, true}) {
+        Platform::Preferences::SetInstance(std::make_unique<Platform::MemoryPreferences>(lost));
+        Engine::SceneManager::GetActiveScene().CreateObject("Overlays").AddComponent<View::UnkeptPreferencesNotice>();
+        Frames(1);
+        EXPECT_EQ(ToastMessage::IsShowing(), lost);
+    }
+    EXPECT_EQ(toast.Message->Text(), Model::TextManager::Instance().Get(View::UnkeptPreferencesNotice::TextKey));
+    Platform::Preferences::SetInstance(nullptr);
 }
 
 class ScreenChangerTest : public ShellTest::ShellFixture {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,7 +18,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UISystem.h"
+#include "framework/model/SaveFiles.h"
 #include "platform/audio/RecordingAudio.h"
+#include "platform/config/AppPaths.h"
 #include "platform/display/InputSource.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "shell/LogoScene.h"
@@ -27,6 +30,7 @@
 #include "tests/support/FakeDevice.h"
 #include "tests/support/FakeGameServices.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -52,6 +56,8 @@ class StartupScenes : public ::testing::Test {
 protected:
     StartupScenes()
     {
+        // No save of the machine's own player is seen.
+        Platform::AppPaths::SetDataDir(dataDir.Path());
         Platform::Preferences::SetInstance(std::make_unique<Platform::MemoryPreferences>());
         auto device = std::make_unique<TestSupport::FakeDevice>();
         m_device = device.get();
@@ -173,6 +179,7 @@ protected:
         return count;
     }
 
+    const TestSupport::TempDir dataDir;
     TestSupport::FakeGameServices gameServices;
     std::vector<std::string> scenes;
     TestSupport::LogCapture log;
@@ -197,7 +204,8 @@ TEST_F(StartupScenes, TheLogoSetsTheDisplayLoadsTheTextsAndOpensTheTitle)
 
     RunUntilScene(Shell::TitleScene::SceneName);
     EXPECT_NO_THROW(Model::TextManager::Instance().Get("AreYouSureQuitGame")) << "the whole table is read";
-    EXPECT_EQ(Scene<Shell::TitleScene>().PopupMessage->Text(), Model::TextManager::Instance().Get("AreYouSureQuitGame"));
+    EXPECT_EQ(
+        Scene<Shell::TitleScene>().PopupMessage->Text(), Model::TextManager::Instance().Get("AreYouSureQuitGame"));
 }
 
 TEST_F(StartupScenes, AFirstRunTellsTheStoryAndLaterRunsGoStraightToTheTown)
@@ -225,6 +233,16 @@ TEST_F(StartupScenes, AFirstRunTellsTheStoryAndLaterRunsGoStraightToTheTown)
     RunUntilScene("MainScene");
     EXPECT_EQ(scenes, (std::vector<std::string>{"Logo", "TitleScene", "MainScene"}));
     EXPECT_FALSE(log.Contains("Unknown Text Key")) << "every label's key is in the table";
+}
+
+TEST_F(StartupScenes, APlayerWithASavedGameIsNotToldTheStoryAgainWhenThePreferencesAreLost)
+{
+    std::ofstream(dataDir / QMModel::SaveFiles::SaveFileName) << "saved";
+    Launch();
+    ReachTitleReady();
+    Tap();
+    RunUntilScene("MainScene");
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Logo", "TitleScene", "MainScene"}));
 }
 
 TEST_F(StartupScenes, TheTitleHoldsTheLoadedSceneUntilATapOnceItIsReady)

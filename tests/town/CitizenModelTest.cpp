@@ -7,7 +7,6 @@
 #include "data/CommonStatus.h"
 #include "tests/town/TownFixture.h"
 #include "town/CitizenModel.h"
-#include "town/TownHooks.h"
 
 using namespace Model;
 
@@ -55,8 +54,9 @@ TEST_F(CitizenModelTest, RescuedCitizensWalkInTheTownAndTheCaptiveLeavesIt)
 {
     std::set<int> placed;
     std::set<int> kidnapped;
-    TownHooks::PlaceCitizen = [&](int citizen) { placed.insert(citizen); };
-    TownHooks::KidnapCitizen = [&](int citizen) { kidnapped.insert(citizen); };
+    const QMModel::Connection placing = model.CitizenPlaced.Connect([&](int citizen) { placed.insert(citizen); });
+    const QMModel::Connection kidnapping
+        = model.CitizenKidnapped.Connect([&](int citizen) { kidnapped.insert(citizen); });
     auto walkersAt = [&](int floor) {
         placed.clear();
         kidnapped.clear();

@@ -14,7 +14,6 @@
 #include "tests/town/TownViewFixture.h"
 #include "town/DecorationModel.h"
 #include "town/LandStoreModel.h"
-#include "town/TownHooks.h"
 #include "town/panel/ControllPanel.h"
 #include "town/panel/EditPopup.h"
 #include "town/panel/TownPanels.h"
@@ -47,11 +46,6 @@ protected:
         BuildTown();
         View::BuildTownPanels(Engine::SceneManager::GetActiveScene());
         Engine::Resources::RegisterPrefab(PopupEnums::PopupPath(PopupType::GoodsInfoPopup), unrelatedPopup);
-        Model::TownHooks::EditCancel = [] {
-            if (ControllPanel* controls = ControllPanel::Instance()) {
-                controls->EditCancel();
-            }
-        };
         Frames(2);
         panel = ControllPanel::Instance();
         ASSERT_NE(panel, nullptr);

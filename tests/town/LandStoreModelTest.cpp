@@ -5,14 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "data/CommonStatus.h"
+#include "data/GameModels.h"
 #include "data/LandStatus.h"
-#include "data/ModelHooks.h"
 #include "data/PackageStatus.h"
 #include "data/RoadStatus.h"
 #include "data/ZadaradeveStatus.h"
 #include "tests/town/TownFixture.h"
+#include "tests/town/TownLinkFakes.h"
 #include "town/LandStoreModel.h"
-#include "town/TownHooks.h"
 
 using namespace Model;
 using State = Land::State;
@@ -28,7 +28,7 @@ constexpr int Merchant = 18;
 
 const ValorkeepDataRow& row(int grade, int level, int type)
 {
-    return TownHooks::StoreData().GetData(grade, level, type);
+    return TownHeroesLink->StoreData().GetData(grade, level, type);
 }
 
 std::int64_t gold()
@@ -155,8 +155,8 @@ TEST_F(LandStoreModelTest, PurchaseNoticesRunLandsFirstAndARepeatedRegistrationR
 
 TEST_F(LandStoreModelTest, GradeUpgradeTakesGoldOnceAndRestartsEveryLevelsTimer)
 {
-    std::vector<std::pair<int, int>> restarted;
-    TownHooks::SetHeroGenDelay = [&restarted](int type, int level) { restarted.emplace_back(type, level); };
+    const TownTests::FakeTownHeroes heroes;
+    const std::vector<std::pair<int, int>>& restarted = heroes.restarted;
     ZadaradeveStatus::Instance().getStatus(Warrior).SetStoreLV(1);
     const std::int64_t price = row(1, 0, Warrior).BuildPrice.Value();
 
@@ -186,8 +186,8 @@ TEST_F(LandStoreModelTest, LevelUpgradeTakesGemsOnceAndMarksTheClassPackage)
     const PackageApplyStatus fighterPackage = PackageApplyStatus::PKG_No2_MetalFighter;
     for (const Case& c : {Case{Warrior, &warriorPackage}, Case{Fighter, &fighterPackage}, Case{Thief, nullptr}}) {
         SCOPED_TRACE(c.type);
-        std::vector<std::pair<int, int>> restarted;
-        TownHooks::SetHeroGenDelay = [&restarted](int type, int level) { restarted.emplace_back(type, level); };
+        const TownTests::FakeTownHeroes heroes;
+        const std::vector<std::pair<int, int>>& restarted = heroes.restarted;
         const std::int64_t price = row(0, 1, c.type).BuildPrice.Value();
         SetWallet(1'000'000, price - 1);
         EXPECT_FALSE(model.tryLevelStore(c.type));
@@ -213,21 +213,20 @@ TEST_F(LandStoreModelTest, LevelUpgradeTakesGemsOnceAndMarksTheClassPackage)
 
 TEST_F(LandStoreModelTest, ConstructionAdvancesOverTheHeartbeatExceptDuringTheTutorial)
 {
-    ASSERT_EQ(ModelHooks::LandStoreHeartbeat, &model);
+    ASSERT_EQ(GameModels::LandStoreHeartbeat(), &model);
     const float buildTime = static_cast<float>(row(0, 0, Magician).BuildTime.Value());
     ASSERT_GT(buildTime, 1.0f);
     SetWallet(row(0, 0, Magician).BuildPrice.Value(), 0);
     ASSERT_TRUE(model.tryBuyStoreLand(Magician));
 
-    bool tutorial = true;
-    TownHooks::IsTutorial = [&tutorial] { return tutorial; };
-    ModelHooks::LandStoreHeartbeat->Pulse(buildTime * 2);
+    TownTests::FakeTownTutorial tutorial;
+    model.Pulse(buildTime * 2);
     EXPECT_EQ(lands.getLandState(1), State::UnderContruction);
 
-    tutorial = false;
-    ModelHooks::LandStoreHeartbeat->Pulse(buildTime - 0.5f);
+    tutorial.running = false;
+    model.Pulse(buildTime - 0.5f);
     EXPECT_EQ(lands.getLandState(1), State::UnderContruction);
-    ModelHooks::LandStoreHeartbeat->Pulse(0.5f);
+    model.Pulse(0.5f);
     EXPECT_EQ(lands.getLandState(1), State::Store);
 }
 

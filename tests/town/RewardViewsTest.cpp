@@ -13,56 +13,51 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "framework/view/UIReuseGrid.h"
 #include "shell/popup/PopupManager.h"
 #include "tests/support/Screenshot.h"
+#include "tests/town/TownLinkFakes.h"
 #include "tests/town/TownViewFixture.h"
 #include "town/AutoRewardsModel.h"
-#include "town/TownHooks.h"
 #include "town/view/AutoRewardPopup.h"
 #include "town/view/AutoRewards.h"
 #include "town/view/HeroPayment.h"
 #include "town/view/OfflineRewardPopup.h"
 #include "town/view/TownStrip.h"
-#include "framework/view/UIReuseGrid.h"
 
 namespace TownTests {
 namespace {
 
 using Model::AutoRewardsModel;
 using Model::CommonStatus;
-using Model::TownHooks;
 using PopupEnums::PopupType;
 
-// The town's reward buttons and popups over a town whose tutorial is over, with the popups wired as the game
-// wires them.
+// The town's reward buttons and popups over a town whose tutorial is over, with the popups shown by the town's reward
+// view, as in the game.
 class RewardViewsTest : public TownViewFixture {
 protected:
     void SetUp() override
     {
         TownViewFixture::SetUp();
         CommonStatus::Instance().SetTutorialState(AutoRewardsModel::TutorialFinished);
-        TownHooks::OpenOfflineRewardPopup
-            = [](std::int64_t gold, std::int64_t fame) { View::OfflineRewardPopup::Show(gold, fame); };
-        TownHooks::OpenAutoRewardPopup = [](const std::string& text) { View::AutoRewardPopup::Show(text); };
         View::AutoRewards::Build(Engine::SceneManager::GetActiveScene());
     }
 
     void TearDown() override
     {
-        TownHooks::GoldEarnPerSecond = [] { return 0.0; };
-        TownHooks::FameEarnPerSecond = [] { return 0.0; };
-        TownHooks::OpenOfflineRewardPopup = [](std::int64_t, std::int64_t) { };
-        TownHooks::OpenAutoRewardPopup = [](const std::string&) { };
+        shop.reset();
         TownViewFixture::TearDown();
     }
 
-    static void awayFor(int minutes, double goldPerSecond, double famePerSecond)
+    void awayFor(int minutes, double goldPerSecond, double famePerSecond)
     {
         CommonStatus::Instance().OfflineSpendTime.SetValue(minutes);
-        TownHooks::GoldEarnPerSecond = [goldPerSecond] { return goldPerSecond; };
-        TownHooks::FameEarnPerSecond = [famePerSecond] { return famePerSecond; };
+        shop.reset();
+        shop = std::make_unique<TownTests::FakeTownShop>(goldPerSecond, famePerSecond);
         AutoRewardsModel::Instance().Start();
     }
+
+    std::unique_ptr<TownTests::FakeTownShop> shop;
 
     static View::AutoRewards& rewards() { return *Engine::FindObjectOfType<View::AutoRewards>(); }
 
@@ -148,29 +143,33 @@ TEST_F(RewardViewsTest, ScreenshotsInTwoLanguages)
 {
     BuildTown();
     CommonStatus::Instance().Gold.SetValue(45210);
-    for (const auto& [language, name] : {std::pair{Model::SupportedLanguages::English, "en"},
-             std::pair{Model::SupportedLanguages::Korean, "ko"}}) {
+    for (const auto& [language, name] :
+        {std::pair{Model::SupportedLanguages::English, "en"}, std::pair{Model::SupportedLanguages::Korean, "ko"}}) {
         Model::LocaleManager::ChangeLanguage(language);
         awayFor(185, 31.4, 0.5);
         Engine::Transform& strip = *View::TownStrip::Instance()->Grid->GetTransform().Parent();
         View::HeroPayment::Show(strip, {1000, -420, 0}, 380);
         Frames(12);
-        const std::filesystem::path buttons = ScreenshotFolder() / (std::string("valorkeep-reward-buttons-") + name + ".png");
+        const std::filesystem::path buttons
+            = ScreenshotFolder() / (std::string("valorkeep-reward-buttons-") + name + ".png");
         Ui().Loop().SaveScreenshot(buttons);
 
         AutoRewardsModel::Instance().ApplyOfflineReward();
         Frames(30);
-        const std::filesystem::path offline = ScreenshotFolder() / (std::string("valorkeep-offline-reward-") + name + ".png");
+        const std::filesystem::path offline
+            = ScreenshotFolder() / (std::string("valorkeep-offline-reward-") + name + ".png");
         Ui().Loop().SaveScreenshot(offline);
         EXPECT_TRUE(TestSupport::Screenshot(offline).Loaded());
         View::PopupManager::instance().CloseAllPopup();
         Frames(30);
 
-        ASSERT_NE(View::AutoRewardPopup::Show(std::string(name) == "en" ? "Gold +5,000\nGems +20" : "골드 +5,000\n보석 +20"),
+        ASSERT_NE(
+            View::AutoRewardPopup::Show(std::string(name) == "en" ? "Gold +5,000\nGems +20" : "골드 +5,000\n보석 +20"),
             nullptr);
         Frames(30);
         ASSERT_EQ(open(PopupType::AutoRewardPopup).size(), 1u);
-        const std::filesystem::path server = ScreenshotFolder() / (std::string("valorkeep-auto-reward-") + name + ".png");
+        const std::filesystem::path server
+            = ScreenshotFolder() / (std::string("valorkeep-auto-reward-") + name + ".png");
         Ui().Loop().SaveScreenshot(server);
         View::PopupManager::instance().CloseAllPopup();
         Frames(30);

@@ -9,7 +9,6 @@
 #include "data/CommonStatus.h"
 #include "data/LandStatus.h"
 #include "framework/model/QMJson.h"
-#include "framework/view/StoreBrakerTiming.h"
 #include "platform/config/Settings.h"
 #include "platform/http/HttpClient.h"
 #include "platform/random/Random.h"
@@ -18,7 +17,7 @@
 #include "tests/town/TownFixture.h"
 #include "town/MacroUsersReport.h"
 #include "town/StoreBrakerModel.h"
-#include "town/TownHooks.h"
+#include "town/link/StoreBrakerTimingLink.h"
 
 using namespace Model;
 using State = Land::State;
@@ -48,14 +47,17 @@ protected:
         Touch(1000);
     }
 
-    // A touch `gap` milliseconds after the one before.
+    // A touch `gap` milliseconds after the one before, as the views report it.
     void Touch(std::int64_t gap)
     {
         engine->Clock().AdvanceMilliseconds(gap);
-        QMViewController::StoreBrakerTiming::ResetTiming();
+        QMViewController::StoreBrakerTimingLink->ResetTiming();
     }
 
     StoreBrakerModel& breaker = StoreBrakerModel::Instance();
+    StoreBrakerTimingLink timing;
+    QMModel::LinkUse<QMViewController::IStoreBrakerTimingLink, QMViewController::NullStoreBrakerTimingLink> timingUse{
+        QMViewController::StoreBrakerTimingLink, timing};
 };
 
 TEST_F(StoreBrakerModelTest, AnIdleTownLosesAStoreAfterTheInitialTimeThenOneEveryRepeatTime)
@@ -136,10 +138,10 @@ TEST_F(StoreBrakerModelTest, ARunOfTouchesAtMost100MsApartBlocksAfter20Minutes)
     for (const Case& c : {Case{100, true}, Case{101, false}}) {
         SCOPED_TRACE(c.gap);
         int opened = 0;
-        TownHooks::OpenMacroBlockPopup = [&opened] {
+        const QMModel::Connection raising = breaker.MacroBlockRequested.Connect([&] {
             ++opened;
-            return true;
-        };
+            breaker.MacroBlockShown();
+        });
         breaker.MacroBlockClosed();
         Touch(1000);
         // The run starts at the second touch; the block comes once 20 minutes have passed since then.
@@ -157,17 +159,20 @@ TEST_F(StoreBrakerModelTest, ARunOfTouchesAtMost100MsApartBlocksAfter20Minutes)
 TEST_F(StoreBrakerModelTest, TouchesAreIgnoredOnlyWhileTheBlockPopupReallyShows)
 {
     // No popup could be made: the touches go on counting.
-    breaker.ShowMacroBlock();
+    {
+        const QMModel::Connection failing = breaker.MacroBlockRequested.Connect([] {});
+        breaker.ShowMacroBlock();
+    }
     EXPECT_FALSE(breaker.IsMacroBlockShowing());
     breaker.addTime(100);
     Touch(1000);
     EXPECT_EQ(breaker.NoTouchSpendTime(), 0);
 
     int opened = 0;
-    TownHooks::OpenMacroBlockPopup = [&opened] {
+    const QMModel::Connection raising = breaker.MacroBlockRequested.Connect([&] {
         ++opened;
-        return true;
-    };
+        breaker.MacroBlockShown();
+    });
     breaker.ShowMacroBlock();
     breaker.ShowMacroBlock();
     EXPECT_EQ(opened, 1);
@@ -198,7 +203,7 @@ TEST_F(StoreBrakerModelTest, TheBlockIsReportedToTheMacroUsersWebhook)
     common.SetIsPurchasedUser(true);
     SetWallet(0, 1234);
     common.MagicStone.Sub(34);
-    TownHooks::OpenMacroBlockPopup = [] { return true; };
+    const QMModel::Connection raising = breaker.MacroBlockRequested.Connect([this] { breaker.MacroBlockShown(); });
 
     breaker.ShowMacroBlock();
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -233,8 +238,7 @@ TEST(MacroUsersReport, ValuesHoldingQuotesAndLineBreaksKeepTheBodyValid)
     report.addParam("say \"hi\"", "a\\b\nc");
     const auto body = QMModel::QMJson::ParseJson(report.Body("t\"itle"));
     ASSERT_NE(body, nullptr);
-    const auto& attachment
-        = *std::get<std::unique_ptr<QMModel::QMJson>>(body->GetList("attachments")->Items[0]);
+    const auto& attachment = *std::get<std::unique_ptr<QMModel::QMJson>>(body->GetList("attachments")->Items[0]);
     EXPECT_EQ(attachment.GetString("text"), "`[say \"hi\"]` : a\\b\nc\n");
     EXPECT_EQ(attachment.GetString("title"), "t\"itle");
 }
@@ -242,8 +246,7 @@ TEST(MacroUsersReport, ValuesHoldingQuotesAndLineBreaksKeepTheBodyValid)
 TEST(MacroBlockCode, TheCodeIsDrawnFrom1111To9999BothIncludedAndMatchedTrimmed)
 {
     // The scripted source refuses a draw outside the range asked for, so both ends prove the bounds.
-    Platform::Random::SetInstance(
-        std::make_unique<Platform::ScriptedRandom>(std::initializer_list<int>{1111, 9999}));
+    Platform::Random::SetInstance(std::make_unique<Platform::ScriptedRandom>(std::initializer_list<int>{1111, 9999}));
     EXPECT_EQ(StoreBrakerModel::DrawMacroBlockCode(), 1111);
     EXPECT_EQ(StoreBrakerModel::DrawMacroBlockCode(), 9999);
     Platform::Random::SetInstance(nullptr);

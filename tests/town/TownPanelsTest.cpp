@@ -22,21 +22,20 @@
 #include "platform/prefs/Preferences.h"
 #include "shell/popup/ExamplePopup.h"
 #include "shell/popup/PopupManager.h"
-#include "shell/settings/PreferenceHooks.h"
+#include "tests/support/FakeDevice.h"
+#include "tests/support/FakeShellLinks.h"
+#include "tests/support/UiHarness.h"
+#include "tests/town/TownFixture.h"
+#include "tests/town/TownLinkFakes.h"
 #include "town/DecorationModel.h"
 #include "town/LandStoreModel.h"
-#include "town/TownHooks.h"
 #include "town/panel/ControllPanel.h"
 #include "town/panel/HeroHappinessIndicator.h"
 #include "town/panel/InGamePanel.h"
 #include "town/panel/IndicateArrow.h"
-#include "town/panel/PanelHooks.h"
 #include "town/panel/ResourcePanel.h"
 #include "town/panel/ToggleButton.h"
 #include "town/panel/TownPanels.h"
-#include "tests/support/FakeDevice.h"
-#include "tests/support/UiHarness.h"
-#include "tests/town/TownFixture.h"
 
 namespace {
 
@@ -44,7 +43,6 @@ using PopupEnums::PopupType;
 using View::ControllPanel;
 using View::HeroHappinessIndicator;
 using View::InGamePanel;
-using View::PanelHooks;
 using View::ResourcePanel;
 
 void examplePopup(Engine::GameObject& root)
@@ -68,9 +66,6 @@ protected:
         Model::TextManager::Reset();
         Model::TextManager::Instance().LoadScript(1);
         Model::LocaleManager::ChangeLanguage(Model::SupportedLanguages::English);
-        saved = Hooks{PanelHooks::GrowthRate, PanelHooks::ShowBattleTower, PanelHooks::DailyMissionNotice};
-        PanelHooks::GrowthRate = [this](long long, long long) { return growth; };
-        PreferenceHooks::ShowDungeonRankingBadge = [this](bool shown) { badge.push_back(shown); };
         Model::CommonStatus::Instance().SetTutorialState(21);
         View::BuildTownPanels(Engine::SceneManager::GetActiveScene());
         ui->RunFrames(2);
@@ -84,10 +79,6 @@ protected:
     void TearDown() override
     {
         View::PopupManager::instance().CloseAllPopup();
-        PanelHooks::GrowthRate = saved.growthRate;
-        PanelHooks::ShowBattleTower = saved.showBattleTower;
-        PanelHooks::DailyMissionNotice = saved.dailyMissionNotice;
-        View::PreferenceHooks::Reset();
         Engine::Time::SetTimeScale(1);
         Model::TextManager::Reset();
         TownFixture::TearDown();
@@ -95,14 +86,6 @@ protected:
         Platform::Device::SetInstance(nullptr);
         Platform::Preferences::SetInstance(nullptr);
     }
-
-    using PreferenceHooks = View::PreferenceHooks;
-
-    struct Hooks {
-        decltype(PanelHooks::GrowthRate) growthRate;
-        decltype(PanelHooks::ShowBattleTower) showBattleTower;
-        decltype(PanelHooks::DailyMissionNotice) dailyMissionNotice;
-    };
 
     static Model::CommonStatus& status() { return Model::CommonStatus::Instance(); }
     HeroHappinessIndicator& indicator() { return *wallet->DecorationPointIndicator; }
@@ -117,9 +100,8 @@ protected:
     ControllPanel* controls = nullptr;
     ResourcePanel* wallet = nullptr;
     InGamePanel* strip = nullptr;
-    float growth = 0;
-    std::vector<bool> badge;
-    Hooks saved;
+    TownTests::FakeTownHeroes heroes;
+    TestSupport::FakeShellServices services;
 };
 
 TEST_F(TownPanelsTest, CountersShowTheWalletWithGroupSeparators)
@@ -128,13 +110,15 @@ TEST_F(TownPanelsTest, CountersShowTheWalletWithGroupSeparators)
         std::int64_t value;
         const char* shown;
     };
-    for (const Case& c : {Case{0, "0"}, Case{7, "7"}, Case{1234567, "1,234,567"}, Case{1000000000000, "1,000,000,000,000"}}) {
+    for (const Case& c :
+        {Case{0, "0"}, Case{7, "7"}, Case{1234567, "1,234,567"}, Case{1000000000000, "1,000,000,000,000"}}) {
         status().Gold.SetValue(c.value);
         status().Fame.SetValue(c.value);
         status().MagicStone.SetValue(c.value);
         status().SoulStone.SetValue(c.value);
         ui->RunFrames(8);
-        for (UI::Label* label : {wallet->GoldLabel, wallet->FameLabel, wallet->MagicStoneLabel, wallet->SoulStoneLabel}) {
+        for (UI::Label* label :
+            {wallet->GoldLabel, wallet->FameLabel, wallet->MagicStoneLabel, wallet->SoulStoneLabel}) {
             EXPECT_EQ(label->Text(), c.shown) << c.value;
         }
     }
@@ -174,7 +158,7 @@ TEST_F(TownPanelsTest, TheGrowthIndicatorShowsPercentAndABarThatNeverGoesNegativ
     // The bar's full width is the indicator's own, 300; it stops 6 short.
     for (const Case& c : {Case{0.999f, "99%", true, 293}, Case{1, "100%", true, 294}, Case{0.5f, "50%", true, 144},
              Case{0.01f, "1%", true, 0}, Case{0, "0%", false, 0}}) {
-        growth = c.rate;
+        heroes.growth = c.rate;
         ui->RunFrames(2);
         EXPECT_EQ(indicator().progress->Owner().ActiveSelf(), c.barShown) << c.rate;
         if (c.barShown) {
@@ -252,7 +236,7 @@ TEST_F(TownPanelsTest, AnEditHidesTheButtonsAndEndsThroughTheCompleteButtonOrThe
 
 TEST_F(TownPanelsTest, DuringTheTutorialTheCompleteButtonIsLeftAlone)
 {
-    Model::TownHooks::IsTutorial = [] { return true; };
+    const TownTests::FakeTownTutorial tutorial;
     controls->setButtonsActive(false);
     EXPECT_FALSE(controls->CompleteButton->ActiveSelf());
     EXPECT_FALSE(controls->EditButton->ActiveSelf());
@@ -276,28 +260,26 @@ TEST_F(TownPanelsTest, FoldingSlidesTheSideButtonsOutAndBack)
     EXPECT_EQ(side.GetTransform().LocalPosition(), home);
     EXPECT_FLOAT_EQ(controls->TopControlButtons.front()->GetComponent<UI::Sprite>()->FinalAlpha(), 1);
     // The dungeon rank badge steps aside while folded.
-    EXPECT_EQ(badge, (std::vector<bool>{false, true}));
+    EXPECT_EQ(services.badge, (std::vector<bool>{false, true}));
 }
 
 TEST_F(TownPanelsTest, TheTowerOpensFromNormalFloorNine)
 {
-    int shown = 0;
-    PanelHooks::ShowBattleTower = [&shown] { ++shown; };
     for (const auto& [floor, opens] : {std::pair{8, 0}, std::pair{9, 1}, std::pair{40, 1}}) {
-        shown = 0;
+        const TownTests::FakeTownTower tower;
         Model::CommonStatus::DungeonFloor(0)->SetValue(floor);
         controls->BattleTower();
-        EXPECT_EQ(shown, opens) << floor;
+        EXPECT_EQ(tower.shown, opens) << floor;
     }
 }
 
 TEST_F(TownPanelsTest, TheDailyMissionBadgeFollowsTheMissions)
 {
-    bool notice = true;
-    PanelHooks::DailyMissionNotice = [&notice] { return notice; };
+    TownTests::FakeTownMissions missions;
+    missions.notice = true;
     ui->RunFrames(2);
     EXPECT_TRUE(controls->DailyMissionNoti->ActiveSelf());
-    notice = false;
+    missions.notice = false;
     ui->RunFrames(2);
     EXPECT_FALSE(controls->DailyMissionNoti->ActiveSelf());
 }
@@ -305,8 +287,8 @@ TEST_F(TownPanelsTest, TheDailyMissionBadgeFollowsTheMissions)
 TEST_F(TownPanelsTest, TheBuyButtonOpensTheStorePurchaseOnlyAtItsTutorialSteps)
 {
     Engine::Resources::RegisterPrefab(PopupEnums::PopupPath(PopupType::PurchaseStorePopup), examplePopup);
-    for (const auto& [step, opens] : {std::pair{5, true}, std::pair{6, false}, std::pair{14, true}, std::pair{0, false},
-             std::pair{21, true}}) {
+    for (const auto& [step, opens] :
+        {std::pair{5, true}, std::pair{6, false}, std::pair{14, true}, std::pair{0, false}, std::pair{21, true}}) {
         status().SetTutorialState(step);
         strip->btnBuyLand();
         EXPECT_EQ(topPopup() == PopupType::PurchaseStorePopup, opens) << step;

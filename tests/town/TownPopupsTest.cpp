@@ -24,12 +24,12 @@
 #include "tests/support/UiHarness.h"
 #include "tests/town/LocalServices.h"
 #include "tests/town/TownFixture.h"
+#include "tests/town/TownLinkFakes.h"
 #include "town/BuildingTouchPopup.h"
 #include "town/MacroBlockPopup.h"
 #include "town/MacroUsersReport.h"
 #include "town/StoreBrakerModel.h"
-#include "town/TownHooks.h"
-#include "town/TownWiring.h"
+#include "town/TownPopups.h"
 
 using Json = nlohmann::json;
 using Model::Land;
@@ -67,7 +67,8 @@ protected:
         Platform::Device::SetInstance(std::make_unique<TestSupport::FakeDevice>());
         engine = std::make_unique<TestSupport::UiHarness>();
         StartNewTown();
-        Model::InstallTownPopups();
+        // As the town panels register them when they are built.
+        View::RegisterTownPopups();
         engine->Loop().AddFrameService([] { Platform::HttpClient::Instance().Poll(); });
         Model::LocaleManager::Reset();
         Model::TextManager::Reset();
@@ -78,8 +79,6 @@ protected:
     void TearDown() override
     {
         Platform::Settings::Instance() = m_savedSettings;
-        BuildingTouchPopup::PlayTouchEffect = nullptr;
-        BuildingTouchPopup::PlayFireworks = nullptr;
         // The harness is deleted as what it was made as, after the town's hooks are back to their defaults.
         std::unique_ptr<TestSupport::UiHarness> ui(static_cast<TestSupport::UiHarness*>(engine.release()));
         TownFixture::TearDown();
@@ -194,14 +193,8 @@ TEST_F(TownPopupsTest, TouchesHurryTheBuildTheLabelFollowsTheClockAndTheTutorial
     const int index = lands.BuyStoreOnNewLand(Store, 3.5f);
     Land& land = lands.getLand(index);
     ASSERT_EQ(land.getState(), Land::State::UnderContruction);
-    int touchEffects = 0;
-    int fireworks = 0;
-    BuildingTouchPopup::PlayTouchEffect = [&](Engine::GameObject&, Engine::Vector2) { ++touchEffects; };
-    BuildingTouchPopup::PlayFireworks = [&](Engine::GameObject&, Engine::Vector3 at) {
-        EXPECT_EQ(at.z, 3600);
-        ++fireworks;
-    };
-    Model::TownHooks::IsTutorial = [] { return true; };
+    const TownTests::FakeTownEffects effects;
+    const TownTests::FakeTownTutorial tutorial;
 
     ASSERT_TRUE(BuildingTouchPopup::Open(Store));
     Settle();
@@ -227,12 +220,12 @@ TEST_F(TownPopupsTest, TouchesHurryTheBuildTheLabelFollowsTheClockAndTheTutorial
     Ui().Tap(0, 0);
     Ui().Tap(500, 300);
     EXPECT_EQ(land.getState(), Land::State::Store);
-    EXPECT_EQ(fireworks, 1);
+    EXPECT_EQ(effects.fireworks, (std::vector<Engine::Vector3>{{0, 0, 3600}}));
     EXPECT_EQ(LabelText(*popup, "RemainTime"), "Construction complete!\nThe new store is open for business!");
     // A touch on a standing store only plays the touch effect.
     Ui().Tap(0, 0);
-    EXPECT_EQ(fireworks, 1);
-    EXPECT_EQ(touchEffects, 4);
+    EXPECT_EQ(effects.fireworks.size(), 1u);
+    EXPECT_EQ(effects.touches, 4);
     EXPECT_EQ(LabelText(*popup, "RemainTime"), "Construction complete!\nThe new store is open for business!");
 
     popup->ClosePopup();

@@ -16,11 +16,10 @@
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "tests/support/FakeDevice.h"
+#include "town/panel/TownPanels.h"
 #include "town/view/BackPlane.h"
 #include "town/view/FrontPlane.h"
 #include "town/view/SkyPlane.h"
-#include "town/panel/PanelHooks.h"
-#include "town/panel/TownPanels.h"
 #include "town/view/TownPanelLinks.h"
 #include "town/view/TownScene.h"
 #include "town/view/TownStrip.h"
@@ -37,7 +36,6 @@ void TownViewFixture::SetUp()
     Model::TextManager::Instance().LoadScript(1);
     Model::LocaleManager::ChangeLanguage(Model::SupportedLanguages::English);
     View::PopupPrefabs::Register();
-    View::TownPanelLinks::Install();
     StartNewTown();
 }
 
@@ -54,9 +52,6 @@ void TownViewFixture::TearDown()
         Frames(1);
     }
     TownFixture::TearDown();
-    View::PanelHooks::MakeStoreCellData = nullptr;
-    View::PanelHooks::StoreEntrance = [] { return Engine::Vector3{}; };
-    View::PanelHooks::VillageFrontWidened = [](int) { };
     Model::LocaleManager::Reset();
     Model::TextManager::Reset();
     Platform::Device::SetInstance(nullptr);

@@ -6,12 +6,12 @@
 #include "data/CommonStatus.h"
 #include "data/DecorationStatus.h"
 #include "data/LandStatus.h"
-#include "data/RecordHooks.h"
 #include "data/RoadStatus.h"
 #include "data/text/TextManager.h"
-#include "engine/SceneManager.h"
 #include "engine/Find.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "framework/model/MemoryStream.h"
@@ -20,11 +20,16 @@
 #include "shell/ResolutionHelper.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/YesOrNoPopup.h"
+#include "tests/town/TownLinkFakes.h"
 #include "tests/town/TownViewFixture.h"
+#include "town/BuildingTouchPopup.h"
+#include "town/CitizenModel.h"
 #include "town/DecorationModel.h"
 #include "town/LandStoreModel.h"
+#include "town/MacroBlockPopup.h"
 #include "town/RoadModel.h"
-#include "town/TownHooks.h"
+#include "town/StoreBrakerModel.h"
+#include "town/panel/ResourcePanel.h"
 #include "town/view/BackgroundScaleMover.h"
 #include "town/view/Citizen.h"
 #include "town/view/CitizenCage.h"
@@ -120,7 +125,8 @@ TEST_F(TownViewTest, TheStripGrowsAtItsRightEndWithEveryLandBought)
 TEST_F(TownViewTest, TheThreePlanesRegisterInTheFirstFrameAndOpenSaving)
 {
     int opened = 0;
-    Model::RecordHooks::SuccessfullyLoaded = [&opened] { ++opened; };
+    const QMModel::Connection whole
+        = Model::DecorationStatus::Instance().AllPlanesRegistered.Connect([&opened] { ++opened; });
     View::TownScene::Build(Engine::SceneManager::GetActiveScene());
     for (std::size_t lane = 0; lane < 3; ++lane) {
         EXPECT_EQ(Model::DecorationStatus::Instance().GetPlane(lane), nullptr) << "before the first frame";
@@ -136,7 +142,6 @@ TEST_F(TownViewTest, TheThreePlanesRegisterInTheFirstFrameAndOpenSaving)
         EXPECT_EQ(Model::DecorationStatus::Instance().GetPlane(lane), nullptr) << lane;
     }
     EXPECT_THROW(savedDecorations(), std::logic_error);
-    Model::RecordHooks::SuccessfullyLoaded = nullptr;
 }
 
 TEST_F(TownViewTest, PlacedItemsComeBackOnTheirSlotsAfterASaveAndLoad)
@@ -237,8 +242,9 @@ TEST_F(TownViewTest, PlacingAnItemRefusesWhatDoesNotFitOrCannotBePaidAndPaysWhat
         int slot;
         bool placed;
     };
-    for (const Case& c : {Case{"on the last slot", 1'000'000, last, false}, Case{"over a taken slot", 1'000'000, 0, false},
-             Case{"without the money", wide.Price.Value() - 1, 3, false}}) {
+    for (const Case& c :
+        {Case{"on the last slot", 1'000'000, last, false}, Case{"over a taken slot", 1'000'000, 0, false},
+            Case{"without the money", wide.Price.Value() - 1, 3, false}}) {
         SetWallet(c.gold, 0);
         model.SetPlacingMode(0, wide);
         Frames(1);
@@ -291,9 +297,15 @@ TEST_F(TownViewTest, SellingAGemItemPaysGoldAndFreesItsSlots)
 
 TEST_F(TownViewTest, ATapOnTheBuildingDoesWhatTheLandsStateAndTheTutorialSay)
 {
-    std::vector<std::string> calls;
-    Model::TownHooks::ShowStoreUpgradePopup = [&calls](int type, int, bool) { calls.push_back("upgrade " + std::to_string(type)); };
-    Model::TownHooks::OpenBuildingTouchPopup = [&calls](int type) { calls.push_back("building " + std::to_string(type)); };
+    // The building popup is the town's own; the upgrade popup is the heroes'.
+    TownTests::FakeTownHeroPopups heroPopups;
+    std::vector<std::string>& calls = heroPopups.opened;
+    auto noteBuildingPopup = [&calls] {
+        if (View::BuildingTouchPopup* popup = View::BuildingTouchPopup::Instance()) {
+            calls.push_back("building " + std::to_string(View::BuildingTouchPopup::StoreType));
+            View::PopupManager::instance().DeletePopup(&popup->Owner());
+        }
+    };
     PutFinishedStore(1);
     PutFinishedStore(2);
     Model::LandStatus::Instance().BuyStoreOnNewLand(3, 600);
@@ -330,6 +342,8 @@ TEST_F(TownViewTest, ATapOnTheBuildingDoesWhatTheLandsStateAndTheTutorialSay)
         }
         cell->btnClick();
         Frames(1);
+        noteBuildingPopup();
+        Frames(1);
         EXPECT_EQ(calls, c.expected) << "tutorial " << c.tutorial << ", land " << c.land;
         EXPECT_EQ(Model::LandStatus::Instance().getLandState(c.land), c.after);
         EXPECT_FALSE(cell->m_storeImage->IsBroken());
@@ -346,8 +360,6 @@ TEST_F(TownViewTest, ATapOnTheBuildingDoesWhatTheLandsStateAndTheTutorialSay)
     EXPECT_EQ(cellOf(1)->m_storeImage->StoreClass(), 2);
     EXPECT_EQ(cellOf(2)->m_storeImage->StoreClass(), 1);
     EXPECT_FALSE(cellOf(1)->SwitchMarker->ActiveSelf());
-    Model::TownHooks::ShowStoreUpgradePopup = [](int, int, bool) { };
-    Model::TownHooks::OpenBuildingTouchPopup = [](int) { };
 }
 
 TEST_F(TownViewTest, ConstructionShowsItsStepsTimerAndPriceAndCompletesForGems)
@@ -477,17 +489,53 @@ TEST_F(TownViewTest, TheRoadPopupRaisesTheLeftmostLowestSlotAndTheModeStopsTime)
     EXPECT_EQ(roads.getRoad(0).Level.Value(), top);
 
     View::RoadViewController& view = *View::RoadViewController::Instance();
+    ASSERT_NE(view.UpgradePopupButton, nullptr) << "the town scene makes the mode's popup button";
+    EXPECT_FALSE(view.UpgradePopupButton->ActiveInHierarchy());
     view.UpgradeModeButton();
     Frames(1);
     EXPECT_EQ(Engine::Time::TimeScale(), 0);
+    EXPECT_TRUE(view.UpgradePopupButton->ActiveInHierarchy());
     EXPECT_TRUE(view.Cells()[0]->UpgradeButton->ActiveSelf());
     EXPECT_EQ(view.Cells()[0]->label->Text(), "Lv." + std::to_string(top + 1));
     EXPECT_FALSE(cellOf(0)->m_storeRegion->Owner().ActiveSelf()) << "the stores are hidden";
     view.UpgradeModeButton();
     Frames(1);
     EXPECT_EQ(Engine::Time::TimeScale(), 1);
+    EXPECT_FALSE(view.UpgradePopupButton->ActiveInHierarchy());
     EXPECT_FALSE(view.Cells()[0]->UpgradeButton->ActiveSelf());
     EXPECT_TRUE(cellOf(0)->m_storeRegion->Owner().ActiveSelf());
+}
+
+TEST_F(TownViewTest, TheTownsViewsFollowTheModelsNoticesUntilTheTownIsGone)
+{
+    BuildTown();
+    Model::RoadStatus& roads = Model::RoadStatus::Instance();
+    const std::int64_t price = Model::RoadModel::Instance().UpgradePrice(roads.getRoad(0));
+    SetWallet(price + 1234, 0);
+    Frames(10);
+    // A bought road level shows in the wallet at once.
+    ASSERT_TRUE(Model::RoadModel::Instance().tryUpgrade(roads.getRoad(0)));
+    EXPECT_EQ(View::ResourcePanel::Instance()->GoldLabel->PlainText(), "1,234");
+
+    // A long rapid run raises the block popup over the town.
+    Model::StoreBrakerModel& breaker = Model::StoreBrakerModel::Instance();
+    breaker.ShowMacroBlock();
+    Frames(24);
+    EXPECT_TRUE(View::MacroBlockPopup::IsShowing());
+    View::PopupBase* top = View::PopupManager::Existing()->TopPopup();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->ePopupType, PopupEnums::PopupType::MacroBlockPopup);
+    View::PopupManager::Existing()->DeletePopup(&top->Owner());
+    Frames(1);
+    breaker.MacroBlockClosed();
+
+    // Once the town is gone nobody listens, and no block is raised without its popup.
+    DestroyTown();
+    EXPECT_FALSE(Model::LandStoreModel::Instance().StoreCellsChanged.HasListeners());
+    EXPECT_FALSE(Model::CitizenModel::Instance().CitizenPlaced.HasListeners());
+    EXPECT_FALSE(Model::RoadModel::Instance().RoadUpgraded.HasListeners());
+    breaker.ShowMacroBlock();
+    EXPECT_FALSE(View::MacroBlockPopup::IsShowing());
 }
 
 TEST_F(TownViewTest, TheCageRescuesItsCaptiveWhenTheFloorPassesItsRescueFloor)
@@ -508,8 +556,15 @@ TEST_F(TownViewTest, TheCageRescuesItsCaptiveWhenTheFloorPassesItsRescueFloor)
     EXPECT_EQ(cage.m_kidnappedCitizen, 1);
     EXPECT_EQ(Model::CommonStatus::Instance().Fame.Value(), 1000);
     EXPECT_EQ(cage.RescueWave->Text(), Model::TextManager::Instance().Get("DungeonTopFloor", 10));
-    ASSERT_NE(View::CitizenRescuePopup::Open(), nullptr);
+    View::CitizenRescuePopup* rescue = View::CitizenRescuePopup::Open();
+    ASSERT_NE(rescue, nullptr);
     EXPECT_EQ(View::CitizenRescuePopup::RescuedCitizen, 0);
+    Frames(24);
+    const Skeletal::SkeletonAnimation* rescued = rescue->Citizen.Figure();
+    ASSERT_NE(rescued, nullptr);
+    EXPECT_EQ(rescued->SkinName(), Model::CitizenModel::CitizenSkin(0));
+    EXPECT_EQ(rescued->CurrentAnimation(), "waiting");
+    EXPECT_EQ(rescued->SortingLayer(), "Character") << "the celebrated citizen stands above the popup";
 
     // A second rescue while a popup is open pays without another popup.
     Model::CommonStatus::DungeonFloor(0)->SetValue(10);

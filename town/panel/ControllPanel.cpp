@@ -10,12 +10,16 @@
 #include <algorithm>
 
 #include "shell/Director.h"
+#include "shell/link/IShellServicesLink.h"
 #include "shell/popup/PopupBase.h"
 #include "shell/popup/PopupManager.h"
-#include "shell/settings/PreferenceHooks.h"
 #include "shell/settings/PreferencePopup.h"
-#include "town/TownHooks.h"
-#include "town/panel/PanelHooks.h"
+#include "town/DecorationModel.h"
+#include "town/link/ITownMissionsLink.h"
+#include "town/link/ITownRaidLink.h"
+#include "town/link/ITownShopLink.h"
+#include "town/link/ITownTowerLink.h"
+#include "town/link/ITownTutorialLink.h"
 
 namespace View {
 namespace {
@@ -30,16 +34,7 @@ void openPopup(PopupType type)
 
 void showBanner()
 {
-    if (PanelHooks::ShowInGameBannerIfNeeded) {
-        PanelHooks::ShowInGameBannerIfNeeded();
-    }
-}
-
-void showRankingBadge(bool visible)
-{
-    if (PreferenceHooks::ShowDungeonRankingBadge) {
-        PreferenceHooks::ShowDungeonRankingBadge(visible);
-    }
+    Model::TownShopLink->ShowInGameBannerIfNeeded();
 }
 
 void setActive(Engine::GameObject* object, bool active)
@@ -61,6 +56,7 @@ void ControllPanel::Start()
     m_instance = this;
     // A new town shows its buttons, whatever an earlier scene left folded.
     m_buttonIsShown = true;
+    m_itemPlaced = Model::DecorationModel::Instance().ItemPlaced.Connect([this] { EditCancel(); });
 }
 
 void ControllPanel::OnDestroy()
@@ -99,7 +95,7 @@ bool ControllPanel::foreignPopupOpened() const
 void ControllPanel::FixedUpdate()
 {
     if (DailyMissionNoti != nullptr) {
-        DailyMissionNoti->SetActive(PanelHooks::DailyMissionNotice && PanelHooks::DailyMissionNotice());
+        DailyMissionNoti->SetActive(Model::TownMissionsLink->DailyMissionNotice());
     }
 }
 
@@ -154,7 +150,7 @@ void ControllPanel::setButtonsActive(bool active)
     for (Engine::GameObject* button : TopControlButtons) {
         setActive(button, active);
     }
-    if (!Model::TownHooks::IsTutorial()) {
+    if (!Model::TownTutorialLink->IsTutorial()) {
         setActive(CompleteButton, !active);
     }
     if (hasNetworkTime()) {
@@ -216,7 +212,7 @@ void ControllPanel::fold()
     if (ButtonFlipIndicator != nullptr) {
         ButtonFlipIndicator->PlayReverse();
     }
-    showRankingBadge(false);
+    Shell::ShellServicesLink->ShowDungeonRankingBadge(false);
     m_preparedTween = true;
 }
 
@@ -226,7 +222,7 @@ void ControllPanel::unfold()
         tween->SetDelay(0);
         tween->PlayReverse();
     }
-    showRankingBadge(true);
+    Shell::ShellServicesLink->ShowDungeonRankingBadge(true);
     if (ButtonFlipIndicator != nullptr) {
         ButtonFlipIndicator->PlayForward();
     }
@@ -303,16 +299,14 @@ void ControllPanel::Rune()
 void ControllPanel::BattleTower()
 {
     const QMModel::SecValueInt32* floor = Model::CommonStatus::DungeonFloor(0);
-    if (floor != nullptr && floor->Value() >= BattleTowerFloor && PanelHooks::ShowBattleTower) {
-        PanelHooks::ShowBattleTower();
+    if (floor != nullptr && floor->Value() >= BattleTowerFloor) {
+        Model::TownTowerLink->ShowBattleTower();
     }
 }
 
 void ControllPanel::WorldRaid()
 {
-    if (PanelHooks::EnterWorldRaid) {
-        PanelHooks::EnterWorldRaid();
-    }
+    Model::TownRaidLink->EnterWorldRaid();
 }
 
 void ControllPanel::DailyMission()

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "framework/link/Signal.h"
 #include "shell/popup/PopupEnums.h"
 
 namespace Engine {
@@ -104,6 +105,8 @@ private:
     // The popup manager's creation count when the edit started: popups numbered below it were open already
     // (the popup that started the edit, still closing).
     int m_editPopupMark = 0;
+    // A placed decoration ends the edit.
+    QMModel::Connection m_itemPlaced;
 };
 
 } // namespace View

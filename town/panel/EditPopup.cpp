@@ -10,9 +10,9 @@
 #include "shell/view/WidgetKit.h"
 #include "town/DecorationModel.h"
 #include "town/LandStoreModel.h"
+#include "town/link/ITownShopLink.h"
 #include "town/panel/ControllPanel.h"
 #include "town/panel/InGamePanel.h"
-#include "town/panel/PanelHooks.h"
 #include "town/view/DecorationViewController.h"
 
 namespace View {
@@ -110,13 +110,13 @@ void EditPopup::InitializePopup()
 
 void EditPopup::StartPopup()
 {
-    PanelHooks::ShowBanner(true);
+    Model::TownShopLink->ShowBanner(true);
 }
 
 void EditPopup::ClosePopup()
 {
     PopupBase::ClosePopup();
-    PanelHooks::ShowBanner(false);
+    Model::TownShopLink->ShowBanner(false);
 }
 
 void EditPopup::Build(Engine::GameObject& root)

@@ -11,7 +11,7 @@
 #include "platform/text/StringFormat.h"
 #include "town/DecorationModel.h"
 #include "town/LandStoreModel.h"
-#include "town/panel/PanelHooks.h"
+#include "town/link/ITownHeroesLink.h"
 
 namespace View {
 namespace {
@@ -35,7 +35,7 @@ int HeroHappinessIndicator::BarWidth(float growthRate, float width)
 
 float HeroHappinessIndicator::growthRate(int decoration, int build)
 {
-    return PanelHooks::GrowthRate ? PanelHooks::GrowthRate(decoration, build) : 0.0f;
+    return Model::TownHeroesLink->GrowthRate(decoration, build);
 }
 
 void HeroHappinessIndicator::Start()

@@ -1,5 +1,7 @@
 #include "town/panel/InGamePanel.h"
 
+#include <memory>
+
 #include "data/CommonStatus.h"
 #include "data/LandStatus.h"
 #include "data/ZadaradeveStatus.h"
@@ -15,9 +17,12 @@
 #include "shell/sound/SoundManager.h"
 #include "town/DecorationModel.h"
 #include "town/LandStoreModel.h"
+#include "town/link/ITownHeroPopupsLink.h"
 #include "town/panel/IndicateArrow.h"
-#include "town/panel/PanelHooks.h"
 #include "town/panel/TutorialSteps.h"
+#include "town/view/StoreCellData.h"
+#include "town/view/TownPanelLinks.h"
+#include "town/view/TownScene.h"
 
 namespace View {
 namespace {
@@ -72,19 +77,19 @@ void InGamePanel::Start()
     if (ScrollHint != nullptr && ScrollHint->ScrollView == nullptr && GameScrollView != nullptr) {
         ScrollHint->ScrollView = &GameScrollView->GetTransform();
     }
-    m_storeEntrancePositionOffset = PanelHooks::StoreEntrance ? PanelHooks::StoreEntrance() : Engine::Vector3{};
+    m_storeEntrancePositionOffset = {TownScene::StoreEntranceX, 0, 0};
     m_storeEntrancePositionOffset.y += ResolutionHelper::StorePositionY();
     listenToPurchases();
 }
 
 void InGamePanel::initializeGrid()
 {
-    if (Grid == nullptr || !PanelHooks::MakeStoreCellData) {
+    if (Grid == nullptr) {
         return;
     }
     const int lands = Model::LandStatus::Instance().Count();
     for (int land = 0; land < lands; ++land) {
-        Grid->AddItem(PanelHooks::MakeStoreCellData(land), false);
+        Grid->AddItem(std::make_shared<StoreCellData>(), false);
     }
     Grid->UpdateAllCellBound();
     Grid->Validate(true);
@@ -92,10 +97,10 @@ void InGamePanel::initializeGrid()
 
 void InGamePanel::BuyLandListner()
 {
-    if (Grid == nullptr || !PanelHooks::MakeStoreCellData) {
+    if (Grid == nullptr) {
         return;
     }
-    Grid->AddItem(PanelHooks::MakeStoreCellData(static_cast<int>(Grid->MaxCellData())), false);
+    Grid->AddItem(std::make_shared<StoreCellData>(), false);
     Grid->UpdateAllCellBound();
 }
 
@@ -177,16 +182,12 @@ void InGamePanel::btnBuyLand()
 
 void InGamePanel::MaintainButton()
 {
-    openPopup(PopupType::MaintainPopup);
+    Model::TownHeroPopupsLink->OpenMaintainPopup();
 }
 
 void InGamePanel::ShowUpgradePanel(int storeType)
 {
-    if (PanelHooks::SetUpgradeStore) {
-        PanelHooks::SetUpgradeStore(storeType);
-    }
-    const bool epic = Model::ZadaradeveStatus::Instance().getStatus(storeType).GetGrade() != 0;
-    openPopup(epic ? PopupType::StoreUpgradePopup2 : PopupType::StoreUpgradePopup);
+    Model::TownHeroPopupsLink->ShowStoreUpgradePopup(storeType);
 }
 
 void InGamePanel::SwitchStorePosition()
@@ -242,9 +243,7 @@ void InGamePanel::AddPaddingInVillageFront(int width)
         Grid->UpdateAllCellBound();
         Grid->Validate(false);
     }
-    if (PanelHooks::VillageFrontWidened) {
-        PanelHooks::VillageFrontWidened(width);
-    }
+    TownPanelLinks::VillageFrontWidened(width);
 }
 
 } // namespace View

@@ -2,14 +2,16 @@
 
 #include "data/CommonStatus.h"
 #include "engine/GameObject.h"
-#include "engine/Transform.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TweenPosition.h"
 #include "platform/text/StringFormat.h"
 #include "shell/popup/PopupManager.h"
+#include "town/RoadModel.h"
+#include "town/link/ITownBattleLink.h"
+#include "town/link/ITownShopLink.h"
 #include "town/panel/HeroHappinessIndicator.h"
-#include "town/panel/PanelHooks.h"
 #include "town/panel/TutorialSteps.h"
 
 namespace View {
@@ -29,6 +31,7 @@ Engine::Vector3 toLocal(const Engine::Transform& transform, const Engine::Vector
 void ResourcePanel::Start()
 {
     m_instance = this;
+    m_roadUpgraded = Model::RoadModel::Instance().RoadUpgraded.Connect([this] { UpdateResource(); });
 }
 
 void ResourcePanel::OnDestroy()
@@ -97,15 +100,15 @@ void ResourcePanel::ThrowMagicStones(int, std::vector<Engine::GameObject*>& item
         ? toLocal(GetTransform(), MagicStonIcon->GetTransform().Position())
         : Engine::Vector3{};
     for (Engine::GameObject* gem : items) {
-        if (gem != nullptr && PanelHooks::ThrownGemSetDest) {
-            PanelHooks::ThrownGemSetDest(*gem, destination);
+        if (gem != nullptr) {
+            Model::TownBattleLink->ThrownGemSetDest(*gem, destination);
         }
     }
 }
 
 void ResourcePanel::openGoodsInfo()
 {
-    const bool shopOpen = PanelHooks::IsShopOpen && PanelHooks::IsShopOpen();
+    const bool shopOpen = Model::TownShopLink->IsShopOpen();
     if (shopOpen || Model::CommonStatus::Instance().TutorialState() != TutorialSteps::Finished) {
         return;
     }

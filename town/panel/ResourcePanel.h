@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "framework/link/Signal.h"
 
 namespace Engine {
 class GameObject;
@@ -59,6 +60,8 @@ private:
     std::int64_t befFame = -1;
     std::int64_t befGem = -1;
     std::int64_t befSoul = -1;
+    // A bought road level is paid at once.
+    QMModel::Connection m_roadUpgraded;
 };
 
 } // namespace View

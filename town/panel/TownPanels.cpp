@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/Find.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
@@ -20,9 +21,9 @@
 #include "town/panel/HeroHappinessIndicator.h"
 #include "town/panel/InGamePanel.h"
 #include "town/panel/IndicateArrow.h"
-#include "town/panel/PanelHooks.h"
 #include "town/panel/ResourcePanel.h"
 #include "town/panel/ToggleButton.h"
+#include "town/view/DecorationViewController.h"
 
 namespace View {
 namespace {
@@ -33,6 +34,15 @@ using WidgetKit::Child;
 using WidgetKit::Picture;
 using WidgetKit::Placed;
 using WidgetKit::Text;
+
+// The decoration view's own handler of the decoration button.
+void openDecorationPurchase()
+{
+    Engine::GameObject* object = Engine::FindObjectByName("DecorationViewController");
+    if (auto* view = object != nullptr ? object->GetComponent<DecorationViewController>() : nullptr) {
+        view->PurchaseDecorationButton();
+    }
+}
 
 // Over the town, under every popup.
 constexpr int PanelsRenderOrder = 2900;
@@ -97,9 +107,8 @@ void wallet(Engine::GameObject& root)
             panel.MagicStonIcon = &icon;
         }
         *counter.label = &outlinedText(plate, "Label", 16, 1, "", 24, White, 3);
-        plate.AddComponent<QMViewController::QMButton>().AddOnClick([&panel, onClick = counter.onClick] {
-            (panel.*onClick)();
-        });
+        plate.AddComponent<QMViewController::QMButton>().AddOnClick(
+            [&panel, onClick = counter.onClick] { (panel.*onClick)(); });
         x += 204;
     }
 
@@ -111,7 +120,8 @@ void wallet(Engine::GameObject& root)
     Engine::GameObject& bar = Placed(indicatorObject, "Bar", 0, 0);
     indicator.progress = &Picture(bar, "ui_happy_bar", 294, 28, 2);
     indicator.progress->SetPivot({0, 0.5f});
-    indicator.m_Sprite = &Picture(Placed(indicatorObject, "Icon", 0, 0), HeroHappinessIndicator::HappySprite, 60, 60, 4);
+    indicator.m_Sprite
+        = &Picture(Placed(indicatorObject, "Icon", 0, 0), HeroHappinessIndicator::HappySprite, 60, 60, 4);
     indicator.label = &outlinedText(indicatorObject, "Label", 160, 1, "", 22, White, 4);
     Engine::GameObject& warning = Placed(indicatorObject, "NotEnough", 322, 0);
     Picture(warning, "ui_happy_warning", 300, 40, 1).SetPivot({0, 0.5f});
@@ -139,9 +149,7 @@ void buttons(Engine::GameObject& root, InGamePanel& strip)
         {"DecoButton", "ui_icon_deco", "TownDecoration", &panel.DecoButton,
             [&panel] {
                 panel.Decoration();
-                if (PanelHooks::DecorationButton) {
-                    PanelHooks::DecorationButton();
-                }
+                openDecorationPurchase();
             }},
         {"EditButton", "ui_icon_edit", "TownEdit", &panel.EditButton,
             [&panel] {
@@ -160,7 +168,8 @@ void buttons(Engine::GameObject& root, InGamePanel& strip)
     float y = SideColumnTop;
     for (const SideButton& button : sideButtons) {
         Engine::GameObject& holder = Placed(side, std::string(button.name) + "Place", 0, y);
-        QMViewController::QMButton& made = iconButton(holder, button.name, 0, 0, button.icon, button.key, button.onClick);
+        QMViewController::QMButton& made
+            = iconButton(holder, button.name, 0, 0, button.icon, button.key, button.onClick);
         *button.field = &made.Owner();
         panel.ControllButtons.push_back(&made.Owner());
         y -= SideStep;
@@ -206,8 +215,8 @@ void buttons(Engine::GameObject& root, InGamePanel& strip)
         }
         x -= TopStep;
     }
-    QMViewController::QMButton& mission = iconButton(top, "DailyMissionButton", x, 0, "ui_icon_mission",
-        "TownDailyMission", [&panel] { panel.DailyMission(); });
+    QMViewController::QMButton& mission = iconButton(
+        top, "DailyMissionButton", x, 0, "ui_icon_mission", "TownDailyMission", [&panel] { panel.DailyMission(); });
     panel.DailyMissionButton = &mission.Owner();
     Engine::GameObject& badge = Placed(mission.Owner(), "Noti", 34, 34);
     Picture(badge, "ui_main_noti", 32, 32, 4);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "framework/link/Signal.h"
 
 namespace Engine {
 class GameObject;
@@ -11,7 +12,7 @@ namespace View {
 
 // The town's two reward buttons: the earnings while the game was away, shown while offline minutes wait to be
 // paid, and the rewards the game server holds, shown while it says some wait. Each follows the rewards model
-// every frame and hands its press to it.
+// every frame and hands its press to it, and shows what the model paid or granted in the reward popups.
 class AutoRewards : public Engine::Component {
 public:
     Engine::GameObject* AutoRewardButton = nullptr;
@@ -24,8 +25,13 @@ public:
     void ApplyOfflineReward();
 
 protected:
+    void Awake() override;
     void Start() override { LateUpdate(); }
     void LateUpdate() override;
+
+private:
+    QMModel::Connection m_offlinePaid;
+    QMModel::Connection m_rewardGranted;
 };
 
 } // namespace View

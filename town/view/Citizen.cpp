@@ -198,7 +198,8 @@ void Citizen::LateUpdate()
     const bool passedX = destPos.x >= originPos.x ? next.x >= destPos.x : next.x <= destPos.x;
     const bool passedY = destPos.y >= originPos.y ? next.y >= destPos.y : next.y <= destPos.y;
     placeAt(next);
-    if (passedX || passedY) {
+    // Arrived once past the destination on both axes: a walk along one axis passes the other at its first step.
+    if (passedX && passedY) {
         startWaiting();
     }
 }

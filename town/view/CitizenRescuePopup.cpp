@@ -4,7 +4,6 @@
 #include "data/CommonStatus.h"
 #include "data/text/TextManager.h"
 #include "engine/Resources.h"
-#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Label.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/PopupPrefabs.h"
@@ -45,7 +44,6 @@ CitizenRescuePopup* CitizenRescuePopup::Open()
 CitizenRescuePopup* CitizenRescuePopup::Show(int citizen)
 {
     RescuedCitizen = citizen;
-    RegisterPrefab();
     Engine::GameObject* made = PopupManager::instance().CreatePopup(
         PopupEnums::PopupType::CitizenRescuePopup, PopupEnums::PopupAddType::Overlap);
     return made != nullptr ? made->GetComponent<CitizenRescuePopup>() : nullptr;
@@ -67,14 +65,8 @@ void CitizenRescuePopup::InitializePopup()
 void CitizenRescuePopup::StartPopup()
 {
     s_prevPopup = Engine::WeakRef<CitizenRescuePopup>(this);
-    Engine::GameObject& figure = PopupPrefabs::Child(*AnimationPosition, "Citizen");
-    figure.GetTransform().SetLocalScale({0.9f, 0.9f, 1});
-    auto& anim = figure.AddComponent<Skeletal::SkeletonAnimation>();
-    anim.SetSkeleton("Citizen");
-    anim.SetSkin(std::string(Model::CitizenModel::CitizenSkin(RescuedCitizen)));
-    anim.SetPivot({0.5f, 0});
-    anim.SetAnimation("waiting", true);
-    anim.SetDepth(4);
+    Citizen.Stand(*AnimationPosition, {"Citizen", std::string(Model::CitizenModel::CitizenSkin(RescuedCitizen))},
+        {0.9f, PopupFigure::CharacterLayer});
     const Model::CitizenModel& model = Model::CitizenModel::Instance();
     const int floor = Model::CommonStatus::DungeonFloor(0)->Value();
     Rewards->SetText(Model::TextManager::Instance().Get(RewardKey,

@@ -2,6 +2,7 @@
 
 #include "engine/WeakRef.h"
 #include "shell/popup/PopupBase.h"
+#include "shell/popup/PopupFigure.h"
 
 namespace Engine {
 class GameObject;
@@ -22,6 +23,7 @@ public:
 
     Engine::GameObject* AnimationPosition = nullptr;
     UI::Label* Rewards = nullptr;
+    PopupFigure Citizen;
 
     static void RegisterPrefab();
     // Opens the popup for `citizen`; none when the popup manager refused.

@@ -8,14 +8,13 @@
 #include "data/text/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Widget.h"
+#include "framework/model/MemoryStream.h"
 #include "framework/model/QMBinaryStream.h"
 #include "framework/model/QMUtil.h"
-#include "framework/model/MemoryStream.h"
 #include "platform/log/Log.h"
 #include "shell/popup/YesOrNoPopup.h"
 #include "town/DecorationModel.h"
 #include "town/LandStoreModel.h"
-#include "town/TownHooks.h"
 #include "town/view/DecorationCell.h"
 
 namespace View {
@@ -83,7 +82,8 @@ void DecorationPlane::Initialize()
         record.SetPlane(static_cast<std::size_t>(LaneNumber()), *this);
         m_registered = true;
     } catch (const std::exception& error) {
-        Platform::Log::Error("Decoration plane " + std::to_string(LaneNumber()) + " could not be set up: " + error.what());
+        Platform::Log::Error(
+            "Decoration plane " + std::to_string(LaneNumber()) + " could not be set up: " + error.what());
         if (!m_bIsErrorState) {
             m_bIsErrorState = true;
             askToQuit();
@@ -97,7 +97,9 @@ void DecorationPlane::Initialize()
 void DecorationPlane::askToQuit()
 {
     const std::string question = Model::TextManager::Instance().Get(InitErrorKey);
-    if (YesOrNoPopup::Show(question, [] { QMModel::QMUtil::Quit(); }, [] { QMModel::QMUtil::Quit(); }) == nullptr) {
+    if (YesOrNoPopup::Show(
+            question, [] { QMModel::QMUtil::Quit(); }, [] { QMModel::QMUtil::Quit(); })
+        == nullptr) {
         Platform::Log::Error(std::string("No popup to ask ") + InitErrorKey + "; quitting");
         QMModel::QMUtil::Quit();
     }
@@ -111,21 +113,22 @@ void DecorationPlane::OnDestroy()
         m_registered = false;
     }
     // The land record outlives the scene; the purchase list keeps its callback, which must no longer reach here.
-    Model::LandStoreModel::Instance().registBuyLandStakeHolder({this, "LandPurchasedCallBack", [] { }});
+    Model::LandStoreModel::Instance().registBuyLandStakeHolder({this, "LandPurchasedCallBack", [] {}});
 }
 
 void DecorationPlane::Import(Model::IDecorationPlane::CellDataList& list)
 {
     const std::lock_guard lock(m_lock);
-    const std::vector<const Model::DecorationDataRow*>& rows = Model::DecorationModel::Instance().GetPlaneData(LaneNumber());
+    const std::vector<const Model::DecorationDataRow*>& rows
+        = Model::DecorationModel::Instance().GetPlaneData(LaneNumber());
     for (std::unique_ptr<QMModel::IStatus>& loaded : list) {
         auto* item = dynamic_cast<DecorationCellData*>(loaded.get());
         if (item == nullptr) {
             throw std::logic_error("A loaded decoration is not a plane item");
         }
         if (item->ItemIndex < 0 || static_cast<std::size_t>(item->ItemIndex) >= rows.size()) {
-            throw std::out_of_range("Decoration item " + std::to_string(item->ItemIndex) + " is not in the table of plane "
-                + std::to_string(LaneNumber()));
+            throw std::out_of_range("Decoration item " + std::to_string(item->ItemIndex)
+                + " is not in the table of plane " + std::to_string(LaneNumber()));
         }
         item->SetDataRow(*rows[static_cast<std::size_t>(item->ItemIndex)]);
         loaded.release();
@@ -217,7 +220,6 @@ void DecorationPlane::TouchSlot(DecorationCell& cell)
     model.DecoItemPlaced();
     cell.UpdateCell();
     CalcDecorationScore();
-    Model::TownHooks::EditCancel();
 }
 
 void DecorationPlane::FitPlaneSize()

@@ -15,7 +15,7 @@
 #include "shell/popup/PopupManager.h"
 #include "town/LandStoreModel.h"
 #include "town/RoadModel.h"
-#include "town/TownHooks.h"
+#include "town/link/ITownBattleLink.h"
 #include "town/view/Citizen.h"
 #include "town/view/RoadCell.h"
 #include "town/view/TownStrip.h"
@@ -49,7 +49,7 @@ void RoadViewController::Start()
 
 void RoadViewController::OnDestroy()
 {
-    Model::LandStoreModel::Instance().registBuyLandStakeHolder({this, "BuyLandListner", [] { }});
+    Model::LandStoreModel::Instance().registBuyLandStakeHolder({this, "BuyLandListner", [] {}});
     if (s_instance.Get() == this) {
         s_instance = {};
     }
@@ -93,7 +93,7 @@ void RoadViewController::LateUpdate()
     }
     const float scrolled = ScrollView->GetTransform().LocalPosition().x;
     const int first = std::max(static_cast<int>((-scrolled - static_cast<float>(m_iRoadPadding))
-                                                 / static_cast<float>(ResolutionHelper::RoadWidth))
+                                   / static_cast<float>(ResolutionHelper::RoadWidth))
             - 2,
         0);
     for (int i = 0; i < static_cast<int>(m_roadList.size()); ++i) {
@@ -116,7 +116,7 @@ void RoadViewController::UpgradeModeButton()
     Model::ObjectsStatus::Instance().SetActiveAllHero(!on);
     if (on) {
         Citizen::SetAllCitizenActive(false);
-    } else if (!Model::TownHooks::IsBossMonsterNow()) {
+    } else if (!Model::TownBattleLink->IsBossMonsterNow()) {
         Citizen::SetAllCitizenActive(true);
     }
     if (UpgradePopupButton != nullptr) {

@@ -15,9 +15,12 @@
 #include "shell/ResolutionHelper.h"
 #include "shell/popup/YesOrNoPopup.h"
 #include "shell/sound/SoundManager.h"
+#include "town/BuildingTouchPopup.h"
 #include "town/LandStoreModel.h"
 #include "town/StoreBrakerModel.h"
-#include "town/TownHooks.h"
+#include "town/link/ITownHeroPopupsLink.h"
+#include "town/link/ITownHeroesLink.h"
+#include "town/link/ITownTutorialLink.h"
 #include "town/view/StoreCellData.h"
 #include "town/view/StoreImage.h"
 #include "town/view/Timer.h"
@@ -117,7 +120,7 @@ void StoreCell::CheckPieceFullIndicator(bool force)
     }
     befPieces = pieces;
     PieceFull->SetActive(
-        current->getState() == Land::State::Store && pieces >= Model::TownHooks::CraftPieceCost(current->Store()));
+        current->getState() == Land::State::Store && pieces >= Model::TownHeroesLink->CraftPieceCost(current->Store()));
 }
 
 int StoreCell::CompleteConstructionPrice(int remainSeconds)
@@ -141,7 +144,7 @@ std::string StoreCell::TimerText(int remainSeconds)
 
 void StoreCell::CheckCompleteConstructionButton()
 {
-    if (Model::TownHooks::IsTutorial()) {
+    if (Model::TownTutorialLink->IsTutorial()) {
         return;
     }
     const Land* current = land();
@@ -213,12 +216,12 @@ void StoreCell::btnClick()
     const int type = current->Store();
     if (tutorial == TutorialStoreConstruction) {
         if (state == Land::State::UnderContruction) {
-            Model::TownHooks::OpenBuildingTouchPopup(type);
+            BuildingTouchPopup::Open(type);
         }
         return;
     }
     if (tutorial == TutorialStoreUpgrade) {
-        Model::TownHooks::ShowStoreUpgradePopup(0, 0, false);
+        Model::TownHeroPopupsLink->ShowStoreUpgradePopup(0);
         return;
     }
     if (tutorial < TutorialPayForPiece) {
@@ -242,11 +245,11 @@ void StoreCell::btnClick()
         return;
     }
     if (state != Land::State::UnderContruction) {
-        Model::TownHooks::ShowStoreUpgradePopup(type, 0, false);
+        Model::TownHeroPopupsLink->ShowStoreUpgradePopup(type);
         Model::StoreBrakerModel::Instance().ResetTiming();
         return;
     }
-    Model::TownHooks::OpenBuildingTouchPopup(type);
+    BuildingTouchPopup::Open(type);
 }
 
 void StoreCell::btnClickBackground()
@@ -263,8 +266,8 @@ void StoreCell::LateUpdate()
         }
         m_storeRegion->GetTransform().SetLocalPosition({0, ResolutionHelper::StorePositionY(), 0});
         m_storeRegion->SetWidth(ResolutionHelper::StoreWidth);
-        m_bottomPadding->GetTransform().SetLocalPosition(
-            {0, static_cast<float>(ResolutionHelper::StoreBottomImageHeight - ResolutionHelper::StoreBottomPadding), 0});
+        m_bottomPadding->GetTransform().SetLocalPosition({0,
+            static_cast<float>(ResolutionHelper::StoreBottomImageHeight - ResolutionHelper::StoreBottomPadding), 0});
         m_bottomPadding->SetDimensions(ResolutionHelper::StoreWidth, ResolutionHelper::StoreBottomImageHeight);
         m_constructionImageNumber = 0;
     }
@@ -286,8 +289,8 @@ void StoreCell::LateUpdate()
     CheckCompleteConstructionButton();
     const int building = m_storeImage->height();
     const Engine::Vector3 at = CompleteButton->GetTransform().LocalPosition();
-    const float y = current->ConstructionProgress() < 0.5f ? static_cast<float>(building - 50)
-                                                          : static_cast<float>(building) / 2;
+    const float y
+        = current->ConstructionProgress() < 0.5f ? static_cast<float>(building - 50) : static_cast<float>(building) / 2;
     CompleteButton->GetTransform().SetLocalPosition({at.x, y, at.z});
 }
 

@@ -1,7 +1,7 @@
 #include "town/view/StoreCellData.h"
 
 #include "data/LandStatus.h"
-#include "town/TownHooks.h"
+#include "town/link/ITownHeroesLink.h"
 
 namespace View {
 
@@ -13,7 +13,7 @@ void StoreCellData::updateData()
     if (m_landState == Model::Land::State::EmptyLand) {
         Name.clear();
     } else if (type != m_storeType && type >= 0) {
-        Name = Model::TownHooks::StoreData().GetData(0, 0, type).StoreName();
+        Name = Model::TownHeroesLink->StoreData().GetData(0, 0, type).StoreName();
     }
     m_storeType = type;
 }

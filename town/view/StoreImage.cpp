@@ -7,10 +7,25 @@
 #include "engine/ui/Sprite.h"
 #include "platform/text/StringFormat.h"
 #include "shell/ResolutionHelper.h"
+#include "shell/view/WidgetKit.h"
 #include "town/LandStoreModel.h"
-#include "town/TownHooks.h"
+#include "town/link/ITownHeroesLink.h"
+#include "town/view/TownArt.h"
 
 namespace View {
+
+StoreImage& StoreImage::Build(Engine::GameObject& object, int depth)
+{
+    auto& store = object.AddComponent<StoreImage>();
+    const float middle = static_cast<float>(ResolutionHelper::StoreWidth) / 2;
+    Engine::GameObject& building = WidgetKit::Child(object, "Store", {middle, 0, 0});
+    store.Store = &WidgetKit::PixelPicture(building, TownArt::Atlas, "house1-1", depth, {0.5f, 0});
+    Engine::GameObject& front = WidgetKit::Child(object, "Shopfront", {middle, 4, 0});
+    store.Shopfront = &WidgetKit::PixelPicture(front, TownArt::Atlas, "warrior_store", depth + 1, {0.5f, 0});
+    Engine::GameObject& sign = WidgetKit::Child(object, "Sign");
+    store.Sign = &WidgetKit::PixelPicture(sign, TownArt::Atlas, "sign00", depth + 2, {0.5f, 0.5f});
+    return store;
+}
 
 void StoreImage::Awake()
 {
@@ -25,7 +40,7 @@ void StoreImage::Awake()
 int StoreImage::floorsOfClass() const
 {
     const int savedGrade = Model::ZadaradeveStatus::Instance().getStatus(m_storeClass).GetGrade();
-    return Model::TownHooks::StoreData().GetData(savedGrade, 0, m_storeClass).Floors;
+    return Model::TownHeroesLink->StoreData().GetData(savedGrade, 0, m_storeClass).Floors;
 }
 
 void StoreImage::SetConstruction(int step)

@@ -16,6 +16,10 @@ namespace View {
 // the two construction steps, or the ruin of a broken store. Used by the town's store cells and the store lists.
 class StoreImage : public Engine::Component {
 public:
+    // The building, its shop front and its sign under `object`, drawn from `depth` up; the building stands on
+    // local y 0 and is centred on x = StoreWidth / 2.
+    static StoreImage& Build(Engine::GameObject& object, int depth);
+
     UI::Sprite* Store = nullptr;
     // The class's shop front over the ground floor, in its level's look (LandStoreModel::StoreSkinName), so that
     // stores of one grade tell their classes apart at a glance. Hidden with the sign.

@@ -9,7 +9,8 @@
 #include "shell/ResolutionHelper.h"
 #include "town/CitizenModel.h"
 #include "town/LandStoreModel.h"
-#include "town/TownHooks.h"
+#include "town/MacroBlockPopup.h"
+#include "town/StoreBrakerModel.h"
 #include "town/view/Citizen.h"
 #include "town/view/StoreCell.h"
 
@@ -35,6 +36,12 @@ void TownStrip::Awake()
     if (ScrollView != nullptr) {
         ResolutionHelper::ScreenHeight = ScrollView->panel().ClipSize().y;
     }
+    m_storeCellsChanged
+        = Model::LandStoreModel::Instance().StoreCellsChanged.Connect([this] { UpdateAllStoreCells(); });
+    Model::CitizenModel& citizens = Model::CitizenModel::Instance();
+    m_citizenPlaced = citizens.CitizenPlaced.Connect(&Citizen::PlaceCitizen);
+    m_citizenKidnapped = citizens.CitizenKidnapped.Connect(&Citizen::KidnapCitizen);
+    m_macroBlockRequested = Model::StoreBrakerModel::Instance().MacroBlockRequested.Connect(&MacroBlockPopup::Show);
 }
 
 void TownStrip::Start()
@@ -42,22 +49,12 @@ void TownStrip::Start()
     // A loaded game does not recompute its build score; without it the growth rate stays 0 and no store could
     // ever be built again.
     Model::LandStoreModel::Instance().CalculateBuildScore();
-    Model::TownHooks::UpdateAllStoreCells = [] {
-        if (TownStrip* strip = Instance()) {
-            strip->UpdateAllStoreCells();
-        }
-    };
-    Model::TownHooks::PlaceCitizen = &Citizen::PlaceCitizen;
-    Model::TownHooks::KidnapCitizen = &Citizen::KidnapCitizen;
     // The battle places them as it prepares each monster; until the first one, the town shows who is back.
     Model::CitizenModel::Instance().SetCitizenInVillage();
 }
 
 void TownStrip::OnDestroy()
 {
-    Model::TownHooks::UpdateAllStoreCells = [] {};
-    Model::TownHooks::PlaceCitizen = [](int) {};
-    Model::TownHooks::KidnapCitizen = [](int) {};
     if (s_instance.Get() == this) {
         s_instance = {};
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "framework/link/Signal.h"
 
 namespace QMViewController {
 class UIReuseGrid;
@@ -15,7 +16,8 @@ namespace View {
 // The town's part of the hero view: the horizontal scroll view the whole strip moves in, the recycling grid
 // of its store cells (which the town panel fills, one cell per land) and the S-class store's building at the
 // village front. The citizens walk under its scroll view, the decoration and road views hide the stores
-// through it, and the models rebind the store cells through it. One per town scene.
+// through it, and it follows the town's models: it rebinds the store cells, places and takes away the
+// citizens' figures and raises the block popup. One per town scene.
 class TownStrip : public Engine::Component {
 public:
     QMViewController::UIReuseScrollView* ScrollView = nullptr;
@@ -36,10 +38,17 @@ public:
     static float heroGenSpotY();
 
 protected:
+    // Listens to the models before anything of the town starts.
     void Awake() override;
-    // The town's build score, the models' calls into the strip, and the rescued citizens out walking.
+    // The town's build score and the rescued citizens out walking.
     void Start() override;
     void OnDestroy() override;
+
+private:
+    QMModel::Connection m_storeCellsChanged;
+    QMModel::Connection m_citizenPlaced;
+    QMModel::Connection m_citizenKidnapped;
+    QMModel::Connection m_macroBlockRequested;
 };
 
 } // namespace View

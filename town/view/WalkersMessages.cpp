@@ -4,6 +4,7 @@
 #include "data/text/LocaleManager.h"
 #include "platform/random/Random.h"
 #include "shell/Director.h"
+#include "town/link/ITownBattleLink.h"
 #include "town/view/Citizen.h"
 #include "town/view/Messanger.h"
 
@@ -20,7 +21,7 @@ Messanger* WalkersMessages::Pick(int draw)
     case 0:
         return dynamic_cast<Messanger*>(Model::ObjectsStatus::Instance().ChooseHeroInVilage());
     case 1:
-        return WalkingCaptain();
+        return Model::TownBattleLink->WalkingCaptain();
     default:
         return Citizen::ChooseCitizen();
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
@@ -16,9 +14,6 @@ public:
     static constexpr float IntervalSeconds = 4;
     static constexpr float AwaySeconds = 0.5f;
     static constexpr float BalloonSeconds = 2.5f;
-
-    // The captain when it walks to the portal. Default: no captain in the town.
-    static inline std::function<Messanger*()> WalkingCaptain = [] { return static_cast<Messanger*>(nullptr); };
 
     // One pick: which walker speaks, if any, by the draw 0 (hero), 1 (captain) or 2 (citizen).
     static Messanger* Pick(int draw);
