@@ -1,6 +1,7 @@
 #include "app/GameLinks.h"
 
 #include "app/DataLinks.h"
+#include "app/DungeonLinks.h"
 #include "app/ShellLinks.h"
 #include "app/TownLinks.h"
 
@@ -10,6 +11,7 @@ GameLinks::GameLinks()
     : m_data(std::make_unique<DataLinks>())
     , m_shell(std::make_unique<ShellLinks>())
     , m_town(std::make_unique<TownLinks>())
+    , m_dungeon(std::make_unique<DungeonLinks>())
 {
 }
 

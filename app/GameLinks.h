@@ -5,6 +5,7 @@
 namespace App {
 
 class DataLinks;
+class DungeonLinks;
 class ShellLinks;
 class TownLinks;
 
@@ -22,6 +23,7 @@ private:
     std::unique_ptr<DataLinks> m_data;
     std::unique_ptr<ShellLinks> m_shell;
     std::unique_ptr<TownLinks> m_town;
+    std::unique_ptr<DungeonLinks> m_dungeon;
 };
 
 } // namespace App

@@ -9,7 +9,6 @@
 
 #include "app/GameLinks.h"
 #include "app/GameScenes.h"
-#include "app/GameWiring.h"
 #include "app/InputScript.h"
 #include "app/ShellWiring.h"
 #include "engine/Application.h"
@@ -123,7 +122,6 @@ int GameRunner::play(
         loop.SetInputSource(std::make_unique<InputScript>(InputScript::Load(*m_options.script)));
     }
     const GameLinks links;
-    InstallGameWiring();
     GameScenes::Register();
     Engine::SceneManager::LoadScene(GameScenes::FirstScene);
     bool quitAsked = false;

@@ -4,14 +4,16 @@
 #include <stdexcept>
 
 #include "data/CommonStatus.h"
-#include "dungeon/DungeonHooks.h"
 #include "dungeon/EffectManager.h"
 #include "dungeon/ShotAim.h"
+#include "dungeon/link/IDungeonTowerLink.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/ui/Sprite.h"
 #include "platform/random/Random.h"
+#include "shell/link/IShellRaidLink.h"
+#include "shell/link/IShellTowerLink.h"
 #include "shell/sound/SoundManager.h"
 
 namespace View {
@@ -98,8 +100,8 @@ void AttackEffectObject::Fire(Launch launch)
     shot.m_bIsActive = launch.isActive;
     shot.m_isOptimized = Model::CommonStatus::OptimizeMode();
     const Engine::Vector3 source = Model::ShotAim::Source(*launch.anchor, launch.heroClass, launch.isRightDirection);
-    const Engine::Vector3 destination = Model::ShotAim::Destination(
-        Model::PositionIn(*launch.target, field), Model::DungeonHooks::IsTowerShowing(), Platform::Random::Instance());
+    const Engine::Vector3 destination = Model::ShotAim::Destination(Model::PositionIn(*launch.target, field),
+        Model::DungeonTowerLink->IsTowerShowing(), Platform::Random::Instance());
     const float flightSeconds = Model::HeroAttackEffect::getSpeed(launch.heroClass);
     const float step = launch.attackDistance
         ? Engine::Time::TimeScale() * *launch.attackDistance / flightSeconds * SteppedSpeedFactor
@@ -162,7 +164,7 @@ void AttackEffectObject::land(Model::HeroAttackEffect::Handler hit)
         play(SoundType::BowAttack, BowVolume);
     }
     if (m_bIsActive && !m_isOptimized) {
-        const bool bigBattle = Model::DungeonHooks::IsTowerFighting() || Model::DungeonHooks::IsRaidFighting();
+        const bool bigBattle = Shell::ShellTowerLink->IsFighting() || Shell::ShellRaidLink->IsFighting();
         const Engine::Vector3 at = GetTransform().LocalPosition();
         EffectManager::MakeEffect(bigBattle ? Model::EffectType::WitchAttack_High : Model::EffectType::WitchAttack,
             at.x, at.y, at.z, GetTransform().Parent());

@@ -7,7 +7,6 @@
 #include "data/BuffStatus.h"
 #include "data/CommonHeader.h"
 #include "data/CommonStatus.h"
-#include "dungeon/BattleViews.h"
 #include "dungeon/MonsterModel.h"
 #include "heroes/CheckedMath.h"
 #include "platform/log/Log.h"
@@ -16,8 +15,8 @@ namespace Model {
 
 void BattleFieldTouch::Update(float seconds, bool timeBlocked)
 {
-    m_spendTime = CheckedMath::Add(
-        m_spendTime, static_cast<std::int32_t>(std::min<std::int64_t>(CheckedMath::Truncate(seconds * 1000.0f), INT32_MAX)));
+    m_spendTime = CheckedMath::Add(m_spendTime,
+        static_cast<std::int32_t>(std::min<std::int64_t>(CheckedMath::Truncate(seconds * 1000.0f), INT32_MAX)));
     if (timeBlocked || !BuffStatus::Instance().HasBuff(BuffStatus::Type::AUTO_TOUCH)) {
         return;
     }
@@ -44,10 +43,10 @@ bool BattleFieldTouch::doTouchBattleField()
             status.Gold.Add(CheckedMath::Truncate(whole));
             m_touchGold -= whole;
             status.TotalGoldTouchCount.Add(1);
-            BattleViews::TouchGoldPaid();
+            GoldPaid();
             paid = true;
         }
-        BattleViews::GoldBonusTouch();
+        TouchCounted();
         return paid;
     } catch (const std::exception& e) {
         Platform::Log::Warning(std::string("A battle-field touch failed: ") + e.what());

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "framework/link/Signal.h"
 #include "framework/model/ModelBase.h"
 
 namespace Model {
@@ -29,6 +30,11 @@ public:
     }
 
     float CarriedGold() const { return m_touchGold; }
+
+    // A counted touch paid whole gold.
+    QMModel::Signal<> GoldPaid;
+    // A touch was counted (paid or not).
+    QMModel::Signal<> TouchCounted;
 
 private:
     float m_touchGold = 0;

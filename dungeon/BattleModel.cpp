@@ -11,10 +11,13 @@
 #include "data/StatisticsStatus.h"
 #include "data/SuperHeroStatus.h"
 #include "data/tables/Characteristics.h"
-#include "dungeon/BattleViews.h"
 #include "dungeon/BossBooking.h"
-#include "dungeon/DungeonHooks.h"
 #include "dungeon/MonsterModel.h"
+#include "dungeon/link/IDungeonMissionsLink.h"
+#include "dungeon/link/IDungeonRaidLink.h"
+#include "dungeon/link/IDungeonServicesLink.h"
+#include "dungeon/link/IDungeonShopLink.h"
+#include "dungeon/link/IDungeonTowerLink.h"
 #include "framework/link/IGameServicesLink.h"
 #include "framework/model/SecValueDice.h"
 #include "heroes/CheckedMath.h"
@@ -134,7 +137,8 @@ std::int64_t BattleModel::TotalDamagePerSecondWithoutCaptain() const
 bool BattleModel::ChangeDungeonDifficulty(DungeonMode mode)
 {
     CommonStatus& status = CommonStatus::Instance();
-    if (static_cast<int>(mode) == status.CurrentDungeonMode() || CommonStatus::DungeonFloor(static_cast<int>(mode)) == nullptr) {
+    if (static_cast<int>(mode) == status.CurrentDungeonMode()
+        || CommonStatus::DungeonFloor(static_cast<int>(mode)) == nullptr) {
         return false;
     }
     status.SetCurrentDungeonMode(static_cast<int>(mode));
@@ -173,7 +177,7 @@ void BattleModel::prepareBattle()
     if (boss) {
         type = monsters.chooseBoss();
         booking.EnterBoss();
-        BattleViews::SetBossLook(true);
+        BossFightChanged(true);
     }
     monsters.setMonster(type, boss);
     m_currentTarget = {};
@@ -209,7 +213,7 @@ void BattleModel::clearField()
         hero->GoHome();
     }
     StatisticsStatus::Instance().Current().Monster->SetValue(type);
-    BattleViews::UpdateIndicator();
+    FightEnded();
 }
 
 void BattleModel::AttackMonster(std::int64_t damage, int who, bool ignoreCaptainBuff)
@@ -238,23 +242,23 @@ void BattleModel::killSequence()
     BossBooking& booking = BossBooking::Instance();
     if (booking.IsBossNow()) {
         booking.ClearBoss();
-        BattleViews::SetBossLook(false);
-        DungeonHooks::DailyMissionIncrease(DailyMissionType::BossKill);
+        BossFightChanged(false);
+        DungeonMissionsLink->DailyMissionIncrease(DailyMissionType::BossKill);
     } else {
-        DungeonHooks::DailyMissionIncrease(DailyMissionType::MonsterKill);
+        DungeonMissionsLink->DailyMissionIncrease(DailyMissionType::MonsterKill);
         BattleTowerStatus& tower = BattleTowerStatus::Instance();
         if (tower.CanGetKey() && QMModel::SecValueDice::Test(TowerKeyChance)) {
             tower.GetKey(1, true);
             m_monster->KeyEarnEffect();
         }
-        if (DungeonHooks::CanGetRaidTicket() && QMModel::SecValueDice::Test(DungeonHooks::RaidTicketRatio())) {
-            DungeonHooks::GetRaidTicket(1);
+        if (DungeonRaidLink->CanGetRaidTicket() && QMModel::SecValueDice::Test(DungeonRaidLink->RaidTicketRatio())) {
+            DungeonRaidLink->GetRaidTicket(1);
             m_monster->TicketEarnEffect();
         }
         if (MonsterModel::IsClear()) {
             advanceFloor();
         } else {
-            DungeonHooks::ShowShopSuggest();
+            DungeonShopLink->ShowShopSuggest();
         }
     }
     if (m_captain != nullptr) {
@@ -274,7 +278,7 @@ void BattleModel::advanceFloor()
     const auto mode = static_cast<DungeonMode>(status.CurrentDungeonMode());
 
     if (floor == 99 && mode == DungeonMode::Normal) {
-        DungeonHooks::PostDungeonRanking(true);
+        DungeonServicesLink->PostDungeonRanking(true);
     }
     int gems = 0;
     switch (mode) {
@@ -287,12 +291,12 @@ void BattleModel::advanceFloor()
     case DungeonMode::Normal:
         if (floor == header.NormalDungeonClearFloor.Value()) {
             if (status.ClearBonusRecieved.Value() == 0) {
-                BattleViews::OpenDungeonClearPopup();
+                DungeonCleared();
                 status.MagicStone.Add(header.DungeonClearRewardAmount.Value());
                 status.ClearBonusRecieved.SetValue(1);
                 CitizenModel::Instance().RescueKidnapedCitizen();
             }
-            BattleViews::ShowClearedField();
+            FieldCleared();
         } else if (floor < header.NormalDungeonClearFloor.Value()) {
             gems = 1;
         }
@@ -302,11 +306,10 @@ void BattleModel::advanceFloor()
         status.MagicStone.Add(gems);
     }
     if (mode == DungeonMode::Normal && (floor == 20 || floor == 30 || floor == 40)) {
-        DungeonHooks::ReviewPopup();
+        DungeonServicesLink->ReviewPopup();
     }
-    BattleViews::LevelClearCeremony(floor, gems);
-    DungeonHooks::SetKidnapee();
-    DungeonHooks::CheckOnGoingPackage(false);
+    FloorAdvanced(floor, gems);
+    DungeonShopLink->CheckOnGoingPackage(false);
     if (QMModel::GameServicesLink->IsSignedIn()) {
         QMModel::GameServicesLink->ReportDungeonFloor(CheckedMath::Add(floor, 1));
     }
@@ -318,7 +321,7 @@ void BattleModel::RetireBoss()
         m_monster->Retire();
     }
     clearField();
-    BattleViews::SetBossLook(false);
+    BossFightChanged(false);
 }
 
 void BattleModel::countKill()
@@ -341,7 +344,7 @@ void BattleModel::removeFromField(IBattleHero& hero)
 
 void BattleModel::AttackHero(std::int64_t damage)
 {
-    if (!isMonsterAlive() || DungeonHooks::IsTowerShowing()) {
+    if (!isMonsterAlive() || DungeonTowerLink->IsTowerShowing()) {
         return;
     }
     if (m_bCaptainIsInField && SuperHeroStatus::Instance().Get().IsOpendCostume(CaptainCostume::Bakery)) {
@@ -431,7 +434,7 @@ void BattleModel::attackGroup(std::int64_t damage)
 
 void BattleModel::AttackAllHero(std::int64_t damage)
 {
-    if (!isMonsterAlive() || DungeonHooks::IsTowerShowing()) {
+    if (!isMonsterAlive() || DungeonTowerLink->IsTowerShowing()) {
         return;
     }
     hitCaptainInField(damage);

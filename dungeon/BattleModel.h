@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "dungeon/IBattleHero.h"
 #include "dungeon/ICaptainObject.h"
 #include "dungeon/IMonsterObject.h"
+#include "framework/link/Signal.h"
 #include "framework/model/ModelBase.h"
 #include "framework/model/SecValueInt32.h"
 
@@ -37,6 +39,11 @@ public:
     void SetMonster(IMonsterObject* monster) { m_monster = monster; }
     void SetSuperHero(ICaptainObject* captain) { m_captain = captain; }
     ICaptainObject* Captain() const { return m_captain; }
+    // The registered captain's current numbers; none without a captain or its state.
+    std::optional<CaptainStats> CaptainState() const
+    {
+        return m_captain != nullptr ? m_captain->Stats() : std::nullopt;
+    }
 
     void AddBattleField(IBattleHero& hero);
     void StartFight(IBattleHero& hero);
@@ -78,6 +85,18 @@ public:
     void RescueHero(bool all);
     void AddBarrierCountToHero(int n);
     int AddBarrierProbabilityAtLeastOne(float percent);
+
+    // The battle's notices to the field's views, which connect as they start.
+    // A boss fight began (true) or ended (false).
+    QMModel::Signal<bool> BossFightChanged;
+    // The normal dungeon's last floor was cleared for the first time: its clear popup.
+    QMModel::Signal<> DungeonCleared;
+    // The normal dungeon's last floor was cleared: the field's cleared look.
+    QMModel::Signal<> FieldCleared;
+    // A floor was cleared: the floor counter reached and the gems it paid.
+    QMModel::Signal<int, int> FloorAdvanced;
+    // The field was emptied after a monster went: the damage rates changed.
+    QMModel::Signal<> FightEnded;
 
 private:
     // The held target of a single-target monster: a hero, the captain, or none.

@@ -4,7 +4,6 @@
 #include "data/CommonStatus.h"
 #include "data/ObjectsStatus.h"
 #include "dungeon/BattleModel.h"
-#include "dungeon/BattleViews.h"
 #include "heroes/CheckedMath.h"
 #include "shell/overlay/ToastMessage.h"
 
@@ -69,7 +68,7 @@ void BossBooking::EnterBoss()
 void BossBooking::ClearBoss()
 {
     CommonStatus::Instance().BossClearCount.Add(1);
-    BattleViews::ShowBossRewards();
+    BossCleared();
     EndBossFight();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "framework/link/Signal.h"
 #include "framework/model/ModelBase.h"
 
 namespace Model {
@@ -36,6 +37,9 @@ public:
     std::int32_t RemainSeconds() const;
     // Forgets the run's state, so the next step loads the saved waited time again (for a new scene and tests).
     void Restart();
+
+    // The boss died: the reward choice opens.
+    QMModel::Signal<> BossCleared;
 
 private:
     void initialize();

@@ -2,7 +2,6 @@
 
 #include "data/CommonHeader.h"
 #include "data/CommonStatus.h"
-#include "dungeon/BattleViews.h"
 
 namespace Model {
 
@@ -38,7 +37,7 @@ bool DungeonDecorationModel::tryPurchaseItem(const DungeonDecoItemData& row)
     status.IsPlaced(item);
     CommonStatus::Instance().MagicStone.Sub(row.Price.Value());
     status.PlaceItem(item);
-    BattleViews::DungeonItemPlaced(item);
+    ItemPlaced(item);
     return true;
 }
 

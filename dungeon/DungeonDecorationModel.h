@@ -5,6 +5,7 @@
 
 #include "data/DungeonDecoStatus.h"
 #include "data/tables/DungeonDecoItemDataFile.h"
+#include "framework/link/Signal.h"
 #include "framework/model/DataFile.h"
 #include "framework/model/ModelBase.h"
 
@@ -35,6 +36,9 @@ public:
     std::int32_t GetUpgradePrice(Items item) const;
     // False with no change at the top level or when gems are short.
     bool tryUpgradeItem(Items item);
+
+    // An item was bought: its view reads its placement again.
+    QMModel::Signal<Items> ItemPlaced;
 
 private:
     std::unique_ptr<DungeonDecoItemDataFile> m_data;

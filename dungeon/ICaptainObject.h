@@ -1,8 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace Model {
+
+// The captain state's numbers the dungeon items and the damage panel read.
+struct CaptainStats {
+    std::int64_t Damage = 0;
+    // Seconds between attacks.
+    float AttackSpeed = 1;
+};
 
 // The captain's view object as the dungeon battle uses it.
 class ICaptainObject {
@@ -16,6 +24,8 @@ public:
     virtual bool UnderAttack(std::int64_t damage) = 0;
     // The monster is dead: the captain cheers and walks home.
     virtual void Win() = 0;
+    // Its current state's damage and attack speed; none while it has no state.
+    virtual std::optional<CaptainStats> Stats() = 0;
 };
 
 } // namespace Model

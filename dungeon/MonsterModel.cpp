@@ -1,7 +1,7 @@
 #include "dungeon/MonsterModel.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -10,7 +10,9 @@
 #include "data/CommonHeader.h"
 #include "data/CommonStatus.h"
 #include "data/tables/Characteristics.h"
-#include "dungeon/DungeonHooks.h"
+#include "dungeon/link/IDungeonMissionsLink.h"
+#include "dungeon/link/IDungeonShopLink.h"
+#include "dungeon/link/IDungeonTowerLink.h"
 #include "heroes/CheckedMath.h"
 #include "heroes/CoinResearchModel.h"
 #include "platform/random/Random.h"
@@ -28,8 +30,8 @@ constexpr double DamageHighLevelStep = 0.01;
 
 std::int32_t saturate32(std::int64_t value)
 {
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 } // namespace
@@ -128,7 +130,8 @@ std::int64_t MonsterModel::BaseDamage(std::int32_t level)
     const float rate = header.MonsterDamageDefaultIncreaseRate.Value();
     if (level < rows) {
         const float d = static_cast<float>(m_monsterData->getData(std::max(level, 0)).Damage);
-        return CheckedMath::Add(static_cast<std::int64_t>(d), CheckedMath::Truncate(rate * static_cast<float>(level) * d / 100.0f));
+        return CheckedMath::Add(
+            static_cast<std::int64_t>(d), CheckedMath::Truncate(rate * static_cast<float>(level) * d / 100.0f));
     }
     const float d = static_cast<float>(m_monsterData->getData(rows - 1).Damage);
     const float steps = static_cast<float>((level - rows + 1) / header.MonsterDamageIncreaseN.Value());
@@ -143,12 +146,14 @@ std::int64_t MonsterModel::BaseHP(std::int32_t level)
     const float rate = header.MonsterHPDefaultIncreaseRate.Value();
     if (level < rows) {
         const float h = static_cast<float>(m_monsterData->getData(std::max(level, 0)).HP);
-        return CheckedMath::Add(static_cast<std::int64_t>(h), CheckedMath::Truncate(rate * static_cast<float>(level) * h / 100.0f));
+        return CheckedMath::Add(
+            static_cast<std::int64_t>(h), CheckedMath::Truncate(rate * static_cast<float>(level) * h / 100.0f));
     }
     const float h = static_cast<float>(m_monsterData->getData(rows - 1).HP);
     const float steps = static_cast<float>((level - rows + 1) / header.MonsterHPIncreaseN.Value());
     const float percent = rate * static_cast<float>(level) + header.MonsterHPIncreaseRatePerN.Value() * steps;
-    return CheckedMath::CapStat(CheckedMath::Add(static_cast<std::int64_t>(h), CheckedMath::Truncate(percent * h / 100.0f)), MAX_HP);
+    return CheckedMath::CapStat(
+        CheckedMath::Add(static_cast<std::int64_t>(h), CheckedMath::Truncate(percent * h / 100.0f)), MAX_HP);
 }
 
 std::int64_t MonsterModel::HighLevelIncrease(std::int64_t value, std::int32_t level, double step, std::int64_t cap)
@@ -197,9 +202,9 @@ void MonsterModel::setMonster(int type, bool isBoss)
 
     std::int64_t damage = HighLevelIncrease(
         CheckedMath::Mul(baseDamage, m_monsterBalance->DamageBonus) / 100, level, DamageHighLevelStep, MAX_DAMAGE);
-    const std::int64_t hp = HighLevelIncrease(
-        CheckedMath::Truncate(m_monsterBalance->HPBonus / 100.0 * static_cast<double>(baseHP)), level, HPHighLevelStep,
-        MAX_HP);
+    const std::int64_t hp
+        = HighLevelIncrease(CheckedMath::Truncate(m_monsterBalance->HPBonus / 100.0 * static_cast<double>(baseHP)),
+            level, HPHighLevelStep, MAX_HP);
     if (!isBoss && mode == DungeonMode::Hard) {
         damage = CheckedMath::CapStat(CheckedMath::Mul(damage, header.HardDungeonStatIncrease.Value()), MAX_DAMAGE);
     } else if (!isBoss && mode == DungeonMode::Hell) {
@@ -208,7 +213,8 @@ void MonsterModel::setMonster(int type, bool isBoss)
 
     Damage.SetValue(damage);
     MaxHP.SetValue(hp);
-    AttackSpeed.SetValue(saturate32(std::int64_t{header.MonsterAttackSpeed.Value()} * m_monsterBalance->AttackSpeedBonus / 100));
+    AttackSpeed.SetValue(
+        saturate32(std::int64_t{header.MonsterAttackSpeed.Value()} * m_monsterBalance->AttackSpeedBonus / 100));
     MonsterSize.SetValue(m_monsterBalance->MonsterSize);
     MonPrefeb = m_monsterBalance->PrefebName;
     Skin = m_monsterBalance->PrefebSkin;
@@ -216,7 +222,8 @@ void MonsterModel::setMonster(int type, bool isBoss)
     MonsterCharacteristics.SetValue(Characteristics::GET_ATT_TYPE(m_monsterBalance->Type)
         | Characteristics::GET_ORIENT_TYPE(m_monsterBalance->Orient)
         | Characteristics::GET_PROPERTY_TYPE(m_monsterBalance->Property)
-        | Characteristics::GET_SIZE_TYPE(m_monsterBalance->Size) | Characteristics::GET_LOOK_TYPE(m_monsterBalance->Look));
+        | Characteristics::GET_SIZE_TYPE(m_monsterBalance->Size)
+        | Characteristics::GET_LOOK_TYPE(m_monsterBalance->Look));
 }
 
 float MonsterModel::GoldPerTouchPure() const
@@ -224,10 +231,11 @@ float MonsterModel::GoldPerTouchPure() const
     const CommonStatus& status = CommonStatus::Instance();
     return m_goldPerTouch
         + static_cast<float>(CitizenModel::Instance().NumberOfRescuedCitizen())
-            * static_cast<float>(CommonHeader::Instance().CitizenRescueTouchGoldBonus.Value())
-        + static_cast<float>(status.BossRewardTouchGold.Value()) + DungeonHooks::PackageTouchGoldBonus()
-        + DungeonHooks::BeginnersMissionTouchGoldBonus() + DungeonHooks::BattleTowerTouchGoldBonus()
-        + static_cast<float>(CoinResearchModel::Instance().Effect(CoinResearch::TouchGold, CoinResearchModel::SavedLevel));
+        * static_cast<float>(CommonHeader::Instance().CitizenRescueTouchGoldBonus.Value())
+        + static_cast<float>(status.BossRewardTouchGold.Value()) + DungeonShopLink->PackageTouchGoldBonus()
+        + DungeonMissionsLink->BeginnersMissionTouchGoldBonus() + DungeonTowerLink->BattleTowerTouchGoldBonus()
+        + static_cast<float>(
+            CoinResearchModel::Instance().Effect(CoinResearch::TouchGold, CoinResearchModel::SavedLevel));
 }
 
 float MonsterModel::GoldPerTouch() const

@@ -13,6 +13,7 @@
 #include "heroes/SSClassHeroModel.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
+#include "shell/overlay/ToastMessage.h"
 
 namespace Model {
 
@@ -135,8 +136,8 @@ void HeroModel::setHeroGenDelay()
 void HeroModel::setHeroGenDelay(std::int32_t type, std::int32_t level)
 {
     if (!isStoreClass(type) || level < 0 || level >= MaxStoreLevel) {
-        throw std::out_of_range("No generation timer for class " + std::to_string(type) + " at level "
-            + std::to_string(level));
+        throw std::out_of_range(
+            "No generation timer for class " + std::to_string(type) + " at level " + std::to_string(level));
     }
     if (!m_timers) {
         // The first timer of a run builds them all, so that the other stores' timers are not lost.
@@ -238,8 +239,8 @@ void HeroModel::runSpecialVisit()
         return;
     }
     m_specialHeroGenSpent = std::fmod(m_specialHeroGenSpent, m_specialHeroGenDelay);
-    if (genSpeicalHeros() && ShowRawToast) {
-        ShowRawToast(specialHeroTxt.Get({CommonHeader::Instance().GemHeroVisitNumbers.Value()}));
+    if (genSpeicalHeros()) {
+        View::ToastMessage::ShowRaw(specialHeroTxt.Get({CommonHeader::Instance().GemHeroVisitNumbers.Value()}));
     }
 }
 
@@ -275,7 +276,8 @@ void HeroModel::applyTouchBonus(int bonusType)
     std::vector<bool> lookedAt(candidates.size(), false);
     int left = count;
     for (int i = 0; i < count; ++i) {
-        if (candidates[static_cast<std::size_t>(i)] == nullptr || !candidates[static_cast<std::size_t>(i)]->HasState()) {
+        if (candidates[static_cast<std::size_t>(i)] == nullptr
+            || !candidates[static_cast<std::size_t>(i)]->HasState()) {
             lookedAt[static_cast<std::size_t>(i)] = true;
             --left;
         }
@@ -311,7 +313,8 @@ bool HeroModel::genSpeicalHeros()
         const std::int32_t type = lands.getStoreType(i);
         const StoreStatus& s = store(type);
         const Scored entry{type,
-            std::int64_t{s.WeaponLV.Value()} + std::int64_t{s.ArmorLV.Value()} + std::int64_t{s.CraftmanshipLV.Value()}};
+            std::int64_t{s.WeaponLV.Value()} + std::int64_t{s.ArmorLV.Value()}
+                + std::int64_t{s.CraftmanshipLV.Value()}};
         auto at = ranking.begin();
         while (at != ranking.end() && at->score >= entry.score) {
             ++at;

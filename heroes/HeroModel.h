@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,9 +31,6 @@ public:
     static constexpr std::int32_t MaxCraftmanshipLevel = 300;
     // Craftsmanship prices grow linearly up to this level and by 5 % a level above it.
     static constexpr std::int32_t CraftmanshipLinearLevels = 200;
-
-    // ToastMessage.ShowRaw: shows a finished text as a toast. Absent: the special visit shows nothing.
-    static inline std::function<void(const std::string& text)> ShowRawToast;
 
     HeroModel();
 

@@ -12,10 +12,10 @@
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseGrid.h"
 #include "framework/view/UIReuseScrollView.h"
-#include "heroes/popup/HeroPopupHooks.h"
 #include "shell/popup/PopupEnums.h"
 #include "town/DecorationModel.h"
 #include "town/RoadModel.h"
+#include "town/link/ITownShopLink.h"
 #include "town/panel/ControllPanel.h"
 #include "town/panel/ToggleButton.h"
 #include "town/view/RoadViewController.h"
@@ -64,7 +64,7 @@ void PurchaseDecorationItemPopup::StartPopup()
     if (Model::CommonStatus::Instance().TutorialState() != TutorialFinished) {
         SetTutorial(true);
     }
-    HeroPopupHooks::Banner(true);
+    Model::TownShopLink->ShowBanner(true);
 }
 
 void PurchaseDecorationItemPopup::OnDestroy()
@@ -212,7 +212,7 @@ void PurchaseDecorationItemPopup::ClosePopup()
             *tab.lastScrollPosition = tab.scroll->GetTransform().LocalPosition().x;
         }
     }
-    HeroPopupHooks::Banner(false);
+    Model::TownShopLink->ShowBanner(false);
 }
 
 } // namespace View

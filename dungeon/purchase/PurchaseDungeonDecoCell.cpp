@@ -4,13 +4,13 @@
 
 #include "data/text/TextManager.h"
 #include "dungeon/DungeonDecorationModel.h"
-#include "dungeon/purchase/DecoShopHooks.h"
+#include "dungeon/link/IDungeonShopLink.h"
 #include "dungeon/purchase/PurchaseDungeonDecoCellData.h"
 #include "engine/GameObject.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "heroes/popup/HeroPopupHooks.h"
+#include "heroes/link/IHeroShopLink.h"
 #include "platform/text/StringFormat.h"
 #include "shell/popup/YesOrNoPopup.h"
 
@@ -128,7 +128,7 @@ void PurchaseDungeonDecoCell::PurchaseButton()
             nullptr);
     } else {
         YesOrNoPopup::Show(
-            texts.Get("DungeonDecoNotEnough"), [] { HeroPopupHooks::Shop(0); }, nullptr);
+            texts.Get("DungeonDecoNotEnough"), [] { HeroShopLink->OpenShop(0, IHeroShopLink::NoItem); }, nullptr);
     }
 }
 
@@ -159,7 +159,7 @@ void PurchaseDungeonDecoCell::Upgrade()
 
 void PurchaseDungeonDecoCell::PurchaseIAPButtonTouch()
 {
-    DecoShopHooks::ShowPackagePopup(DecoShopHooks::DungeonDecoPackage);
+    Model::DungeonShopLink->ShowPackagePopup(Model::IDungeonShopLink::DungeonDecoPackage);
 }
 
 } // namespace View

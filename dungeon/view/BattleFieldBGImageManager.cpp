@@ -4,7 +4,7 @@
 
 #include "data/CommonHeader.h"
 #include "data/CommonStatus.h"
-#include "dungeon/BattleViews.h"
+#include "dungeon/BattleModel.h"
 #include "dungeon/view/BattleFieldTopBar.h"
 #include "dungeon/view/DungeonClearPopup.h"
 #include "engine/GameObject.h"
@@ -65,6 +65,22 @@ void BattleFieldBGImageManager::Start()
         showLook(false);
     }
     SetDungeonGate(currentMode());
+    Model::BattleModel& battle = Model::BattleModel::Instance();
+    m_notices.push_back(battle.BossFightChanged.Connect([](bool boss) {
+        if (boss) {
+            EnterBossBattle();
+        } else {
+            FinishBossBattle();
+        }
+    }));
+    m_notices.push_back(battle.DungeonCleared.Connect([] { DungeonClearPopup::Show(); }));
+    m_notices.push_back(battle.FieldCleared.Connect(&Clear));
+    // The captive of the next floor.
+    m_notices.push_back(battle.FloorAdvanced.Connect([this](int, int) {
+        if (Cage != nullptr) {
+            Cage->SetKidnapee();
+        }
+    }));
 }
 
 void BattleFieldBGImageManager::OnDestroy()

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "dungeon/DungeonMode.h"
+#include <vector>
+
 #include "engine/Component.h"
+#include "framework/link/Signal.h"
 
 namespace Engine {
 class GameObject;
@@ -47,6 +50,8 @@ protected:
 private:
     void showLook(bool cleared);
     void showCage(bool shown);
+
+    std::vector<QMModel::Connection> m_notices;
 };
 
 } // namespace View

@@ -3,9 +3,9 @@
 #include "data/CommonHeader.h"
 #include "data/CommonStatus.h"
 #include "data/text/TextManager.h"
-#include "dungeon/BattleViews.h"
 #include "dungeon/BossBooking.h"
 #include "dungeon/MonsterModel.h"
+#include "dungeon/view/DungeonSelectPopup.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/WeakRef.h"
@@ -169,7 +169,7 @@ void BattleFieldTopBar::ChangeDifficulty()
     if (now - m_difficultyChangedTime < DifficultyPopupInterval) {
         return;
     }
-    Model::BattleViews::OpenDungeonSelectPopup();
+    DungeonSelectPopup::Show();
     m_difficultyChangedTime = now;
 }
 

@@ -6,8 +6,7 @@
 
 #include "data/BuffStatus.h"
 #include "data/view/Translator.h"
-#include "dungeon/BattleViews.h"
-#include "dungeon/DungeonHooks.h"
+
 #include "dungeon/view/BattleFieldBGImageManager.h"
 #include "dungeon/view/BattleFieldScene.h"
 #include "dungeon/view/BattleFieldTopBar.h"
@@ -22,7 +21,6 @@
 #include "dungeon/view/DungeonDecoSoulstoneCollector.h"
 #include "dungeon/view/DungeonDecoTurret.h"
 #include "dungeon/view/DungeonSelectPopup.h"
-#include "dungeon/view/EarnGoldEffect.h"
 #include "dungeon/view/FieldArt.h"
 #include "dungeon/view/FloatingStuff.h"
 #include "dungeon/view/GoldBonusDeco.h"
@@ -237,59 +235,6 @@ void BattleFieldViews::Build(Engine::Scene& scene)
     buildItems(field);
     buildTopBar(field);
     buildPanelAndDrops(field);
-    InstallEntries();
-}
-
-void BattleFieldViews::InstallEntries()
-{
-    using Model::BattleViews;
-    BattleViews::SetBossLook = [](bool boss) {
-        if (boss) {
-            BattleFieldBGImageManager::EnterBossBattle();
-        } else {
-            BattleFieldBGImageManager::FinishBossBattle();
-        }
-    };
-    BattleViews::ShowClearedField = &BattleFieldBGImageManager::Clear;
-    BattleViews::OpenDungeonClearPopup = [] { DungeonClearPopup::Show(); };
-    BattleViews::OpenDungeonSelectPopup = &DungeonSelectPopup::Show;
-    BattleViews::UpdateIndicator = [] {
-        if (CaptainEffectIndicator* indicator = CaptainEffectIndicator::Instance()) {
-            indicator->UpdateIndicator();
-        }
-    };
-    BattleViews::DungeonItemPlaced = [](Items placed) {
-        if (DungeonDecoItem* view = DungeonDecoItem::Find(placed)) {
-            view->Purchased(placed);
-        }
-    };
-    BattleViews::GoldBonusTouch = [] {
-        if (GoldBonusDeco* bonus = GoldBonusDeco::Instance()) {
-            bonus->TouchGold();
-        }
-    };
-    BattleViews::DuplicatorGateEntrance = [](Model::IBattleHero& hero) {
-        if (DungeonDecoDuplicatorGate* gate = DungeonDecoDuplicatorGate::Instance()) {
-            gate->Entrance(hero);
-        }
-    };
-    BattleViews::BarrierGateEntrance = [](Model::IBattleHero& hero) {
-        if (DungeonDecoBarrierGate* gate = DungeonDecoBarrierGate::Instance()) {
-            gate->Entrance(hero);
-        }
-    };
-    BattleViews::HeroWasDead = &SoulstoneDrop::HeroWasDead;
-    BattleViews::HarvestSoulStones = &SoulstoneDrop::Harvest;
-    BattleViews::TryEarnSoulStoneByTouch = &SoulstoneDrop::TryEarnSoulStoneByTouch;
-    BattleViews::DropSoulstone = &DropSomething::DropSoulstone;
-    BattleViews::DropMagicStone = &DropSomething::DropMagicStone;
-    BattleViews::ShowEarnedReward = [](Engine::Transform& parent, Model::EarnedReward kind, std::int64_t amount,
-                                        std::int64_t fame) { EarnGoldEffect::Make(parent, kind, amount, fame); };
-    Model::DungeonHooks::SetKidnapee = [] {
-        if (CitizenCage* cage = CitizenCage::Instance()) {
-            cage->SetKidnapee();
-        }
-    };
 }
 
 } // namespace View

@@ -3,7 +3,6 @@
 #include "data/BuffStatus.h"
 #include "data/text/TextManager.h"
 #include "dungeon/BattleModel.h"
-#include "dungeon/BattleViews.h"
 #include "dungeon/view/DungeonDecoTurret.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -30,6 +29,7 @@ void CaptainEffectIndicator::Start()
     s_instance = Engine::WeakRef<CaptainEffectIndicator>(this);
     readInputs();
     Model::TextManager::Instance().AddTranslator(TranslatorId, *this);
+    m_fightEnded = Model::BattleModel::Instance().FightEnded.Connect([this] { UpdateIndicator(); });
     UpdateIndicator();
 }
 
@@ -82,7 +82,7 @@ void CaptainEffectIndicator::UpdateIndicator()
         DamageOnly->SetText(dmgWithoutCaptain.Get(rate));
         return;
     }
-    const std::optional<Model::CaptainStats> captain = Model::BattleViews::CaptainState();
+    const std::optional<Model::CaptainStats> captain = Model::BattleModel::Instance().CaptainState();
     if (!captain) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "data/text/ITranslatable.h"
 #include "data/text/LanguageFreeText.h"
 #include "engine/Component.h"
+#include "framework/link/Signal.h"
 
 namespace UI {
 class Label;
@@ -48,6 +49,7 @@ private:
     float m_refreshTiming = 0;
     Model::LanguageFreeText dmgWithCaptain{"DungeonDamageIndicatorWithCaptain"};
     Model::LanguageFreeText dmgWithoutCaptain{"DungeonDamageIndicatorWithoutCaptain"};
+    QMModel::Connection m_fightEnded;
 };
 
 } // namespace View

@@ -1,21 +1,18 @@
 #include "dungeon/view/DungeonDecoBarrierGate.h"
 
 #include "data/CommonHeader.h"
-#include "dungeon/BattleViews.h"
 #include "dungeon/EffectManager.h"
 #include "framework/model/SecValueDice.h"
 
 namespace View {
 
-void DungeonDecoBarrierGate::Entrance(Model::IBattleHero& hero)
+void DungeonDecoBarrierGate::Entrance(IGateHero& hero)
 {
     if (!m_bActive || !QMModel::SecValueDice::Test(static_cast<float>(Effect()))) {
         return;
     }
-    Model::BattleViews::SetBarrierDuration(hero, Model::CommonHeader::Instance().DungenDecoHeroBarrierDuration.Value());
-    if (Engine::Transform* at = Model::BattleViews::HeroTransform(hero)) {
-        EffectManager::MakeEffect(Model::EffectType::BarrierGate, 0, 0, 0, at);
-    }
+    hero.SetBarrierDuration(Model::CommonHeader::Instance().DungenDecoHeroBarrierDuration.Value());
+    EffectManager::MakeEffect(Model::EffectType::BarrierGate, 0, 0, 0, &hero.GateSpot());
 }
 
 } // namespace View

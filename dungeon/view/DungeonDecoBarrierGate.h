@@ -1,10 +1,7 @@
 #pragma once
 
 #include "dungeon/view/DungeonDecoItem.h"
-
-namespace Model {
-class IBattleHero;
-}
+#include "dungeon/view/IGateHero.h"
 
 namespace View {
 
@@ -18,7 +15,7 @@ public:
 
     static DungeonDecoBarrierGate* Instance() { return static_cast<DungeonDecoBarrierGate*>(Find(Items::BarrierGate)); }
 
-    void Entrance(Model::IBattleHero& hero);
+    void Entrance(IGateHero& hero);
 };
 
 } // namespace View

@@ -1,6 +1,5 @@
 #include "dungeon/view/DungeonDecoDuplicatorGate.h"
 
-#include "dungeon/BattleViews.h"
 #include "dungeon/EffectManager.h"
 #include "engine/Transform.h"
 #include "framework/model/SecValueDice.h"
@@ -8,16 +7,16 @@
 
 namespace View {
 
-void DungeonDecoDuplicatorGate::Entrance(Model::IBattleHero& hero)
+void DungeonDecoDuplicatorGate::Entrance(IGateHero& hero)
 {
     if (!m_bActive) {
         return;
     }
-    const int heroClass = Model::BattleViews::HeroClass(hero);
+    const int heroClass = hero.GateClass();
     if (heroClass < 0 || heroClass > LastCopiedClass || !QMModel::SecValueDice::Test(static_cast<float>(Effect()))) {
         return;
     }
-    Engine::Transform* copy = Model::BattleViews::CloneHero(hero);
+    Engine::Transform* copy = hero.CloneAtGate();
     if (copy == nullptr) {
         return;
     }

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "dungeon/view/DungeonDecoItem.h"
-
-namespace Model {
-class IBattleHero;
-}
+#include "dungeon/view/IGateHero.h"
 
 namespace View {
 
@@ -27,7 +24,7 @@ public:
         return static_cast<DungeonDecoDuplicatorGate*>(Find(Items::DupGate));
     }
 
-    void Entrance(Model::IBattleHero& hero);
+    void Entrance(IGateHero& hero);
 };
 
 } // namespace View

@@ -34,6 +34,11 @@ DungeonDecoItem* DungeonDecoItem::Find(Items item)
 void DungeonDecoItem::Start()
 {
     s_views.at(slotOf(m_item)) = Engine::WeakRef<DungeonDecoItem>(this);
+    m_placed = Model::DungeonDecorationModel::Instance().ItemPlaced.Connect([this](Items placed) {
+        if (Find(placed) == this) {
+            Purchased(placed);
+        }
+    });
     Purchased(m_item);
 }
 

@@ -5,6 +5,7 @@
 #include "data/DungeonDecoStatus.h"
 #include "dungeon/EffectType.h"
 #include "engine/Component.h"
+#include "framework/link/Signal.h"
 
 namespace UI {
 class Sprite;
@@ -46,6 +47,7 @@ protected:
 
 private:
     const Items m_item;
+    QMModel::Connection m_placed;
 };
 
 } // namespace View

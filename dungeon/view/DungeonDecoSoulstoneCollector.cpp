@@ -1,7 +1,7 @@
 #include "dungeon/view/DungeonDecoSoulstoneCollector.h"
 
 #include "data/DungeonDecoStatus.h"
-#include "dungeon/BattleViews.h"
+#include "dungeon/view/SoulstoneDrop.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Sprite.h"
@@ -50,7 +50,7 @@ void DungeonDecoSoulstoneCollector::Step(float seconds)
     Purchased(Item());
     // The frame that uses up the time collects nothing.
     if (m_bActive) {
-        Model::BattleViews::HarvestSoulStones();
+        SoulstoneDrop::Harvest();
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "data/CommonHeader.h"
 #include "dungeon/BattleModel.h"
-#include "dungeon/BattleViews.h"
 #include "dungeon/DungeonDecorationModel.h"
 #include "dungeon/EffectManager.h"
 #include "engine/GameObject.h"
@@ -69,7 +68,7 @@ void DungeonDecoTurret::Step(float seconds)
 
 void DungeonDecoTurret::fire(std::size_t turret)
 {
-    const std::optional<Model::CaptainStats> captain = Model::BattleViews::CaptainState();
+    const std::optional<Model::CaptainStats> captain = Model::BattleModel::Instance().CaptainState();
     if (!captain) {
         return;
     }
@@ -85,7 +84,7 @@ void DungeonDecoTurret::fire(std::size_t turret)
 
 std::int64_t DungeonDecoTurret::TotalDamagePerSeconds() const
 {
-    const std::optional<Model::CaptainStats> captain = Model::BattleViews::CaptainState();
+    const std::optional<Model::CaptainStats> captain = Model::BattleModel::Instance().CaptainState();
     if (!captain) {
         return 0;
     }

@@ -26,7 +26,7 @@ UI::Sprite& uiIcon(Engine::GameObject& parent, const char* name, const char* spr
 } // namespace
 
 EarnGoldEffect& EarnGoldEffect::Make(
-    Engine::Transform& parent, Model::EarnedReward kind, std::int64_t amount, std::int64_t fame)
+    Engine::Transform& parent, EarnedReward kind, std::int64_t amount, std::int64_t fame)
 {
     Engine::GameObject& root = FieldArt::Child(parent.Owner(), "EarnGoldEffect");
     auto& effect = root.AddComponent<EarnGoldEffect>();
@@ -41,13 +41,13 @@ EarnGoldEffect& EarnGoldEffect::Make(
     effect.Tween->To = {0, RiseHeight, 0};
     effect.Tween->SetDuration(RiseSeconds);
     switch (kind) {
-    case Model::EarnedReward::Key:
+    case EarnedReward::Key:
         effect.SetupForKey(amount);
         break;
-    case Model::EarnedReward::SoulStone:
+    case EarnedReward::SoulStone:
         effect.SetupForSoulStone(amount);
         break;
-    case Model::EarnedReward::Ticket:
+    case EarnedReward::Ticket:
         effect.SetupForTicket(amount);
         break;
     default:

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "dungeon/BattleViews.h"
 #include "engine/Component.h"
 
 namespace Engine {
@@ -15,6 +14,9 @@ class TweenPosition;
 } // namespace UI
 
 namespace View {
+
+// What a floating reward number shows.
+enum class EarnedReward { GoldAndFame, Key, SoulStone, Ticket };
 
 // A floating reward number that rises from the monster and goes: gold and fame of a kill, or a key, a soul stone
 // or a raid ticket, which rise higher.
@@ -31,8 +33,7 @@ public:
     UI::TweenPosition* Tween = nullptr;
 
     // A number under `parent`, filled for `kind` and rising.
-    static EarnGoldEffect& Make(
-        Engine::Transform& parent, Model::EarnedReward kind, std::int64_t amount, std::int64_t fame);
+    static EarnGoldEffect& Make(Engine::Transform& parent, EarnedReward kind, std::int64_t amount, std::int64_t fame);
 
     void Setup(std::int64_t gold, std::int64_t fame);
     void SetupForKey(std::int64_t amount);

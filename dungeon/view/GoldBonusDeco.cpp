@@ -2,10 +2,17 @@
 
 #include "data/CommonHeader.h"
 #include "data/CommonStatus.h"
+#include "dungeon/BattleFieldTouch.h"
 #include "dungeon/MonsterModel.h"
 #include "heroes/CheckedMath.h"
 
 namespace View {
+
+void GoldBonusDeco::Start()
+{
+    DungeonDecoItem::Start();
+    m_touches = Model::BattleFieldTouch::Instance().TouchCounted.Connect([this] { TouchGold(); });
+}
 
 void GoldBonusDeco::TouchGold()
 {

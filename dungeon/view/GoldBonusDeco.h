@@ -18,7 +18,12 @@ public:
 
     void TouchGold();
 
+protected:
+    // Hears every counted touch of the field.
+    void Start() override;
+
 private:
+    QMModel::Connection m_touches;
     int m_curTouchCount = 0;
 };
 

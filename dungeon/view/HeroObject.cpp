@@ -10,9 +10,8 @@
 #include "data/text/TextManager.h"
 #include "data/view/DynamicFontHelper.h"
 #include "dungeon/BattleModel.h"
-#include "dungeon/BattleViews.h"
-#include "dungeon/DungeonHooks.h"
 #include "dungeon/EffectManager.h"
+#include "dungeon/link/IDungeonTowerLink.h"
 #include "dungeon/view/HeroAnimations.h"
 #include "dungeon/view/HeroInstantEffect.h"
 #include "dungeon/view/HeroSkill.h"
@@ -23,6 +22,7 @@
 #include "dungeon/view/HeroStateWin.h"
 #include "dungeon/view/HeroViewController.h"
 #include "dungeon/view/SacrifyNotifier.h"
+#include "dungeon/view/SoulstoneDrop.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -39,6 +39,7 @@
 #include "heroes/RuneModel.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
+#include "shell/link/IShellRaidLink.h"
 #include "town/view/TownArt.h"
 
 namespace View {
@@ -377,7 +378,7 @@ void HeroObject::PayForEquipment()
 
 void HeroObject::FixedUpdate()
 {
-    if (m_currentState != nullptr && m_bInit && !Model::DungeonHooks::IsTowerShowing()) {
+    if (m_currentState != nullptr && m_bInit && !Model::DungeonTowerLink->IsTowerShowing()) {
         setTouchBonusButton();
     }
 }
@@ -542,13 +543,13 @@ bool HeroObject::UnderAttack(std::int64_t damage)
         if (HP != nullptr) {
             HP->SetText("0");
         }
-        if (Model::DungeonHooks::IsTowerShowing()) {
+        if (Model::DungeonTowerLink->IsTowerShowing()) {
             if (HPProgressFrame != nullptr) {
                 HPProgressFrame->Owner().SetActive(false);
             }
             return false;
         }
-        Model::BattleViews::HeroWasDead(GetTransform());
+        SoulstoneDrop::HeroWasDead(GetTransform());
         Effect(Model::EffectType::MonsterHit, {here.x, here.y + 30, 0}, field);
         DoDestroy();
         return false;
@@ -678,7 +679,7 @@ HeroObject* HeroObject::Clone()
     at.SetParent(GetTransform().Parent());
     at.SetLocalScale(GetTransform().LocalScale());
     at.SetLocalPosition(GetTransform().LocalPosition());
-    if (!Model::DungeonHooks::IsTowerShowing() && !Model::DungeonHooks::IsRaidFighting()) {
+    if (!Model::DungeonTowerLink->IsTowerShowing() && !Shell::ShellRaidLink->IsFighting()) {
         Model::ObjectsStatus::Instance().AddHero(twin);
     }
     return &twin;
@@ -698,6 +699,18 @@ std::string HeroObject::getMessage()
     return "";
 }
 
+int HeroObject::GateClass()
+{
+    const Model::IFightingState* state = FightingState();
+    return state != nullptr ? state->Class() : -1;
+}
+
+Engine::Transform* HeroObject::CloneAtGate()
+{
+    HeroObject* clone = Clone();
+    return clone != nullptr ? &clone->GetTransform() : nullptr;
+}
+
 void HeroObject::SetBarrierDuration(float seconds)
 {
     if (HeroStateReadyForFight* state = FightReady()) {
@@ -708,19 +721,29 @@ void HeroObject::SetBarrierDuration(float seconds)
 
 bool HeroObject::TrySkill()
 {
-    return !m_bSkillBlocked && Model::BattleViews::TrySkill(*this);
+    HeroStateReadyForFight* state = FightReady();
+    return !m_bSkillBlocked && state != nullptr && Skill != nullptr && Skill->TrySkill(*state);
+}
+
+void HeroObject::ShowSkillIcon()
+{
+    if (HeroStateReadyForFight* state = FightReady(); state != nullptr && Skill != nullptr) {
+        Skill->ShowIcon(state->Class());
+    }
 }
 
 void HeroObject::DoSacrify()
 {
-    Model::BattleViews::SacrifyPlay(*this);
+    if (Sacrify != nullptr) {
+        Sacrify->Play();
+    }
     m_bDelayDestroy = true;
     DoDestroy();
 }
 
 void HeroObject::DoDestroy()
 {
-    if (Model::DungeonHooks::IsTowerShowing()) {
+    if (Model::DungeonTowerLink->IsTowerShowing()) {
         m_bDelayDestroy = false;
     }
     if (m_bDelayDestroy) {

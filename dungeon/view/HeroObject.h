@@ -7,6 +7,7 @@
 #include "dungeon/EffectType.h"
 #include "dungeon/IBattleHero.h"
 #include "dungeon/view/HeroObjectBase.h"
+#include "dungeon/view/IGateHero.h"
 #include "heroes/IHeroSpawner.h"
 #include "platform/math/Vector3.h"
 
@@ -28,7 +29,10 @@ class SacrifyNotifier;
 // A hero on screen, from its birth in the town to its return to the pool: its figure, labels, HP gauge, the
 // touch-bonus balloon and the marks of its evades and critical hits, and its face towards the battle, the hero
 // model and the records.
-class HeroObject final : public HeroObjectBase, public Model::IBattleHero, public Model::ITouchBonusTarget {
+class HeroObject final : public HeroObjectBase,
+                         public Model::IBattleHero,
+                         public Model::ITouchBonusTarget,
+                         public IGateHero {
 public:
     static constexpr const char* PrefabPath = "Prefab/Stuffs/Novice";
     static constexpr const char* EvadePrefabPath = "Prefab/Stuffs/HeroEvade";
@@ -97,9 +101,15 @@ public:
     // A second hero walking in beside this one, or none.
     HeroObject* Clone();
     std::string getMessage() override;
-    void SetBarrierDuration(float seconds);
+    // IGateHero
+    int GateClass() override;
+    Engine::Transform& GateSpot() override { return GetTransform(); }
+    Engine::Transform* CloneAtGate() override;
+    void SetBarrierDuration(float seconds) override;
     // One roll of the class skill, unless the skill is blocked until the hero is set up again.
     bool TrySkill();
+    // The class skill's icon over the hero.
+    void ShowSkillIcon();
     void BlockSkill() { m_bSkillBlocked = true; }
 
     void DoSacrify();

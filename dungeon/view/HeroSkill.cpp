@@ -7,14 +7,13 @@
 #include "data/text/TextManager.h"
 #include "data/view/DynamicFontHelper.h"
 #include "dungeon/BattleModel.h"
-#include "dungeon/BattleViews.h"
-#include "dungeon/DungeonHooks.h"
+#include "dungeon/link/IDungeonRaidLink.h"
+#include "dungeon/link/IDungeonTowerLink.h"
 #include "dungeon/view/HeroObject.h"
 #include "dungeon/view/HeroStateReadyForFight.h"
 #include "dungeon/view/HeroViewController.h"
 #include "dungeon/view/MonsterObject.h"
 #include "dungeon/view/PowerUpSkillLabel.h"
-#include "dungeon/view/SacrifyNotifier.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -26,6 +25,8 @@
 #include "heroes/CheckedMath.h"
 #include "heroes/HeroStat.h"
 #include "platform/random/Random.h"
+#include "shell/link/IShellRaidLink.h"
+#include "shell/link/IShellTowerLink.h"
 #include "town/view/TownArt.h"
 
 namespace View {
@@ -144,31 +145,6 @@ HeroSkill& HeroSkill::Build(Engine::GameObject& hero)
     return skill;
 }
 
-void HeroSkill::Install()
-{
-    Model::BattleViews::TrySkill = [](Model::IBattleHero& battler) {
-        HeroObject* hero = heroOf(battler);
-        HeroStateReadyForFight* state = hero != nullptr ? hero->FightReady() : nullptr;
-        return state != nullptr && hero->Skill != nullptr && hero->Skill->TrySkill(*state);
-    };
-    Model::BattleViews::ShowSkill = [](Model::IBattleHero& battler) {
-        HeroObject* hero = heroOf(battler);
-        if (hero != nullptr && hero->Skill != nullptr && hero->FightReady() != nullptr) {
-            hero->Skill->ShowIcon(hero->FightReady()->Class());
-        }
-    };
-    Model::BattleViews::ShowPowerUp = [](Model::IBattleHero& battler, float delay) {
-        if (HeroObject* hero = heroOf(battler); hero != nullptr && hero->Skill != nullptr) {
-            hero->Skill->ShowPowerUpLabel(delay);
-        }
-    };
-    Model::BattleViews::SacrifyPlay = [](Model::IBattleHero& battler) {
-        if (HeroObject* hero = heroOf(battler); hero != nullptr && hero->Sacrify != nullptr) {
-            hero->Sacrify->Play();
-        }
-    };
-}
-
 std::string HeroSkill::TextKey(std::int32_t type)
 {
     return type >= 0 && type < static_cast<std::int32_t>(Looks.size()) ? Looks[type].text : "";
@@ -225,8 +201,8 @@ bool HeroSkill::TrySkill(HeroStateReadyForFight& state)
 
 bool HeroSkill::applyClass(HeroStateReadyForFight& state, std::int32_t type)
 {
-    const bool tower = Model::DungeonHooks::IsTowerFighting();
-    const bool raid = Model::DungeonHooks::IsRaidFighting();
+    const bool tower = Shell::ShellTowerLink->IsFighting();
+    const bool raid = Shell::ShellRaidLink->IsFighting();
     HeroObject& hero = *m_parent;
     switch (static_cast<StoreType>(type)) {
     case StoreType::Warrior:
@@ -251,7 +227,7 @@ bool HeroSkill::applyClass(HeroStateReadyForFight& state, std::int32_t type)
         state.Stat().TranslateDamage(1.5f);
         return fired(type, false);
     case StoreType::Fighter:
-        if (!tower || !Model::DungeonHooks::TowerStunTarget(hero, 1, false)) {
+        if (!tower || !Model::DungeonTowerLink->TowerStunTarget(hero, 1, false)) {
             stunMonster(1, false);
         }
         return fired(type);
@@ -259,7 +235,7 @@ bool HeroSkill::applyClass(HeroStateReadyForFight& state, std::int32_t type)
         return m_skillCounts < NecromancerLimit && countOnly();
     case StoreType::Paladin:
         if (tower) {
-            Model::DungeonHooks::TowerSetHolyPower(state);
+            Model::DungeonTowerLink->TowerSetHolyPower(state);
         } else if (Engine::GameObject* field = monster()) {
             if (auto* view = field->GetComponent<MonsterObject>()) {
                 view->SetHolyPower();
@@ -307,7 +283,7 @@ bool HeroSkill::applyClass(HeroStateReadyForFight& state, std::int32_t type)
             return false;
         }
         if (tower) {
-            Model::DungeonHooks::TowerStunAllEnemies(2, true);
+            Model::DungeonTowerLink->TowerStunAllEnemies(2, true);
         } else {
             stunMonster(2, true);
         }
@@ -360,8 +336,8 @@ void HeroSkill::angelClones(HeroStateReadyForFight& state)
 {
     Platform::Random& random = Platform::Random::Instance();
     const int clones = state.IsUnique() ? 1 : random.Range(1, MaxAngelClones + 1);
-    const bool tower = Model::DungeonHooks::IsTowerFighting();
-    const bool raid = Model::DungeonHooks::IsRaidFighting();
+    const bool tower = Shell::ShellTowerLink->IsFighting();
+    const bool raid = Shell::ShellRaidLink->IsFighting();
     for (int i = 0; i < clones; ++i) {
         HeroObject* twin = m_parent->Clone();
         if (twin == nullptr) {
@@ -380,13 +356,13 @@ void HeroSkill::angelClones(HeroStateReadyForFight& state)
             skeleton->SetAlpha(0.7f);
         }
         if (tower) {
-            Model::DungeonHooks::TowerAddCloneHero(*twin);
+            Model::DungeonTowerLink->TowerAddCloneHero(*twin);
             if (HeroStateReadyForFight* copy = twin->FightReady()) {
-                Model::DungeonHooks::TowerHPIncreased(copy->MaxHP(), *twin);
+                Model::DungeonTowerLink->TowerHPIncreased(copy->MaxHP(), *twin);
             }
         }
         if (raid) {
-            Model::DungeonHooks::RaidAddHero(*twin);
+            Model::DungeonRaidLink->RaidAddHero(*twin);
         } else if (!tower) {
             twin->setHPLabelText();
         }
@@ -397,11 +373,11 @@ void HeroSkill::devilBomb(HeroStateReadyForFight& state)
 {
     const std::int64_t damage
         = Model::CheckedMath::Truncate(static_cast<double>(state.Damage()) * Platform::Random::Instance().Range(1, 11));
-    if (Model::DungeonHooks::IsTowerShowing()) {
+    if (Model::DungeonTowerLink->IsTowerShowing()) {
         HeroObject::Effect(Model::EffectType::Explosion, {}, &m_parent->GetTransform());
-        if (Model::IBattleHero* target = Model::DungeonHooks::TowerTargetOf(*m_parent)) {
+        if (Model::IBattleHero* target = Model::DungeonTowerLink->TowerTargetOf(*m_parent)) {
             if (target->IsAlive()) {
-                Model::DungeonHooks::TowerAttackTarget(*target, damage);
+                Model::DungeonTowerLink->TowerAttackTarget(*target, damage);
             }
         }
         return;
@@ -415,8 +391,8 @@ void HeroSkill::devilBomb(HeroStateReadyForFight& state)
 
 void HeroSkill::weaken()
 {
-    if (Model::DungeonHooks::IsTowerFighting()) {
-        if (Model::IBattleHero* target = Model::DungeonHooks::TowerTargetOf(*m_parent)) {
+    if (Shell::ShellTowerLink->IsFighting()) {
+        if (Model::IBattleHero* target = Model::DungeonTowerLink->TowerTargetOf(*m_parent)) {
             target->TranslateDamage(0.95f);
             if (auto* view = dynamic_cast<HeroObject*>(target)) {
                 HeroObject::Effect(
@@ -435,8 +411,8 @@ void HeroSkill::weaken()
 
 void HeroSkill::poison()
 {
-    if (Model::DungeonHooks::IsTowerFighting()) {
-        if (Model::IBattleHero* target = Model::DungeonHooks::TowerTargetOf(*m_parent)) {
+    if (Shell::ShellTowerLink->IsFighting()) {
+        if (Model::IBattleHero* target = Model::DungeonTowerLink->TowerTargetOf(*m_parent)) {
             target->TranslateCurrentHP(0.99f);
             if (auto* view = dynamic_cast<HeroObject*>(target)) {
                 HeroObject::Effect(
@@ -456,8 +432,8 @@ void HeroSkill::poison()
 void HeroSkill::highPriestHeal(HeroStateReadyForFight& state)
 {
     const std::int64_t heal = Model::CheckedMath::Truncate(static_cast<double>(state.Damage()) * 0.001);
-    if (Model::DungeonHooks::IsTowerFighting()) {
-        Model::DungeonHooks::TowerHealSide(*m_parent, heal);
+    if (Shell::ShellTowerLink->IsFighting()) {
+        Model::DungeonTowerLink->TowerHealSide(*m_parent, heal);
         return;
     }
     // A copy: nothing here changes the field, but the list is the battle's.

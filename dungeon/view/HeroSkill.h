@@ -44,8 +44,6 @@ public:
 
     // The skill's objects under the hero's template.
     static HeroSkill& Build(Engine::GameObject& hero);
-    // Points the battle's skill calls at the hero objects' skill components.
-    static void Install();
     // The key of the class's skill text, empty for a class that shows none.
     static std::string TextKey(std::int32_t type);
     // The class's icon in the skill atlas, empty for a class that pops none.

@@ -4,7 +4,8 @@
 #include "data/CommonHeader.h"
 #include "data/SuperHeroStatus.h"
 #include "dungeon/BattleModel.h"
-#include "dungeon/BattleViews.h"
+#include "dungeon/view/DungeonDecoBarrierGate.h"
+#include "dungeon/view/DungeonDecoDuplicatorGate.h"
 #include "dungeon/view/HeroObject.h"
 #include "dungeon/view/HeroStateFighting.h"
 #include "dungeon/view/HeroViewController.h"
@@ -75,8 +76,12 @@ void HeroStateGoingBattlePosition::Initialize()
     Model::BattleModel::Instance().AddBattleField(*hero);
     hero->SetAnimation("walking", true);
     if (!m_bIsLoaded) {
-        Model::BattleViews::DuplicatorGateEntrance(*hero);
-        Model::BattleViews::BarrierGateEntrance(*hero);
+        if (DungeonDecoDuplicatorGate* gate = DungeonDecoDuplicatorGate::Instance()) {
+            gate->Entrance(*hero);
+        }
+        if (DungeonDecoBarrierGate* gate = DungeonDecoBarrierGate::Instance()) {
+            gate->Entrance(*hero);
+        }
     }
     m_speed = MovingSpeed();
     entrySkills();
@@ -91,7 +96,7 @@ void HeroStateGoingBattlePosition::entrySkills()
         if (IsEpic()) {
             const float rate = Model::CommonHeader::Instance().HeroSkillRate[Priest].Value();
             if (battle.AddBarrierProbabilityAtLeastOne(rate) >= 2) {
-                Model::BattleViews::ShowSkill(hero);
+                hero.ShowSkillIcon();
             }
         } else {
             battle.AddBarrierCountToHero(1);

@@ -8,11 +8,13 @@
 #include "data/CommonStatus.h"
 #include "data/SuperHeroStatus.h"
 #include "dungeon/BattleModel.h"
-#include "dungeon/BattleViews.h"
-#include "dungeon/DungeonHooks.h"
 #include "dungeon/MonsterModel.h"
 #include "dungeon/ShotAim.h"
+#include "dungeon/link/IDungeonTowerLink.h"
+#include "dungeon/view/CaptainEffectIndicator.h"
+#include "dungeon/view/DropSomething.h"
 #include "dungeon/view/HeroObject.h"
+#include "dungeon/view/HeroSkill.h"
 #include "dungeon/view/HeroStateGoingToPortal.h"
 #include "dungeon/view/HeroViewController.h"
 #include "engine/GameObject.h"
@@ -25,6 +27,8 @@
 #include "heroes/HeroStatHolder.h"
 #include "heroes/SuperHeroModel.h"
 #include "platform/random/Random.h"
+#include "shell/link/IShellRaidLink.h"
+#include "shell/link/IShellTowerLink.h"
 #include "shell/sound/SoundManager.h"
 
 namespace View {
@@ -204,7 +208,7 @@ bool HeroStateReadyForFight::Evade()
 float HeroStateReadyForFight::EvadeProbability() const
 {
     const float rate = m_heroStat ? m_heroStat->EvadaProbability() : 0.0f;
-    const bool captainNear = Model::DungeonHooks::IsRaidFighting() || Model::BattleModel::Instance().CaptainInField();
+    const bool captainNear = Shell::ShellRaidLink->IsFighting() || Model::BattleModel::Instance().CaptainInField();
     return captainNear ? rate + minerBonus() : rate;
 }
 
@@ -230,7 +234,7 @@ bool HeroStateReadyForFight::UnderAttack(std::int64_t damage)
     m_curHP.SetValue(before - damage);
 
     const std::int32_t type = Class();
-    if (type == Sorcerer && trySkill() && !Model::DungeonHooks::IsTowerShowing()) {
+    if (type == Sorcerer && trySkill() && !Model::DungeonTowerLink->IsTowerShowing()) {
         Model::BattleModel::Instance().AttackMonster(damage, Sorcerer, true);
         if (Controller != nullptr && Controller->Monster != nullptr) {
             HeroObject::Effect(Model::EffectType::MonsterHit, {0, 40, 0}, &Controller->Monster->GetTransform());
@@ -343,7 +347,9 @@ void HeroStateReadyForFight::FriendDead(int num)
     }
     for (int k = num; k >= 1; --k) {
         if (trySkill()) {
-            Model::BattleViews::ShowPowerUp(*ParentHero(), static_cast<float>(k) * 0.1f);
+            if (HeroSkill* skill = ParentHero()->Skill) {
+                skill->ShowPowerUpLabel(static_cast<float>(k) * 0.1f);
+            }
             m_fPowerUpPoint += 0.01f;
         }
     }
@@ -401,7 +407,9 @@ bool HeroStateReadyForFight::ApplyTouchBonus(std::int32_t type)
         }
         ClearBonus(Bonus::Damage);
         SetBonus(Bonus::DamageApplied);
-        Model::BattleViews::UpdateIndicator();
+        if (CaptainEffectIndicator* indicator = CaptainEffectIndicator::Instance()) {
+            indicator->UpdateIndicator();
+        }
         return true;
     default:
         return false;
@@ -481,7 +489,7 @@ bool HeroStateReadyForFight::doMerchantSkill()
     const auto gold = static_cast<std::int32_t>(
         Model::CheckedMath::Truncate(Model::MonsterModel::Instance().GoldPerTouch() * 30.0f));
     if (Controller != nullptr && m_parent != nullptr) {
-        if (!Model::DungeonHooks::IsTowerFighting()) {
+        if (!Shell::ShellTowerLink->IsFighting()) {
             const Engine::Vector3 at = Controller->InTownLayer(m_parent->GetTransform());
             Controller->PaymentEffect(at.x, at.y, at.z, gold, "");
         }
@@ -495,7 +503,7 @@ bool HeroStateReadyForFight::doRandomonerkill()
     if (!trySkill()) {
         return false;
     }
-    if (Model::DungeonHooks::IsTowerShowing() || Model::DungeonHooks::IsRaidFighting()) {
+    if (Model::DungeonTowerLink->IsTowerShowing() || Shell::ShellRaidLink->IsFighting()) {
         return true;
     }
     Model::CommonStatus& common = Model::CommonStatus::Instance();
@@ -510,12 +518,12 @@ bool HeroStateReadyForFight::doRandomonerkill()
         common.Gold.Add(gold);
     } else if (r < 90) {
         if (m_parent != nullptr) {
-            Model::BattleViews::DropSoulstone(m_parent->GetTransform());
+            DropSomething::DropSoulstone(m_parent->GetTransform());
         }
         common.SoulStone.Add(1);
     } else {
         if (m_parent != nullptr) {
-            Model::BattleViews::DropMagicStone(m_parent->GetTransform());
+            DropSomething::DropMagicStone(m_parent->GetTransform());
         }
         common.MagicStone.Add(1);
     }

@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "data/ObjectsStatus.h"
-#include "dungeon/BattleViews.h"
 #include "dungeon/view/HeroObject.h"
 #include "dungeon/view/HeroViewController.h"
+#include "dungeon/view/SoulstoneDrop.h"
 #include "engine/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Label.h"
@@ -76,7 +76,7 @@ void HeroStateWin::Update()
             return;
         }
         wasReturn = true;
-        Model::BattleViews::HeroWasDead(hero->GetTransform());
+        SoulstoneDrop::HeroWasDead(hero->GetTransform());
         const bool unique = IsUnique();
         const std::int32_t type = Class();
         if (Controller != nullptr) {

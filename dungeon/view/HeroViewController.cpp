@@ -8,9 +8,10 @@
 #include "data/LandStatus.h"
 #include "data/ObjectsStatus.h"
 #include "data/ZadaradeveStatus.h"
+#include "data/text/TextManager.h"
 #include "dungeon/BattleModel.h"
-#include "dungeon/DungeonHooks.h"
 #include "dungeon/ShotAim.h"
+#include "dungeon/link/IDungeonShopLink.h"
 #include "dungeon/view/HeroAnimations.h"
 #include "dungeon/view/HeroObject.h"
 #include "dungeon/view/HeroState.h"
@@ -32,9 +33,10 @@
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "shell/ResolutionHelper.h"
+#include "shell/link/IShellRaidLink.h"
+#include "shell/link/IShellTowerLink.h"
 #include "shell/popup/YesOrNoPopup.h"
 #include "shell/sound/SoundManager.h"
-#include "data/text/TextManager.h"
 #include "town/LandStoreModel.h"
 #include "town/view/HeroPayment.h"
 #include "town/view/StoreCell.h"
@@ -119,9 +121,7 @@ void HeroViewController::FixedUpdate()
         return;
     }
     Model::HeroModel::Instance().Upate(Engine::Time::FixedDeltaTime);
-    if (PackagePulse) {
-        PackagePulse(Engine::Time::FixedDeltaTime);
-    }
+    Model::DungeonShopLink->PackagePulse(Engine::Time::FixedDeltaTime);
 }
 
 void HeroViewController::LateUpdate()
@@ -190,7 +190,7 @@ HeroObject& HeroViewController::getHeroObject()
     if (std::find(m_playingHeros.begin(), m_playingHeros.end(), hero) != m_playingHeros.end()) {
         Platform::Log::Error("Found it!");
     }
-    if (!Model::DungeonHooks::IsTowerFighting() && !Model::DungeonHooks::IsRaidFighting()) {
+    if (!Shell::ShellTowerLink->IsFighting() && !Shell::ShellRaidLink->IsFighting()) {
         m_playingHeros.push_back(hero);
     }
     return *hero;

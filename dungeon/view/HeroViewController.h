@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -38,9 +37,6 @@ public:
     static constexpr float BattlePositionJitter = 15;
     static constexpr float StoreBalloonHeight = 100;
     static constexpr float FameBalloonHeight = 60;
-
-    // PackageModel.Pulse(seconds): the package timers, each physics step while town time runs. Absent: none run.
-    static inline std::function<void(float seconds)> PackagePulse;
 
     static HeroViewController* Instance();
 

@@ -5,10 +5,8 @@
 
 #include "data/CommonHeader.h"
 #include "dungeon/AttackEffectObject.h"
-#include "dungeon/BattleViews.h"
 #include "dungeon/view/BattleFieldScene.h"
 #include "dungeon/view/HeroObject.h"
-#include "dungeon/view/HeroSkill.h"
 #include "dungeon/view/HeroViewController.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -40,26 +38,6 @@ Engine::GameObject& named(Engine::Scene& scene, const std::string& name)
     throw std::logic_error("The heroes need the town's " + name);
 }
 
-// What the field's gates ask of the hero passing them.
-void installGateCalls()
-{
-    using Model::BattleViews;
-    BattleViews::CloneHero = [](Model::IBattleHero& hero) -> Engine::Transform* {
-        auto* object = dynamic_cast<HeroObject*>(&hero);
-        HeroObject* clone = object != nullptr ? object->Clone() : nullptr;
-        return clone != nullptr ? &clone->GetTransform() : nullptr;
-    };
-    BattleViews::HeroTransform = [](Model::IBattleHero& hero) -> Engine::Transform* {
-        auto* object = dynamic_cast<HeroObject*>(&hero);
-        return object != nullptr ? &object->GetTransform() : nullptr;
-    };
-    BattleViews::SetBarrierDuration = [](Model::IBattleHero& hero, float seconds) {
-        if (auto* object = dynamic_cast<HeroObject*>(&hero)) {
-            object->SetBarrierDuration(seconds);
-        }
-    };
-}
-
 // The spawn area's left edge stands just off the strip's start, its foot on the road.
 constexpr float SpawnX = -20;
 constexpr int SpawnWidth = 10;
@@ -69,9 +47,7 @@ constexpr int SpawnWidth = 10;
 void HeroViews::Build(Engine::Scene& scene)
 {
     HeroObject::RegisterPrefabs();
-    HeroSkill::Install();
     AttackEffectObject::RegisterPrefab();
-    installGateCalls();
 
     Engine::GameObject& home = named(scene, "HeroViewController");
     Engine::GameObject& scroll = below(home, "ScrollView");

@@ -6,10 +6,10 @@
 
 #include "data/CommonStatus.h"
 #include "data/text/LanguageFreeText.h"
-#include "dungeon/DungeonHooks.h"
 #include "dungeon/DungeonMode.h"
 #include "dungeon/EffectManager.h"
 #include "dungeon/EffectPrefabs.h"
+#include "dungeon/link/IDungeonTowerLink.h"
 #include "dungeon/view/MonsterArt.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
@@ -73,9 +73,12 @@ Engine::GameObject& particle(Engine::GameObject& root, const char* name, float s
 const char* modeLineKey()
 {
     switch (static_cast<Model::DungeonMode>(Model::CommonStatus::Instance().CurrentDungeonMode())) {
-    case Model::DungeonMode::Hell: return "DungeonDiffHell";
-    case Model::DungeonMode::Hard: return "DungeonDiffHard";
-    case Model::DungeonMode::Normal: break;
+    case Model::DungeonMode::Hell:
+        return "DungeonDiffHell";
+    case Model::DungeonMode::Hard:
+        return "DungeonDiffHard";
+    case Model::DungeonMode::Normal:
+        break;
     }
     return "LevelClearTouchGold";
 }
@@ -87,7 +90,8 @@ void LevelClearCeremony::Show(int clearLevel, int rewardGemAmount)
     ClearLevel = clearLevel;
     RewardGemAmount = rewardGemAmount;
     Engine::GameObject* panel = Engine::FindObjectByName(ParentName);
-    EffectManager::MakeEffect(Model::EffectType::LevelClearCeremony, panel != nullptr ? &panel->GetTransform() : nullptr);
+    EffectManager::MakeEffect(
+        Model::EffectType::LevelClearCeremony, panel != nullptr ? &panel->GetTransform() : nullptr);
 }
 
 void LevelClearCeremony::Build(Engine::GameObject& root)
@@ -158,7 +162,7 @@ Engine::Routine LevelClearCeremony::throwGem()
         co_return;
     }
     ResourcePanel* panel = ResourcePanel::Instance();
-    if (Model::DungeonHooks::IsTowerShowing() || panel == nullptr) {
+    if (Model::DungeonTowerLink->IsTowerShowing() || panel == nullptr) {
         gem->Destroy();
         co_return;
     }
@@ -171,7 +175,7 @@ void LevelClearCeremony::LateUpdate()
     if (!isAlive) {
         return;
     }
-    if (Model::DungeonHooks::IsTowerShowing()) {
+    if (Model::DungeonTowerLink->IsTowerShowing()) {
         isAlive = false;
         Owner().Destroy();
         return;
@@ -196,7 +200,7 @@ void LevelClearThrownGem::SetDest(Engine::Vector3 point)
 
 void LevelClearThrownGem::LateUpdate()
 {
-    if (Model::DungeonHooks::IsTowerShowing()) {
+    if (Model::DungeonTowerLink->IsTowerShowing()) {
         Owner().Destroy();
         return;
     }

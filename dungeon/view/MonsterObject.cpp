@@ -8,7 +8,6 @@
 #include "data/CommonStatus.h"
 #include "data/text/LanguageFreeText.h"
 #include "dungeon/BattleModel.h"
-#include "dungeon/BattleViews.h"
 #include "dungeon/BossBooking.h"
 #include "dungeon/EffectManager.h"
 #include "dungeon/MonsterModel.h"
@@ -60,15 +59,24 @@ ResistanceTexts resistanceTexts(Model::MonsterResistance resistance)
 {
     using R = Model::MonsterResistance;
     switch (resistance) {
-    case R::PhysicalResistance: return {"PhysResis", "Resistance"};
-    case R::MagicalResistance: return {"MagicResis", "Resistance"};
-    case R::RangeResistance: return {"RangeResis", "Resistance"};
-    case R::MilliResistance: return {"MilliResis", "Resistance"};
-    case R::PhysicalImmune: return {"PhysImmune", "Immune"};
-    case R::MagicalImmune: return {"MagicImmune", "Immune"};
-    case R::RangeImmune: return {"RangeImmune", "Immune"};
-    case R::MilliImmune: return {"MilliImmune", "Immune"};
-    default: break;
+    case R::PhysicalResistance:
+        return {"PhysResis", "Resistance"};
+    case R::MagicalResistance:
+        return {"MagicResis", "Resistance"};
+    case R::RangeResistance:
+        return {"RangeResis", "Resistance"};
+    case R::MilliResistance:
+        return {"MilliResis", "Resistance"};
+    case R::PhysicalImmune:
+        return {"PhysImmune", "Immune"};
+    case R::MagicalImmune:
+        return {"MagicImmune", "Immune"};
+    case R::RangeImmune:
+        return {"RangeImmune", "Immune"};
+    case R::MilliImmune:
+        return {"MilliImmune", "Immune"};
+    default:
+        break;
     }
     return {nullptr, nullptr};
 }
@@ -79,7 +87,6 @@ void MonsterObject::Start()
 {
     m_instance = this;
     Model::BattleModel::Instance().SetMonster(this);
-    Model::BattleViews::SoulStoneEarnEffect = [this] { SoulStoneEarnEffect(); };
     if (GameMainPanel != nullptr) {
         m_panelRest = GameMainPanel->GetTransform().LocalPosition();
     }
@@ -96,7 +103,6 @@ void MonsterObject::OnDestroy()
 {
     if (m_instance == this) {
         m_instance = nullptr;
-        Model::BattleViews::SoulStoneEarnEffect = [] { };
     }
     if (Model::BattleModel::Instance().CurrentMonster() == this) {
         Model::BattleModel::Instance().SetMonster(nullptr);
@@ -310,7 +316,8 @@ void MonsterObject::applyAlpha(float alpha)
     if (m_monsterObject != nullptr && m_currentMonster.Get() != nullptr) {
         m_monsterObject->SetAlpha(alpha);
     }
-    for (UI::Widget* widget : {static_cast<UI::Widget*>(ResistanceLabel), static_cast<UI::Widget*>(Name), HPProgressFrame}) {
+    for (UI::Widget* widget :
+        {static_cast<UI::Widget*>(ResistanceLabel), static_cast<UI::Widget*>(Name), HPProgressFrame}) {
         if (widget != nullptr) {
             widget->SetAlpha(alpha);
         }
@@ -358,7 +365,9 @@ void MonsterObject::updateHPBar()
         return;
     }
     const std::int64_t max = m_maxHp.Value();
-    const float rate = max > 0 ? std::clamp(static_cast<float>(static_cast<double>(m_curHP.Value()) / static_cast<double>(max)), 0.0f, 1.0f) : 0.0f;
+    const float rate = max > 0
+        ? std::clamp(static_cast<float>(static_cast<double>(m_curHP.Value()) / static_cast<double>(max)), 0.0f, 1.0f)
+        : 0.0f;
     HPProgress->SetFillAmount(rate);
     HPProgress->Owner().SetActive(rate > 0);
 }
@@ -370,8 +379,8 @@ void MonsterObject::showHP()
     }
 }
 
-void MonsterObject::setStat(std::int64_t damage, std::int64_t maxHp, std::int32_t attackMilliseconds,
-    std::int32_t characteristics)
+void MonsterObject::setStat(
+    std::int64_t damage, std::int64_t maxHp, std::int32_t attackMilliseconds, std::int32_t characteristics)
 {
     if (isBossNow()) {
         const Model::CommonHeader& header = Model::CommonHeader::Instance();
@@ -509,8 +518,7 @@ void MonsterObject::die(bool pay)
     const Model::MonsterModel& monsters = Model::MonsterModel::Instance();
     const bool boss = isBossNow();
     if (monsters.PayKillReward(boss)) {
-        Model::BattleViews::ShowEarnedReward(
-            GetTransform(), Model::EarnedReward::GoldAndFame, monsters.KillGold(), monsters.KillFame(boss));
+        EarnGoldEffect::Make(GetTransform(), EarnedReward::GoldAndFame, monsters.KillGold(), monsters.KillFame(boss));
     }
 }
 
@@ -577,35 +585,36 @@ void MonsterObject::Stun(float seconds, bool fromSSClassHero)
     const Engine::Vector3 at = GetTransform().LocalPosition();
     const float head = headHeight();
     Engine::GameObject* effect = EffectManager::MakeEffect(
-        fromSSClassHero ? Model::EffectType::LordOfTerrorStun : Model::EffectType::MonsterStun, at.x, at.y + head, 0, parent);
+        fromSSClassHero ? Model::EffectType::LordOfTerrorStun : Model::EffectType::MonsterStun, at.x, at.y + head, 0,
+        parent);
     StunEffect = Engine::WeakRef<Engine::GameObject>(effect);
     playSound(SoundType::ThunderStun);
 }
 
-void MonsterObject::earnLater(float seconds, Model::EarnedReward kind)
+void MonsterObject::earnLater(float seconds, EarnedReward kind)
 {
     if (!Owner().ActiveInHierarchy()) {
         return;
     }
-    StartRoutine([](MonsterObject* self, float wait, Model::EarnedReward what) -> Engine::Routine {
+    StartRoutine([](MonsterObject* self, float wait, EarnedReward what) -> Engine::Routine {
         co_await Engine::WaitForSeconds(wait);
-        Model::BattleViews::ShowEarnedReward(self->GetTransform(), what, 1, 0);
+        EarnGoldEffect::Make(self->GetTransform(), what, 1, 0);
     }(this, seconds, kind));
 }
 
 void MonsterObject::KeyEarnEffect()
 {
-    earnLater(0.3f, Model::EarnedReward::Key);
+    earnLater(0.3f, EarnedReward::Key);
 }
 
 void MonsterObject::TicketEarnEffect()
 {
-    earnLater(0.5f, Model::EarnedReward::Ticket);
+    earnLater(0.5f, EarnedReward::Ticket);
 }
 
 void MonsterObject::SoulStoneEarnEffect()
 {
-    earnLater(0.3f, Model::EarnedReward::SoulStone);
+    earnLater(0.3f, EarnedReward::SoulStone);
 }
 
 } // namespace View

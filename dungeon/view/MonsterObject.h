@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "dungeon/BattleViews.h"
 #include "dungeon/IMonsterObject.h"
+#include "dungeon/view/EarnGoldEffect.h"
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
-#include "platform/math/Vector3.h"
 #include "framework/model/SecValueFloat.h"
 #include "framework/model/SecValueInt64.h"
+#include "platform/math/Vector3.h"
 
 namespace Engine {
 class GameObject;
@@ -122,7 +122,7 @@ private:
     void die(bool pay);
     // The top of the figure above its feet.
     float headHeight() const;
-    void earnLater(float seconds, Model::EarnedReward kind);
+    void earnLater(float seconds, EarnedReward kind);
 
     static inline MonsterObject* m_instance = nullptr;
 

@@ -4,12 +4,15 @@
 #include "data/text/LanguageFreeText.h"
 #include "data/text/TextManager.h"
 #include "dungeon/BattleFieldTouch.h"
-#include "dungeon/BattleViews.h"
+#include "dungeon/BattleModel.h"
 #include "dungeon/BossBooking.h"
-#include "dungeon/DungeonHooks.h"
 #include "dungeon/EffectManager.h"
 #include "dungeon/MonsterModel.h"
+#include "dungeon/link/IDungeonMissionsLink.h"
+#include "dungeon/view/BossRewardsView.h"
+#include "dungeon/view/LevelClearCeremony.h"
 #include "dungeon/view/MonsterObject.h"
+#include "dungeon/view/SoulstoneDrop.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
@@ -61,20 +64,21 @@ void MonsterViewController::Start()
         BossBookButton->SetEnabled(false);
     }
     Model::TextManager::Instance().AddTranslator(TranslatorId, *this);
-    Model::BattleViews::TouchGoldPaid = [this] {
+    m_goldPaid = Model::BattleFieldTouch::Instance().GoldPaid.Connect([this] {
         const Engine::Vector3 at = coinPoint();
         EffectManager::MakeEffect(Model::EffectType::DropCoin, at.x, at.y, at.z, &fieldSpace());
         if (SoundManager* sound = SoundManager::Instance()) {
             sound->PlaySound(SoundType::TouchGold, TouchGoldVolume, false);
         }
-    };
+    });
+    m_bossCleared = Model::BossBooking::Instance().BossCleared.Connect([] { BossRewardsView::Show(); });
+    m_floorAdvanced = Model::BattleModel::Instance().FloorAdvanced.Connect(&LevelClearCeremony::Show);
 }
 
 void MonsterViewController::OnDestroy()
 {
     if (m_instance == this) {
         m_instance = nullptr;
-        Model::BattleViews::TouchGoldPaid = [] { };
     }
     Model::TextManager::Instance().RemoveTranslator(TranslatorId);
 }
@@ -88,10 +92,10 @@ void MonsterViewController::OnPress(bool pressed)
 
 void MonsterViewController::TouchBattleField()
 {
-    Model::DungeonHooks::DailyMissionIncrease(Model::DailyMissionType::MonsterTouch);
-    Model::BattleViews::TryEarnSoulStoneByTouch();
+    Model::DungeonMissionsLink->DailyMissionIncrease(Model::DailyMissionType::MonsterTouch);
+    SoulstoneDrop::TryEarnSoulStoneByTouch();
     checkSameSpot();
-    Model::BattleViews::HarvestSoulStones();
+    SoulstoneDrop::Harvest();
     Model::BattleFieldTouch::Instance().doTouchBattleField();
     Model::StoreBrakerModel::Instance().ResetTiming();
 }
@@ -189,7 +193,7 @@ void MonsterViewController::RetireBossButton()
                 Model::BossBooking::Instance().RetireBoss();
             }
         },
-        [] { });
+        [] {});
 }
 
 // Entering and leaving the boss fight: the retire button comes and goes, and the booking panel with it.

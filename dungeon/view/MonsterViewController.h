@@ -7,6 +7,7 @@
 #include "dungeon/SameSpotTouchWatch.h"
 #include "engine/Component.h"
 #include "engine/ui/TouchListener.h"
+#include "framework/link/Signal.h"
 #include "platform/math/Vector3.h"
 
 namespace Engine {
@@ -71,6 +72,9 @@ private:
     static inline MonsterViewController* m_instance = nullptr;
 
     Model::SameSpotTouchWatch m_spotWatch;
+    QMModel::Connection m_goldPaid;
+    QMModel::Connection m_bossCleared;
+    QMModel::Connection m_floorAdvanced;
     bool m_wasBossNow = false;
     bool m_panelShown = false;
     std::int32_t m_bossBookRemainSec = -1;

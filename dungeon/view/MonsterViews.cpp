@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "dungeon/BattleViews.h"
 #include "dungeon/view/BattleFieldScene.h"
 #include "dungeon/view/BossMagic.h"
 #include "dungeon/view/BossRewardsView.h"
@@ -215,9 +214,6 @@ void MonsterViews::Build(Engine::Scene& scene)
     buildController(field);
     screenPanel(scene, LevelClearCeremony::ParentName, ScreenEffectRenderOrder);
     screenPanel(scene, BossRewardsView::ParentName, UIPartRenderOrder);
-
-    Model::BattleViews::LevelClearCeremony = &LevelClearCeremony::Show;
-    Model::BattleViews::ShowBossRewards = [] { BossRewardsView::Show(); };
 }
 
 } // namespace View

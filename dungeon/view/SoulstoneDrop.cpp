@@ -4,8 +4,8 @@
 
 #include "data/CommonHeader.h"
 #include "data/CommonStatus.h"
-#include "dungeon/BattleViews.h"
 #include "dungeon/view/FieldArt.h"
+#include "dungeon/view/MonsterObject.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
@@ -137,7 +137,9 @@ void SoulstoneDrop::TryEarnSoulStoneByTouch()
     }
     lastTouchTime = QMModel::Util::GetTickCount();
     Model::CommonStatus::Instance().SoulStone.Add(1);
-    Model::BattleViews::SoulStoneEarnEffect();
+    if (MonsterObject* monster = MonsterObject::Instance()) {
+        monster->SoulStoneEarnEffect();
+    }
 }
 
 } // namespace View

@@ -254,6 +254,14 @@ void SuperHeroObject::Win()
     }
 }
 
+std::optional<Model::CaptainStats> SuperHeroObject::Stats()
+{
+    if (!m_state) {
+        return std::nullopt;
+    }
+    return Model::CaptainStats{m_state->Damage(), m_state->AttackSpeed()};
+}
+
 void SuperHeroObject::mark(const Engine::Prefab* effect)
 {
     if (effect == nullptr) {

@@ -67,6 +67,7 @@ public:
     bool InBattleField() const override;
     bool UnderAttack(std::int64_t damage) override;
     void Win() override;
+    std::optional<Model::CaptainStats> Stats() override;
     // Model::IHeroSkin
     void SetSkin(const std::string& skinName) override;
 

@@ -1,8 +1,15 @@
 #include "heroes/link/HeroModelTownLink.h"
 
 #include "heroes/HeroModel.h"
+#include "town/LandStoreModel.h"
 
 namespace Model {
+
+HeroModelTownLink::HeroModelTownLink()
+{
+    LandStoreModel::Instance().registBuyStoreStakeHolder(
+        {&HeroModel::Instance(), "storePurchased", [] { HeroModel::Instance().storePurchased(); }});
+}
 
 ValorkeepData& HeroModelTownLink::StoreData()
 {

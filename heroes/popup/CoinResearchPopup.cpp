@@ -7,9 +7,9 @@
 #include "framework/view/UIReuseGrid.h"
 #include "heroes/CoinResearchModel.h"
 #include "heroes/popup/CoinResearchPopupCell.h"
-#include "heroes/popup/HeroPopupHooks.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "shell/popup/PopupPrefabs.h"
+#include "town/link/ITownShopLink.h"
 
 namespace View {
 namespace {
@@ -65,7 +65,7 @@ void CoinResearchPopup::StartPopup()
 {
     sInstance = this;
     UpdateCoin();
-    HeroPopupHooks::Banner(true);
+    Model::TownShopLink->ShowBanner(true);
     StartRoutine(prepareScroll());
 }
 
@@ -94,7 +94,7 @@ void CoinResearchPopup::ClosePopup()
     }
     PopupBase::ClosePopup();
     sInstance = nullptr;
-    HeroPopupHooks::Banner(false);
+    Model::TownShopLink->ShowBanner(false);
 }
 
 void CoinResearchPopup::OnDestroy()

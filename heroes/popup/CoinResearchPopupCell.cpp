@@ -8,8 +8,8 @@
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseDragScrollView.h"
 #include "heroes/CoinResearchModel.h"
+#include "heroes/link/IHeroPopupEffectsLink.h"
 #include "heroes/popup/CoinResearchPopup.h"
-#include "heroes/popup/HeroPopupHooks.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "shell/popup/PopupPrefabs.h"
 
@@ -114,14 +114,14 @@ Engine::Routine CoinResearchPopupCell::sound()
 Engine::Routine CoinResearchPopupCell::upgrade(Model::CoinResearch item)
 {
     CoinResearchPopup::TouchBlock(true);
-    HeroPopupHooks::Effect(HeroPopupHooks::EffectRuneUpgradeFake, &Probability->Owner());
+    HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectRuneUpgradeFake, &Probability->Owner());
     StartRoutine(sound());
     co_await Engine::WaitForSecondsRealtime(RollSeconds);
     if (model().TryUpgrade(item)) {
         UpdateData();
-        HeroPopupHooks::Effect(HeroPopupHooks::EffectCoinResearchSuccess, &Probability->Owner());
+        HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectCoinResearchSuccess, &Probability->Owner());
     } else {
-        HeroPopupHooks::Effect(HeroPopupHooks::EffectCoinResearchFail, &Probability->Owner());
+        HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectCoinResearchFail, &Probability->Owner());
         HeroPopupKit::PlaySound(SoundType::CoinResearchFail, 1);
     }
     if (CoinResearchPopup* popup = CoinResearchPopup::Instance()) {

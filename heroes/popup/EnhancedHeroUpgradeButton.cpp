@@ -9,10 +9,11 @@
 #include "engine/ui/Sprite.h"
 #include "framework/view/QMButton.h"
 #include "heroes/HeroModel.h"
-#include "heroes/popup/HeroPopupHooks.h"
+#include "heroes/link/IHeroShopLink.h"
 #include "platform/text/StringFormat.h"
 #include "shell/popup/YesOrNoPopup.h"
 #include "town/LandStoreModel.h"
+#include "town/link/ITownShopLink.h"
 
 namespace View {
 
@@ -82,10 +83,11 @@ void EnhancedHeroUpgradeButton::TouchButton()
         }
         return;
     }
-    const bool shopOpen = HeroPopupHooks::ShopOpen();
+    const bool shopOpen = Model::TownShopLink->IsShopOpen();
     if (Model::CommonStatus::Instance().MagicStone.Value() < price()) {
         if (!shopOpen) {
-            YesOrNoPopup::Show(notEnoughTxt.Get(), [] { HeroPopupHooks::Shop(0); }, nullptr);
+            YesOrNoPopup::Show(
+                notEnoughTxt.Get(), [] { HeroShopLink->OpenShop(0, IHeroShopLink::NoItem); }, nullptr);
         }
         return;
     }
@@ -95,11 +97,14 @@ void EnhancedHeroUpgradeButton::TouchButton()
     }
     const std::string name = heroes.getDataLevel(m_curStoreType, 1).StoreName();
     Engine::WeakRef<EnhancedHeroUpgradeButton> self(this);
-    YesOrNoPopup::Show(askBuyTxt.Get(name), [self] {
-        if (EnhancedHeroUpgradeButton* button = self.Get()) {
-            button->tryPurchase();
-        }
-    }, nullptr);
+    YesOrNoPopup::Show(
+        askBuyTxt.Get(name),
+        [self] {
+            if (EnhancedHeroUpgradeButton* button = self.Get()) {
+                button->tryPurchase();
+            }
+        },
+        nullptr);
 }
 
 void EnhancedHeroUpgradeButton::tryPurchase()

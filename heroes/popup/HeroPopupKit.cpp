@@ -5,17 +5,18 @@
 #include "data/CommonStatus.h"
 #include "data/view/Translator.h"
 #include "engine/Resources.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseGrid.h"
 #include "framework/view/UIReuseScrollView.h"
+#include "heroes/link/IHeroPopupEffectsLink.h"
 #include "platform/display/DesignSize.h"
 #include "shell/popup/PopupPrefabs.h"
-#include "shell/view/WidgetKit.h"
 #include "shell/sound/SoundManager.h"
+#include "shell/view/WidgetKit.h"
 
 namespace View::HeroPopupKit {
 namespace {
@@ -96,9 +97,8 @@ void RegisterCell(const std::string& cellPath, std::function<void(Engine::GameOb
     WidgetKit::RegisterOnce(cellPath, std::move(build));
 }
 
-UI::Sprite& AddSprite(
-    Engine::GameObject& parent, const std::string& name, const std::string& sprite, float x, float y, int width,
-    int height, int depth)
+UI::Sprite& AddSprite(Engine::GameObject& parent, const std::string& name, const std::string& sprite, float x, float y,
+    int width, int height, int depth)
 {
     Engine::GameObject& object = PopupPrefabs::Child(parent, name);
     object.GetTransform().SetLocalPosition({x, y, 0});
@@ -132,8 +132,8 @@ Engine::GameObject& AddTouchBlock(Engine::GameObject& root)
     return block;
 }
 
-UI::Label& AddText(Engine::GameObject& parent, const std::string& name, int fontSize, const UI::Colour& colour,
-    float x, float y, int width, UI::Label::Alignment align, bool wrap)
+UI::Label& AddText(Engine::GameObject& parent, const std::string& name, int fontSize, const UI::Colour& colour, float x,
+    float y, int width, UI::Label::Alignment align, bool wrap)
 {
     UI::Label& label = PopupPrefabs::AddLabel(parent, name, fontSize, colour, width);
     label.SetOverflow(wrap ? UI::Label::Overflow::ResizeHeight : UI::Label::Overflow::ClampContent);
@@ -249,6 +249,13 @@ void PlaySound(SoundType sound, float volume)
 {
     if (SoundManager* manager = SoundManager::Instance()) {
         manager->PlaySound(sound, volume, false);
+    }
+}
+
+void PlayEffect(int effect, Engine::GameObject* at)
+{
+    if (at != nullptr) {
+        HeroPopupEffectsLink->PlayEffect(effect, *at);
     }
 }
 

@@ -7,10 +7,10 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Colour.h"
 #include "engine/ui/Label.h"
+#include "platform/text/StringFormat.h"
 #include "shell/popup/PopupEnums.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/sound/SoundType.h"
-#include "platform/text/StringFormat.h"
 
 namespace UI {
 class Sprite;
@@ -78,8 +78,8 @@ void AddCloseButton(Engine::GameObject& body, int width, int height, std::functi
 QMViewController::UIReuseGrid& AddList(Engine::GameObject& parent, const std::string& cellPath, float x, float top,
     int width, int height, int cellWidth, int cellHeight);
 
-UI::Sprite& AddSprite(Engine::GameObject& parent, const std::string& name, const std::string& sprite, float x,
-    float y, int width, int height, int depth = 3);
+UI::Sprite& AddSprite(Engine::GameObject& parent, const std::string& name, const std::string& sprite, float x, float y,
+    int width, int height, int depth = 3);
 // The held amount of a currency at a list sheet's top left: a plate "<name>Plate" with the currency's icon
 // "<name>Icon" and the right-aligned number label `name`, which is returned.
 UI::Label& AddAmountPlate(Engine::GameObject& body, const std::string& name, const std::string& icon, int sheetWidth,
@@ -87,8 +87,8 @@ UI::Label& AddAmountPlate(Engine::GameObject& body, const std::string& name, con
 // A screen-wide, hidden "TouchBlock" over the popup that swallows every touch while it shows.
 Engine::GameObject& AddTouchBlock(Engine::GameObject& root);
 // A label of one line (or wrapping at `width` when `wrap`), aligned within its `width`.
-UI::Label& AddText(Engine::GameObject& parent, const std::string& name, int fontSize, const UI::Colour& colour,
-    float x, float y, int width, UI::Label::Alignment align = UI::Label::Alignment::Center, bool wrap = false);
+UI::Label& AddText(Engine::GameObject& parent, const std::string& name, int fontSize, const UI::Colour& colour, float x,
+    float y, int width, UI::Label::Alignment align = UI::Label::Alignment::Center, bool wrap = false);
 // A label whose text is the key's text in the current language.
 UI::Label& AddKeyText(Engine::GameObject& parent, const std::string& name, const std::string& key, int fontSize,
     const UI::Colour& colour, float x, float y, int width);
@@ -129,6 +129,8 @@ bool InTutorial();
 
 // A sound at a volume, not looped.
 void PlaySound(SoundType sound, float volume);
+// A dungeon effect (IHeroPopupEffectsLink's numbers) at a popup's object, when the popup has that object.
+void PlayEffect(int effect, Engine::GameObject* at);
 
 } // namespace HeroPopupKit
 } // namespace View

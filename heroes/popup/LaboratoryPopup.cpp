@@ -3,9 +3,9 @@
 #include "data/view/Translator.h"
 #include "framework/view/QMButton.h"
 #include "heroes/popup/CoinResearchPopup.h"
-#include "heroes/popup/HeroPopupHooks.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/RuneManagePopup.h"
+#include "shell/link/IShellServicesLink.h"
 
 namespace View {
 namespace {
@@ -49,9 +49,7 @@ LaboratoryPopup* LaboratoryPopup::Open()
 
 void LaboratoryPopup::StartPopup()
 {
-    if (HeroPopupHooks::ShowDungeonRanking) {
-        HeroPopupHooks::ShowDungeonRanking(false);
-    }
+    Shell::ShellServicesLink->ShowDungeonRankingBadge(false);
 }
 
 void LaboratoryPopup::ClosePopup()
@@ -60,9 +58,7 @@ void LaboratoryPopup::ClosePopup()
         return;
     }
     PopupBase::ClosePopup();
-    if (HeroPopupHooks::ShowDungeonRanking) {
-        HeroPopupHooks::ShowDungeonRanking(true);
-    }
+    Shell::ShellServicesLink->ShowDungeonRankingBadge(true);
 }
 
 void LaboratoryPopup::RuneButton()

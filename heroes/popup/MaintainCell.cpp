@@ -14,7 +14,6 @@
 #include "framework/view/UIReuseDragScrollView.h"
 #include "framework/view/UIReuseGrid.h"
 #include "heroes/HeroModel.h"
-#include "heroes/popup/HeroPopupHooks.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/MaintainCellData.h"
 #include "heroes/popup/MaintainPopup.h"
@@ -23,6 +22,7 @@
 #include "platform/text/StringFormat.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "town/LandStoreModel.h"
+#include "town/view/TownStrip.h"
 
 namespace View {
 namespace {
@@ -57,8 +57,8 @@ void MaintainCell::Build(Engine::GameObject& root)
     row.GetTransform().SetLocalPosition({0, -(Height + 4) / 2.0f, 0});
     AddSprite(row, "Background", RowSprite, 0, 0, Width, Height, 2);
 
-    auto& portrait = AddButton(row, "PortraitButton", "ui_hero_portrait_0", -535, 0, 84, 84,
-        [&cell] { cell.ShowUpgradePopup(); });
+    auto& portrait
+        = AddButton(row, "PortraitButton", "ui_hero_portrait_0", -535, 0, 84, 84, [&cell] { cell.ShowUpgradePopup(); });
     CaptionOf(portrait).Owner().SetActive(false);
     cell.Portrait = portrait.Owner().GetComponent<UI::Widget>();
     cell.PortraitRing = &AddSprite(portrait.Owner(), "Ring", TierRing(0), 0, 0, 92, 92, 5);
@@ -96,8 +96,8 @@ void MaintainCell::Build(Engine::GameObject& root)
             *column.level = &AddText(row, stem + "Level", 26, Ink, column.x + 10, 22, 190);
         }
         auto press = column.press;
-        *column.button = &AddButton(row, stem + "Button", GreenButton, column.x, -22, 220, 52,
-            [&cell, press] { (cell.*press)(); }, GoldIcon);
+        *column.button = &AddButton(
+            row, stem + "Button", GreenButton, column.x, -22, 220, 52, [&cell, press] { (cell.*press)(); }, GoldIcon);
         *column.price = &CaptionOf(**column.button);
         *column.arrow = &AddSprite(row, stem + "UpArrow", UpArrow, column.x + 126, -22, 26, 34, 6).Owner();
     }
@@ -176,11 +176,13 @@ void MaintainCell::UpdateData()
     SetText(Damage, Format("{0}", {heroes().getAccumulatedValue(Row::WeaponStat, shown, 1)}));
     SetText(ArmorLV, Format("{0}", {store.ArmorLV.Value()}));
     SetText(HP, Format("{0}", {heroes().getAccumulatedValue(Row::ArmorStat, shown, 1)}));
-    SetText(Craftmanship, Format("{0} ({1}%)", {store.CraftmanshipLV.Value(),
-                                                   heroes().getAccumulatedValue(Row::CraftmanshipStat, base, 1)}));
+    SetText(Craftmanship,
+        Format("{0} ({1}%)",
+            {store.CraftmanshipLV.Value(), heroes().getAccumulatedValue(Row::CraftmanshipStat, base, 1)}));
     SetText(WeaponPrice, Format("{0:#,###}", {heroes().getAccumulatedValue(Row::WeaponPrice, base, count)}));
     SetText(ArmorPrice, Format("{0:#,###}", {heroes().getAccumulatedValue(Row::ArmorPrice, base, count)}));
-    SetText(CraftmanshipPrice, store.CraftmanshipLV.Value() >= Model::HeroModel::MaxCraftmanshipLevel
+    SetText(CraftmanshipPrice,
+        store.CraftmanshipLV.Value() >= Model::HeroModel::MaxCraftmanshipLevel
             ? std::string("Max")
             : Format("{0:#,###}", {heroes().getAccumulatedValue(Row::CraftmanshipGold, base, count)}));
     storeLevelAsIKnow = -1;
@@ -297,8 +299,8 @@ void MaintainCell::RepairStore()
         return;
     }
     m_curLand->setState(Model::Land::State::Store);
-    if (HeroPopupHooks::RefreshStoreCells) {
-        HeroPopupHooks::RefreshStoreCells();
+    if (TownStrip* strip = TownStrip::Instance()) {
+        strip->ApplyAllStoreLooks();
     }
 }
 

@@ -14,11 +14,11 @@
 #include "framework/view/UIReuseGrid.h"
 #include "heroes/HeroModel.h"
 #include "heroes/StoredMultiple.h"
-#include "heroes/popup/HeroPopupHooks.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/MaintainCell.h"
 #include "heroes/popup/MaintainCellData.h"
 #include "shell/popup/PopupPrefabs.h"
+#include "town/link/ITownShopLink.h"
 
 namespace View {
 namespace {
@@ -114,7 +114,7 @@ void MaintainPopup::StartPopup()
     if (Grid != nullptr) {
         Grid->UpdateAllCellData();
     }
-    HeroPopupHooks::Banner(true);
+    Model::TownShopLink->ShowBanner(true);
 }
 
 void MaintainPopup::ClosePopup()
@@ -123,7 +123,7 @@ void MaintainPopup::ClosePopup()
         return;
     }
     PopupBase::ClosePopup();
-    HeroPopupHooks::Banner(false);
+    Model::TownShopLink->ShowBanner(false);
 }
 
 void MaintainPopup::showMultiple()

@@ -9,10 +9,10 @@
 #include "framework/view/UIReuseGrid.h"
 #include "heroes/PieceExchangePopupCellData.h"
 #include "heroes/StoredMultiple.h"
-#include "heroes/popup/HeroPopupHooks.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/PieceExchangePopupCell.h"
 #include "shell/popup/PopupPrefabs.h"
+#include "town/link/ITownShopLink.h"
 
 namespace View {
 namespace {
@@ -66,7 +66,7 @@ void PieceExchangePopup::StartPopup()
     Model::PieceExchangePopupCellData::ExchangeRate = multiple;
     showMultiple();
     StartRoutine(prepareScroll());
-    HeroPopupHooks::Banner(true);
+    Model::TownShopLink->ShowBanner(true);
 }
 
 Engine::Routine PieceExchangePopup::prepareScroll()
@@ -100,7 +100,7 @@ void PieceExchangePopup::ClosePopup()
     }
     m_inst = nullptr;
     PopupBase::ClosePopup();
-    HeroPopupHooks::Banner(false);
+    Model::TownShopLink->ShowBanner(false);
 }
 
 void PieceExchangePopup::OnDestroy()

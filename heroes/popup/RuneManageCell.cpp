@@ -16,7 +16,7 @@
 #include "framework/view/UIReuseGrid.h"
 #include "heroes/HeroModel.h"
 #include "heroes/RuneModel.h"
-#include "heroes/popup/HeroPopupHooks.h"
+#include "heroes/link/IHeroPopupEffectsLink.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/RuneManageCellData.h"
 #include "heroes/popup/RuneManagePopup.h"
@@ -162,10 +162,10 @@ void RuneManageCell::Upgrade()
     }
     RuneManagePopup::TouchBlock(true);
     StartRoutine(sound());
-    HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, &UpgradeButton->Owner());
+    HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade, &UpgradeButton->Owner());
     for (int i = 0; i < RuneCount; ++i) {
-        HeroPopupHooks::Effect(static_cast<Rune>(i) == rune ? HeroPopupHooks::EffectRuneUpgrade
-                                                            : HeroPopupHooks::EffectRuneUpgradeFake,
+        HeroPopupKit::PlayEffect(static_cast<Rune>(i) == rune ? IHeroPopupEffectsLink::EffectRuneUpgrade
+                                                              : IHeroPopupEffectsLink::EffectRuneUpgradeFake,
             EffectTargets[static_cast<std::size_t>(i)]);
     }
     StartRoutine(reveal(rune));

@@ -6,11 +6,12 @@
 #include "data/view/Translator.h"
 #include "engine/ui/Label.h"
 #include "framework/view/UIReuseGrid.h"
-#include "heroes/popup/HeroPopupHooks.h"
+#include "heroes/link/IHeroTutorialLink.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/RuneManageCell.h"
 #include "heroes/popup/RuneManageCellData.h"
 #include "shell/popup/PopupPrefabs.h"
+#include "town/link/ITownShopLink.h"
 
 namespace View {
 namespace {
@@ -71,9 +72,8 @@ void RuneManagePopup::InitializePopup()
 
 void RuneManagePopup::StartPopup()
 {
-    if (Model::CommonStatus::Instance().IsNeedAdditionalTutorial(RuneManagementTutorial)
-        && HeroPopupHooks::ShowAdditionalTutorial) {
-        HeroPopupHooks::ShowAdditionalTutorial(RuneManagementTutorial);
+    if (Model::CommonStatus::Instance().IsNeedAdditionalTutorial(RuneManagementTutorial)) {
+        HeroTutorialLink->ShowAdditionalTutorial(RuneManagementTutorial);
     }
     Model::LandStatus& lands = Model::LandStatus::Instance();
     for (int i = 0; i < lands.Count(); ++i) {
@@ -86,7 +86,7 @@ void RuneManagePopup::StartPopup()
     Grid->UpdateAllCellData();
     m_instance = this;
     UpdateRemainRune();
-    HeroPopupHooks::Banner(true);
+    Model::TownShopLink->ShowBanner(true);
 }
 
 void RuneManagePopup::UpdateRemainRune()
@@ -100,7 +100,7 @@ void RuneManagePopup::ClosePopup()
         return;
     }
     PopupBase::ClosePopup();
-    HeroPopupHooks::Banner(false);
+    Model::TownShopLink->ShowBanner(false);
 }
 
 void RuneManagePopup::OnDestroy()

@@ -10,6 +10,7 @@
 #include "data/text/TextManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TweenAlpha.h"
 #include "framework/model/SecValueIntLevelTuner.h"
 #include "framework/view/QMButton.h"
 #include "heroes/CoinResearchModel.h"
@@ -17,10 +18,11 @@
 #include "heroes/HeroStat.h"
 #include "heroes/HeroStatHolder.h"
 #include "heroes/RuneModel.h"
+#include "heroes/link/IHeroPopupEffectsLink.h"
+#include "heroes/link/IHeroShopLink.h"
 #include "heroes/popup/EnhancedHeroUpgradeButton.h"
 #include "heroes/popup/EquipmentUpgradePopup.h"
 #include "heroes/popup/HeroFigures.h"
-#include "heroes/popup/HeroPopupHooks.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/UniqueheroUpgradeButton.h"
 #include "platform/display/DesignSize.h"
@@ -28,6 +30,8 @@
 #include "shell/popup/PopupPrefabs.h"
 #include "shell/popup/YesOrNoPopup.h"
 #include "town/LandStoreModel.h"
+#include "town/link/ITownShopLink.h"
+#include "town/panel/ControllPanel.h"
 
 namespace View {
 namespace {
@@ -261,9 +265,8 @@ void StoreUpgradePopup::StartPopup()
     m_instance = this;
     storeLevelAsIKnow = Model::LandStoreModel::Instance().StoreLevel(m_curStoreIndex);
     setGradeMark();
-    if (!m_bIsOverShop && HeroPopupHooks::FadeBeginnersMission && HeroPopupHooks::ControlPanelButtonsShown
-        && HeroPopupHooks::ControlPanelButtonsShown()) {
-        HeroPopupHooks::FadeBeginnersMission(false);
+    if (!m_bIsOverShop) {
+        fadeBeginnersMission(false);
     }
     HeroPopupKit::SetShown(BlackPanel, m_bIsOverShop);
 }
@@ -565,8 +568,8 @@ void StoreUpgradePopup::UpgradeWeapon()
         || !heroes().tryUpgradeWeapon(m_curStoreIndex, 1)) {
         return;
     }
-    HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, WeaponImage);
-    HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade2, GoldIcon);
+    HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade, WeaponImage);
+    HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade2, GoldIcon);
     HeroPopupKit::PlaySound(SoundType::Upgrade, 1);
     afterGoldUpgrade();
 }
@@ -577,8 +580,8 @@ void StoreUpgradePopup::UpgradeArmor()
         || !heroes().tryUpgradeArmor(m_curStoreIndex, 1)) {
         return;
     }
-    HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, ArmorImage);
-    HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade2, GoldIcon);
+    HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade, ArmorImage);
+    HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade2, GoldIcon);
     HeroPopupKit::PlaySound(SoundType::Upgrade, 1);
     afterGoldUpgrade();
 }
@@ -593,21 +596,15 @@ void StoreUpgradePopup::UpgradeCraftmanship()
     if (status.Piece.Value() < piecePrice) {
         if (mayAsk) {
             YesOrNoPopup::Show(
-                texts.Get("StoreNotEnoughPiece"),
-                [] {
-                    if (HeroPopupHooks::OpenPieceChest) {
-                        HeroPopupHooks::OpenPieceChest();
-                    }
-                },
-                nullptr);
+                texts.Get("StoreNotEnoughPiece"), [] { HeroShopLink->OpenPieceChest(); }, nullptr);
         }
         return;
     }
     if (heroes().canUpgradeCraftmanship(m_curStoreIndex, 1)) {
         if (heroes().tryUpgradeCraftmanship(m_curStoreIndex, 1)) {
-            HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, WeaponImage);
-            HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, ArmorImage);
-            HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, LVImage);
+            HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade, WeaponImage);
+            HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade, ArmorImage);
+            HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade, LVImage);
             HeroPopupKit::PlaySound(SoundType::Upgrade, 2);
             afterGoldUpgrade();
         }
@@ -615,7 +612,7 @@ void StoreUpgradePopup::UpgradeCraftmanship()
     }
     if (mayAsk) {
         YesOrNoPopup::Show(
-            texts.Get("StoreNotEnoughGold"), [] { HeroPopupHooks::Shop(1); }, nullptr);
+            texts.Get("StoreNotEnoughGold"), [] { HeroShopLink->OpenShop(1, IHeroShopLink::NoItem); }, nullptr);
     }
 }
 
@@ -659,10 +656,20 @@ void StoreUpgradePopup::EquipmentArmorUpgrade()
     });
 }
 
+void StoreUpgradePopup::fadeBeginnersMission(bool shown)
+{
+    if (!ControllPanel::ButtonShowing()) {
+        return;
+    }
+    if (UI::TweenAlpha* beginners = ControllPanel::BeginersTween()) {
+        beginners->Play(shown);
+    }
+}
+
 void StoreUpgradePopup::PurchaseButton()
 {
-    if (!HeroPopupHooks::ShopOpen()) {
-        HeroPopupHooks::Shop(4, m_curStoreIndex);
+    if (!Model::TownShopLink->IsShopOpen()) {
+        HeroShopLink->OpenShop(4, m_curStoreIndex);
     }
 }
 
@@ -688,7 +695,7 @@ void StoreUpgradePopup::LateUpdatePopup()
         updateArmor();
     }
     if (m_instance == this) {
-        const bool chest = HeroPopupHooks::IsPieceChestShowing && HeroPopupHooks::IsPieceChestShowing();
+        const bool chest = HeroShopLink->IsPieceChestShowing();
         const PopupFigure& preview = m_animations[static_cast<std::size_t>(curPage)];
         if (chest && previewShown()) {
             preview.SetShown(false);
@@ -743,9 +750,8 @@ void StoreUpgradePopup::ClosePopup()
         && (heroes().canUpgradeWeapon(m_curStoreIndex, 1) || heroes().canUpgradeArmor(m_curStoreIndex, 1))) {
         return;
     }
-    if (!m_bIsOverShop && HeroPopupHooks::FadeBeginnersMission && HeroPopupHooks::ControlPanelButtonsShown
-        && HeroPopupHooks::ControlPanelButtonsShown() && !HeroPopupKit::InTutorial()) {
-        HeroPopupHooks::FadeBeginnersMission(true);
+    if (!m_bIsOverShop && !HeroPopupKit::InTutorial()) {
+        fadeBeginnersMission(true);
     }
     PopupBase::ClosePopup();
     m_instance = nullptr;

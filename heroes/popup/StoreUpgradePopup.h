@@ -129,6 +129,8 @@ private:
     void updateAnimation();
     void updateDescription();
     void setGradeMark();
+    // The beginners' mission panel fades in (true) or out while the town panel shows its buttons.
+    static void fadeBeginnersMission(bool shown);
     void afterGoldUpgrade();
     bool previewShown() const;
     void enhancedHeroPurchased();

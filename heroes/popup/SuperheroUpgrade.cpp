@@ -12,8 +12,9 @@
 #include "framework/view/QMButton.h"
 #include "heroes/StoredMultiple.h"
 #include "heroes/SuperHeroModel.h"
+#include "heroes/link/IHeroPopupEffectsLink.h"
+#include "heroes/link/IHeroShopLink.h"
 #include "heroes/popup/HeroFigures.h"
-#include "heroes/popup/HeroPopupHooks.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "shell/popup/PopupPrefabs.h"
 
@@ -283,7 +284,7 @@ void SuperheroUpgrade::WeaponButton()
     if (!model().TryUpgradeWeapon(multiple)) {
         return;
     }
-    HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, Weapon.Image);
+    HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade, Weapon.Image);
     HeroPopupKit::PlaySound(SoundType::Upgrade, 1);
     refreshWeapon();
     refreshButtons();
@@ -294,7 +295,7 @@ void SuperheroUpgrade::ArmorButton()
     if (!model().TryUpgradeArmor(multiple)) {
         return;
     }
-    HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, Armor.Image);
+    HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade, Armor.Image);
     HeroPopupKit::PlaySound(SoundType::Upgrade, 1);
     refreshArmor();
     refreshButtons();
@@ -305,7 +306,7 @@ void SuperheroUpgrade::ShieldButton()
     if (!model().TryUpgradeShield(multiple)) {
         return;
     }
-    HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, Shield.Image);
+    HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade, Shield.Image);
     HeroPopupKit::PlaySound(SoundType::Upgrade, 1);
     refreshShield();
     refreshButtons();
@@ -316,9 +317,9 @@ void SuperheroUpgrade::GradeButton()
     if (!model().TryUpgradeGrade(multiple)) {
         return;
     }
-    HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, Weapon.Image);
-    HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, Armor.Image);
-    HeroPopupHooks::Effect(HeroPopupHooks::EffectUpgrade, Grade.Image);
+    HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade, Weapon.Image);
+    HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade, Armor.Image);
+    HeroPopupKit::PlayEffect(IHeroPopupEffectsLink::EffectUpgrade, Grade.Image);
     HeroPopupKit::PlaySound(SoundType::Upgrade, 2);
     refreshButtons();
     refreshRows();
@@ -326,7 +327,7 @@ void SuperheroUpgrade::GradeButton()
 
 void SuperheroUpgrade::CostumePurchaseButton()
 {
-    HeroPopupHooks::Shop(CostumeShopTab);
+    HeroShopLink->OpenShop(CostumeShopTab, IHeroShopLink::NoItem);
 }
 
 void SuperheroUpgrade::LateUpdatePopup()

@@ -6,15 +6,16 @@
 #include "data/ZadaradeveStatus.h"
 #include "data/text/TextManager.h"
 #include "engine/Time.h"
-#include "framework/model/SecValueIntLevelTuner.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "framework/model/SecValueIntLevelTuner.h"
 #include "framework/view/QMButton.h"
 #include "heroes/HeroModel.h"
-#include "heroes/popup/HeroPopupHooks.h"
+#include "heroes/link/IHeroShopLink.h"
 #include "platform/text/StringFormat.h"
 #include "shell/overlay/ToastMessage.h"
 #include "shell/popup/YesOrNoPopup.h"
+#include "town/link/ITownShopLink.h"
 
 namespace View {
 namespace {
@@ -49,8 +50,8 @@ UniqueheroUpgradeButton& UniqueheroUpgradeButton::Build(Engine::GameObject& pare
     // The open condition, on a note beside the button.
     self->ConditionPanel
         = &AddSprite(button.Owner(), "ConditionPanel", "ui_condition_note", -370, -8, 430, 112, 6).Owner();
-    self->ConditionLabel = &AddText(*self->ConditionPanel, "ConditionLabel", 21, Ink, 0, 0, 400,
-        UI::Label::Alignment::Center, true);
+    self->ConditionLabel
+        = &AddText(*self->ConditionPanel, "ConditionLabel", 21, Ink, 0, 0, 400, UI::Label::Alignment::Center, true);
     self->ConditionLabel->SetDepth(8);
     self->ConditionPanel->SetActive(false);
     return *self;
@@ -113,10 +114,10 @@ void UniqueheroUpgradeButton::setPurchaseMode()
     } else {
         HeroPopupKit::SetShown(ConditionPanel, true);
         HeroPopupKit::SetText(ConditionLabel,
-            txtPurchaseCondition.Get({at(header().UniqueHeroOpenPrices, m_heroGrade),
-                at(header().UniqueHeroOpenAttConditions, m_heroGrade),
-                at(header().UniqueHeroOpenHPConditions, m_heroGrade),
-                at(header().UniqueHeroOpenCraftmanshipConditions, m_heroGrade)}));
+            txtPurchaseCondition.Get(
+                {at(header().UniqueHeroOpenPrices, m_heroGrade), at(header().UniqueHeroOpenAttConditions, m_heroGrade),
+                    at(header().UniqueHeroOpenHPConditions, m_heroGrade),
+                    at(header().UniqueHeroOpenCraftmanshipConditions, m_heroGrade)}));
     }
     setPrice();
 }
@@ -208,11 +209,12 @@ void UniqueheroUpgradeButton::ButtonClick()
 
 void UniqueheroUpgradeButton::shopPopup()
 {
-    if (HeroPopupHooks::ShopOpen()) {
+    if (Model::TownShopLink->IsShopOpen()) {
         return;
     }
-    YesOrNoPopup::Show(Model::TextManager::Instance().Get("UniqueHeroNotEnoughSoulStone"),
-        [] { HeroPopupHooks::Shop(1); }, nullptr);
+    YesOrNoPopup::Show(
+        Model::TextManager::Instance().Get("UniqueHeroNotEnoughSoulStone"),
+        [] { HeroShopLink->OpenShop(1, IHeroShopLink::NoItem); }, nullptr);
 }
 
 } // namespace View

@@ -6,12 +6,36 @@
 #include "app/GameLinks.h"
 #include "app/GameScenes.h"
 #include "framework/link/LinkSlot.h"
+// A slot exists in a program only where a file of it includes its header; these are named here so that each is
+// counted whether or not the game links its callers yet.
+#include "dungeon/link/IDungeonMissionsLink.h"
+#include "dungeon/link/IDungeonRaidLink.h"
+#include "dungeon/link/IDungeonServicesLink.h"
+#include "dungeon/link/IDungeonShopLink.h"
+#include "dungeon/link/IDungeonTowerLink.h"
+#include "heroes/link/IHeroPopupEffectsLink.h"
+#include "heroes/link/IHeroShopLink.h"
+#include "heroes/link/IHeroTutorialLink.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
 
 // The links of the subsystems not built yet, which may still give their neutral answers.
 const std::set<std::string> AllowedNull = {
+    // The battle tower.
+    "dungeon.IDungeonTowerLink",
+    // The missions (daily and beginners').
+    "dungeon.IDungeonMissionsLink",
+    // The online services: game services, rankings, the review prompt.
+    "dungeon.IDungeonServicesLink",
+    "framework.IGameServicesLink",
+    // The shop: packages, purchases, the piece chest.
+    "dungeon.IDungeonShopLink",
+    "heroes.IHeroShopLink",
+    // The tutorial.
+    "heroes.IHeroTutorialLink",
+    // The world raid.
+    "dungeon.IDungeonRaidLink",
     // The achievements.
     "data.IAchievementModelsLink",
     // The battle tower.

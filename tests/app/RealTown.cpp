@@ -1,7 +1,6 @@
 #include "tests/app/RealTown.h"
 
 #include "app/GameScenes.h"
-#include "app/GameWiring.h"
 #include "data/CommonStatus.h"
 #include "data/DecorationStatus.h"
 #include "engine/SceneManager.h"
@@ -27,7 +26,6 @@ RealTown::RealTown()
     Platform::Audio::SetInstance(std::move(audio));
     m_engine = std::make_unique<TestSupport::UiHarness>();
     m_links = std::make_unique<App::GameLinks>();
-    App::InstallGameWiring();
     App::GameScenes::Register();
     Engine::SceneManager::LoadScene(Shell::MainScene::SceneName);
     m_engine->RunFrames(10);

@@ -9,11 +9,14 @@
 #include "data/BuffStatus.h"
 #include "data/CommonStatus.h"
 #include "dungeon/BattleFieldTouch.h"
-#include "dungeon/BattleViews.h"
-#include "dungeon/DungeonHooks.h"
 #include "dungeon/SameSpotTouchWatch.h"
+#include "dungeon/view/MonsterObject.h"
 #include "dungeon/view/MonsterViewController.h"
+#include "dungeon/view/SoulstoneDrop.h"
 #include "engine/Find.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "tests/dungeon/MonsterViewFixture.h"
 
 using namespace Model;
@@ -56,20 +59,38 @@ TEST_F(BattleFieldTap, AtMostFifteenTouchesASecondCountWithOrWithoutTheAutoTouch
 
 TEST_F(BattleFieldTap, ATapCountsForTheMissionsMayWinAStoneHarvestsAndPaysWithACoin)
 {
-    std::vector<std::string> order;
-    DungeonHooks::DailyMissionIncrease = [&order](DailyMissionType type) {
-        order.push_back(type == DailyMissionType::MonsterTouch ? "mission" : "other mission");
-    };
-    BattleViews::TryEarnSoulStoneByTouch = [&order] { order.push_back("stone chance"); };
-    BattleViews::HarvestSoulStones = [&order] { order.push_back("harvest"); };
-    BattleViews::GoldBonusTouch = [&order] { order.push_back("gold bonus"); };
+    // A stone a hero left lies on the field.
+    View::SoulstoneDrop::Restart();
+    Engine::SceneManager::GetActiveScene().CreateObject("SoulstoneDrop").AddComponent<View::SoulstoneDrop>();
+    Frames();
+    for (int i = 0; i < 2000 && View::SoulstoneDrop::StonesOnField() == 0; ++i) {
+        engine.Clock().AdvanceSeconds(150);
+        View::SoulstoneDrop::HeroWasDead(Monster().GetTransform());
+    }
+    ASSERT_EQ(View::SoulstoneDrop::StonesOnField(), 1);
+    const QMModel::Connection counted
+        = BattleFieldTouch::Instance().TouchCounted.Connect([this] { calls.push_back("gold bonus"); });
     RunSeconds(0.5f);
+    CommonStatus::Instance().SoulStone.SetValue(0);
     const std::int64_t gold = CommonStatus::Instance().Gold.Value();
+    calls.clear();
     Controller().TouchBattleField();
-    EXPECT_EQ(order, (std::vector<std::string>{"mission", "stone chance", "harvest", "gold bonus"}));
+    EXPECT_EQ(calls, (DungeonTest::CallLog{"mission touch", "gold bonus"}));
+    EXPECT_EQ(View::SoulstoneDrop::StonesOnField(), 0);
+    EXPECT_GE(CommonStatus::Instance().SoulStone.Value(), 1) << "the harvested stone";
     EXPECT_GT(CommonStatus::Instance().Gold.Value(), gold);
     Frames();
     EXPECT_NE(Engine::FindObjectByName("DropCoin"), nullptr);
+
+    // Taps, one each touch interval, until one finds a stone: the monster shows it.
+    const std::int64_t stones = CommonStatus::Instance().SoulStone.Value();
+    for (int i = 0; i < 2000 && CommonStatus::Instance().SoulStone.Value() == stones; ++i) {
+        engine.Clock().AdvanceSeconds(300);
+        Controller().TouchBattleField();
+    }
+    ASSERT_EQ(CommonStatus::Instance().SoulStone.Value(), stones + 1);
+    RunSeconds(0.4f);
+    EXPECT_NE(Engine::FindObjectByName("EarnGoldEffect"), nullptr);
 }
 
 TEST_F(BattleFieldTap, WeeksWithoutATapLeaveTheTouchClockFullNotOverflowed)

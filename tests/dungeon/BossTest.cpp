@@ -10,7 +10,6 @@
 #include "dungeon/BattleModel.h"
 #include "dungeon/BossBooking.h"
 #include "dungeon/BossMonsterModel.h"
-#include "dungeon/DungeonHooks.h"
 #include "framework/model/Util.h"
 #include "platform/random/ScriptedRandom.h"
 #include "tests/dungeon/DungeonFixture.h"
@@ -136,7 +135,8 @@ TEST_F(Boss, TiersAreRolledFromTheLastEntryToTheFirst)
     const BossReward offer = rewards.GetReward();
     EXPECT_TRUE(draws.Exhausted());
     EXPECT_EQ(offer.Rewards,
-        (std::vector<BossRewardType>{BossRewardType::Fame_Small, BossRewardType::TouchGold, BossRewardType::Gold_Large}));
+        (std::vector<BossRewardType>{
+            BossRewardType::Fame_Small, BossRewardType::TouchGold, BossRewardType::Gold_Large}));
 }
 
 TEST_F(Boss, ATakenGemSizeRestsForHalfAnHourAndMaxedCaptainBonusesLeaveTierOne)
@@ -156,15 +156,16 @@ TEST_F(Boss, ATakenGemSizeRestsForHalfAnHourAndMaxedCaptainBonusesLeaveTierOne)
     for (int i = 0; i < 300; ++i) {
         tierOne.insert(rewards.getRewardInTier(1, BossReward(3)));
     }
-    EXPECT_EQ(tierOne, (std::set<BossRewardType>{BossRewardType::Gold_Medium, BossRewardType::Gem_Medium,
-                           BossRewardType::Fame_Medium, BossRewardType::TouchGold}));
+    EXPECT_EQ(tierOne,
+        (std::set<BossRewardType>{BossRewardType::Gold_Medium, BossRewardType::Gem_Medium, BossRewardType::Fame_Medium,
+            BossRewardType::TouchGold}));
     EXPECT_THROW(rewards.getRewardInTier(3, BossReward(3)), std::invalid_argument);
 }
 
 TEST_F(Boss, RewardsPayTheirQuantities)
 {
-    DungeonHooks::GoldEarnPerSecond = [] { return 10.5; };
-    DungeonHooks::FameEarnPerSecond = [] { return 2.0; };
+    shop.goldPerSecond = 10.5;
+    shop.famePerSecond = 2.0;
     CommonStatus& status = CommonStatus::Instance();
     status.Gold.SetValue(0);
     status.Fame.SetValue(0);
@@ -188,7 +189,7 @@ TEST_F(Boss, RewardsPayTheirQuantities)
     EXPECT_GT(rewards.lastRewardTimingGemSmall, 0);
     EXPECT_EQ(rewards.lastRewardTimingGemMed, 0);
 
-    DungeonHooks::GoldEarnPerSecond = [] { return 0.0; };
+    shop.goldPerSecond = 0;
     EXPECT_EQ(rewards.GetQuantity(BossRewardType::Gold_Medium), 0);
     SuperHeroStatus::Instance().Get().BossRewardBonusDamage.SetValue(500);
     EXPECT_FALSE(rewards.Apply(BossRewardType::Captain_Damage));

@@ -9,11 +9,15 @@
 
 #include "data/CaptainCostume.h"
 #include "data/CommonStatus.h"
+#include "data/DungeonDecoStatus.h"
 #include "data/ObjectsStatus.h"
 #include "data/SuperHero.h"
 #include "data/SuperHeroStatus.h"
 #include "dungeon/BattleModel.h"
+#include "dungeon/DungeonDecorationModel.h"
+#include "dungeon/view/CaptainEffectIndicator.h"
 #include "dungeon/view/CaptainViews.h"
+#include "dungeon/view/DungeonDecoTurret.h"
 #include "dungeon/view/HeroViewController.h"
 #include "dungeon/view/SuperHeroHouse.h"
 #include "dungeon/view/SuperHeroObject.h"
@@ -26,6 +30,7 @@
 #include "engine/Time.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "framework/model/MemoryStream.h"
 #include "framework/model/QMBinaryStream.h"
 #include "heroes/SuperHeroModel.h"
@@ -366,6 +371,50 @@ TEST_F(CaptainTest, TheTownHearsTheCaptainOnlyOnItsWayToThePortal)
     EXPECT_NE(Captain().getMessage(), "");
     ASSERT_TRUE(RunUntilState<View::SuperHeroStateGoingToBattlePosition>(240));
     EXPECT_EQ(View::WalkersMessages::Pick(1), nullptr);
+}
+
+// The captain with the field's items and damage panel, as the game builds the field.
+class CaptainInTheFieldTest : public CaptainTest {
+protected:
+    void SetUp() override
+    {
+        WithFieldViews = true;
+        CaptainTest::SetUp();
+    }
+};
+
+TEST_F(CaptainInTheFieldTest, ABoughtTurretFiresTheCaptainsDamageAndThePanelCountsTheCaptainsShare)
+{
+    using Items = Model::DungeonDecoStatus::Items;
+    Model::DungeonDecorationModel& items = Model::DungeonDecorationModel::Instance();
+    Model::CommonStatus::Instance().MagicStone.SetValue(1'000'000);
+    ASSERT_TRUE(items.tryPurchaseItem(items.getData(static_cast<int>(Items::Turret3))));
+    View::DungeonDecoTurret& turrets = *View::DungeonDecoTurret::Instance();
+    EXPECT_TRUE(turrets.Turrets[2]->Owner().ActiveSelf()) << "the bought turret shows at once";
+    const std::int64_t damage = State().Damage();
+    ASSERT_GT(damage, 0);
+    EXPECT_EQ(turrets.TotalDamagePerSeconds(), damage / 4);
+
+    // The third turret fires 4 s after it was bought, for the captain's damage at level 0.
+    const std::int64_t before = monster.hp;
+    turrets.Step(3.9f);
+    EXPECT_EQ(monster.hp, before);
+    turrets.Step(0.2f);
+    EXPECT_EQ(before - monster.hp, damage);
+
+    // The panel follows at the end of the fight, and within a tenth of a second of the captain's walk in.
+    View::CaptainEffectIndicator& panel = *View::CaptainEffectIndicator::Instance();
+    Model::BattleModel::Instance().clearField();
+    EXPECT_EQ(panel.dmgPerSecond, damage / 4) << "the turret's rate without the captain";
+    ASSERT_TRUE(RunUntilState<View::SuperHeroStateGoingToBattlePosition>(240));
+    Run(1);
+    const std::int64_t rate = damage / 4;
+    const auto share = static_cast<std::int64_t>((Model::SuperHeroModel::Instance().DamageBuff() - 1.0) * rate);
+    const auto own = static_cast<std::int64_t>(static_cast<double>(damage) / State().AttackSpeed());
+    EXPECT_TRUE(panel.DamageWithBuff->Owner().ActiveSelf());
+    EXPECT_FALSE(panel.DamageOnly->Owner().ActiveSelf());
+    EXPECT_EQ(panel.captainEffect, share);
+    EXPECT_EQ(panel.dmgPerSecond, rate + share + own);
 }
 
 } // namespace

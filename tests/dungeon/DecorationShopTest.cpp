@@ -27,9 +27,9 @@
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseGrid.h"
 #include "framework/view/UIReuseScrollView.h"
-#include "heroes/popup/HeroPopupHooks.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/YesOrNoPopup.h"
+#include "tests/heroes/HeroLinkFakes.h"
 #include "tests/town/TownViewFixture.h"
 #include "town/DecorationModel.h"
 #include "town/RoadModel.h"
@@ -60,19 +60,12 @@ protected:
         View::PurchaseDecorationPrefabs::Register();
         Model::DungeonDecorationModel::Instance().loadDataFile();
         Model::DungeonDecoStatus::Instance().Reset();
-        View::HeroPopupHooks::OpenShop = [this](int tab, int) { shopTabs.push_back(tab); };
         PurchaseDecorationItemPopup::InitialTab = PurchaseDecorationItemPopup::FrontTab;
         PurchaseDecorationItemPopup::m_lastScrollPosition0 = PurchaseDecorationItemPopup::m_lastScrollPosition2 = 0;
         Frames(2);
         panel = ControllPanel::Instance();
         ASSERT_NE(panel, nullptr);
     }
-    void TearDown() override
-    {
-        View::HeroPopupHooks::OpenShop = nullptr;
-        TownViewFixture::TearDown();
-    }
-
     static View::PopupManager& popups() { return View::PopupManager::instance(); }
     static Model::CommonStatus& wallet() { return Model::CommonStatus::Instance(); }
 
@@ -128,7 +121,8 @@ protected:
     static View::YesOrNoPopup* question() { return dynamic_cast<View::YesOrNoPopup*>(popups().TopPopup()); }
 
     ControllPanel* panel = nullptr;
-    std::vector<int> shopTabs;
+    HeroesTest::FakeHeroShop shop;
+    std::vector<int>& shopTabs = shop.tabs;
 };
 
 TEST_F(DecorationShopTest, ADecorationIsChosenInTheShopAndPaidOnceWhenPlaced)

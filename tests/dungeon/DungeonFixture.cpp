@@ -13,10 +13,8 @@
 #include "data/text/TextManager.h"
 #include "dungeon/BattleFieldTouch.h"
 #include "dungeon/BattleModel.h"
-#include "dungeon/BattleViews.h"
 #include "dungeon/BossBooking.h"
 #include "dungeon/DungeonDecorationModel.h"
-#include "dungeon/DungeonHooks.h"
 #include "dungeon/MonsterModel.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -112,29 +110,15 @@ DungeonFixture::DungeonFixture()
     battle.SetMonster(&monster);
     battle.SetSuperHero(&captain);
 
-    DungeonHooks::Reset();
-    DungeonHooks::DailyMissionIncrease = [this](DailyMissionType type) {
-        calls.push_back(type == DailyMissionType::BossKill ? "mission boss kill"
-                : type == DailyMissionType::MonsterKill    ? "mission monster kill"
-                                                           : "mission other");
-    };
-    DungeonHooks::CanGetRaidTicket = [] { return true; };
-    DungeonHooks::RaidTicketRatio = [] { return 100.0f; };
-    DungeonHooks::GetRaidTicket = [this](int n) { calls.push_back("raid ticket " + std::to_string(n)); };
-    DungeonHooks::PostDungeonRanking = [this](bool) { calls.push_back("ranking"); };
-    DungeonHooks::ReviewPopup = [this] { calls.push_back("review"); };
-    DungeonHooks::CheckOnGoingPackage = [this](bool fresh) { calls.push_back(fresh ? "packages new" : "packages"); };
-    DungeonHooks::ShowShopSuggest = [this] { calls.push_back("shop suggestion"); };
-    DungeonHooks::SetKidnapee = [this] { calls.push_back("cage"); };
-    BattleViews::Reset();
-    BattleViews::SetBossLook = [this](bool on) { calls.push_back(on ? "boss look" : "normal look"); };
-    BattleViews::ShowClearedField = [this] { calls.push_back("cleared look"); };
-    BattleViews::LevelClearCeremony = [this](int floor, int gems) {
+    m_notices.push_back(
+        battle.BossFightChanged.Connect([this](bool on) { calls.push_back(on ? "boss look" : "normal look"); }));
+    m_notices.push_back(battle.FieldCleared.Connect([this] { calls.push_back("cleared look"); }));
+    m_notices.push_back(battle.FloorAdvanced.Connect([this](int floor, int gems) {
         calls.push_back("ceremony " + std::to_string(floor) + " +" + std::to_string(gems));
-    };
-    BattleViews::OpenDungeonClearPopup = [this] { calls.push_back("clear popup"); };
-    BattleViews::ShowBossRewards = [this] { calls.push_back("boss rewards"); };
-    BattleViews::UpdateIndicator = [this] { calls.push_back("indicator"); };
+    }));
+    m_notices.push_back(battle.DungeonCleared.Connect([this] { calls.push_back("clear popup"); }));
+    m_notices.push_back(BossBooking::Instance().BossCleared.Connect([this] { calls.push_back("boss rewards"); }));
+    m_notices.push_back(battle.FightEnded.Connect([this] { calls.push_back("indicator"); }));
 }
 
 DungeonFixture::~DungeonFixture()
@@ -143,8 +127,6 @@ DungeonFixture::~DungeonFixture()
     battle.InitAsFirstPlay();
     battle.SetMonster(nullptr);
     battle.SetSuperHero(nullptr);
-    DungeonHooks::Reset();
-    BattleViews::Reset();
     Platform::Random::SetInstance(nullptr);
 }
 

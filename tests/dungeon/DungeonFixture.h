@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,14 +11,13 @@
 #include "dungeon/IBattleHero.h"
 #include "dungeon/ICaptainObject.h"
 #include "dungeon/IMonsterObject.h"
+#include "framework/link/Signal.h"
 #include "tests/data/FakeTowerKeys.h"
+#include "tests/dungeon/DungeonLinkFakes.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/FakeGameServices.h"
 
 namespace DungeonTest {
-
-// Every call the battle makes outward, in order, by name.
-using CallLog = std::vector<std::string>;
 
 // The monster view as the battle drives it: HP falls with each hit and the kill pays out, like the real view.
 class FakeMonster final : public Model::IMonsterObject {
@@ -132,8 +132,10 @@ public:
         return hp > 0;
     }
     void Win() override { m_log.push_back("captain wins"); }
+    std::optional<Model::CaptainStats> Stats() override { return stats; }
 
     bool fighting = false;
+    std::optional<Model::CaptainStats> stats = Model::CaptainStats{1000, 1.5f};
     bool inField = false;
     int hits = 0;
     std::int64_t hp = 1000;
@@ -143,7 +145,8 @@ private:
 };
 
 // A new game's records, the packaged tables, the models of heroes and dungeon loaded, a seeded random source, a
-// fake monster view and captain registered with the battle, and every outward hook recorded into `calls`.
+// fake monster view and captain registered with the battle, fakes of the subsystems above the dungeon, and every
+// outward call and notice of the battle recorded into `calls`.
 class DungeonFixture : public ::testing::Test {
 protected:
     DungeonFixture();
@@ -165,10 +168,19 @@ protected:
     FakeCaptain captain{calls};
     TestSupport::FakeGameServices gameServices{
         [this](int score) { calls.push_back("leaderboard " + std::to_string(score)); }};
+    FakeDungeonShop shop{calls};
+    FakeDungeonMissions missions{calls};
+    FakeDungeonServices services{calls};
+    FakeDungeonRaid raid{calls};
+    FakeDungeonTower tower;
     // Keys drop whenever the tower allows one. The tower is not built, so the dungeon's part of a key drop is
     // tested against this stand-in.
-    TestData::FakeTowerKeys tower{100, 0.0f};
+    TestData::FakeTowerKeys towerKeys{100, 0.0f};
     std::vector<std::unique_ptr<FakeHero>> heroes;
+
+private:
+    // The battle's notices, heard as the field's views hear them.
+    std::vector<QMModel::Connection> m_notices;
 };
 
 } // namespace DungeonTest

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "data/CommonHeader.h"
 #include "data/CommonStatus.h"
 #include "data/DungeonDecoStatus.h"
 #include "dungeon/BattleFieldTouch.h"
 #include "dungeon/BattleModel.h"
-#include "dungeon/BattleViews.h"
 #include "dungeon/DungeonDecorationModel.h"
 #include "dungeon/MonsterModel.h"
 #include "dungeon/view/DungeonDecoBarrierGate.h"
@@ -20,6 +20,8 @@
 #include "dungeon/view/DungeonDecoSoulstoneCollector.h"
 #include "dungeon/view/DungeonDecoTurret.h"
 #include "dungeon/view/GoldBonusDeco.h"
+#include "dungeon/view/IGateHero.h"
+#include "dungeon/view/SoulstoneDrop.h"
 #include "dungeon/view/StunDeco.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -41,7 +43,6 @@ protected:
     {
         LoadWidgetScene();
         Prepare();
-        Model::BattleViews::CaptainState = [this] { return captainStats; };
     }
 
     // An item's view on a new object, placed and at `level` when asked, and started.
@@ -70,8 +71,36 @@ protected:
             DungeonDecoStatus::Instance().Upgrade(item);
         }
     }
+};
 
-    std::optional<Model::CaptainStats> captainStats = Model::CaptainStats{1000, 1.5f};
+// A hero walking in past the gates, which copy it or give it a barrier.
+class GateHero final : public View::IGateHero {
+public:
+    explicit GateHero(Engine::GameObject& copy)
+        : m_copy(copy)
+    {
+    }
+    int GateClass() override { return heroClass; }
+    Engine::Transform& GateSpot() override { return m_copy.GetTransform(); }
+    Engine::Transform* CloneAtGate() override
+    {
+        ++copies;
+        m_copy.GetTransform().SetLocalPosition({0, 0, 0});
+        return &m_copy.GetTransform();
+    }
+    void SetBarrierDuration(float seconds) override
+    {
+        ++barriers;
+        barrierSeconds = seconds;
+    }
+
+    int heroClass = 0;
+    int copies = 0;
+    int barriers = 0;
+    float barrierSeconds = 0;
+
+private:
+    Engine::GameObject& m_copy;
 };
 
 struct TimedCase {
@@ -208,12 +237,12 @@ TEST_F(DungeonItemViewsTest, ATurretBoughtLaterStartsFromItsFirstDelayAndNoneFir
     // The first turret starts at -1 s: a shot after 5 s, not at once.
     turrets.Step(4.9f);
     EXPECT_EQ(monster.hp, full);
-    captainStats.reset();
+    captain.stats.reset();
     turrets.Step(0.2f);
     EXPECT_EQ(monster.hp, full) << "no captain, no shot";
     EXPECT_EQ(turrets.TotalDamagePerSeconds(), 0);
 
-    captainStats = Model::CaptainStats{400, 1};
+    captain.stats = Model::CaptainStats{400, 1};
     place(Items::Turret2, 0);
     turrets.Purchased(Items::Turret2);
     EXPECT_EQ(turrets.TotalDamagePerSeconds(), 200) << "400 every 4 s from each of two turrets";
@@ -221,44 +250,32 @@ TEST_F(DungeonItemViewsTest, ATurretBoughtLaterStartsFromItsFirstDelayAndNoneFir
 
 TEST_F(DungeonItemViewsTest, TheDuplicatorCopiesStoreClassesOnlyAndTheBarrierGateGuardsAnyone)
 {
-    int copies = 0;
-    int barriers = 0;
-    float barrierSeconds = 0;
     Engine::GameObject& copy = Engine::SceneManager::GetActiveScene().CreateObject("Copy");
-    Model::BattleViews::CloneHero = [&](Model::IBattleHero&) {
-        ++copies;
-        copy.GetTransform().SetLocalPosition({0, 0, 0});
-        return &copy.GetTransform();
-    };
-    Model::BattleViews::SetBarrierDuration = [&](Model::IBattleHero&, float seconds) {
-        ++barriers;
-        barrierSeconds = seconds;
-    };
+    GateHero hero(copy);
     // At their top levels both act on one hero in five.
     DungeonDecoDuplicatorGate& duplicator = make<DungeonDecoDuplicatorGate>(Items::DupGate, 15);
     DungeonDecoBarrierGate& barrier = make<DungeonDecoBarrierGate>(Items::BarrierGate, 15);
     engine.RunFrames(1, 0);
-    FakeHero hero(7);
     struct Case {
         int heroClass;
         bool copied;
     };
     for (const Case c : {Case{0, true}, Case{21, true}, Case{22, true}, Case{23, false}, Case{30, false}}) {
         SCOPED_TRACE(c.heroClass);
-        hero.state.heroClass = c.heroClass;
-        copies = barriers = 0;
+        hero.heroClass = c.heroClass;
+        hero.copies = hero.barriers = 0;
         for (int i = 0; i < 200; ++i) {
             duplicator.Entrance(hero);
             barrier.Entrance(hero);
             const float shift = copy.GetTransform().LocalPosition().y;
             EXPECT_TRUE(shift >= -70 && shift <= 69 && shift == std::floor(shift)) << shift;
         }
-        EXPECT_EQ(copies > 0, c.copied);
-        EXPECT_LT(copies, 80);
-        EXPECT_GT(barriers, 10);
-        EXPECT_LT(barriers, 80);
+        EXPECT_EQ(hero.copies > 0, c.copied);
+        EXPECT_LT(hero.copies, 80);
+        EXPECT_GT(hero.barriers, 10);
+        EXPECT_LT(hero.barriers, 80);
     }
-    EXPECT_FLOAT_EQ(barrierSeconds, 5);
+    EXPECT_FLOAT_EQ(hero.barrierSeconds, 5);
 }
 
 TEST_F(DungeonItemViewsTest, TheGoldBonusPaysOnEveryNthCountedTouch)
@@ -268,7 +285,6 @@ TEST_F(DungeonItemViewsTest, TheGoldBonusPaysOnEveryNthCountedTouch)
         int touches;
         int payouts;
     };
-    Model::BattleViews::GoldBonusTouch = [] { GoldBonusDeco::Instance()->TouchGold(); };
     for (const Case c : {Case{0, 14, 2}, Case{0, 15, 3}, Case{2, 9, 3}, Case{2, 8, 2}}) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << c.touches << " touches");
         DungeonDecoStatus::Instance().Reset();
@@ -298,23 +314,37 @@ TEST_F(DungeonItemViewsTest, TheGoldBonusPaysOnEveryNthCountedTouch)
 
 TEST_F(DungeonItemViewsTest, TheCollectorGathersWhileItsTimeLastsAndNotInTheFrameItRunsOut)
 {
-    int harvests = 0;
-    Model::BattleViews::HarvestSoulStones = [&] { ++harvests; };
     QMModel::SecValueDouble& left = DungeonDecoStatus::Instance().SoulStoneCollectorRemainTime;
     left.SetValue(0);
     DungeonDecoSoulstoneCollector& collector = make<DungeonDecoSoulstoneCollector>();
+    // A stone a hero left lies on the field before each step; the collector takes it while its time lasts.
+    Engine::GameObject& drops = Engine::SceneManager::GetActiveScene().CreateObject("SoulstoneDrop");
+    drops.AddComponent<SoulstoneDrop>();
+    int harvests = 0;
+    const auto step = [&](float seconds) {
+        for (int i = 0; i < 2000 && SoulstoneDrop::StonesOnField() == 0; ++i) {
+            engine.Clock().AdvanceSeconds(150);
+            SoulstoneDrop::HeroWasDead(drops.GetTransform());
+        }
+        ASSERT_EQ(SoulstoneDrop::StonesOnField(), 1);
+        collector.Step(seconds);
+        if (SoulstoneDrop::StonesOnField() == 0) {
+            ++harvests;
+        }
+        SoulstoneDrop::Restart();
+    };
     engine.RunFrames(1, 0);
     EXPECT_FALSE(collector.ItemImage->Owner().ActiveSelf());
 
     collector.AddTime(0.3f);
     EXPECT_TRUE(collector.ItemImage->Owner().ActiveSelf());
-    collector.Step(0.2f);
+    step(0.2f);
     EXPECT_EQ(harvests, 1);
-    collector.Step(0.2f);
+    step(0.2f);
     EXPECT_EQ(harvests, 1) << "the frame that uses up the time collects nothing";
     EXPECT_EQ(left.Value(), 0);
     EXPECT_FALSE(collector.ItemImage->Owner().ActiveSelf());
-    collector.Step(1);
+    step(1);
     EXPECT_EQ(harvests, 1);
 }
 

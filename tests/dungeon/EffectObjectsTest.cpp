@@ -9,7 +9,6 @@
 #include "data/CommonStatus.h"
 #include "dungeon/AttackEffectObject.h"
 #include "dungeon/BattleModel.h"
-#include "dungeon/DungeonHooks.h"
 #include "dungeon/EffectLifetime.h"
 #include "dungeon/EffectManager.h"
 #include "dungeon/FireBallEffect.h"
@@ -252,7 +251,7 @@ TEST(ShotAim, OutsideTheTowerTheShotLandsUpToOneHundredFiftyHigherAndFiftyAside)
 TEST_F(EffectObjectsTest, AShotOfAHeroFacingLeftFliesMirroredAndHitsTheMonsterOnce)
 {
     Prepare();
-    DungeonHooks::IsTowerShowing = [] { return true; };
+    tower.showing = true;
     const std::int64_t hp = monster.hp;
     View::AttackEffectObject::Launch launch;
     launch.heroClass = 3;
@@ -319,7 +318,7 @@ TEST(ShotAim, AShotLeansByTheTurnBetweenItsEndsTakenAsDegrees)
 TEST_F(EffectObjectsTest, AShotLeansWithItsAimAndThePriestsSpins)
 {
     Prepare();
-    DungeonHooks::IsTowerShowing = [] { return true; };
+    tower.showing = true;
     View::AttackEffectObject::Launch launch;
     launch.anchor = &anchor->GetTransform();
     launch.target = &target->GetTransform();

@@ -6,7 +6,6 @@
 
 #include "data/CommonStatus.h"
 #include "dungeon/BattleModel.h"
-#include "dungeon/BattleViews.h"
 #include "dungeon/view/BattleFieldBGImageManager.h"
 #include "dungeon/view/BattleFieldTopBar.h"
 #include "dungeon/view/CaptainEffectIndicator.h"
@@ -139,20 +138,23 @@ TEST_F(FieldViewsTest, ALockedDifficultyCannotBeChosenAndTheCurrentOneOnlyCloses
 
 TEST_F(FieldViewsTest, TheDifficultyButtonOpensThePopupOnceIn5SecondsAfterTheTutorial)
 {
-    int opened = 0;
     BuildField();
-    Model::BattleViews::OpenDungeonSelectPopup = [&] { ++opened; };
     BattleFieldTopBar& bar = *BattleFieldTopBar::Instance();
+    const auto press = [&] {
+        bar.ChangeDifficulty();
+        Frames(40);
+        return DungeonSelectPopup::Open() != nullptr;
+    };
     Model::CommonStatus::Instance().SetTutorialState(BattleFieldTopBar::TutorialLastState);
-    bar.ChangeDifficulty();
-    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(press());
     Model::CommonStatus::Instance().SetTutorialState(BattleFieldTopBar::TutorialLastState + 1);
-    bar.ChangeDifficulty();
-    bar.ChangeDifficulty();
-    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(press());
+    // A second open would close it.
+    EXPECT_TRUE(press()) << "a press within 5 s does nothing";
+    DungeonSelectPopup::Show();
+    closed();
     engine.Clock().AdvanceSeconds(BattleFieldTopBar::DifficultyPopupInterval);
-    bar.ChangeDifficulty();
-    EXPECT_EQ(opened, 2);
+    EXPECT_TRUE(press());
 }
 
 TEST_F(FieldViewsTest, StartingOnTheClearedDungeonPaysTheClearBonusOnce)
@@ -181,9 +183,7 @@ TEST_F(FieldViewsTest, StartingOnTheClearedDungeonPaysTheClearBonusOnce)
 
 TEST_F(FieldViewsTest, TheDamagePanelAddsTheCaptainsShareWithinATenthOfASecond)
 {
-    Model::BattleViews::CaptainState = [] {
-        return std::optional<Model::CaptainStats>(Model::CaptainStats{300, 1.5f});
-    };
+    captain.stats = Model::CaptainStats{300, 1.5f};
     BuildField();
     FakeHero& hero = AddFighter(1);
     hero.state.damage = 1000;

@@ -8,10 +8,9 @@
 #include "data/text/LocaleManager.h"
 #include "data/text/TextManager.h"
 #include "dungeon/BattleModel.h"
-#include "dungeon/BattleViews.h"
 #include "dungeon/BossBooking.h"
-#include "dungeon/DungeonHooks.h"
 #include "dungeon/view/BattleFieldScene.h"
+#include "dungeon/view/BattleFieldViews.h"
 #include "dungeon/view/CaptainViews.h"
 #include "dungeon/view/HeroObject.h"
 #include "dungeon/view/HeroState.h"
@@ -45,8 +44,6 @@ void HeroFieldFixture::SetUp()
     ui = std::make_unique<TestSupport::UiHarness>();
     LocaleManager::Reset();
     TextManager::Reset();
-    DungeonHooks::Reset();
-    BattleViews::Reset();
     game = std::make_unique<NewHeroFieldGame>();
     BuffStatus::Instance().Initialize();
     BuffStatus::Instance().Pulse(0);
@@ -68,6 +65,9 @@ void HeroFieldFixture::SetUp()
     }
     View::BattleFieldScene::Build(scene);
     View::HeroViews::Build(scene);
+    if (WithFieldViews) {
+        View::BattleFieldViews::Build(scene);
+    }
     if (WithCaptain) {
         View::CaptainViews::Build(scene);
     }
@@ -113,8 +113,6 @@ void HeroFieldFixture::TearDown()
     HeroModel::Instance().SetController(nullptr);
     View::HeroState::ClearHeroLists();
     ObjectsStatus::Instance().Reset();
-    DungeonHooks::Reset();
-    BattleViews::Reset();
     DecorationModel::Instance().SetViewController(nullptr);
     DecorationStatus::Instance().Reset();
     game.reset();

@@ -53,6 +53,8 @@ protected:
     bool FullTown = false;
     // The captain and its house, as the game builds them after the heroes.
     bool WithCaptain = false;
+    // The field's looks, bars, items and damage panel, as the game builds them.
+    bool WithFieldViews = false;
     // Stores finished on new lands before the views are built, as a saved town has them.
     std::vector<int> StoresBeforeTown;
     std::unique_ptr<TestSupport::UiHarness> ui;

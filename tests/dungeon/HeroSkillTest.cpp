@@ -11,8 +11,6 @@
 #include "data/CommonHeader.h"
 #include "data/text/TextManager.h"
 #include "dungeon/BattleModel.h"
-#include "dungeon/BattleViews.h"
-#include "dungeon/DungeonHooks.h"
 #include "dungeon/view/HeroObject.h"
 #include "dungeon/view/HeroSkill.h"
 #include "dungeon/view/HeroStateGoingBattlePosition.h"
@@ -28,6 +26,7 @@
 #include "platform/random/ScriptedRandom.h"
 #include "platform/random/SeededRandom.h"
 #include "tests/dungeon/HeroFieldFixture.h"
+#include "tests/support/FakeShellLinks.h"
 
 namespace DungeonTest {
 namespace {
@@ -329,29 +328,26 @@ TEST_F(HeroSkillTest, WhoMayRollAndTheOnceOnlyAndCountedSkills)
     EXPECT_EQ(beast.Skill->SkillCounts(), 0);
 
     // In a raid the high priest and the lord of terror never fire.
-    Model::DungeonHooks::IsRaidFighting = [] { return true; };
+    TestSupport::FakeShellRaid raid;
+    raid.fighting = true;
     for (const int type : {25, 26}) {
         HeroObject& hero = Ready(type);
         Script({0});
         EXPECT_FALSE(Roll(hero)) << type;
     }
-    Model::DungeonHooks::IsRaidFighting = [] { return false; };
 }
 
 TEST_F(HeroSkillTest, ATowerFightStunsTheFightersTargetInsteadOfTheMonster)
 {
-    Model::DungeonHooks::IsTowerFighting = [] { return true; };
-    int towerStuns = 0;
-    Model::DungeonHooks::TowerStunTarget = [&towerStuns](Model::IBattleHero&, float seconds, bool ss) {
-        EXPECT_FLOAT_EQ(seconds, 1);
-        EXPECT_FALSE(ss);
-        ++towerStuns;
-        return true;
-    };
+    FakeDungeonTower tower;
+    TestSupport::FakeShellTower towerFight;
+    towerFight.fighting = true;
     HeroObject& fighter = Ready(10);
     Script({0});
     ASSERT_TRUE(Roll(fighter));
-    EXPECT_EQ(towerStuns, 1);
+    ASSERT_EQ(tower.targetStuns.size(), 1u);
+    EXPECT_FLOAT_EQ(tower.targetStuns[0].seconds, 1);
+    EXPECT_FALSE(tower.targetStuns[0].fromSSClassHero);
     EXPECT_TRUE(watched.stuns.empty());
 }
 

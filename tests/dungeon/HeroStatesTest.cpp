@@ -10,7 +10,6 @@
 #include "data/ObjectsStatus.h"
 #include "data/ZadaradeveStatus.h"
 #include "dungeon/BattleModel.h"
-#include "dungeon/BattleViews.h"
 #include "dungeon/view/HeroObject.h"
 #include "dungeon/view/HeroStateBase.h"
 #include "dungeon/view/HeroStateFighting.h"
@@ -127,20 +126,26 @@ TEST_F(HeroStatesTest, AUniqueHeroKeepsItsMarkOnlyWhenAClassReactionBringsItBack
     Controller().MarkLandChanged();
     for (const bool revives : {true, false}) {
         SCOPED_TRACE(revives ? "revived" : "dead");
-        int rolls = 0;
-        Model::BattleViews::TrySkill = [&rolls, revives](Model::IBattleHero& hero) {
-            ++rolls;
-            if (revives) {
-                hero.FightingState()->Rescue();
+        // The Black Magician's class reaction, its revival, comes by chance: one deadly hit each on new heroes
+        // until one shows the outcome looked at.
+        HeroObject* shown = nullptr;
+        for (int tries = 0; tries < 100 && shown == nullptr; ++tries) {
+            HeroObject& hero = Fighter(BlackMagician);
+            ASSERT_NE(hero.CurrentState(), nullptr);
+            ASSERT_TRUE(hero.CurrentState()->IsUnique());
+            ASSERT_TRUE(Model::HeroModel::Instance().IsExistUniqueHero(BlackMagician));
+            hero.UnderAttack(1'000'000'000'000);
+            if (hero.IsAlive() == revives) {
+                shown = &hero;
+            } else if (hero.IsAlive()) {
+                ASSERT_TRUE(HitUntil(hero, 1'000'000'000'000, [&] { return !hero.IsAlive(); }));
+                Run(1);
+            } else {
+                Run(1);
             }
-            return revives;
-        };
-        HeroObject& hero = Fighter(BlackMagician);
-        ASSERT_NE(hero.CurrentState(), nullptr);
-        ASSERT_TRUE(hero.CurrentState()->IsUnique());
-        ASSERT_TRUE(Model::HeroModel::Instance().IsExistUniqueHero(BlackMagician));
-        rolls = 0;
-        ASSERT_TRUE(HitUntil(hero, 1'000'000'000'000, [&] { return rolls > 0; }));
+        }
+        ASSERT_NE(shown, nullptr);
+        HeroObject& hero = *shown;
         EXPECT_EQ(Model::HeroModel::Instance().IsExistUniqueHero(BlackMagician), revives);
         EXPECT_EQ(hero.IsAlive(), revives);
         EXPECT_EQ(Model::BattleModel::Instance().IsInField(hero), revives);

@@ -6,7 +6,6 @@
 #include "data/StatisticsStatus.h"
 #include "dungeon/BattleModel.h"
 #include "dungeon/BossBooking.h"
-#include "dungeon/DungeonHooks.h"
 #include "platform/random/ScriptedRandom.h"
 #include "tests/dungeon/DungeonFixture.h"
 
@@ -43,7 +42,7 @@ TEST_F(KillSequence, AFastKillRunsEveryStepInOrder)
     KillMonster(10.0f);
 
     const CallLog expected{"monster dies", "mission monster kill", "key effect", "raid ticket 1", "ticket effect",
-        "review", "ceremony 20 +1", "cage", "packages", "leaderboard 21", "captain wins", "indicator"};
+        "review", "ceremony 20 +1", "packages", "leaderboard 21", "captain wins", "indicator"};
     EXPECT_EQ(calls, expected);
     EXPECT_TRUE(draws.Exhausted());
     EXPECT_EQ(status().Level.Value(), 20);
@@ -58,8 +57,8 @@ TEST_F(KillSequence, ASlowKillKeepsTheFloorAndSuggestsTheShop)
 {
     SetFloor(0, 5);
     Prepare();
-    tower.maxKeys = 0;
-    DungeonHooks::CanGetRaidTicket = [] { return false; };
+    towerKeys.maxKeys = 0;
+    raid.ticketsDrop = false;
     calls.clear();
 
     KillMonster(60.5f);

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "data/CommonStatus.h"
-#include "dungeon/BattleViews.h"
-#include "dungeon/DungeonHooks.h"
 #include "dungeon/view/LevelClearCeremony.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
@@ -50,7 +48,7 @@ protected:
 
 TEST_F(LevelClear, TheBannerShowsTheFloorPopsItsGemAndThrowsItToTheCounter)
 {
-    Model::BattleViews::LevelClearCeremony(12, 1);
+    View::LevelClearCeremony::Show(12, 1);
     Frames();
     LevelClearCeremony* shown = banner();
     ASSERT_NE(shown, nullptr);
@@ -81,10 +79,9 @@ TEST_F(LevelClear, TheBannerShowsTheFloorPopsItsGemAndThrowsItToTheCounter)
 
 TEST_F(LevelClear, TheModeLineFollowsTheDifficultyAndAFloorWithoutGemsThrowsNone)
 {
-    for (const auto& [mode, line] : {std::pair{1, "Hard"},
-             std::pair{2, "Hell"}}) {
+    for (const auto& [mode, line] : {std::pair{1, "Hard"}, std::pair{2, "Hell"}}) {
         Model::CommonStatus::Instance().SetCurrentDungeonMode(mode);
-        Model::BattleViews::LevelClearCeremony(3, 0);
+        View::LevelClearCeremony::Show(3, 0);
         Frames();
         ASSERT_NE(banner(), nullptr);
         EXPECT_EQ(banner()->TouchGoldBonus->Text(), line);
@@ -98,7 +95,7 @@ TEST_F(LevelClear, TheModeLineFollowsTheDifficultyAndAFloorWithoutGemsThrowsNone
 
 TEST_F(LevelClear, APauseHidesTheMovingPartsAndStopsTheClockAndTheTowerTakesItAway)
 {
-    Model::BattleViews::LevelClearCeremony(4, 2);
+    View::LevelClearCeremony::Show(4, 2);
     Frames();
     LevelClearCeremony* shown = banner();
     ASSERT_NE(shown, nullptr);
@@ -114,7 +111,7 @@ TEST_F(LevelClear, APauseHidesTheMovingPartsAndStopsTheClockAndTheTowerTakesItAw
     EXPECT_TRUE(shown->GemWasActivated());
     EXPECT_TRUE(shown->GemPicture()->ActiveSelf());
 
-    Model::DungeonHooks::IsTowerShowing = [] { return true; };
+    tower.showing = true;
     Frames(2);
     EXPECT_EQ(banner(), nullptr);
 }

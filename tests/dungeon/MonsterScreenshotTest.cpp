@@ -9,10 +9,10 @@
 
 #include "data/CommonStatus.h"
 #include "data/ObjectsStatus.h"
-#include "dungeon/BattleViews.h"
 #include "dungeon/BossBooking.h"
 #include "dungeon/view/BattleFieldScene.h"
 #include "dungeon/view/BossRewardsView.h"
+#include "dungeon/view/LevelClearCeremony.h"
 #include "dungeon/view/MonsterObject.h"
 #include "dungeon/view/MonsterViewController.h"
 #include "engine/Find.h"
@@ -92,7 +92,7 @@ TEST_F(MonsterScreenshot, AMonsterAtTwoFloorsABossWithItsMagicsTheRewardsAndTheB
     view->Slot1Button();
     RunSeconds(2);
 
-    BattleViews::LevelClearCeremony(402, 1);
+    View::LevelClearCeremony::Show(402, 1);
     RunSeconds(0.4f);
     shoot("level-clear");
 }

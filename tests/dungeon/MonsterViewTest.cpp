@@ -1,6 +1,7 @@
 // The monster on the battle field: its fade-in, fight, death with the kill pay-out and the next monster; its attack
 // timer and stun; a boss booked, fought, cleared and retired, and the boss skills.
 #include <cstdint>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -8,12 +9,12 @@
 
 #include "data/CommonStatus.h"
 #include "data/ObjectsStatus.h"
-#include "dungeon/BattleViews.h"
 #include "dungeon/BossBooking.h"
 #include "dungeon/BossMonsterModel.h"
 #include "dungeon/MonsterModel.h"
 #include "dungeon/view/BossMagic.h"
 #include "dungeon/view/BossRewardsView.h"
+#include "dungeon/view/EarnGoldEffect.h"
 #include "dungeon/view/MonsterObject.h"
 #include "dungeon/view/MonsterViewController.h"
 #include "engine/Find.h"
@@ -31,18 +32,18 @@ using View::MonsterObject;
 
 namespace {
 
-struct Reward {
-    EarnedReward kind;
-    std::int64_t amount;
-    std::int64_t fame;
-};
-
 class MonsterView : public DungeonTest::MonsterViewFixture {
 protected:
-    MonsterView()
+    // The floating reward numbers the monster shows now (each goes after its rise).
+    static std::vector<const View::EarnGoldEffect*> rewards()
     {
-        BattleViews::ShowEarnedReward = [this](Engine::Transform&, EarnedReward kind, std::int64_t amount,
-                                            std::int64_t fame) { rewards.push_back({kind, amount, fame}); };
+        std::vector<const View::EarnGoldEffect*> shown;
+        for (const Engine::Transform* child : Monster().GetTransform().Children()) {
+            if (const auto* number = child->Owner().GetComponent<View::EarnGoldEffect>()) {
+                shown.push_back(number);
+            }
+        }
+        return shown;
     }
 
     static std::string text(const char* name) { return Find(name).GetComponent<UI::Label>()->Text(); }
@@ -73,8 +74,6 @@ protected:
         UntilFighting();
         ASSERT_TRUE(View::MonsterViewController::IsBossNow());
     }
-
-    std::vector<Reward> rewards;
 };
 
 } // namespace
@@ -96,10 +95,12 @@ TEST_F(MonsterView, AMonsterFadesInFightsDiesWithItsPayOutAndTheNextComes)
     const std::int64_t killGold = MonsterModel::Instance().KillGold();
     KillRealMonster();
     EXPECT_EQ(Monster().CurrentState(), MonsterObject::State::Dying);
-    ASSERT_EQ(rewards.size(), 1u);
-    EXPECT_EQ(rewards[0].kind, EarnedReward::GoldAndFame);
-    EXPECT_EQ(rewards[0].amount, killGold);
-    EXPECT_EQ(rewards[0].fame, 10);
+    ASSERT_EQ(rewards().size(), 1u);
+    EXPECT_TRUE(rewards()[0]->Fame->Owner().ActiveSelf());
+    std::string shownGold = rewards()[0]->Gold->Text();
+    std::erase(shownGold, ',');
+    EXPECT_EQ(shownGold, std::to_string(killGold));
+    EXPECT_EQ(rewards()[0]->Fame->Text(), "10");
     EXPECT_EQ(CommonStatus::Instance().Gold.Value(), gold + killGold);
     EXPECT_EQ(text("HP"), "0");
 
@@ -129,9 +130,9 @@ TEST_F(MonsterView, AMonsterGivenUpWhileItFadesInDiesAndTheNextOneComes)
     Monster().Retire();
     RunSeconds(0.5f);
     EXPECT_EQ(Monster().CurrentState(), MonsterObject::State::Dying);
+    EXPECT_TRUE(rewards().empty());
     untilNextMonster();
     UntilFighting();
-    EXPECT_TRUE(rewards.empty());
 }
 
 TEST_F(MonsterView, TheFirstAttackComesAFullIntervalAfterAFighterStartsAndAStunHoldsItOnce)
@@ -195,7 +196,6 @@ TEST_F(MonsterView, ABossIsBookedFoughtClearedWithItsRewardAndRetired)
     // The next boss is given up: it dies without a pay-out and a normal monster follows.
     untilNextMonster();
     bookAndMeetBoss();
-    rewards.clear();
     const std::int64_t gold = CommonStatus::Instance().Gold.Value();
     View::PopupPrefabs::Register();
     Controller().RetireBossButton();
@@ -207,10 +207,10 @@ TEST_F(MonsterView, ABossIsBookedFoughtClearedWithItsRewardAndRetired)
     RunSeconds(0.5f);
     EXPECT_NE(Monster().CurrentState(), MonsterObject::State::Fighting);
     EXPECT_FALSE(View::MonsterViewController::IsBossNow());
+    EXPECT_TRUE(rewards().empty());
     untilNextMonster();
     UntilFighting();
     EXPECT_FALSE(View::MonsterViewController::IsBossNow());
-    EXPECT_TRUE(rewards.empty());
     EXPECT_EQ(CommonStatus::Instance().Gold.Value(), gold);
     EXPECT_TRUE(Find("RemainTimeGaugeFrame").ActiveSelf());
 }

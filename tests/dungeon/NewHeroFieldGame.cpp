@@ -5,7 +5,6 @@
 #include "data/text/LocaleManager.h"
 #include "data/text/TextManager.h"
 #include "heroes/HeroModel.h"
-#include "heroes/HeroesWiring.h"
 #include "shell/popup/PopupPrefabs.h"
 
 namespace DungeonTest {
@@ -15,7 +14,6 @@ NewHeroFieldGame::NewHeroFieldGame()
     Model::TextManager::Instance().LoadScript(1);
     Model::LocaleManager::ChangeLanguage(Model::SupportedLanguages::English);
     View::PopupPrefabs::Register();
-    Model::InstallHeroesHooks();
     Model::GameModels::LoadDataFiles();
     Model::DataManager::SetUpFirstPlay();
     Model::HeroModel::Instance().SetBlockNoviceGeneration(true);

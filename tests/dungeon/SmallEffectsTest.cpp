@@ -14,7 +14,7 @@
 namespace DungeonTest {
 namespace {
 
-using Model::EarnedReward;
+using View::EarnedReward;
 using View::EarnGoldEffect;
 
 TEST(FloatingStuff, BobsTwentyUnitsUpAndDownEveryOneAndAHalfSeconds)

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "data/CommonStatus.h"
-#include "dungeon/BattleViews.h"
 #include "dungeon/view/DropSomething.h"
 #include "dungeon/view/SoulstoneDrop.h"
 #include "engine/GameObject.h"
@@ -102,8 +101,6 @@ TEST_F(SoulstoneDropTest, TheHarvestPaysEveryStoneAtOnceAndTheStonesFadeAway)
 
 TEST_F(SoulstoneDropTest, ATouchFindsAStoneAtMostOnceInTheTouchInterval)
 {
-    int effects = 0;
-    Model::BattleViews::SoulStoneEarnEffect = [&] { ++effects; };
     Model::CommonStatus::Instance().SoulStone.SetValue(0);
     const auto touchUntilAStone = [&] {
         const std::int64_t before = Model::CommonStatus::Instance().SoulStone.Value();
@@ -114,12 +111,10 @@ TEST_F(SoulstoneDropTest, ATouchFindsAStoneAtMostOnceInTheTouchInterval)
     };
     wait(TouchSeconds);
     ASSERT_TRUE(touchUntilAStone());
-    EXPECT_EQ(effects, 1);
     wait(TouchSeconds - 1);
     EXPECT_FALSE(touchUntilAStone());
     wait(1);
     EXPECT_TRUE(touchUntilAStone());
-    EXPECT_EQ(effects, 2);
 }
 
 TEST_F(SoulstoneDropTest, AGiftFallsOntoTheGiversSpotAndGoesWhenItLands)

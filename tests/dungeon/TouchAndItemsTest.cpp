@@ -5,9 +5,7 @@
 #include "data/CommonStatus.h"
 #include "data/DungeonDecoStatus.h"
 #include "dungeon/BattleFieldTouch.h"
-#include "dungeon/BattleViews.h"
 #include "dungeon/DungeonDecorationModel.h"
-#include "dungeon/DungeonHooks.h"
 #include "dungeon/MonsterModel.h"
 #include "tests/dungeon/DungeonFixture.h"
 
@@ -24,7 +22,7 @@ protected:
         CommonStatus::Instance().Level.SetValue(0);
         MonsterModel::Instance().setMonster(0, false);
         CommonStatus::Instance().Gold.SetValue(0);
-        BattleViews::TouchGoldPaid = [this] { ++coins; };
+        m_coinsShown = touch.GoldPaid.Connect([this] { ++coins; });
     }
     // One second of frames of `frameSeconds`, with `tapsPerFrame` taps in each.
     int tapForOneSecond(float frameSeconds, int tapsPerFrame)
@@ -41,6 +39,9 @@ protected:
 
     BattleFieldTouch& touch = BattleFieldTouch::Instance();
     int coins = 0;
+
+private:
+    QMModel::Connection m_coinsShown;
 };
 
 } // namespace
@@ -82,7 +83,7 @@ TEST_F(TouchGold, TheAutoTouchSharesTheIntervalAndStopsWhileTimeIsBlocked)
 TEST_F(TouchGold, AFractionOfACoinIsCarriedUntilAWholeOneIsPaid)
 {
     // Whole coins a touch on every floor; a negative package bonus stands in for a lean one (80 - 79.5).
-    DungeonHooks::PackageTouchGoldBonus = [] { return -79.5f; };
+    shop.touchGoldBonus = -79.5f;
     int paid = 0;
     for (int i = 0; i < 5; ++i) {
         touch.Update(0.1f, false);
@@ -107,7 +108,7 @@ protected:
 TEST_F(DungeonItems, AnItemIsBoughtWithEnoughGemsOnly)
 {
     std::vector<Items> placed;
-    BattleViews::DungeonItemPlaced = [&placed](Items item) { placed.push_back(item); };
+    const QMModel::Connection heard = items.ItemPlaced.Connect([&placed](Items item) { placed.push_back(item); });
     const DungeonDecoItemData& turret = items.getData(static_cast<int>(Items::Turret2));
     SetGems(turret.Price.Value() - 1);
     EXPECT_FALSE(items.canPurchaseItem(turret));

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include "data/LandStatus.h"
 #include "data/ObjectsStatus.h"
 #include "heroes/HeroModel.h"
+#include "shell/overlay/ToastMessage.h"
 #include "tests/heroes/HeroesFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -34,8 +36,8 @@ TEST_F(HeroGeneration, AnHourOfStoresMakesNovicesWanderersAndTwoSpecialVisits)
     Store(StoreType::Magician).SetStoreLV(1);
     AddStore(StoreType::Thief);
     LandStatus::Instance().getLand(2).setState(Land::State::BrokenStore);
-    std::string toast;
-    HeroModel::ShowRawToast = [&toast](const std::string& text) { toast = text; };
+    const std::vector<std::string>& toasts = View::ToastMessage::PendingMessages();
+    const std::size_t toastsBefore = toasts.size();
 
     runSeconds(3600);
 
@@ -51,12 +53,14 @@ TEST_F(HeroGeneration, AnHourOfStoresMakesNovicesWanderersAndTwoSpecialVisits)
     }
     EXPECT_NEAR(wanderers, 3600 / 5, 1) << "one every 5 s";
     EXPECT_EQ(specials, 2 * 5) << "every 1600 s five special heroes";
-    EXPECT_EQ(toast, "5 special heroes have come to town!");
+    ASSERT_EQ(toasts.size(), toastsBefore + 2);
+    EXPECT_EQ(toasts.back(), "5 special heroes have come to town!");
     // Normal novices come every 8 .. 12 s and enhanced ones every 20 .. 30 s.
     EXPECT_GE(spawner.Count(StoreType::Thief), 3600 / 12) << "a broken store keeps producing";
     EXPECT_GE(enhancedMagicians, 3600 / 30 - 1);
     EXPECT_LE(enhancedMagicians, 3600 / 20 + 1);
-    EXPECT_FLOAT_EQ(ObjectsStatus::Instance().SpecialHeroWaitingTime.Value(), HeroModel::Instance().SpecialHeroGenSpent());
+    EXPECT_FLOAT_EQ(
+        ObjectsStatus::Instance().SpecialHeroWaitingTime.Value(), HeroModel::Instance().SpecialHeroGenSpent());
 }
 
 TEST_F(HeroGeneration, LandsUnderConstructionMakeNoHeroesAndABlockStopsEverything)

@@ -70,7 +70,6 @@ HeroesFixture::HeroesFixture()
 HeroesFixture::~HeroesFixture()
 {
     HeroModel::Instance().SetController(nullptr);
-    HeroModel::ShowRawToast = nullptr;
     Platform::Random::SetInstance(nullptr);
 }
 

@@ -9,7 +9,6 @@
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseGrid.h"
 #include "heroes/HeroModel.h"
-#include "heroes/popup/HeroPopupHooks.h"
 #include "heroes/popup/MaintainCell.h"
 #include "heroes/popup/MaintainCellData.h"
 #include "heroes/popup/MaintainPopup.h"
@@ -27,8 +26,6 @@ using Row = Model::ValorkeepDataRow;
 
 class MaintainPopupTest : public HeroPopupFixture {
 protected:
-    ~MaintainPopupTest() override { View::HeroPopupHooks::RefreshStoreCells = nullptr; }
-
     MaintainPopup& open()
     {
         MaintainPopup* popup = MaintainPopup::Open();
@@ -77,8 +74,6 @@ TEST_F(MaintainPopupTest, ListsBuiltStoresAndRepairsABrokenOneWithoutPay)
     Model::LandStatus& lands = Model::LandStatus::Instance();
     lands.BuyStoreOnNewLand(static_cast<int>(StoreType::Knight), 600.0f);
     lands.getLand(1).setState(Model::Land::State::BrokenStore);
-    int refreshed = 0;
-    View::HeroPopupHooks::RefreshStoreCells = [&refreshed] { ++refreshed; };
     wallet().Gold.SetValue(1000);
 
     MaintainPopup& popup = open();
@@ -91,7 +86,6 @@ TEST_F(MaintainPopupTest, ListsBuiltStoresAndRepairsABrokenOneWithoutPay)
     Tap(*archer.StoreBroken);
     Frames(2);
     EXPECT_EQ(lands.getLand(1).getState(), Model::Land::State::Store);
-    EXPECT_EQ(refreshed, 1);
     EXPECT_FALSE(archer.StoreBroken->ActiveSelf());
     EXPECT_EQ(wallet().Gold.Value(), 1000);
 }

@@ -10,40 +10,33 @@
 #include "framework/view/UIReuseGrid.h"
 #include "heroes/CoinResearchModel.h"
 #include "heroes/RuneModel.h"
+#include "heroes/link/IHeroPopupEffectsLink.h"
 #include "heroes/popup/CoinResearchPopup.h"
 #include "heroes/popup/CoinResearchPopupCell.h"
-#include "heroes/popup/HeroPopupHooks.h"
 #include "heroes/popup/LaboratoryPopup.h"
 #include "heroes/popup/RuneManageCell.h"
 #include "heroes/popup/RuneManageCellData.h"
 #include "heroes/popup/RuneManagePopup.h"
 #include "shell/popup/PopupManager.h"
+#include "tests/heroes/HeroLinkFakes.h"
 #include "tests/heroes/HeroPopupFixture.h"
+#include "tests/support/FakeShellLinks.h"
 
 namespace {
 
 using namespace HeroesTest;
 using Model::Rune;
 using Model::StoreType;
-using View::HeroPopupHooks;
+using View::IHeroPopupEffectsLink;
 
 class RuneLaboratoryPopupTest : public HeroPopupFixture {
 protected:
-    RuneLaboratoryPopupTest()
-    {
-        HeroPopupHooks::PlayEffect = [this](int effect, Engine::GameObject&) { effects.push_back(effect); };
-    }
-    ~RuneLaboratoryPopupTest() override
-    {
-        HeroPopupHooks::PlayEffect = nullptr;
-        HeroPopupHooks::ShowDungeonRanking = nullptr;
-    }
     template <typename Cell> std::vector<Cell*> cells(QMViewController::UIReuseGrid& grid)
     {
         std::vector<Cell*> shown;
         grid.IterateAction([&](QMViewController::UIReuseScrollViewCell& cell) {
-            if (auto* typed = dynamic_cast<Cell*>(&cell); typed != nullptr && cell.Data() != nullptr
-                && cell.Owner().ActiveSelf()) {
+            if (auto* typed = dynamic_cast<Cell*>(&cell);
+                typed != nullptr && cell.Data() != nullptr && cell.Owner().ActiveSelf()) {
                 shown.push_back(typed);
             }
         });
@@ -53,7 +46,8 @@ protected:
     // Frames of 1/64 s that make up real seconds.
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 64) + 1); }
 
-    std::vector<int> effects;
+    FakePopupEffects played;
+    std::vector<int>& effects = played.effects;
 };
 
 TEST_F(RuneLaboratoryPopupTest, RuneBonusesReadAsTheSheetShowsThem)
@@ -98,8 +92,8 @@ TEST_F(RuneLaboratoryPopupTest, ARuneUpgradePaysThenRevealsItsRuneAfterASecond)
     EXPECT_EQ(row.TotalLevel->PlainText(), "Lv. 1");
     EXPECT_EQ(popup->RemainRune->Text(), ":" + std::string(21, ' ') + "0  ");
     EXPECT_TRUE(Find(popup->Owner(), "TouchBlock").ActiveSelf());
-    EXPECT_EQ(std::count(effects.begin(), effects.end(), HeroPopupHooks::EffectRuneUpgrade), 1);
-    EXPECT_EQ(std::count(effects.begin(), effects.end(), HeroPopupHooks::EffectRuneUpgradeFake), 6);
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), IHeroPopupEffectsLink::EffectRuneUpgrade), 1);
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), IHeroPopupEffectsLink::EffectRuneUpgradeFake), 6);
     Rune raised = Rune::NumberOfRunes;
     for (int i = 0; i < 7; ++i) {
         if (Store(StoreType::Warrior).GetRuneLevel(static_cast<Rune>(i)) == 1) {
@@ -120,18 +114,19 @@ TEST_F(RuneLaboratoryPopupTest, ARuneUpgradePaysThenRevealsItsRuneAfterASecond)
 
 TEST_F(RuneLaboratoryPopupTest, TheLaboratoryDoorLeadsToEitherSheet)
 {
-    bool ranking = true;
-    HeroPopupHooks::ShowDungeonRanking = [&ranking](bool visible) { ranking = visible; };
+    TestSupport::FakeShellServices services;
+    // The badge shows until the laboratory hides it.
+    const auto ranking = [&services] { return services.badge.empty() || services.badge.back(); };
     for (const char* door : {"RuneButton", "CoinButton"}) {
         SCOPED_TRACE(door);
         View::LaboratoryPopup* lab = View::LaboratoryPopup::Open();
         ASSERT_NE(lab, nullptr);
         Settle();
-        EXPECT_FALSE(ranking);
+        EXPECT_FALSE(ranking());
         Tap(Find(lab->Owner(), door));
         Tap(Find(lab->Owner(), door));
         Settle();
-        EXPECT_TRUE(ranking);
+        EXPECT_TRUE(ranking());
         EXPECT_EQ(OpenPopups(), 1);
         View::PopupBase* top = View::PopupManager::instance().TopPopup();
         EXPECT_TRUE(std::string(door) == "RuneButton" ? dynamic_cast<View::RuneManagePopup*>(top) != nullptr
@@ -176,7 +171,8 @@ TEST_F(RuneLaboratoryPopupTest, ResearchPaysFirstThenSucceedsOrFailsOnItsRoll)
         EXPECT_EQ(wallet().Coin.Value(), 0);
         const bool won = lab.Level(item) == before + 1;
         EXPECT_EQ(lab.Level(item) - before, won ? 1 : 0);
-        EXPECT_EQ(std::count(effects.begin(), effects.end(), HeroPopupHooks::EffectCoinResearchSuccess), won ? 1 : 0);
+        EXPECT_EQ(
+            std::count(effects.begin(), effects.end(), IHeroPopupEffectsLink::EffectCoinResearchSuccess), won ? 1 : 0);
         EXPECT_EQ(Played(View::SoundType::CoinResearchFail), won ? 0 : 1);
         EXPECT_EQ(row.Level->PlainText(), "Lv. " + std::to_string(lab.Level(item)));
         levels += won ? 1 : 0;

@@ -25,7 +25,6 @@
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseGrid.h"
 #include "heroes/HeroModel.h"
-#include "heroes/HeroesWiring.h"
 #include "heroes/link/HeroDataLinks.h"
 #include "heroes/purchase/HeroInfoPopup.h"
 #include "heroes/purchase/PurchaseItemCell.h"
@@ -74,7 +73,6 @@ protected:
         Model::TextManager::Reset();
         Model::TextManager::Instance().LoadScript(1);
         Model::LocaleManager::ChangeLanguage(Model::SupportedLanguages::English);
-        Model::InstallHeroesHooks();
         Model::CommonStatus::Instance().Reset();
         Model::ZadaradeveStatus::Instance().Reset();
         // The record's reset keeps the S-class mark; a new game here starts without it.

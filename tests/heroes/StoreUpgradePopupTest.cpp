@@ -13,20 +13,20 @@
 #include "heroes/HeroStat.h"
 #include "heroes/popup/EnhancedHeroUpgradeButton.h"
 #include "heroes/popup/EquipmentUpgradePopup.h"
-#include "heroes/popup/HeroPopupHooks.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/StoreUpgradePopup.h"
 #include "heroes/popup/UniqueheroUpgradeButton.h"
 #include "shell/overlay/ToastMessage.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/YesOrNoPopup.h"
+#include "tests/heroes/HeroLinkFakes.h"
 #include "tests/heroes/HeroPopupFixture.h"
+#include "tests/town/TownLinkFakes.h"
 
 namespace {
 
 using namespace HeroesTest;
 using Model::StoreType;
-using View::HeroPopupHooks;
 using View::StoreUpgradePopup;
 using Row = Model::ValorkeepDataRow;
 
@@ -34,18 +34,7 @@ constexpr int Warrior = static_cast<int>(StoreType::Warrior);
 
 class StoreUpgradePopupTest : public HeroPopupFixture {
 protected:
-    StoreUpgradePopupTest()
-    {
-        AddStore(StoreType::Warrior);
-        HeroPopupHooks::OpenShop = [this](int tab, int) { shops.push_back(tab); };
-        HeroPopupHooks::OpenPieceChest = [this] { ++chests; };
-    }
-    ~StoreUpgradePopupTest() override
-    {
-        HeroPopupHooks::OpenShop = nullptr;
-        HeroPopupHooks::IsShopOpen = nullptr;
-        HeroPopupHooks::OpenPieceChest = nullptr;
-    }
+    StoreUpgradePopupTest() { AddStore(StoreType::Warrior); }
 
     StoreUpgradePopup& open(int page, bool overShop = false)
     {
@@ -65,7 +54,10 @@ protected:
         Settle();
         return true;
     }
-    bool asking() const { return dynamic_cast<View::YesOrNoPopup*>(View::PopupManager::instance().TopPopup()) != nullptr; }
+    bool asking() const
+    {
+        return dynamic_cast<View::YesOrNoPopup*>(View::PopupManager::instance().TopPopup()) != nullptr;
+    }
     static Model::CommonStatus& wallet() { return Model::CommonStatus::Instance(); }
     static std::int64_t piecePrice()
     {
@@ -73,8 +65,10 @@ protected:
         return heroes.getAccumulatedValue(Row::CraftmanshipPiece, heroes.getDefaultData(Warrior), 1);
     }
 
-    std::vector<int> shops;
-    int chests = 0;
+    FakeHeroShop shop;
+    TownTests::FakeTownShop townShop{0, 0};
+    std::vector<int>& shops = shop.tabs;
+    int& chests = shop.chests;
 };
 
 TEST_F(StoreUpgradePopupTest, PagesWrapBothWaysButStandStillDuringTheTutorial)
@@ -215,7 +209,8 @@ TEST_F(StoreUpgradePopupTest, TheUniqueLevelPanelShowsNoBonusBeforeTheFirstLevel
     const auto& tuner = Model::CommonHeader::Instance().UniqueHeroBalances.at(0);
     ASSERT_NE(tuner.GetEffect(0), 0) << "the table's first effect would otherwise show";
     EXPECT_EQ(popup.LevelEffect->PlainText(),
-        "Damage +0% → +" + std::to_string(tuner.GetEffect(1)) + "%\nHP +0% → +" + std::to_string(tuner.GetEffect(1)) + "%");
+        "Damage +0% → +" + std::to_string(tuner.GetEffect(1)) + "%\nHP +0% → +" + std::to_string(tuner.GetEffect(1))
+            + "%");
     EXPECT_EQ(popup.LevelLv->PlainText(), "Lv 1");
 }
 
@@ -323,7 +318,7 @@ TEST_F(StoreUpgradePopupTest, AnEpicStoresHeroWearsItsGradeAndOverTheShopStandsA
 
 TEST_F(StoreUpgradePopupTest, WithTheShopOpenTheEnhancedHeroIsBoughtWithoutAQuestion)
 {
-    HeroPopupHooks::IsShopOpen = [] { return true; };
+    townShop.open = true;
     wallet().MagicStone.SetValue(100'000);
     StoreUpgradePopup& popup = open(1, true);
     popup.EnhandedUpgradeButton->TouchButton();
@@ -396,7 +391,8 @@ TEST_F(StoreUpgradePopupTest, EquipmentGradesAreBoughtWithSoulStonesAfterOneQues
     ASSERT_NE(equipment, nullptr);
     EXPECT_FALSE(equipment->LeftGrade->Owner().ActiveSelf());
     EXPECT_EQ(equipment->RightGrade->PlainText(), "+1");
-    EXPECT_EQ(equipment->Price->PlainText(), Platform::StringFormat::Format("{0:#,##0}", {std::int64_t{tuner.GetPrice(0)}}));
+    EXPECT_EQ(
+        equipment->Price->PlainText(), Platform::StringFormat::Format("{0:#,##0}", {std::int64_t{tuner.GetPrice(0)}}));
 
     // Short: nothing, not even a question.
     wallet().SoulStone.SetValue(tuner.GetPrice(0) - 1);

@@ -66,7 +66,7 @@ private:
     QMModel::LinkUse<Model::ITownTutorialLink, Model::NullTownTutorialLink> m_use{Model::TownTutorialLink, *this};
 };
 
-// The shop: the income per second the test sets; nothing else is open.
+// The shop: the income per second the test sets, open or not as it sets; nothing else opens.
 class FakeTownShop final : public Model::ITownShopLink {
 public:
     FakeTownShop(double goldPerSecond, double famePerSecond)
@@ -78,9 +78,11 @@ public:
     double GoldEarnPerSecond() const override { return m_gold; }
     double FameEarnPerSecond() const override { return m_fame; }
     void OpenGachaShop() override { }
-    bool IsShopOpen() const override { return false; }
+    bool IsShopOpen() const override { return open; }
     void ShowInGameBannerIfNeeded() override { }
     void ShowBanner(bool) override { }
+
+    bool open = false;
 
 private:
     double m_gold;

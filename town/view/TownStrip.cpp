@@ -79,6 +79,18 @@ void TownStrip::UpdateAllStoreCells()
     }
 }
 
+void TownStrip::ApplyAllStoreLooks()
+{
+    if (Grid == nullptr) {
+        return;
+    }
+    Grid->IterateAction([](QMViewController::UIReuseScrollViewCell& cell) {
+        if (auto* store = dynamic_cast<StoreCell*>(&cell)) {
+            store->applyLook();
+        }
+    });
+}
+
 float TownStrip::heroGenSpotY()
 {
     const int foot = -static_cast<int>(ResolutionHelper::ScreenHeight);

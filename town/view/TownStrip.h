@@ -32,6 +32,8 @@ public:
     void HideAllStores(bool hide);
     // HeroViewController.UpdateAllStoreCells: redraws every shown store cell.
     void UpdateAllStoreCells();
+    // Every created store cell brings its building in line with its land again (a repaired store, say).
+    void ApplyAllStoreLooks();
     // The y of a random point of the walkers' band on the road, in the scroll view's space.
     static float heroGenSpotY();
 
