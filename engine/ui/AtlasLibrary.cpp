@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/Application.h"
 #include "engine/Resources.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
@@ -17,6 +18,12 @@ AtlasLibrary& AtlasLibrary::Instance()
 std::string AtlasLibrary::ImagePath(const std::string& atlas)
 {
     return "Atlas/" + atlas + ".png";
+}
+
+void AtlasLibrary::StopOnDamagedArt(const Engine::PackageDamaged& damage)
+{
+    Platform::Log::Error(std::string("The game data could not be loaded: ") + damage.what());
+    Engine::Application::Fail();
 }
 
 std::optional<SpriteFrame> AtlasLibrary::Find(const std::string& atlas, const std::string& sprite)
@@ -52,6 +59,9 @@ const AtlasLibrary::Frames* AtlasLibrary::load(const std::string& atlas)
                 SpriteFrame{
                     frame.At("x").AsInt(), frame.At("y").AsInt(), frame.At("w").AsInt(), frame.At("h").AsInt()});
         }
+    } catch (const Engine::PackageDamaged& e) {
+        StopOnDamagedArt(e);
+        frames.reset();
     } catch (const std::exception& e) {
         reportOnce("Atlas " + atlas + " cannot be read: " + e.what());
         frames.reset();

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/PackageManifest.h"
+
 namespace UI {
 
 // Where a sprite lies in its atlas image, in pixels; its natural size.
@@ -29,6 +31,9 @@ public:
     // logged once.
     std::optional<SpriteFrame> Find(const std::string& atlas, const std::string& sprite);
     static std::string ImagePath(const std::string& atlas);
+    // Damaged art leaves the game nothing to show, not even the question that it cannot go on: the file is
+    // logged and the run ends as a failure.
+    static void StopOnDamagedArt(const Engine::PackageDamaged& damage);
 
 private:
     using Frames = std::map<std::string, SpriteFrame, std::less<>>;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/PackageManifest.h"
 #include "framework/model/DataFile.h"
 #include "platform/config/AppPaths.h"
 #include "tests/support/EngineHarness.h"
@@ -247,6 +248,7 @@ TEST_F(DataFileTest, PackagedTablesComeFromThePackageFolder)
     const Bytes bytes = TableBytes(2).Int(4).Int(9).Get();
     std::ofstream(package / "Data/Ids", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    Engine::PackageManifest::WriteFor(package.Path());
     TestSupport::EngineHarness engine;
 
     Ids table("Data/Ids");
