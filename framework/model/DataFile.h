@@ -36,17 +36,17 @@ public:
     // Prepares the table on first use.
     std::int32_t Length();
     // Loads the table and starts again from row 0 (in cached mode with an empty cache). When two tries in a row
-    // fail the application ends, and this throws std::runtime_error.
+    // fail this throws std::runtime_error naming the table; a row count the data cannot hold is such a failure.
     virtual void prepare();
     // Hands row idx (0 or more) to readRow; at or past the end nothing happens. A row running past the end of
-    // the data, or a string with a negative length, throws std::runtime_error and leaves the table where it was.
+    // the data, a string with a negative length, or a row count found not to match the data (by the first row
+    // of a table without strings, or by bytes left after the last row) throws std::runtime_error and leaves the
+    // table where it was.
     void gotoRow(std::int32_t idx);
     void rewind();
 
     // The engine's resources: files of the packaged data folder, loaded once and kept.
     static ResourceLoader PackagedResources();
-    // How the application ends when a table cannot be loaded; nullptr (the default) is QMUtil::Quit.
-    static void SetQuitOnLoadFailure(std::function<void()> quit);
 
 protected:
     virtual void readRow(RowReader& reader, bool isTrueRead) = 0;
@@ -58,6 +58,7 @@ private:
 
     void prepareReader();
     void readFromResource(bool isTrueRead);
+    void checkRowCount(const RowReaderFromFile& reader, std::size_t rowStart) const;
 
     const std::string m_fileName;
     const bool m_bCachedMode;
