@@ -21,8 +21,8 @@
 #include "data/SuperHeroStatus.h"
 #include "data/ZadaradeveStatus.h"
 #include "data/text/TextManager.h"
+#include "engine/Application.h"
 #include "framework/model/GameHooks.h"
-#include "framework/model/QMUtil.h"
 #include "framework/model/SaveFiles.h"
 #include "framework/model/SaveImage.h"
 #include "platform/config/AppPaths.h"
@@ -93,6 +93,7 @@ bool DataManager::InitModels()
     } catch (const std::exception& e) {
         Platform::Log::Error(std::string("The game data could not be loaded: ") + e.what());
     }
+    Engine::Application::MarkFailed();
     askToQuit();
     return false;
 }
@@ -103,15 +104,15 @@ void DataManager::loadModels()
     ModelHooks::LoadDataFiles();
 }
 
+// Both answers end the run as a failure: the game did not start.
 void DataManager::askToQuit()
 {
     static constexpr std::string_view question = "ErrorMsgDuringInitModels";
+    const auto fail = [] { Engine::Application::Fail(); };
     const auto& ask = QMModel::GameHooks::AskYesOrNo;
-    if (!ask
-        || !ask(
-            question, [] { QMModel::QMUtil::Quit(); }, [] { QMModel::QMUtil::Quit(); })) {
+    if (!ask || !ask(question, fail, fail)) {
         Platform::Log::Error(std::string("No popup to ask ") + std::string(question) + "; quitting");
-        QMModel::QMUtil::Quit();
+        fail();
     }
 }
 

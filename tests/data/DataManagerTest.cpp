@@ -26,6 +26,7 @@
 #include "data/SuperHeroStatus.h"
 #include "data/ZadaradeveStatus.h"
 #include "data/text/TextManager.h"
+#include "engine/Application.h"
 #include "engine/SceneManager.h"
 #include "framework/model/GameHooks.h"
 #include "framework/model/SaveFiles.h"
@@ -416,7 +417,8 @@ TEST_F(DataManagerTest, TheLandStoreModelIsPulsedBeforeTheBuffs)
     EXPECT_EQ(BuffStatus::Instance().RemainSec(BuffStatus::Type::AUTO_TOUCH), 9);
 }
 
-// A table that does not load asks the question, whose both answers quit; nothing is set up for a new game.
+// A table that does not load asks the question, whose both answers end the run as a failure; nothing is set up
+// for a new game.
 TEST_F(DataManagerTest, ATableThatFailsToLoadEndsInTheQuestion)
 {
     bool newGame = false;
@@ -428,14 +430,15 @@ TEST_F(DataManagerTest, ATableThatFailsToLoadEndsInTheQuestion)
     ASSERT_EQ(questions, std::vector<std::string>{"ErrorMsgDuringInitModels"});
     EXPECT_FALSE(newGame);
     EXPECT_EQ(BattleTowerStatus::Instance().MaxClearFloor(), 4);
-    EXPECT_EQ(quits, 0);
+    EXPECT_FALSE(Engine::Application::IsQuitting());
     yes();
-    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(Engine::Application::HasFailed());
+    text.RestartEngine();
     no();
-    EXPECT_EQ(quits, 2);
+    EXPECT_TRUE(Engine::Application::HasFailed());
 }
 
-// A missing text table also ends in the question (its reader quits on its own as well).
+// A missing text table also ends in the question.
 TEST_F(DataManagerTest, AMissingTextTableEndsInTheQuestion)
 {
     std::filesystem::remove(Platform::AppPaths::PackageDir() / "Data" / "Scripts");
@@ -444,23 +447,23 @@ TEST_F(DataManagerTest, AMissingTextTableEndsInTheQuestion)
     EXPECT_EQ(questions, std::vector<std::string>{"ErrorMsgDuringInitModels"});
 }
 
-// Without a popup to ask, the game quits at once.
+// Without a popup to ask, the run fails at once.
 TEST_F(DataManagerTest, WithoutAPopupAFailedTableQuits)
 {
     ModelHooks::RuneModel.loadDataFile = [] { throw std::runtime_error("Data/Rune is damaged"); };
     QMModel::GameHooks::AskYesOrNo = nullptr;
     Start();
-    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(Engine::Application::HasFailed());
 }
 
-// A question the popups cannot show (one is being made) quits as well, since both answers would.
+// A question the popups cannot show (one is being made) fails the run as well, since both answers would.
 TEST_F(DataManagerTest, AFailedTableQuitsWhenItsQuestionCannotShow)
 {
     ModelHooks::RuneModel.loadDataFile = [] { throw std::runtime_error("Data/Rune is damaged"); };
     QMModel::GameHooks::AskYesOrNo
         = [](std::string_view, std::function<void()>, std::function<void()>) { return false; };
     Start();
-    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(Engine::Application::HasFailed());
 }
 
 // A save written by the game's own save manager, damaged the way disks and crashes do. Each case ends with the
