@@ -11,6 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/WeakRef.h"
 #include "framework/model/CloudSaveManager.h"
 #include "framework/model/GameHooks.h"
 #include "framework/model/IDataManagerBase.h"
@@ -18,6 +22,7 @@
 #include "framework/model/Page.h"
 #include "framework/model/QMHeartBeatListner.h"
 #include "framework/model/QMUtil.h"
+#include "framework/model/SaveFailureNotice.h"
 #include "framework/model/SaveFiles.h"
 #include "framework/model/SaveImage.h"
 #include "framework/model/StoredSaveData.h"
@@ -25,9 +30,6 @@
 #include "framework/model/Util.h"
 #include "platform/config/AppPaths.h"
 #include "platform/crypto/Crypto.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/WeakRef.h"
 #include "platform/files/LocalFileSystem.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
@@ -89,6 +91,7 @@ public:
             SaveData(image, version);
         } catch (const std::exception& e) {
             Platform::Log::Warning(std::string("The save image could not be built: ") + e.what());
+            m_saveFailures.Saved(false);
             return false;
         }
         try {
@@ -96,8 +99,10 @@ public:
             m_files->PutJournalInPlace();
         } catch (const std::exception& e) {
             Platform::Log::Warning(std::string("The save could not be written: ") + e.what());
+            m_saveFailures.Saved(false);
             return false;
         }
+        m_saveFailures.Saved(true);
         return true;
     }
 
@@ -355,6 +360,9 @@ protected:
             listener->Pulse(delta);
         }
         saveToPrefs();
+        if (m_saveFailures.TellNow(Engine::Time::UnscaledDeltaTime())) {
+            toast("SaveFailed");
+        }
     }
 
     // The pause saves and stores at once: the application may be killed in the background.
@@ -380,6 +388,11 @@ protected:
         Platform::Log::Info("SaveData During Terminate");
         SaveData();
         saveToPrefs();
+        // The play since the last good save is lost: the run must not end as if all were well.
+        if (m_saveFailures.Failing()) {
+            Platform::Log::Error("The game could not be saved as it quit; the last good save stays");
+            Engine::Application::MarkFailed();
+        }
         return true;
     }
 
@@ -629,6 +642,7 @@ private:
     bool m_bPeriodicRegistered = false;
     const std::shared_ptr<SaveLock> m_lock = std::make_shared<SaveLock>();
     StoredSaveData m_stored;
+    SaveFailureNotice m_saveFailures;
 
     bool m_bIsInitializedPhase1 = false;
     bool m_bIsInitializedPhase2 = false;

@@ -148,6 +148,21 @@ TEST(GameExecutable, ADamagedPackagedFileStopsTheGameNamingIt)
     }
 }
 
+// A data folder that cannot take the save (its journal's name is held by a folder): the game plays on, and the
+// quit whose save failed ends the run as a failure rather than as if the play were kept.
+TEST(GameExecutable, AQuitWhoseSaveFailedEndsTheRunAsAFailure)
+{
+    const TestSupport::TempDir dir;
+    std::filesystem::create_directories(dir / "qmfwsvf.dat.journal" / "held");
+    const TestSupport::TempDir scripts;
+    std::ofstream(scripts / "story.txt") << "330 tap 700 380\n540 tap 700 380\n740 tap 700 380\n940 tap 700 380\n";
+    const GameRun run = RunGame(dir, "--headless --frames 1300 --script '" + (scripts / "story.txt").string() + "'");
+    EXPECT_EQ(run.exitCode, 2) << ReadFile(dir / "stderr.txt");
+    EXPECT_TRUE(Contains(run.log, "I SaveData During Terminate\nW The save could not be written: Cannot create "))
+        << run.log;
+    EXPECT_TRUE(Contains(run.log, "E The game could not be saved as it quit; the last good save stays")) << run.log;
+}
+
 // The town's planes open saving in the first frame of the town: a minute from a new game leaves a save that the
 // next start loads, first from the stored preferences, and without them from the save file itself.
 TEST(GameExecutable, AMinuteFromANewGameWritesASaveThatLoadsAgain)
