@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/model/SaveFiles.h"
 #include "platform/config/AppPaths.h"
 #include "tests/app/GameRun.h"
 #include "tests/support/TempDir.h"
@@ -153,7 +154,7 @@ TEST(GameExecutable, ADamagedPackagedFileStopsTheGameNamingIt)
 TEST(GameExecutable, AQuitWhoseSaveFailedEndsTheRunAsAFailure)
 {
     const TestSupport::TempDir dir;
-    std::filesystem::create_directories(dir / "qmfwsvf.dat.journal" / "held");
+    std::filesystem::create_directories(dir / QMModel::SaveFiles::JournalFileName / "held");
     const TestSupport::TempDir scripts;
     std::ofstream(scripts / "story.txt") << "330 tap 700 380\n540 tap 700 380\n740 tap 700 380\n940 tap 700 380\n";
     const GameRun run = RunGame(dir, "--headless --frames 1300 --script '" + (scripts / "story.txt").string() + "'");
