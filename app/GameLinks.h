@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
+
 namespace App {
+
+class DataLinks;
+class ShellLinks;
 
 // Every upward link of the game, composed once: each layer's implementations of the links the layers below it
 // own, installed for the life of this object (the whole run). A link of a subsystem not built yet stays Null;
@@ -11,6 +16,10 @@ public:
     ~GameLinks();
     GameLinks(const GameLinks&) = delete;
     GameLinks& operator=(const GameLinks&) = delete;
+
+private:
+    std::unique_ptr<DataLinks> m_data;
+    std::unique_ptr<ShellLinks> m_shell;
 };
 
 } // namespace App

@@ -1,17 +1,19 @@
 #include "app/GameScenes.h"
 
-#include "dungeon/view/BattleFieldScene.h"
-#include "dungeon/view/CaptainViews.h"
 #include "dungeon/purchase/PurchaseDecorationPrefabs.h"
-#include "dungeon/view/MonsterViews.h"
-#include "dungeon/view/HeroViews.h"
+#include "dungeon/view/BattleFieldScene.h"
 #include "dungeon/view/BattleFieldViews.h"
+#include "dungeon/view/CaptainViews.h"
+#include "dungeon/view/HeroViews.h"
+#include "dungeon/view/MonsterViews.h"
 #include "engine/SceneManager.h"
+#include "heroes/popup/HeroPopupPrefabs.h"
 #include "heroes/purchase/PurchasePrefabs.h"
 #include "shell/LogoScene.h"
 #include "shell/MainScene.h"
 #include "shell/StoryScene.h"
 #include "shell/TitleScene.h"
+#include "shell/sound/SoundManager.h"
 #include "town/panel/TownPanels.h"
 #include "town/view/AutoRewards.h"
 #include "town/view/TownPanelLinks.h"
@@ -22,11 +24,12 @@ namespace App {
 namespace {
 
 // The town scene: the save manager and the director first, so the records are loaded before the views start; the
-// battle field extends the town's strip.
+// battle field extends the town's strip, whose place the sound manager reads for its battle sounds.
 void buildMainScene(Engine::Scene& scene)
 {
-    Shell::MainScene::Build(scene);
+    View::SoundManager& sound = Shell::MainScene::Build(scene);
     View::TownStrip& strip = View::TownScene::Build(scene);
+    sound.GameScrollView = strip.ScrollView;
     View::BattleFieldScene::Build(scene);
     View::MonsterViews::Build(scene);
     View::HeroViews::Build(scene);
@@ -36,6 +39,7 @@ void buildMainScene(Engine::Scene& scene)
     View::AutoRewards::Build(scene);
     View::PurchasePrefabs::Register();
     View::PurchaseDecorationPrefabs::Register();
+    View::HeroPopupPrefabs::Register();
 }
 
 } // namespace

@@ -35,6 +35,33 @@ std::optional<float> coordinate(const std::string& text, int limit)
     return value && *value >= 0 && *value <= static_cast<float>(limit) ? value : std::nullopt;
 }
 
+// The active object at `path` (parents first, separated by '/'), or null.
+Engine::GameObject* findActive(const std::string& path)
+{
+    std::vector<std::string> names;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        names.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    const auto matches = [&names](const Engine::GameObject& object) {
+        const Engine::Transform* at = &object.GetTransform();
+        for (auto name = names.rbegin(); name != names.rend(); ++name) {
+            if (at == nullptr || at->Owner().Name() != *name) {
+                return false;
+            }
+            at = at->Parent();
+        }
+        return true;
+    };
+    for (Engine::GameObject* object : Engine::SceneManager::LoadedObjects()) {
+        if (object->ActiveInHierarchy() && matches(*object)) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 InputScript InputScript::Load(const std::filesystem::path& file)
@@ -65,12 +92,15 @@ InputScript InputScript::Parse(std::string_view text, const std::string& origin)
         if (!frame || *frame < 1) {
             throw fail("a line starts with a frame number from 1, got '" + w[0] + "'");
         }
-        if (w.size() == 3 && w[1] == "tap" && w[2].starts_with('@')) {
-            const std::string path = w[2].substr(1);
+        if (w.size() >= 3 && (w[1] == "tap" || w[1] == "expect") && w[2].starts_with('@')) {
+            // The rest of the line, so that a name may hold spaces, as the rows of a list do ("Cell: 0").
+            const std::string rest = line.substr(line.find('@') + 1);
+            const std::string path = rest.substr(0, rest.find_last_not_of(" \t\r") + 1);
             if (path.empty() || path.starts_with('/') || path.ends_with('/') || path.find("//") != std::string::npos) {
-                throw fail("a named tap needs '@Name' or '@Parent/Child'");
+                throw fail("a name needs '@Name' or '@Parent/Child'");
             }
-            script.m_namedTaps.emplace(*frame, path);
+            NamedLine named{path, origin + ":" + std::to_string(lineNumber)};
+            (w[1] == "tap" ? script.m_namedTaps : script.m_expectations).emplace(*frame, std::move(named));
         } else if (w.size() == 4 && w[1] == "tap") {
             const auto x = coordinate(w[2], Engine::DesignWidth);
             const auto y = coordinate(w[3], Engine::DesignHeight);
@@ -82,7 +112,7 @@ InputScript InputScript::Parse(std::string_view text, const std::string& origin)
         } else if (w.size() == 2 && w[1] == "back") {
             script.m_events.emplace(*frame, Engine::InputEvent{Engine::InputEvent::Kind::Back});
         } else {
-            throw fail("expected '<frame> tap <x> <y>', '<frame> tap @Name' or '<frame> back'");
+            throw fail("expected '<frame> tap <x> <y>', '<frame> tap @Name', '<frame> expect @Name' or '<frame> back'");
         }
     }
     return script;
@@ -90,6 +120,13 @@ InputScript InputScript::Parse(std::string_view text, const std::string& origin)
 
 std::vector<Engine::InputEvent> InputScript::Poll(long frame)
 {
+    const auto [firstExpected, lastExpected] = m_expectations.equal_range(frame);
+    for (auto it = firstExpected; it != lastExpected; ++it) {
+        if (findActive(it->second.path) == nullptr) {
+            Platform::Log::Error(
+                "Input script: " + it->second.line + ": no active object '" + it->second.path + "' as expected");
+        }
+    }
     std::vector<Engine::InputEvent> events;
     const auto [first, last] = m_events.equal_range(frame);
     for (auto it = first; it != last; ++it) {
@@ -105,36 +142,18 @@ std::vector<Engine::InputEvent> InputScript::Poll(long frame)
     return events;
 }
 
-std::optional<Engine::Vector2> InputScript::centreOf(const std::string& path)
+std::optional<Engine::Vector2> InputScript::centreOf(const NamedLine& tap)
 {
-    std::vector<std::string> names;
-    for (std::size_t start = 0; start <= path.size();) {
-        const std::size_t slash = std::min(path.find('/', start), path.size());
-        names.push_back(path.substr(start, slash - start));
-        start = slash + 1;
-    }
-    const auto matches = [&names](const Engine::GameObject& object) {
-        const Engine::Transform* at = &object.GetTransform();
-        for (auto name = names.rbegin(); name != names.rend(); ++name) {
-            if (at == nullptr || at->Owner().Name() != *name) {
-                return false;
-            }
-            at = at->Parent();
-        }
-        return true;
-    };
-    for (Engine::GameObject* object : Engine::SceneManager::LoadedObjects()) {
-        if (!object->ActiveInHierarchy() || !matches(*object)) {
-            continue;
-        }
-        if (const UI::Widget* widget = object->GetComponent<UI::Widget>()) {
-            const UI::Rect area = widget->WorldRect();
-            return UI::WorldToCanvas({(area.xMin + area.xMax) * 0.5f, (area.yMin + area.yMax) * 0.5f});
-        }
-        Platform::Log::Error("Input script: '" + path + "' has no widget to tap");
+    const Engine::GameObject* object = findActive(tap.path);
+    if (object == nullptr) {
+        Platform::Log::Error("Input script: " + tap.line + ": no active object '" + tap.path + "' to tap");
         return std::nullopt;
     }
-    Platform::Log::Error("Input script: no active object '" + path + "' to tap");
+    if (const UI::Widget* widget = object->GetComponent<UI::Widget>()) {
+        const UI::Rect area = widget->WorldRect();
+        return UI::WorldToCanvas({(area.xMin + area.xMax) * 0.5f, (area.yMin + area.yMax) * 0.5f});
+    }
+    Platform::Log::Error("Input script: " + tap.line + ": '" + tap.path + "' has no widget to tap");
     return std::nullopt;
 }
 

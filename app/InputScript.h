@@ -17,8 +17,12 @@ namespace App {
 //                         pressed in frame 120, released in frame 121
 //     300 back            the back key in frame 300
 //     400 tap @Start      a tap at the centre of the widget of the active object named "Start"; a path
-//     410 tap @Popup/Ok   names its parents first. A name not found when the frame comes is logged as an error.
+//     410 tap @Popup/Ok   names its parents first, and runs to the end of the line, so that a name may hold
+//                         spaces ("@List/Cell: 0/Button"). A name not found when the frame comes is logged as an error.
+//     450 expect @Popup   the active object named so (a path as above) must be there when frame 450 comes;
+//                         when it is not, an error naming the script's line is logged
 //
+// Every error of a script's run starts with "Input script:", so a test fails a run on that alone.
 // Blank lines and lines starting with '#' are skipped.
 class InputScript final : public Engine::InputSource {
 public:
@@ -29,11 +33,18 @@ public:
     std::vector<Engine::InputEvent> Poll(long frame) override;
 
 private:
+    // A line that names an object, kept with where it stands for the error that names it.
+    struct NamedLine {
+        std::string path;
+        std::string line;
+    };
+
     // The tap at the centre of the named object's widget; none (after logging why) when there is none.
-    static std::optional<Engine::Vector2> centreOf(const std::string& path);
+    static std::optional<Engine::Vector2> centreOf(const NamedLine& tap);
 
     std::multimap<long, Engine::InputEvent> m_events;
-    std::multimap<long, std::string> m_namedTaps;
+    std::multimap<long, NamedLine> m_namedTaps;
+    std::multimap<long, NamedLine> m_expectations;
 };
 
 } // namespace App

@@ -6,24 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "data/BattleTowerStatus.h"
-#include "data/BuffStatus.h"
-#include "data/CoinResearchStatus.h"
-#include "data/CommonStatus.h"
-#include "data/DecorationStatus.h"
-#include "data/DungeonDecoStatus.h"
 #include "data/LandStatus.h"
-#include "data/ModelHooks.h"
-#include "data/ObjectsStatus.h"
-#include "data/PackageStatus.h"
-#include "data/RoadStatus.h"
-#include "data/StatisticsStatus.h"
-#include "data/SuperHeroStatus.h"
-#include "data/ZadaradeveStatus.h"
-#include "data/text/LocaleManager.h"
-#include "data/text/TextManager.h"
 #include "dungeon/BattleModel.h"
-#include "dungeon/DungeonWiring.h"
 #include "dungeon/IMonsterObject.h"
 #include "dungeon/ShotAim.h"
 #include "dungeon/view/BattleFieldScene.h"
@@ -37,12 +21,10 @@
 #include "engine/ui/UISystem.h"
 #include "framework/view/UIReuseScrollView.h"
 #include "heroes/HeroModel.h"
-#include "heroes/HeroesWiring.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/time/ManualClock.h"
-#include "shell/popup/PopupPrefabs.h"
-#include "town/TownWiring.h"
+#include "tests/dungeon/NewHeroFieldGame.h"
 #include "town/view/TownScene.h"
 #include "town/view/TownStrip.h"
 
@@ -77,40 +59,15 @@ private:
     std::shared_ptr<QMModel::SecValueInt32> m_type = std::make_shared<QMModel::SecValueInt32>(0);
 };
 
-// A new game's records grown to the late game: every store class on its land.
-void lateGameRecords()
+// Every store class on its land, as in the late game.
+void openEveryStore()
 {
-    using namespace Model;
-    Platform::Preferences::SetInstance(std::make_unique<Platform::MemoryPreferences>());
-    TextManager::Instance().LoadScript(1);
-    LocaleManager::ChangeLanguage(SupportedLanguages::English);
-    View::PopupPrefabs::Register();
-    InstallTownHooks();
-    InstallHeroesHooks();
-    InstallDungeonHooks();
-    CommonStatus::Instance().Reset();
-    CommonStatus::Instance().SetTutorialState(21);
-    ZadaradeveStatus::Instance().Reset();
-    PackageStatus::Instance().Reset();
-    BuffStatus::Instance().Initialize();
-    DecorationStatus::Instance().Reset();
-    LandStatus::Instance().Reset();
-    RoadStatus::Instance().Reset();
-    ObjectsStatus::Instance().Reset();
-    SuperHeroStatus::Instance().Reset();
-    CoinResearchStatus::Instance().Initialize();
-    StatisticsStatus::Instance().Reset();
-    BattleTowerStatus::Instance().Initialize();
-    DungeonDecoStatus::Instance().Reset();
-    ModelHooks::LoadDataFiles();
-    ModelHooks::InitModelsAsFirstPlay();
-    LandStatus& lands = LandStatus::Instance();
-    for (int type = 0; type < HeroModel::ValorkeepCount; ++type) {
+    Model::LandStatus& lands = Model::LandStatus::Instance();
+    for (int type = 0; type < Model::HeroModel::ValorkeepCount; ++type) {
         if (lands.FindStoreIndex(type) < 0) {
             lands.SetLandForce(lands.OpenLand(), type);
         }
     }
-    HeroModel::Instance().SetBlockNoviceGeneration(true);
 }
 
 void HeroFieldFrame(benchmark::State& state)
@@ -129,7 +86,9 @@ void HeroFieldFrame(benchmark::State& state)
             loop.RunFrame();
         };
         frame(FrameBudget);
-        lateGameRecords();
+        Platform::Preferences::SetInstance(std::make_unique<Platform::MemoryPreferences>());
+        const DungeonTest::NewHeroFieldGame game;
+        openEveryStore();
         StandingMonster monster;
         Model::BattleModel::Instance().InitAsFirstPlay();
         Model::BattleModel::Instance().SetMonster(&monster);

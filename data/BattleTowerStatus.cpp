@@ -1,6 +1,6 @@
 #include "data/BattleTowerStatus.h"
 
-#include "data/RecordHooks.h"
+#include "data/link/ITowerRecordsLink.h"
 
 namespace Model {
 
@@ -48,11 +48,8 @@ void BattleTowerStatus::GetKey(std::int32_t quantity, bool updateTiming)
 
 bool BattleTowerStatus::CanGetKey() const
 {
-    if (!RecordHooks::MaxKeyQuantity || !RecordHooks::KeyGetDelayTime) {
-        return false;
-    }
-    return KeyQuantity.Value() < RecordHooks::MaxKeyQuantity()
-        && LastKeyGetTime.Value() >= RecordHooks::KeyGetDelayTime();
+    return KeyQuantity.Value() < TowerRecordsLink->MaxKeyQuantity()
+        && LastKeyGetTime.Value() >= TowerRecordsLink->KeyGetDelayTime();
 }
 
 bool BattleTowerStatus::Clear(std::int32_t floor)

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "data/CommonHeader.h"
-#include "data/RecordHooks.h"
+#include "data/link/ITutorialRecordsLink.h"
 #include "framework/model/Util.h"
 #include "platform/prefs/Preferences.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 int newGameTutorialState()
 {
-    return RecordHooks::NewGameTutorialState ? RecordHooks::NewGameTutorialState() : 0;
+    return TutorialRecordsLink->NewGameTutorialState();
 }
 
 using R = CommonStatus;

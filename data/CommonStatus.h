@@ -42,6 +42,8 @@ public:
     void AddGembleTicket(int type, int quantity);
     void SetGembleTicket(int type, int quantity);
 
+    // The tutorial's last state.
+    static constexpr int TutorialFinishedState = 21;
     int TutorialState() const { return WithoutOffset(TutorialStateValue.Value(), StoredValueOffset); }
     void SetTutorialState(int state) { TutorialStateValue.SetValue(WithOffset(state, StoredValueOffset)); }
     int BeginnersMissionState() const { return WithoutOffset(BeginnersMissionStateValue.Value(), StoredValueOffset); }

@@ -11,18 +11,17 @@
 #include "data/CommonStatus.h"
 #include "data/DecorationStatus.h"
 #include "data/DungeonDecoStatus.h"
+#include "data/GameModels.h"
 #include "data/LandStatus.h"
-#include "data/ModelHooks.h"
 #include "data/ObjectsStatus.h"
 #include "data/PackageStatus.h"
-#include "data/RecordHooks.h"
 #include "data/RoadStatus.h"
 #include "data/StatisticsStatus.h"
 #include "data/SuperHeroStatus.h"
 #include "data/ZadaradeveStatus.h"
 #include "data/text/TextManager.h"
 #include "engine/Application.h"
-#include "framework/model/GameHooks.h"
+#include "framework/link/IPopupLink.h"
 #include "framework/model/SaveFiles.h"
 #include "framework/model/SaveImage.h"
 #include "platform/config/AppPaths.h"
@@ -55,18 +54,11 @@ void DataManager::takeSettings()
 void DataManager::Awake()
 {
     // Through Instance, so that a second manager that destroys itself never receives it.
-    RecordHooks::SuccessfullyLoaded = [] {
+    m_townWhole = DecorationStatus::Instance().AllPlanesRegistered.Connect([] {
         if (DataManager* manager = Instance()) {
             manager->SuccessfullyLoaded();
         }
-    };
-    QMModel::GameHooks::GetPlayerId = [] { return CommonStatus::Instance().GetUUID(); };
-    QMModel::GameHooks::StorePlayerIdAndSave = [](std::string id) {
-        CommonStatus::Instance().SetUUID(std::move(id));
-        if (DataManager* manager = Instance()) {
-            manager->SaveData();
-        }
-    };
+    });
     DataManagerBase::Awake();
 }
 
@@ -101,7 +93,7 @@ bool DataManager::InitModels()
 void DataManager::loadModels()
 {
     TextManager::Instance().LoadScript(1);
-    ModelHooks::LoadDataFiles();
+    GameModels::LoadDataFiles();
 }
 
 // Both answers end the run as a failure: the game did not start.
@@ -109,14 +101,18 @@ void DataManager::askToQuit()
 {
     static constexpr std::string_view question = "ErrorMsgDuringInitModels";
     const auto fail = [] { Engine::Application::Fail(); };
-    const auto& ask = QMModel::GameHooks::AskYesOrNo;
-    if (!ask || !ask(question, fail, fail)) {
+    if (!QMModel::PopupLink->AskYesOrNo(question, fail, fail)) {
         Platform::Log::Error(std::string("No popup to ask ") + std::string(question) + "; quitting");
         fail();
     }
 }
 
 void DataManager::InitDataAsFirstPlay()
+{
+    SetUpFirstPlay();
+}
+
+void DataManager::SetUpFirstPlay()
 {
     AchievementStatus::Instance().Reset();
     CommonStatus::Instance().Reset();
@@ -134,7 +130,7 @@ void DataManager::InitDataAsFirstPlay()
     BattleTowerStatus::Instance().Initialize();
     CoinResearchStatus::Instance().Initialize();
 
-    ModelHooks::InitModelsAsFirstPlay();
+    GameModels::InitAsFirstPlay();
 }
 
 void DataManager::CheckSaveSettings()
@@ -167,8 +163,8 @@ std::string DataManager::getPassword()
 std::vector<QMModel::QMHeartBeatListner*> DataManager::HeartbeatListners()
 {
     std::vector<QMModel::QMHeartBeatListner*> listeners;
-    if (ModelHooks::LandStoreHeartbeat != nullptr) {
-        listeners.push_back(ModelHooks::LandStoreHeartbeat);
+    if (QMModel::QMHeartBeatListner* const landStore = GameModels::LandStoreHeartbeat()) {
+        listeners.push_back(landStore);
     }
     listeners.push_back(&BuffStatus::Instance());
     return listeners;

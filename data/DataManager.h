@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/link/Signal.h"
 #include "framework/model/DataManagerBase.h"
 
 namespace Model {
@@ -33,6 +34,8 @@ public:
     static bool HasSavedGame();
     // Every record in its new-game state, then the models set up for it.
     void InitDataAsFirstPlay() override;
+    // The same without a save manager: what a test or a benchmark of a new game starts from.
+    static void SetUpFirstPlay();
 
 protected:
     void Awake() override;
@@ -53,6 +56,9 @@ private:
     static void loadModels();
     // Both answers end the application: the game cannot run without its tables.
     static void askToQuit();
+
+    // The town registered every decoration plane: saving may start.
+    QMModel::Connection m_townWhole;
 };
 
 } // namespace Model

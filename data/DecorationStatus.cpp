@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "data/RecordHooks.h"
+#include "data/link/ITownRecordsLink.h"
 
 namespace Model {
 namespace {
@@ -26,12 +26,9 @@ bool DecorationStatus::Load(QMModel::MemoryStream& stream, std::int32_t version)
         return false;
     }
     const std::int32_t count = LoadCount(stream, MinimumPlaneBytes);
-    if (count > 0 && !RecordHooks::LoadPLane) {
-        throw QMModel::StreamError("No reader for saved decoration planes");
-    }
     std::vector<IDecorationPlane::CellDataList> loaded;
     for (std::int32_t i = 0; i < count; ++i) {
-        loaded.push_back(RecordHooks::LoadPLane(stream));
+        loaded.push_back(TownRecordsLink->LoadPLane(stream));
     }
     LoadedLaneData = std::move(loaded);
     return true;
@@ -88,8 +85,8 @@ void DecorationStatus::SetPlane(std::size_t index, IDecorationPlane& plane)
         allRegistered
             = m_lanes.size() == NumberOfPlanes && std::find(m_lanes.begin(), m_lanes.end(), nullptr) == m_lanes.end();
     }
-    if (allRegistered && RecordHooks::SuccessfullyLoaded) {
-        RecordHooks::SuccessfullyLoaded();
+    if (allRegistered) {
+        AllPlanesRegistered();
     }
 }
 

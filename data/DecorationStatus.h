@@ -7,6 +7,7 @@
 
 #include "data/IDecorationPlane.h"
 #include "data/SavedRecord.h"
+#include "framework/link/Signal.h"
 
 namespace Model {
 
@@ -37,11 +38,14 @@ public:
     // The loaded items of a lane, for the plane to import (and empty) once; none when nothing was loaded or
     // past the end.
     IDecorationPlane::CellDataList* GetPlaneData(std::size_t index);
-    // Registers a plane; once all three lanes hold one, tells the save manager that loading succeeded.
+    // Registers a plane; once all three lanes hold one, tells AllPlanesRegistered.
     void SetPlane(std::size_t index, IDecorationPlane& plane);
     // A plane about to be destroyed leaves its lane empty, so no later save writes from it; saving stays
     // refused until a plane registers there again. Another plane in that lane is left alone.
     void RemovePlane(std::size_t index, const IDecorationPlane& plane);
+
+    // The town is whole: the save manager may save from now on.
+    QMModel::Signal<> AllPlanesRegistered;
 
 private:
     // The periodic save walks the lanes on the task thread while the town registers planes.

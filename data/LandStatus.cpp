@@ -5,9 +5,10 @@
 #include <utility>
 
 #include "data/PackageStatus.h"
-#include "data/RecordHooks.h"
 #include "data/RoadStatus.h"
 #include "data/StoreType.h"
+#include "data/link/IHeroRecordsLink.h"
+#include "data/link/ITownRecordsLink.h"
 
 namespace Model {
 namespace {
@@ -39,9 +40,7 @@ void LandStatus::Reset()
         m_isMarkedForSwitch.clear();
         m_storeIndexs.clear();
     }
-    if (RecordHooks::ResetLandStatus) {
-        RecordHooks::ResetLandStatus();
-    }
+    TownRecordsLink->ResetLandStatus();
     m_nSwitchStatusCount = 0;
 }
 
@@ -134,10 +133,7 @@ int LandStatus::openLand()
 
 int LandStatus::BuyStoreOnNewLand(int storeType)
 {
-    if (!RecordHooks::DefaultBuildTime) {
-        throw std::logic_error("The store tables are not loaded");
-    }
-    return BuyStoreOnNewLand(storeType, RecordHooks::DefaultBuildTime(storeType));
+    return BuyStoreOnNewLand(storeType, HeroRecordsLink->DefaultBuildTime(storeType));
 }
 
 int LandStatus::BuyStoreOnNewLand(int storeType, float buildTime)
@@ -160,9 +156,7 @@ bool LandStatus::BuildStoreToEmptyLand(int storeType, float buildTime)
         refuseSecondLand(storeType);
         land.StartBuildStore(storeType, buildTime);
         m_storeIndexs[storeType] = i;
-        if (RecordHooks::CalculateBuildScore) {
-            RecordHooks::CalculateBuildScore();
-        }
+        TownRecordsLink->CalculateBuildScore();
         storePlaced(storeType);
         return true;
     }

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "data/CommonHeader.h"
-#include "data/RecordHooks.h"
+#include "data/link/IDungeonRecordsLink.h"
 #include "framework/model/QMBinaryStream.h"
 #include "platform/random/Random.h"
 
@@ -46,12 +46,9 @@ void ObjectsStatus::loadOldCaptainStates(QMModel::MemoryStream& stream, std::int
     if (count == 0) {
         return;
     }
-    if (!RecordHooks::LoadSuperHeroState) {
-        throw QMModel::StreamError("No reader for saved captain states");
-    }
     QMModel::QMBinaryStream binary(stream);
     for (std::int32_t i = 0; i < count; ++i) {
-        LoadedSuperHero = RecordHooks::LoadSuperHeroState(binary, version);
+        LoadedSuperHero = DungeonRecordsLink->LoadSuperHeroState(binary, version);
     }
 }
 

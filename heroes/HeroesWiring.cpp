@@ -1,11 +1,6 @@
 #include "heroes/HeroesWiring.h"
 
-#include "data/ModelHooks.h"
-#include "data/RecordHooks.h"
-#include "heroes/CoinResearchModel.h"
 #include "heroes/HeroModel.h"
-#include "heroes/RuneModel.h"
-#include "heroes/SuperHeroModel.h"
 #include "heroes/popup/SClassHeroUpgradePopup.h"
 #include "heroes/popup/SuperheroUpgrade.h"
 #include "shell/overlay/ToastMessage.h"
@@ -15,24 +10,8 @@
 
 namespace Model {
 
-namespace {
-
-template <class M> ModelHooks::Entry entryOf()
-{
-    return {[] { M::Instance().loadDataFile(); }, [] { M::Instance().InitAsFirstPlay(); }};
-}
-
-} // namespace
-
 void InstallHeroesHooks()
 {
-    ModelHooks::HeroModel = entryOf<HeroModel>();
-    ModelHooks::SuperHeroModel = entryOf<SuperHeroModel>();
-    ModelHooks::RuneModel = entryOf<RuneModel>();
-    ModelHooks::CoinResearchModel = entryOf<CoinResearchModel>();
-    RecordHooks::DefaultBuildTime = [](std::int32_t storeType) {
-        return static_cast<float>(HeroModel::Instance().getDefaultData(storeType).BuildTime.Value());
-    };
     // The town sits below the heroes and reaches their generation only through these.
     LandStoreModel::Instance().registBuyStoreStakeHolder(
         {&HeroModel::Instance(), "storePurchased", [] { HeroModel::Instance().storePurchased(); }});

@@ -2,8 +2,9 @@
 
 namespace Model {
 
-// Fills the save manager's model hooks of the hero, captain, rune and coin-research models and the records'
-// build-time hook. Called once where the application wires its layers, before the save manager wakes.
+// Lets the town reach the heroes' generation, toasts and growth rate, and opens the heroes' popups from the town.
+// Called once where the application wires its layers. (The heroes' models reach the save manager and the land
+// record through heroes/link/HeroDataLinks.)
 void InstallHeroesHooks();
 // The captain's house and the S-class store in the town open their popups (part of InstallHeroesHooks).
 void InstallTownBuildingPopups();

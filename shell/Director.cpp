@@ -10,12 +10,16 @@
 #include "data/text/LocaleManager.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
-#include "framework/model/GameHooks.h"
+#include "framework/link/IPopupLink.h"
 #include "framework/model/QMUtil.h"
 #include "framework/model/ServiceAddress.h"
 #include "framework/model/Util.h"
 #include "platform/log/Log.h"
-#include "shell/DirectorHooks.h"
+#include "shell/link/IShellRaidLink.h"
+#include "shell/link/IShellServicesLink.h"
+#include "shell/link/IShellShopLink.h"
+#include "shell/link/IShellTowerLink.h"
+#include "shell/link/IShellTownLink.h"
 #include "shell/popup/PopupManager.h"
 
 using QMModel::LazyRequest;
@@ -84,9 +88,7 @@ void Director::Start()
     });
     m_signInRequest = std::make_unique<LazyRequest>(*this, 1, true);
     StartRoutine(signInWait(this));
-    if (DirectorHooks::AutoRewardsStart) {
-        DirectorHooks::AutoRewardsStart();
-    }
+    Shell::ShellTownLink->StartAutoRewards();
 }
 
 Engine::Routine Director::signInWait(Director* self)
@@ -137,17 +139,13 @@ void Director::onSignIn(std::unique_ptr<QMModel::QMJson> reply, LazyRequest::Res
         }
         if (reply->HasKey("time")) {
             m_time = std::make_unique<NetworkTime>(reply->GetInt64("time"));
-            if (DirectorHooks::DailyMissionInit) {
-                DirectorHooks::DailyMissionInit();
-            }
+            Shell::ShellServicesLink->InitDailyMissions();
         }
-        if (DirectorHooks::StartRankings) {
-            DirectorHooks::StartRankings();
-        }
+        Shell::ShellServicesLink->StartRankings();
         if (reply->HasKey("purchased") && reply->GetInt64("purchased") > 0) {
             Model::CommonStatus::Instance().SetIsPurchasedUser(true);
         }
-        BannerTimings timings;
+        Shell::BannerTimings timings;
         const auto number = [&reply](const char* key) {
             return reply->HasKey(key) ? std::optional<int>(reply->GetInt32(key)) : std::nullopt;
         };
@@ -159,9 +157,7 @@ void Director::onSignIn(std::unique_ptr<QMModel::QMJson> reply, LazyRequest::Res
         timings.PackageTimeInGame = number("package_ingame_show_free_user");
         timings.AdmobStartUp = isOne("admob_startup_for_free_user");
         timings.BigBannerStartUp = isOne("bigbanner_startup_for_free_user");
-        if (DirectorHooks::SetBannerTimings) {
-            DirectorHooks::SetBannerTimings(timings);
-        }
+        Shell::ShellShopLink->SetBannerTimings(timings);
     } catch (const std::exception& e) {
         // A reply value of the wrong kind leaves the rest of the reply unread.
         Platform::Log::Warning(std::string("Director : the sign-in reply is not usable: ") + e.what());
@@ -236,25 +232,20 @@ void Director::ExitTown(bool enter)
     } else {
         gameDirector().EnterTown();
     }
-    if (DirectorHooks::BlockTownTime) {
-        DirectorHooks::BlockTownTime(enter);
-    }
+    Shell::ShellTownLink->BlockTownTime(enter);
     Model::BuffStatus::Instance().SetBlockTimeSpend(enter);
-    if (DirectorHooks::ShowCaptainInTown) {
-        DirectorHooks::ShowCaptainInTown(!enter);
-    }
+    Shell::ShellTownLink->ShowCaptainInTown(!enter);
 }
 
 void Director::AndroidBackKeyAction()
 {
-    const auto takes = [](const std::function<bool()>& link) { return link && link(); };
     const auto topPopup = [] {
         View::PopupManager* popups = View::PopupManager::Existing();
         return popups != nullptr && popups->AndroidBackKeyPopupCheck();
     };
-    if (takes(DirectorHooks::TowerBackKey) || takes(DirectorHooks::BigBannerBackKey)
-        || takes(DirectorHooks::PackagePopupsBackKey) || topPopup() || takes(DirectorHooks::TownEditBackKey)
-        || takes(DirectorHooks::RaidEntranceBackKey)) {
+    if (Shell::ShellTowerLink->BackKey() || Shell::ShellShopLink->BigBannerBackKey()
+        || Shell::ShellShopLink->PackagePopupsBackKey() || topPopup() || Shell::ShellTownLink->EditBackKey()
+        || Shell::ShellRaidLink->EntranceBackKey()) {
         return;
     }
     if (!m_bBlockTerminateDialog) {
@@ -264,9 +255,8 @@ void Director::AndroidBackKeyAction()
 
 void Director::askToQuit()
 {
-    const auto& ask = QMModel::GameHooks::AskYesOrNo;
-    const bool shown = ask
-        && ask("AreYouSureQuitGame", [] { QMModel::QMUtil::Quit(); }, [] { Engine::Time::SetTimeScale(1); });
+    const bool shown = QMModel::PopupLink->AskYesOrNo(
+        "AreYouSureQuitGame", [] { QMModel::QMUtil::Quit(); }, [] { Engine::Time::SetTimeScale(1); });
     // Frozen only behind a question that shows; otherwise the game would stand still with nothing to answer.
     if (shown) {
         Engine::Time::SetTimeScale(0);
@@ -277,21 +267,15 @@ void Director::askToQuit()
 
 void Director::GCMReceived(const std::string&)
 {
-    if (DirectorHooks::CheckAutoReward) {
-        DirectorHooks::CheckAutoReward();
-    }
+    Shell::ShellTownLink->CheckAutoReward();
 }
 
 void Director::FixedUpdate()
 {
     const float step = Engine::Time::DeltaTime();
     Model::BattleTowerStatus::Instance().LastKeyGetTime.Add(step);
-    if (DirectorHooks::StoreBrakerAddTime) {
-        DirectorHooks::StoreBrakerAddTime(step);
-    }
-    if (DirectorHooks::AutoRewardsStep) {
-        DirectorHooks::AutoRewardsStep(step);
-    }
+    Shell::ShellTownLink->StoreBrakerAddTime(step);
+    Shell::ShellTownLink->StepAutoRewards(step);
     if (!m_bFirstStepDone) {
         m_bFirstStepDone = true;
         if (Engine::GameObject* background = TitleBG.Get()) {
@@ -312,18 +296,15 @@ void Director::LateUpdate()
 {
     Model::CommonStatus::Instance().TotalPlayTimeInSecond.Add(Engine::Time::DeltaTime());
     const int minutes = static_cast<int>(Engine::Time::RealtimeSinceStartup() / 60.0f);
-    if (DirectorHooks::DailyMissionLastPlayMins && DirectorHooks::DailyMissionCountPlayTime
-        && DirectorHooks::DailyMissionLastPlayMins() < minutes) {
-        DirectorHooks::DailyMissionCountPlayTime(minutes);
+    if (Shell::ShellServicesLink->DailyMissionLastPlayMins() < minutes) {
+        Shell::ShellServicesLink->DailyMissionCountPlayTime(minutes);
     }
 }
 
 void Director::OnApplicationPause(bool paused)
 {
-    if (DirectorHooks::AutoRewardsPause) {
-        DirectorHooks::AutoRewardsPause(paused);
-    }
-    if (!paused && DirectorHooks::TowerForcePauseOnResume) {
-        DirectorHooks::TowerForcePauseOnResume();
+    Shell::ShellTownLink->PauseAutoRewards(paused);
+    if (!paused) {
+        Shell::ShellTowerLink->ForcePauseOnResume();
     }
 }

@@ -5,7 +5,10 @@
 #include "data/DataManager.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/ui/Panel.h"
 #include "shell/Director.h"
+#include "shell/SceneParts.h"
+#include "shell/TitleArt.h"
 #include "shell/overlay/ScreenChanger.h"
 #include "shell/overlay/ToastMessage.h"
 #include "shell/overlay/UnkeptPreferencesNotice.h"
@@ -14,19 +17,36 @@
 namespace Shell {
 namespace {
 
+// Over the town and its popups, under the toasts and the fade.
+constexpr int CoverRenderOrder = 5500;
+
 // Under a root of this scene: the scene may still be loading behind another.
 void instantiate(Engine::GameObject& root, const char* path)
 {
     Engine::Resources::LoadPrefab(path)->Instantiate(&root.GetTransform());
 }
 
+// The title art over the town while the town loads: the director shows it as it wakes and drops it at the first
+// step.
+void titleCover(Engine::Scene& scene, Director& director)
+{
+    SceneParts parts(scene);
+    Engine::GameObject& background = parts.Object("TitleBG");
+    background.AddComponent<UI::Panel>().SetRenderOrder(CoverRenderOrder);
+    parts.Picture(parts.Object("Picture", &background), SceneParts::ScenesAtlas, "title_bg", 0);
+    const TitleArt names = TitleArt::Build(parts, parts.Object("TitleArt", &background, {0, 130}));
+    director.TitleBG = Engine::WeakRef<Engine::GameObject>(&background);
+    director.TitleNameKo = Engine::WeakRef<Engine::GameObject>(&names.Kor);
+    director.TitleNameEn = Engine::WeakRef<Engine::GameObject>(&names.En);
+}
+
 } // namespace
 
-void MainScene::Build(Engine::Scene& scene)
+View::SoundManager& MainScene::Build(Engine::Scene& scene)
 {
     scene.CreateObject(std::string(Model::DataManager::ObjectName)).AddComponent<Model::DataManager>();
-    scene.CreateObject("Director").AddComponent<Director>();
-    scene.CreateObject("SoundManager").AddComponent<View::SoundManager>();
+    titleCover(scene, scene.CreateObject("Director").AddComponent<Director>());
+    View::SoundManager& sound = scene.CreateObject("SoundManager").AddComponent<View::SoundManager>();
 
     View::ToastMessage::RegisterPrefab();
     View::ScreenChanger::RegisterPrefab();
@@ -34,6 +54,7 @@ void MainScene::Build(Engine::Scene& scene)
     instantiate(overlays, View::ToastMessage::PrefabPath);
     instantiate(overlays, View::ScreenChanger::PrefabPath);
     overlays.AddComponent<View::UnkeptPreferencesNotice>();
+    return sound;
 }
 
 } // namespace Shell

@@ -23,24 +23,12 @@
 #include "shell/Blink.h"
 #include "shell/LoadingIndicator.h"
 #include "shell/SceneParts.h"
+#include "shell/TitleArt.h"
 
 namespace Shell {
 namespace {
 
-const UI::Colour TitleGold = UI::Colour::FromHex("FFE9A8");
 const UI::Colour Ink = UI::Colour::FromHex("5A3E12");
-
-// The game's name and its tag line over the ornament of one language's title.
-Engine::GameObject& titleArt(SceneParts& parts, Engine::GameObject& parent, const char* name, const char* sprite,
-    Engine::Vector2 titleAt, int titleSize, Engine::Vector2 taglineAt, int taglineSize)
-{
-    Engine::GameObject& art = parts.Object(name, &parent);
-    parts.Picture(art, UI::AtlasLibrary::DefaultAtlas, sprite, 2);
-    parts.Text(
-        parts.Object("Title", &art, titleAt), "GameTitle", titleSize, TitleGold, 4, UI::Colour::FromHex("3B2410"));
-    parts.Text(parts.Object("Tagline", &art, taglineAt), "GameSubtitle", taglineSize, UI::Colour::White(), 4);
-    return art;
-}
 
 // The title's quit box: a dimmed screen that keeps taps off the title, and the box that pops up over it.
 void quitBox(SceneParts& parts, Engine::GameObject& root, TitleScene& title)
@@ -114,8 +102,9 @@ void TitleScene::Build(Engine::Scene& scene)
     fadeIn.SetDuration(IntroSeconds);
     fadeIn.PlayForward();
     fadeIn.AddOnFinished([&title] { title.OnNextLabelShown(); });
-    title.TitleKor = &titleArt(parts, art, "TitleKor", "title_kor", {0, -18}, 132, {0, 128}, 40);
-    title.TitleEn = &titleArt(parts, art, "TitleEn", "title_en", {0, 22}, 118, {0, -112}, 40);
+    const TitleArt names = TitleArt::Build(parts, art);
+    title.TitleKor = &names.Kor;
+    title.TitleEn = &names.En;
 
     title.TouchMessage = &parts.Object("TouchMessage", &root, {0, -236});
     parts.Picture(*title.TouchMessage, UI::AtlasLibrary::DefaultAtlas, "touch_message_bg", 5);

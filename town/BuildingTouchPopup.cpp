@@ -11,12 +11,11 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "framework/view/QMButton.h"
-#include "framework/view/StoreBrakerTiming.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "shell/sound/SoundManager.h"
+#include "town/StoreBrakerModel.h"
 #include "town/TownHooks.h"
-#include "town/TownPopups.h"
 
 namespace View {
 namespace {
@@ -43,8 +42,9 @@ void BuildingTouchPopup::Build(Engine::GameObject& root)
     Engine::GameObject& body = PopupPrefabs::MakeFrame(root, Width, Height);
     auto& popup = root.AddComponent<BuildingTouchPopup>();
     // Taps anywhere hurry the builders: on the screen around the popup and on the popup itself.
-    PopupPrefabs::FindChild(root, "BackgroundPanel")->AddComponent<QMViewController::QMButton>().AddOnClick(
-        [&popup] { popup.Touch(); });
+    PopupPrefabs::FindChild(root, "BackgroundPanel")->AddComponent<QMViewController::QMButton>().AddOnClick([&popup] {
+        popup.Touch();
+    });
     Engine::GameObject& area = Child(body, "TouchArea");
     area.AddComponent<UI::Widget>().SetDimensions(Width, Height);
     area.AddComponent<QMViewController::QMButton>().AddOnClick([&popup] { popup.Touch(); });
@@ -72,7 +72,6 @@ void BuildingTouchPopup::Build(Engine::GameObject& root)
 bool BuildingTouchPopup::Open(int storeType)
 {
     StoreType = storeType;
-    RegisterTownPopups();
     return PopupManager::instance().CreatePopup(
                PopupEnums::PopupType::BuildingTouchPopup, PopupEnums::PopupAddType::Overlap)
         != nullptr;
@@ -145,7 +144,7 @@ void BuildingTouchPopup::Touch()
         }
         playSound(SoundType::TowerFloorOpen, CompleteVolume);
     }
-    QMViewController::StoreBrakerTiming::ResetTiming();
+    Model::StoreBrakerModel::Instance().ResetTiming();
 }
 
 void BuildingTouchPopup::ClosePopup()

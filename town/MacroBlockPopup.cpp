@@ -10,7 +10,6 @@
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "town/StoreBrakerModel.h"
-#include "town/TownPopups.h"
 
 namespace View {
 namespace {
@@ -97,8 +96,8 @@ bool MacroBlockPopup::IsShowing()
 
 bool MacroBlockPopup::Open()
 {
-    RegisterTownPopups();
-    return PopupManager::instance().CreatePopup(PopupEnums::PopupType::MacroBlockPopup, PopupEnums::PopupAddType::Overlap)
+    return PopupManager::instance().CreatePopup(
+               PopupEnums::PopupType::MacroBlockPopup, PopupEnums::PopupAddType::Overlap)
         != nullptr;
 }
 

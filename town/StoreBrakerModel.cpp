@@ -8,7 +8,6 @@
 #include "data/CommonStatus.h"
 #include "data/LandStatus.h"
 #include "framework/model/Util.h"
-#include "framework/view/StoreBrakerTiming.h"
 #include "platform/random/Random.h"
 #include "town/MacroUsersReport.h"
 #include "town/TownHooks.h"
@@ -24,11 +23,6 @@ StoreBrakerModel& StoreBrakerModel::Instance()
 {
     static StoreBrakerModel instance;
     return instance;
-}
-
-void StoreBrakerModel::InstallTouchHandler()
-{
-    QMViewController::StoreBrakerTiming::SetHandler([] { Instance().ResetTiming(); });
 }
 
 void StoreBrakerModel::addTime(float seconds)

@@ -25,12 +25,11 @@ public:
     static constexpr int MacroCodeMax = 9999;
 
     static StoreBrakerModel& Instance();
-    // Routes every touch the views report (StoreBrakerTiming) to ResetTiming.
-    static void InstallTouchHandler();
 
     // Advances the idle clock by one physics step; breaks at most one store per call.
     void addTime(float seconds);
-    // A touch: restarts the idle run and examines the rhythm. Ignored while the block shows.
+    // A touch (every one the views report): restarts the idle run and examines the rhythm. Ignored while the
+    // block shows.
     void ResetTiming();
 
     bool BlockedTimeSpend() const { return m_bBlockedTimeSpend; }

@@ -2,16 +2,8 @@
 
 namespace Model {
 
-// Hands the save manager the town's models (table loading, first play, the construction heartbeat), gives the
-// land record the build score and a new town's free stores, and routes the views' touches to the idle
-// store-breaking clock. Call once at start-up, before the save manager wakes.
-void InstallTownHooks();
-
 // Lets the town's models open the town's own popups (the block popup of the store breaking). Call once at
-// start-up, beside InstallTownHooks.
+// start-up. (The town's models reach the save manager and the records through town/link/TownDataLinks.)
 void InstallTownPopups();
-
-// Runs the offline and server rewards on the director's clock, with its pauses and push messages.
-void InstallAutoRewards();
 
 } // namespace Model

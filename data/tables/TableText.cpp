@@ -1,13 +1,12 @@
 #include "data/tables/TableText.h"
 
-#include "framework/model/GameHooks.h"
+#include "data/text/TextManager.h"
 
 namespace Model {
 
 std::string TableText(const std::string& key)
 {
-    const auto& getText = QMModel::GameHooks::GetText;
-    return getText ? getText(key) : key;
+    return TextManager::Instance().Find(key).value_or(key);
 }
 
 } // namespace Model

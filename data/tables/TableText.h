@@ -4,8 +4,8 @@
 
 namespace Model {
 
-// The text of a table's text key in the current language, through the game's text hook (the key itself until
-// the text table is installed).
+// The text of a table's text key in the current language, unformatted: the table's owner formats it with its own
+// values. A key the text table lacks (or a table not loaded yet) shows as itself.
 std::string TableText(const std::string& key);
 
 } // namespace Model

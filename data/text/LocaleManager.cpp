@@ -17,7 +17,6 @@ bool isLanguage(int value)
 } // namespace
 
 SupportedLanguages LocaleManager::currLanguage = SupportedLanguages::Unknown;
-std::function<void()> LocaleManager::m_changeFont;
 
 SupportedLanguages LocaleManager::CurrentLanguage()
 {
@@ -63,16 +62,9 @@ void LocaleManager::ChangeLanguage(SupportedLanguages to)
     currLanguage = to;
     Platform::Preferences::Instance().SetInt(kCurrentLanguageKey, static_cast<int>(to));
     if (to != previous) {
-        if (m_changeFont) {
-            m_changeFont();
-        }
+        LanguageSwitched();
         TextManager::Instance().UpdateAllTranslators();
     }
-}
-
-void LocaleManager::SetFontChanger(std::function<void()> changeFont)
-{
-    m_changeFont = std::move(changeFont);
 }
 
 void LocaleManager::Reset()

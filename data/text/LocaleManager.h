@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include "data/text/SupportedLanguages.h"
+#include "framework/link/Signal.h"
 
 namespace Model {
 
@@ -17,16 +16,14 @@ public:
     // Stores the language (also when unchanged); on a change re-fonts the labels and re-applies the translators.
     static void ChangeLanguage(SupportedLanguages to);
 
-    // What re-fonts the labels on a switch, before the translators run. The label font components install it,
-    // since the switch lies below the views.
-    static void SetFontChanger(std::function<void()> changeFont);
+    // A switch, told before the translators run: the label font components re-font their labels on it.
+    static inline QMModel::Signal<> LanguageSwitched;
 
     // Forgets the run's choice, as a new run starts; for tests.
     static void Reset();
 
 private:
     static SupportedLanguages currLanguage;
-    static std::function<void()> m_changeFont;
 };
 
 } // namespace Model

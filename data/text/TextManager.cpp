@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "data/text/LocaleManager.h"
-#include "framework/model/GameHooks.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 
@@ -32,10 +31,7 @@ void TextManager::Reset()
     m_instance = std::make_unique<TextManager>();
 }
 
-TextManager::TextManager()
-{
-    QMModel::GameHooks::GetText = [](std::string_view key) { return Instance().Get(std::string(key)); };
-}
+TextManager::TextManager() = default;
 
 void TextManager::LoadScript(float fraction)
 {
@@ -90,6 +86,12 @@ std::string TextManager::Get(
 std::string TextManager::GetRaw(std::int32_t index)
 {
     return text(index);
+}
+
+std::optional<std::string> TextManager::Find(const std::string& key) const
+{
+    const std::int32_t* index = m_textScripts.Find(key);
+    return index != nullptr ? std::optional(text(*index)) : std::nullopt;
 }
 
 std::int32_t TextManager::NumberOfTexts()

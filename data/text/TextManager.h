@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ class TextManager {
 public:
     using Args = std::span<const Platform::FormatArg>;
 
-    // Made on first use; it then also answers the framework's text hook.
+    // Made on first use.
     static TextManager& Instance();
     // Replaces the manager with a fresh one (empty table, no translators).
     static void Reset();
@@ -47,6 +48,8 @@ public:
     std::string Get(std::int32_t& index, const std::string& key, std::initializer_list<Platform::FormatArg> args);
     // The row's text in the current language, unformatted.
     std::string GetRaw(std::int32_t index);
+    // The key's text in the current language, unformatted; none, and nothing logged, when the table lacks the key.
+    std::optional<std::string> Find(const std::string& key) const;
     // Rows of the table file, read or not.
     std::int32_t NumberOfTexts();
 

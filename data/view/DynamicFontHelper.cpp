@@ -39,8 +39,9 @@ void DynamicFontHelper::registerFor(UI::Label* label)
     if (label == nullptr || m_id >= 0) {
         return;
     }
-    // The language switch lives below the views; it reaches the labels' fonts through this.
-    Model::LocaleManager::SetFontChanger(&DynamicFontHelper::ChangeFont);
+    if (!s_languageSwitch.Connected()) {
+        s_languageSwitch = Model::LocaleManager::LanguageSwitched.Connect(&DynamicFontHelper::ChangeFont);
+    }
     m_Label = Engine::WeakRef<UI::Label>(label);
     m_id = Id++;
     m_dict.emplace(m_id, this);

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/Label.h"
+#include "framework/link/Signal.h"
 
 namespace View {
 
@@ -37,6 +38,8 @@ private:
 
     static std::int32_t Id;
     static std::map<std::int32_t, DynamicFontHelper*> m_dict;
+    // Every registered helper is re-fonted on a language switch; connected by the first to register.
+    static inline QMModel::Connection s_languageSwitch;
 
     Engine::WeakRef<UI::Label> m_Label;
     std::int32_t m_id = -1;

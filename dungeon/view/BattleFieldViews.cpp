@@ -230,6 +230,8 @@ void buildPanelAndDrops(Engine::GameObject& field)
 
 void BattleFieldViews::Build(Engine::Scene& scene)
 {
+    DungeonClearPopup::RegisterPrefab();
+    DungeonSelectPopup::RegisterPrefab();
     Engine::GameObject& field = BattleFieldScene::Field(scene);
     buildBackground(field, field.GetTransform().Parent()->Owner());
     buildItems(field);

@@ -16,6 +16,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
+#include "platform/log/Log.h"
 #include "platform/text/StringFormat.h"
 #include "shell/popup/PopupPrefabs.h"
 
@@ -63,22 +64,39 @@ BossRewardsView::SlotLook BossRewardsView::LookOf(Model::BossRewardType type)
     switch (type) {
     case T::Gold_Small:
     case T::Gold_Medium:
-    case T::Gold_Large: return {"BossRewardGold", "{0:#,###}", Own, "ui_boss_2"};
+    case T::Gold_Large:
+        return {"BossRewardGold", "{0:#,###}", Own, "ui_boss_2"};
     case T::Fame_Small:
     case T::Fame_Medium:
-    case T::Fame_Large: return {"BossRewardFame", "{0:#,###}", Own, "ui_package_14"};
+    case T::Fame_Large:
+        return {"BossRewardFame", "{0:#,###}", Own, "ui_package_14"};
     case T::Gem_Small:
     case T::Gem_Medium:
-    case T::Gem_Large: return {"BossRewardGem", "{0:#,###}", Own, "ui_boss_3"};
-    case T::TouchGold: return {"BossRewardTouchGOld", "{0}", "UI", "ui_cash_11"};
-    case T::Captain_Damage: return {"BossRewardCapAtt", "{0}%", Own, "ui_boss_1"};
-    case T::Captain_HP: return {"BossRewardCapHP", "{0}%", Own, "ui_boss_1"};
-    case T::Captain_Defence: return {"BossRewardCapDef", "{0}%", Own, "ui_boss_1"};
-    case T::None: throw std::invalid_argument("Unknown Argument None");
-    case T::NumberOfTypes: break;
+    case T::Gem_Large:
+        return {"BossRewardGem", "{0:#,###}", Own, "ui_boss_3"};
+    case T::TouchGold:
+        return {"BossRewardTouchGOld", "{0}", "UI", "ui_cash_11"};
+    case T::Captain_Damage:
+        return {"BossRewardCapAtt", "{0}%", Own, "ui_boss_1"};
+    case T::Captain_HP:
+        return {"BossRewardCapHP", "{0}%", Own, "ui_boss_1"};
+    case T::Captain_Defence:
+        return {"BossRewardCapDef", "{0}%", Own, "ui_boss_1"};
+    case T::None:
+        throw std::invalid_argument("Unknown Argument None");
+    case T::NumberOfTypes:
+        break;
     }
-    throw std::invalid_argument(type == T::NumberOfTypes ? std::string("Unknown Argument NumberOfTypes")
-                                                         : "Unknown Argument " + std::to_string(static_cast<int>(type)));
+    throw std::invalid_argument(type == T::NumberOfTypes
+            ? std::string("Unknown Argument NumberOfTypes")
+            : "Unknown Argument " + std::to_string(static_cast<int>(type)));
+}
+
+void BossRewardsView::RegisterPrefab()
+{
+    if (Engine::Resources::LoadPrefab(PrefabPath) == nullptr) {
+        Engine::Resources::RegisterPrefab(PrefabPath, &Build);
+    }
 }
 
 bool BossRewardsView::Show()
@@ -86,8 +104,8 @@ bool BossRewardsView::Show()
     // Looked up each time rather than kept: the resources and the scene that held the last one may have gone.
     const Engine::Prefab* m_prefab = Engine::Resources::LoadPrefab(PrefabPath);
     if (m_prefab == nullptr) {
-        Engine::Resources::RegisterPrefab(PrefabPath, &Build);
-        m_prefab = Engine::Resources::LoadPrefab(PrefabPath);
+        Platform::Log::Error("The boss rewards view cannot be made: no template is registered for it");
+        return false;
     }
     Engine::GameObject* parent = Engine::FindObjectByName(ParentName);
     Engine::GameObject& view = m_prefab->Instantiate(parent != nullptr ? &parent->GetTransform() : nullptr);
@@ -123,7 +141,8 @@ void BossRewardsView::Build(Engine::GameObject& root)
 
     view.Title = &text(part(body, "Title", {0, 190, 0}), 40, "FFF3C4", 5);
     for (std::size_t i = 0; i < SlotCount; ++i) {
-        Engine::GameObject& card = part(body, "Slot" + std::to_string(i + 1), {(static_cast<float>(i) - 1) * SlotSpacing, -20, 0});
+        Engine::GameObject& card
+            = part(body, "Slot" + std::to_string(i + 1), {(static_cast<float>(i) - 1) * SlotSpacing, -20, 0});
         picture(card, MonsterArt::Atlas, "ui_boss_reward_slot", 2);
         card.AddComponent<UI::BoxCollider>().SetSize({220, 290});
         auto& button = card.AddComponent<UI::Button>();
@@ -146,8 +165,8 @@ void BossRewardsView::Start()
         const SlotLook look = LookOf(reward);
         Slot& slot = m_slots[i];
         slot.Name->SetText(Model::LanguageFreeText(look.nameKey).Get());
-        slot.Quantity->SetText(
-            Platform::StringFormat::Format(look.quantityFormat, {Model::BossMonsterModel::Instance().GetQuantity(reward)}));
+        slot.Quantity->SetText(Platform::StringFormat::Format(
+            look.quantityFormat, {Model::BossMonsterModel::Instance().GetQuantity(reward)}));
         slot.ItemImage->SetAtlas(look.atlas);
         slot.ItemImage->SetSpriteName(look.sprite);
         slot.ItemImage->MakePixelPerfect();

@@ -45,10 +45,11 @@ public:
     };
     static SlotLook LookOf(Model::BossRewardType type);
 
-    // Opens a new view over the field; true.
+    // Opens a new view over the field; false (after logging why) when the template is not registered.
     static bool Show();
-    // The view's template.
+    // The view's template, registered with the battle field's views.
     static void Build(Engine::GameObject& root);
+    static void RegisterPrefab();
     static int PanelDepth() { return m_panelDepth; }
 
     UI::Panel* m_Panel = nullptr;

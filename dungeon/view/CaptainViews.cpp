@@ -2,11 +2,9 @@
 
 #include <stdexcept>
 
-#include "data/RecordHooks.h"
 #include "dungeon/view/HeroViewController.h"
 #include "dungeon/view/SuperHeroHouse.h"
 #include "dungeon/view/SuperHeroObject.h"
-#include "dungeon/view/SuperHeroState.h"
 #include "dungeon/view/SuperHeroStateGoingToPortal.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -100,10 +98,6 @@ void CaptainViews::Build(Engine::Scene& scene)
 
 void CaptainViews::InstallHooks()
 {
-    Model::RecordHooks::LoadSuperHeroState
-        = [](QMModel::QMBinaryStream& stream, std::int32_t version) -> std::unique_ptr<Model::IHeroState> {
-        return SuperHeroState::Load(stream, version);
-    };
     WalkersMessages::WalkingCaptain = []() -> Messanger* {
         HeroViewController* controller = HeroViewController::Instance();
         SuperHeroHouse* house = controller != nullptr ? controller->SuperHero() : nullptr;

@@ -11,7 +11,7 @@ namespace View {
 // the heroes' views.
 struct CaptainViews {
     static void Build(Engine::Scene& scene);
-    // The records' reader of the captain states of old saves, the town's talking captain and the tap on its house.
+    // The town's messages reach the captain while it walks to the portal.
     static void InstallHooks();
 };
 

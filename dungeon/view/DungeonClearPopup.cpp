@@ -53,7 +53,6 @@ void DungeonClearPopup::RegisterPrefab()
 
 DungeonClearPopup* DungeonClearPopup::Show()
 {
-    RegisterPrefab();
     Engine::GameObject* made = PopupManager::instance().CreatePopup(
         PopupEnums::PopupType::DungeonClearPopup, PopupEnums::PopupAddType::Overlap);
     return made != nullptr ? made->GetComponent<DungeonClearPopup>() : nullptr;

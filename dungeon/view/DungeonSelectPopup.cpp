@@ -155,7 +155,6 @@ void DungeonSelectPopup::Show()
         open->ClosePopup();
         return;
     }
-    RegisterPrefab();
     Engine::GameObject* made = PopupManager::instance().CreatePopup(
         PopupEnums::PopupType::DungeonSelectPopup, PopupEnums::PopupAddType::Overlap);
     // Held from the moment it is made, so that a second press before it starts closes it instead of stacking one.

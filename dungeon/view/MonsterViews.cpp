@@ -210,6 +210,7 @@ void MonsterViews::Build(Engine::Scene& scene)
     if (spot == nullptr) {
         throw std::logic_error("The battle field has no monster spot");
     }
+    BossRewardsView::RegisterPrefab();
     buildMonster(field, *spot);
     buildMagics(field);
     buildController(field);

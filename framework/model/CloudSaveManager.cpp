@@ -3,12 +3,14 @@
 #include <exception>
 #include <utility>
 
+#include "framework/link/ICommonRequestLink.h"
 #include "framework/link/IGameServicesLink.h"
+#include "framework/link/IPlayerRecordLink.h"
 #include "framework/model/ServiceAddress.h"
 #include "framework/model/TrySafe.h"
 #include "framework/model/Util.h"
-#include "platform/crypto/Crypto.h"
 #include "platform/config/Settings.h"
+#include "platform/crypto/Crypto.h"
 #include "platform/device/Device.h"
 #include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
@@ -18,11 +20,6 @@ namespace QMModel {
 namespace {
 
 constexpr int AccessIdTries = 3;
-
-template <class T, class Call> T hookOr(const Call& call, T fallback)
-{
-    return call ? call() : fallback;
-}
 
 // The reply's "result", when the body has one; none for an empty or unreadable body.
 std::optional<std::int32_t> resultOf(const std::string& body)
@@ -71,7 +68,7 @@ std::string CloudSaveManager::GetAccessId()
         try {
             const std::string source = Platform::StringFormat::Format("{0}_{1}_{2}",
                 {GameServicesLink->PlayerId(), Platform::Settings::Instance().GetString("cloud.accessIdSalt"),
-                    hookOr(Hooks.AppName, std::string())});
+                    CommonRequestLink->AppName()});
             return Platform::Crypto::Hex(Platform::Crypto::Sha1(Platform::Crypto::AsBytes(source)));
         } catch (const std::exception& e) {
             Platform::Log::Warning(std::string("The cloud access id could not be made: ") + e.what());
@@ -98,9 +95,12 @@ bool CloudSaveManager::stillWorking()
     return false;
 }
 
-std::uint64_t CloudSaveManager::occupy(std::shared_ptr<Platform::HttpRequestHandle> handle)
+std::uint64_t CloudSaveManager::occupy(
+    std::shared_ptr<Platform::HttpRequestHandle> handle, SaveCallback onSave, LoadCallback onLoad)
 {
     s_inFlight.handle = std::move(handle);
+    s_inFlight.onSave = std::move(onSave);
+    s_inFlight.onLoad = std::move(onLoad);
     // Until the routine's first step stamps it, the request counts as just started.
     s_inFlight.lastTimeStamp = Util::GetTickCount();
     return ++s_inFlight.generation;
@@ -111,15 +111,13 @@ bool CloudSaveManager::holdsSlot(std::uint64_t generation)
     return s_inFlight.generation == generation && s_inFlight.handle;
 }
 
-bool CloudSaveManager::SaveRequest(std::span<const std::uint8_t> bytes, bool force)
+bool CloudSaveManager::SaveRequest(std::span<const std::uint8_t> bytes, bool force, SaveCallback onResult)
 {
     if (!CanUseCloud()) {
         return false;
     }
     if (stillWorking()) {
-        if (SaveResultCallback) {
-            SaveResultCallback(CloudSaveResult::StillWorking);
-        }
+        onResult(CloudSaveResult::StillWorking);
         return false;
     }
     Platform::Log::Info("Auth request succeed");
@@ -127,18 +125,15 @@ bool CloudSaveManager::SaveRequest(std::span<const std::uint8_t> bytes, bool for
     CloudSaveManager* self = Instance();
     if (self != nullptr) {
         TrySafe::Try([&] {
-            if (!Hooks.WriteCommonBody) {
-                throw std::logic_error("No common request body");
-            }
             JsonWriter json;
             json.StartObject();
-            Hooks.WriteCommonBody(json);
+            CommonRequestLink->WriteCommonBody(json);
             json.WritePropertyName("accessId");
             json.WriteValue(GetAccessId());
             json.WritePropertyName("playTime");
-            json.WriteValue(hookOr(Hooks.PlayTimeSeconds, std::int64_t{0}));
+            json.WriteValue(PlayerRecordLink->PlayTimeSeconds());
             json.WritePropertyName("maxLevel");
-            json.WriteValue(std::int64_t{hookOr(Hooks.MaxLevel, std::int32_t{0})});
+            json.WriteValue(std::int64_t{PlayerRecordLink->MaxLevel()});
             json.WritePropertyName("force");
             json.WriteValue(force ? "1" : "0");
             json.WritePropertyName("bytes");
@@ -155,12 +150,10 @@ bool CloudSaveManager::SaveRequest(std::span<const std::uint8_t> bytes, bool for
     if (!handle) {
         // Reported, so that the save manager does not wait for an upload that never went out.
         Platform::Log::Warning("The cloud save request could not be made");
-        if (SaveCallback callback = std::exchange(SaveResultCallback, nullptr)) {
-            callback(CloudSaveResult::SaveFailed);
-        }
+        onResult(CloudSaveResult::SaveFailed);
         return false;
     }
-    const std::uint64_t generation = occupy(std::move(handle));
+    const std::uint64_t generation = occupy(std::move(handle), std::move(onResult), nullptr);
     self->StartRoutine(uploadRoutine(generation));
     return true;
 }
@@ -200,17 +193,13 @@ Engine::Routine CloudSaveManager::uploadRoutine(std::uint64_t generation)
         }
     }
     s_inFlight.handle.reset();
-    if (SaveCallback callback = std::exchange(SaveResultCallback, nullptr)) {
-        callback(result);
-    }
+    std::exchange(s_inFlight.onSave, nullptr)(result);
 }
 
-bool CloudSaveManager::LoadRequest()
+bool CloudSaveManager::LoadRequest(LoadCallback onResult)
 {
     if (stillWorking()) {
-        if (LoadResultCallback) {
-            LoadResultCallback(CloudSaveResult::StillWorking, std::nullopt);
-        }
+        onResult(CloudSaveResult::StillWorking, std::nullopt);
         return false;
     }
     std::shared_ptr<Platform::HttpRequestHandle> handle;
@@ -222,19 +211,17 @@ bool CloudSaveManager::LoadRequest()
         // The query is URL-encoded by the client, the access id included.
         handle = Platform::HttpClient::Instance().Send({.Method = Platform::HttpMethod::Get,
             .Url = cloudSaveUrl(),
-            .Query = {{"appName", hookOr(Hooks.AppName, std::string())},
+            .Query = {{"appName", CommonRequestLink->AppName()},
                 {"appVersion", Platform::Device::Instance().ApplicationVersion()}, {"accessId", GetAccessId()},
-                {"token", ""}, {"playTime", std::to_string(hookOr(Hooks.PlayTimeSeconds, std::int64_t{0}))}}});
+                {"token", ""}, {"playTime", std::to_string(PlayerRecordLink->PlayTimeSeconds())}}});
     } catch (const std::exception& e) {
         Platform::Log::Warning(std::string("The cloud load request could not be made: ") + e.what());
     }
     if (!handle) {
-        if (LoadResultCallback) {
-            LoadResultCallback(CloudSaveResult::LoadFailed, std::nullopt);
-        }
+        onResult(CloudSaveResult::LoadFailed, std::nullopt);
         return false;
     }
-    const std::uint64_t generation = occupy(std::move(handle));
+    const std::uint64_t generation = occupy(std::move(handle), nullptr, std::move(onResult));
     self->StartRoutine(downloadRoutine(generation));
     return true;
 }
@@ -251,6 +238,7 @@ Engine::Routine CloudSaveManager::downloadRoutine(std::uint64_t generation)
         co_return;
     }
     s_inFlight.handle.reset();
+    const LoadCallback onResult = std::exchange(s_inFlight.onLoad, nullptr);
     CloudSaveResult result = CloudSaveResult::LoadFailed;
     std::optional<std::vector<std::uint8_t>> bytes;
     if (handle->IsDone() && !handle->Error()) {
@@ -274,24 +262,20 @@ Engine::Routine CloudSaveManager::downloadRoutine(std::uint64_t generation)
             Platform::Log::Warning(std::string("The cloud load reply cannot be read: ") + e.what());
         }
     }
-    if (LoadResultCallback) {
-        LoadResultCallback(result, std::move(bytes));
-    }
+    onResult(result, std::move(bytes));
 }
 
-void CloudSaveManager::SavePeriodicaly()
+void CloudSaveManager::SavePeriodicaly(std::function<void()> upload)
 {
-    StartRoutine(periodicRoutine());
+    StartRoutine(periodicRoutine(std::move(upload)));
 }
 
-Engine::Routine CloudSaveManager::periodicRoutine()
+Engine::Routine CloudSaveManager::periodicRoutine(std::function<void()> upload)
 {
     for (;;) {
-        if (hookOr(Hooks.IsTutorialFinished, false)) {
+        if (PlayerRecordLink->IsTutorialFinished()) {
             co_await Engine::WaitForSeconds(PeriodicInterval);
-            if (Hooks.CloudSave) {
-                Hooks.CloudSave(false);
-            }
+            upload();
         } else {
             co_await Engine::WaitForSeconds(TutorialCheckInterval);
         }

@@ -36,39 +36,21 @@ public:
     using SaveCallback = std::function<void(CloudSaveResult)>;
     using LoadCallback = std::function<void(CloudSaveResult, std::optional<std::vector<std::uint8_t>>)>;
 
-    // What the client reads from the layers above; the application fills these at start-up. Absent entries
-    // answer 0 and not finished; without the common body no request can be built.
-    struct Sources {
-        // The application name of the requests, and the members every request body opens with.
-        std::function<std::string()> AppName;
-        std::function<void(JsonWriter&)> WriteCommonBody;
-        // Total play time in whole seconds and the highest normal dungeon floor.
-        std::function<std::int64_t()> PlayTimeSeconds;
-        std::function<std::int32_t()> MaxLevel;
-        std::function<bool()> IsTutorialFinished;
-        // The save manager's cloud save, for the periodic upload.
-        std::function<void(bool force)> CloudSave;
-    };
-    static inline Sources Hooks;
-
     static constexpr std::int64_t RequestTimeOut = 10'000;
     static constexpr float PeriodicInterval = 1800;
     static constexpr float TutorialCheckInterval = 60;
 
-    // Set by the save manager before each upload and each download; each request ends with one call.
-    static inline SaveCallback SaveResultCallback;
-    static inline LoadCallback LoadResultCallback;
-
     static bool CanUseCloud();
     // 40 lower-case hex digits, or empty when not signed in or when it cannot be made.
     static std::string GetAccessId();
-    // Starts an upload of the image; false when not signed in, refused as StillWorking, or when the request
-    // could not be built (then SaveFailed has been reported).
-    static bool SaveRequest(std::span<const std::uint8_t> bytes, bool force);
-    // Starts a download; false when refused as StillWorking or when it could not be sent (LoadFailed).
-    static bool LoadRequest();
-    // Starts one more periodic upload routine.
-    void SavePeriodicaly();
+    // Starts an upload of the image, which ends with one call of onResult; false when not signed in (no call),
+    // refused as StillWorking, or when the request could not be built (then SaveFailed has been reported).
+    static bool SaveRequest(std::span<const std::uint8_t> bytes, bool force, SaveCallback onResult);
+    // Starts a download, which ends with one call of onResult; false when refused as StillWorking or when it
+    // could not be sent (LoadFailed).
+    static bool LoadRequest(LoadCallback onResult);
+    // Starts one more periodic upload routine, which calls upload at each interval once the tutorial is over.
+    void SavePeriodicaly(std::function<void()> upload);
 
 private:
     struct InFlight {
@@ -76,17 +58,21 @@ private:
         std::int64_t lastTimeStamp = 0;
         // Which request holds the slot, so that a replaced one never reports.
         std::uint64_t generation = 0;
+        // The answer of the request in the slot: an upload's or a download's.
+        SaveCallback onSave;
+        LoadCallback onLoad;
     };
 
     static std::string cloudSaveUrl();
     // Whether a request younger than the time-out holds the slot; an older one is dropped.
     static bool stillWorking();
-    static std::uint64_t occupy(std::shared_ptr<Platform::HttpRequestHandle> handle);
+    static std::uint64_t occupy(
+        std::shared_ptr<Platform::HttpRequestHandle> handle, SaveCallback onSave, LoadCallback onLoad);
     // Until the request is answered or has run past RequestTimeOut.
     static Engine::Wait replyOrTimeOut(std::shared_ptr<Platform::HttpRequestHandle> handle);
     static Engine::Routine uploadRoutine(std::uint64_t generation);
     static Engine::Routine downloadRoutine(std::uint64_t generation);
-    static Engine::Routine periodicRoutine();
+    static Engine::Routine periodicRoutine(std::function<void()> upload);
     // False once the request was replaced or given up.
     static bool holdsSlot(std::uint64_t generation);
 

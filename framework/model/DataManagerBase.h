@@ -15,8 +15,9 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/WeakRef.h"
+#include "framework/link/IFrameworkTowerLink.h"
+#include "framework/link/IPopupLink.h"
 #include "framework/model/CloudSaveManager.h"
-#include "framework/model/GameHooks.h"
 #include "framework/model/IDataManagerBase.h"
 #include "framework/model/MemoryStream.h"
 #include "framework/model/Page.h"
@@ -90,8 +91,9 @@ public:
         try {
             SaveData(image, version);
         } catch (const std::exception& e) {
+            // A state the records cannot save yet (the town is being made again after a restart) is not a save
+            // that failed: the files still hold that state.
             Platform::Log::Warning(std::string("The save image could not be built: ") + e.what());
-            m_saveFailures.Saved(false);
             return false;
         }
         try {
@@ -111,7 +113,11 @@ public:
     {
         m_bIsSuccessfullyLoad = true;
         if (CloudSaveManager* cloud = CloudSaveManager::Instance()) {
-            cloud->SavePeriodicaly();
+            cloud->SavePeriodicaly([self = Engine::WeakRef<DataManagerBase>(this)] {
+                if (DataManagerBase* manager = self.Get()) {
+                    manager->CloudSave(false);
+                }
+            });
         }
     }
 
@@ -141,13 +147,13 @@ public:
             return;
         }
         m_bIsCloudSaving = true;
-        CloudSaveManager::SaveResultCallback = [self = Engine::WeakRef<DataManagerBase>(this)](CloudSaveResult result) {
+        const auto onResult = [self = Engine::WeakRef<DataManagerBase>(this)](CloudSaveResult result) {
             if (DataManagerBase* manager = self.Get()) {
                 manager->SaveResult(result);
             }
         };
         // Only an accepted request is in flight; a refused one must not block the next cloud save.
-        if (CloudSaveManager::SaveRequest(image->Bytes(), force)) {
+        if (CloudSaveManager::SaveRequest(image->Bytes(), force, onResult)) {
             toast("CloudSaveStart");
         } else {
             m_bIsCloudSaving = false;
@@ -161,13 +167,13 @@ public:
             return;
         }
         m_bIsApplyingCloudLoad = true;
-        CloudSaveManager::LoadResultCallback = [self = Engine::WeakRef<DataManagerBase>(this)](CloudSaveResult result,
-                                                   std::optional<std::vector<std::uint8_t>> data) {
+        const auto onResult = [self = Engine::WeakRef<DataManagerBase>(this)](
+                                  CloudSaveResult result, std::optional<std::vector<std::uint8_t>> data) {
             if (DataManagerBase* manager = self.Get()) {
                 manager->LoadResult(result, std::move(data));
             }
         };
-        if (CloudSaveManager::LoadRequest()) {
+        if (CloudSaveManager::LoadRequest(onResult)) {
             toast("CloudLoading");
         } else {
             // Not in flight: local saves go on.
@@ -228,8 +234,7 @@ public:
     // The cloud-save client's answer to an upload.
     void SaveResult(CloudSaveResult result)
     {
-        const bool towerShowing = GameHooks::IsTowerShowing && GameHooks::IsTowerShowing();
-        if (!towerShowing) {
+        if (!FrameworkTowerLink->IsTowerShowing()) {
             switch (result) {
             case CloudSaveResult::SaveSuccess:
                 toast("CloudSaveCompleted");
@@ -294,8 +299,8 @@ public:
             Platform::Log::Error(e.what());
         }
         // Both answers quit; without a question to answer the game quits at once.
-        if (!GameHooks::AskYesOrNo
-            || !GameHooks::AskYesOrNo("CloudLoadCompleted", [] { QMUtil::Quit(); }, [] { QMUtil::Quit(); })) {
+        if (!PopupLink->AskYesOrNo(
+                "CloudLoadCompleted", [] { QMUtil::Quit(); }, [] { QMUtil::Quit(); })) {
             QMUtil::Quit();
         }
     }
@@ -628,12 +633,7 @@ private:
 
     SaveImage::Key KeyGen() { return SaveImage::KeyGen(getPassword(), getSalt()); }
 
-    static void toast(std::string_view textKey)
-    {
-        if (GameHooks::ShowToast) {
-            GameHooks::ShowToast(textKey);
-        }
-    }
+    static void toast(std::string_view textKey) { PopupLink->ShowToast(textKey); }
 
     inline static Engine::WeakRef<T> s_instance;
 

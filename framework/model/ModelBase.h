@@ -4,9 +4,20 @@
 
 namespace QMModel {
 
+// A game model as the save manager drives it: loadDataFile at start, InitAsFirstPlay when no saved state was
+// found.
+class IGameModel {
+public:
+    // Reads the model's data tables; a failure throws.
+    virtual void loadDataFile() = 0;
+    virtual void InitAsFirstPlay() = 0;
+
+protected:
+    ~IGameModel() = default;
+};
+
 // Base of a game model that exists once; Instance makes it on first use and nothing else runs then.
-// The save manager calls loadDataFile on each model at start and InitAsFirstPlay when no saved state was found.
-template <class T> class ModelBase {
+template <class T> class ModelBase : public IGameModel {
 public:
     ModelBase(const ModelBase&) = delete;
     ModelBase& operator=(const ModelBase&) = delete;
@@ -19,9 +30,6 @@ public:
         }
         return *s_instance;
     }
-
-    virtual void loadDataFile() = 0;
-    virtual void InitAsFirstPlay() = 0;
 
 protected:
     ModelBase() = default;

@@ -3,7 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "framework/model/GameHooks.h"
+#include "framework/link/IPlayerRecordLink.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/json/JsonEvents.h"
 #include "platform/log/Log.h"
@@ -176,8 +176,7 @@ std::int64_t Util::TicksSince(std::int64_t since)
 
 std::string Util::GetUniqueID()
 {
-    const auto& playerId = GameHooks::GetPlayerId;
-    return playerId ? playerId() : std::string(UnknownPlayerId);
+    return PlayerRecordLink->PlayerId();
 }
 
 bool Util::HasUniqueID()
@@ -188,9 +187,7 @@ bool Util::HasUniqueID()
 void Util::SetUUID(const std::string& uuid)
 {
     Platform::Log::Info("Set UUID : " + uuid);
-    if (const auto& store = GameHooks::StorePlayerIdAndSave) {
-        store(uuid);
-    }
+    PlayerRecordLink->StorePlayerIdAndSave(uuid);
 }
 
 std::string Util::MD5(std::string_view text)

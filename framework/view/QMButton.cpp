@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <exception>
 
-#include "framework/view/StoreBrakerTiming.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "platform/log/Log.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "framework/link/IButtonSoundLink.h"
+#include "framework/link/IStoreBrakerTimingLink.h"
+#include "platform/log/Log.h"
 
 namespace QMViewController {
 namespace {
@@ -20,18 +21,7 @@ constexpr float SwellSeconds = 0.08f;
 constexpr float SwollenScale = 1.05f;
 constexpr float SettleSeconds = 0.05f;
 
-std::function<void()>& clickSound()
-{
-    static std::function<void()> handler;
-    return handler;
-}
-
 } // namespace
-
-void QMButton::SetClickSoundHandler(std::function<void()> handler)
-{
-    clickSound() = std::move(handler);
-}
 
 void QMButton::OnInit()
 {
@@ -69,7 +59,7 @@ void QMButton::OnPress(bool pressed)
         buttonTransform = &GetTransform();
     }
     Button::OnPress(pressed);
-    StoreBrakerTiming::ResetTiming();
+    StoreBrakerTimingLink->ResetTiming();
     if (!IsEnabled()) {
         return;
     }
@@ -93,7 +83,7 @@ void QMButton::OnPress(bool pressed)
 void QMButton::OnDragOut()
 {
     Button::OnDragOut();
-    StoreBrakerTiming::ResetTiming();
+    StoreBrakerTimingLink->ResetTiming();
     if (IsEnabled()) {
         eState = eButtonState::DragOut;
         m_fAnimationTime = 0;
@@ -104,7 +94,7 @@ void QMButton::OnDragOut()
 void QMButton::OnDragOver()
 {
     Button::OnDragOver();
-    StoreBrakerTiming::ResetTiming();
+    StoreBrakerTimingLink->ResetTiming();
     if (IsEnabled() && eState == eButtonState::DragOut) {
         m_fAnimationTime = 0;
         eState = eButtonState::Press;
@@ -115,13 +105,11 @@ void QMButton::OnClick()
 {
     try {
         Button::OnClick();
-        StoreBrakerTiming::ResetTiming();
+        StoreBrakerTimingLink->ResetTiming();
         if (!IsEnabled()) {
             return;
         }
-        if (clickSound()) {
-            clickSound()();
-        }
+        ButtonSoundLink->PlayClickSound();
         m_fAnimationTime = 0;
         eState = eButtonState::Click;
         eFadeState = eFade::FadeIn;

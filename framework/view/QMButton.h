@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/Routine.h"
 #include "engine/ui/Button.h"
 
@@ -26,9 +24,6 @@ public:
     // Animation routines started and not yet ended.
     int Count = 0;
     Engine::Transform* buttonTransform = nullptr;
-
-    // The sound manager installs what plays the button-click sound; with none installed a click is silent.
-    static void SetClickSoundHandler(std::function<void()> handler);
 
     // Enables or disables the button and shows its normal or disabled look at once.
     void SetEnable(bool enable);

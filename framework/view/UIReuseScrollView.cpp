@@ -4,11 +4,11 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "framework/view/StoreBrakerTiming.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
+#include "framework/link/IStoreBrakerTimingLink.h"
 
 namespace QMViewController {
 namespace {
@@ -129,7 +129,7 @@ void UIReuseScrollView::setCurrentMomentum(Engine::Vector3 momentum)
 
 void UIReuseScrollView::Press(bool pressed)
 {
-    StoreBrakerTiming::ResetTiming();
+    StoreBrakerTimingLink->ResetTiming();
     m_forceMoveEnd = false;
     m_forceMoveFront = false;
     if (!IsActiveAndEnabled()) {

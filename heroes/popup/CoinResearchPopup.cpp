@@ -43,7 +43,6 @@ void CoinResearchPopup::RegisterTemplate()
 
 CoinResearchPopup* CoinResearchPopup::Open()
 {
-    RegisterTemplate();
     return HeroPopupKit::Create<CoinResearchPopup>(Type::CoinLaboratoryPopup);
 }
 

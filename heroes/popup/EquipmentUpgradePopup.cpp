@@ -37,7 +37,8 @@ void build(Engine::GameObject& root)
         AddText(body, stem + "Effect", 28, Ink, x, -100, 300);
     }
     AddSprite(body, "Arrow", "ui_arrow_next", 0, 50, 90, 70, 4);
-    AddButton(body, "UpgradeButton", GreenButton, 0, -172, 280, 78, [&popup] { popup.Upgrade(); }, SoulStoneIcon);
+    AddButton(
+        body, "UpgradeButton", GreenButton, 0, -172, 280, 78, [&popup] { popup.Upgrade(); }, SoulStoneIcon);
 }
 
 } // namespace
@@ -56,7 +57,6 @@ EquipmentUpgradePopup* EquipmentUpgradePopup::Show(
     if (tuner == nullptr || level == nullptr || !tuner->HasMoreLevel(level->Value())) {
         return nullptr;
     }
-    RegisterTemplate();
     auto* popup = HeroPopupKit::Create<EquipmentUpgradePopup>(Type::EquipmentUpgradePopup);
     if (popup != nullptr) {
         popup->m_target = std::move(target);

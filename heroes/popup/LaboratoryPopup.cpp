@@ -15,8 +15,8 @@ using Type = PopupEnums::PopupType;
 constexpr int Width = 940;
 constexpr int Height = 480;
 
-void door(Engine::GameObject& body, const char* name, float x, const char* icon, const char* key,
-    std::function<void()> press)
+void door(
+    Engine::GameObject& body, const char* name, float x, const char* icon, const char* key, std::function<void()> press)
 {
     using namespace HeroPopupKit;
     auto& button = AddButton(body, name, "ui_lab_door", x, -20, 400, 300, std::move(press));
@@ -44,7 +44,6 @@ void LaboratoryPopup::RegisterTemplate()
 
 LaboratoryPopup* LaboratoryPopup::Open()
 {
-    RegisterTemplate();
     return HeroPopupKit::Create<LaboratoryPopup>(Type::LaboratoryPopup);
 }
 

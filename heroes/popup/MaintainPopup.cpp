@@ -62,10 +62,8 @@ void build(Engine::GameObject& root)
     };
     for (const Header& header : headers) {
         auto press = header.press;
-        auto& button = AddButton(
-            body, header.name, "ui_header_tab", header.x, ListTop + 34, header.width, 48, [&popup, press] {
-                (popup.*press)();
-            });
+        auto& button = AddButton(body, header.name, "ui_header_tab", header.x, ListTop + 34, header.width, 48,
+            [&popup, press] { (popup.*press)(); });
         UI::Label& caption = CaptionOf(button);
         caption.SetColour(Ink);
         caption.SetFontSize(24);
@@ -85,7 +83,6 @@ void MaintainPopup::RegisterTemplate()
 
 MaintainPopup* MaintainPopup::Open()
 {
-    RegisterTemplate();
     return HeroPopupKit::Create<MaintainPopup>(Kit::MaintainPopup);
 }
 

@@ -49,7 +49,6 @@ void PieceExchangePopup::RegisterTemplate()
 
 PieceExchangePopup* PieceExchangePopup::Open()
 {
-    RegisterTemplate();
     return HeroPopupKit::Create<PieceExchangePopup>(Type::PieceExchangePopup);
 }
 

@@ -37,7 +37,7 @@ void build(Engine::GameObject& root)
 
 } // namespace
 
-void PieceExchangeResult::registerPrefab()
+void PieceExchangeResult::RegisterTemplate()
 {
     if (Engine::Resources::LoadPrefab(PrefabPath) == nullptr) {
         Engine::Resources::RegisterPrefab(PrefabPath, build);
@@ -46,10 +46,10 @@ void PieceExchangeResult::registerPrefab()
 
 void PieceExchangeResult::Show(const std::string& text)
 {
-    registerPrefab();
     PopupManager& manager = PopupManager::instance();
-    Engine::GameObject& object = Engine::Resources::LoadPrefab(PrefabPath)->Instantiate(
-        manager.PopupParent != nullptr ? &manager.PopupParent->GetTransform() : nullptr);
+    Engine::GameObject& object
+        = Engine::Resources::LoadPrefab(PrefabPath)
+              ->Instantiate(manager.PopupParent != nullptr ? &manager.PopupParent->GetTransform() : nullptr);
     object.GetTransform().SetLocalScale({1, 1, 1});
     object.GetTransform().SetLocalPosition({0, 0, 0});
     auto* result = object.GetComponent<PieceExchangeResult>();

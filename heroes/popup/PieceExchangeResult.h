@@ -22,6 +22,7 @@ public:
     static constexpr float RiseSeconds = 1.2f;
 
     static void Show(const std::string& text);
+    static void RegisterTemplate();
 
     UI::TweenPosition* tweenPos = nullptr;
     UI::TweenAlpha* tweenAlpha = nullptr;
@@ -30,9 +31,6 @@ public:
 
     void FinishAppear();
     void Finished();
-
-private:
-    static void registerPrefab();
 };
 
 } // namespace View

@@ -31,8 +31,8 @@ void build(Engine::GameObject& root)
     AddAmountPlate(body, "RemainRune", RuneStoneIcon, Width, Height, 26, 200);
     for (int i = 0; i < RuneManageCell::RuneCount; ++i) {
         const std::string key = Format("RuneName{0}", {i});
-        UI::Label& name = AddText(body, key, 16, Muted, -262 + 92 * i, Height / 2.0f - 86,
-            94, UI::Label::Alignment::Center, true);
+        UI::Label& name
+            = AddText(body, key, 16, Muted, -262 + 92 * i, Height / 2.0f - 86, 94, UI::Label::Alignment::Center, true);
         name.SetPivot({0.5f, 1.0f});
         name.Owner().AddComponent<View::Translator>().TextKey = key;
     }
@@ -51,7 +51,6 @@ void RuneManagePopup::RegisterTemplate()
 
 RuneManagePopup* RuneManagePopup::Open()
 {
-    RegisterTemplate();
     return HeroPopupKit::Create<RuneManagePopup>(Type::RuneManagePopup);
 }
 

@@ -111,8 +111,8 @@ void build(Engine::GameObject& root)
     skill.SetPivot({0.5f, 1.0f});
 
     Engine::GameObject& notMax = PopupPrefabs::Child(body, "ButtonPanelNotMax");
-    auto& buy = AddButton(notMax, "PurchaseButton", "ui_button_tier_soul", 440, -268, 300, 104,
-        [&popup] { popup.UpgradeButton(); });
+    auto& buy = AddButton(
+        notMax, "PurchaseButton", "ui_button_tier_soul", 440, -268, 300, 104, [&popup] { popup.UpgradeButton(); });
     UI::Label& caption = CaptionOf(buy);
     caption.Owner().SetName("PurchaseButtonLabel");
     caption.GetTransform().SetLocalPosition({0, 22, 0});
@@ -148,7 +148,6 @@ void SClassHeroUpgradePopup::RegisterTemplate()
 
 SClassHeroUpgradePopup* SClassHeroUpgradePopup::Open()
 {
-    RegisterTemplate();
     return HeroPopupKit::Create<SClassHeroUpgradePopup>(Type::SClassHeroUpgradePopup);
 }
 
@@ -298,11 +297,12 @@ void SClassHeroUpgradePopup::updateEffect()
     if (isOpen() && model().HasMoreLevel(m_type)) {
         HeroPopupKit::SetText(LevelUpEffect,
             Format("[3F2823]{0} → [FF0000]{1}%[-]\n{2} → [FF0000]{3}%[-][-]",
-                {texts.Get("CaptainGradeEffect1Max", a), att.GetEffect(level + 1), texts.Get("CaptainGradeEffect2Max", b),
-                    hp.GetEffect(level + 1)}));
+                {texts.Get("CaptainGradeEffect1Max", a), att.GetEffect(level + 1),
+                    texts.Get("CaptainGradeEffect2Max", b), hp.GetEffect(level + 1)}));
     } else {
         HeroPopupKit::SetText(LevelUpEffect,
-            Format("[3F2823]{0}\n{1}[-]", {texts.Get("CaptainGradeEffect1Max", a), texts.Get("CaptainGradeEffect2Max", b)}));
+            Format("[3F2823]{0}\n{1}[-]",
+                {texts.Get("CaptainGradeEffect1Max", a), texts.Get("CaptainGradeEffect2Max", b)}));
     }
 }
 

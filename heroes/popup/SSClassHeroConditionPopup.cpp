@@ -79,7 +79,6 @@ void SSClassHeroConditionPopup::RegisterTemplate()
 
 SSClassHeroConditionPopup* SSClassHeroConditionPopup::Show(std::int32_t type)
 {
-    RegisterTemplate();
     auto* popup = HeroPopupKit::Create<SSClassHeroConditionPopup>(Type::SSClassHeroConditionPopup);
     if (popup != nullptr) {
         popup->m_type = type;
@@ -120,8 +119,8 @@ void SSClassHeroConditionPopup::StartPopup()
     HeroPopupKit::SetText(TopNeed, std::to_string(price));
     HeroPopupKit::SetText(TopQuantity, Format("{0}    ", {held}));
     const bool stonesMet = held >= price;
-    HeroPopupKit::SetText(TopRightTitleLabel,
-        Format(stonesMet ? "[FFDA48]{0}[-]" : "[B1ACA5]{0}[-]", {texts.Get("SoulStone")}));
+    HeroPopupKit::SetText(
+        TopRightTitleLabel, Format(stonesMet ? "[FFDA48]{0}[-]" : "[B1ACA5]{0}[-]", {texts.Get("SoulStone")}));
     TopRightPanel->SetSpriteName(stonesMet ? MetPanel : UnmetPanel);
     TopRightTitle->SetSpriteName(stonesMet ? MetTitle : UnmetTitle);
 
@@ -136,15 +135,17 @@ void SSClassHeroConditionPopup::StartPopup()
                 : Format("[B1ACA5]{0}[-]", {texts.Get("SSClassConditionTitleDenied")}));
         RightPanels[i]->SetSpriteName(met ? MetPanel : UnmetPanel);
         RightTitles[i]->SetSpriteName(met ? MetTitle : UnmetTitle);
-        HeroPopupKit::SetText(Quantities[i], Format(met ? "[FFDA48]{2} {0}/{1}[-]" : "[B1ACA5]{2} {0}/{1}[-]",
-                                                 {cur, mark, texts.Get("SSClassConditionCurrent")}));
+        HeroPopupKit::SetText(Quantities[i],
+            Format(met ? "[FFDA48]{2} {0}/{1}[-]" : "[B1ACA5]{2} {0}/{1}[-]",
+                {cur, mark, texts.Get("SSClassConditionCurrent")}));
         HeroPopupKit::SetText(Needs[i], texts.Get("SSClassConditionUpgrade", mark));
         HeroPopupKit::SetText(CurrentLevels[i], std::to_string(cur));
         const auto type = static_cast<std::int32_t>(store);
         HeroPopupKit::SetText(LeftTitleLabels[i],
             texts.Get("UniqueStoreName", Model::HeroModel::Instance().getDefaultData(type).StoreName()));
         const bool unique = Model::ZadaradeveStatus::Instance().getStatus(type).IsUniqueOpened();
-        HeroImages[i]->SetSpriteName(unique ? "ui_unique_herocostume_" + std::to_string(type) : "ui_unkown_unique_hero");
+        HeroImages[i]->SetSpriteName(
+            unique ? "ui_unique_herocostume_" + std::to_string(type) : "ui_unkown_unique_hero");
     }
 }
 

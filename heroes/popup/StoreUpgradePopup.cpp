@@ -132,7 +132,8 @@ void build(Engine::GameObject& root)
         {"CraftmanUpButton", LevelRow, &StoreUpgradePopup::UpgradeCraftmanship}};
     for (const auto& button : goldButtons) {
         auto press = button.press;
-        AddButton(body, button.name, GreenButton, 520, button.y, 200, 80, [&popup, press] { (popup.*press)(); },
+        AddButton(
+            body, button.name, GreenButton, 520, button.y, 200, 80, [&popup, press] { (popup.*press)(); },
             HeroPopupKit::GoldIcon);
     }
     AddButton(body, "EquipWeaponUpButton", BlueButton, 330, WeaponRow + 26, 170, 52,
@@ -182,7 +183,6 @@ void StoreUpgradePopup::RegisterTemplate()
 StoreUpgradePopup* StoreUpgradePopup::Show(std::int32_t type, int page, bool isOverShop)
 {
     m_curStoreIndex = type;
-    RegisterTemplate();
     auto* popup = HeroPopupKit::Create<StoreUpgradePopup>(Type::StoreUpgradePopup2);
     if (popup != nullptr) {
         popup->m_bIsOverShop = isOverShop;
@@ -240,7 +240,8 @@ void StoreUpgradePopup::InitializePopup()
     for (auto [stem, grade] : {std::pair{"Weapon", &WeaponGrade}, std::pair{"Armor", &ArmorGrade}}) {
         Engine::GameObject& image = *child(root, std::string(stem) + "Image");
         auto& badge = HeroPopupKit::AddSprite(image, "GradeBadge", "ui_grade_plus_badge", 34, 34, 64, 36, 6);
-        *grade = &HeroPopupKit::AddText(badge.Owner(), std::string(stem) + "Grade", 24, HeroPopupKit::Caption, 0, 1, 60);
+        *grade
+            = &HeroPopupKit::AddText(badge.Owner(), std::string(stem) + "Grade", 24, HeroPopupKit::Caption, 0, 1, 60);
         (*grade)->SetDepth(8);
     }
     CharacterPositionGuide = child(root, "CharacterPositionGuide");
@@ -314,8 +315,8 @@ void StoreUpgradePopup::updateAll()
 {
     const Model::HeroStat& first = *pair().first;
     if (curPage == 2) {
-        HeroPopupKit::SetText(Title,
-            txtTitle.Get(txtUniqueStoreName.Get(heroes().getDataRow(m_statPairs[0].first->Stat()).StoreName())));
+        HeroPopupKit::SetText(
+            Title, txtTitle.Get(txtUniqueStoreName.Get(heroes().getDataRow(m_statPairs[0].first->Stat()).StoreName())));
     } else {
         HeroPopupKit::SetText(Title, txtTitle.Get(heroes().getDataRow(first.Stat()).StoreName()));
     }
@@ -373,25 +374,25 @@ void drawEquipment(const EquipmentBlock& block, const StoreUpgradePopup::StatPai
     const bool can = weapon ? heroes().canUpgradeWeapon(type, 1) : heroes().canUpgradeArmor(type, 1);
     block.upgrade->SetEnable(can);
     const QMModel::SecValueIntLevelTuner* tuner = holder.EquipmentLevelTuner();
-    SetText(block.equipLabel, tuner != nullptr && tuner->HasMoreLevel(grade)
-            ? Model::TextManager::Instance().Get("EquipUpgrade")
-            : std::string("[FF0000]MAX[-]"));
+    SetText(block.equipLabel,
+        tuner != nullptr && tuner->HasMoreLevel(grade) ? Model::TextManager::Instance().Get("EquipUpgrade")
+                                                       : std::string("[FF0000]MAX[-]"));
 }
 
 } // namespace
 
 void StoreUpgradePopup::updateWeapon()
 {
-    drawEquipment({WeaponGrade, WeaponLv, WeaponEffect, WeaponEffectNext, WeaponPrice, WeaponUpButton,
-                      EquipWeaponUpButtonLabel},
+    drawEquipment(
+        {WeaponGrade, WeaponLv, WeaponEffect, WeaponEffectNext, WeaponPrice, WeaponUpButton, EquipWeaponUpButtonLabel},
         pair(), true, curPage, m_curStoreIndex, txtAtt.Get());
 }
 
 void StoreUpgradePopup::updateArmor()
 {
-    drawEquipment({ArmorGrade, ArmorLv, ArmorEffect, ArmorEffectNext, ArmorPrice, ArmorUpButton,
-                      EquipArmorUpButtonLabel},
-        pair(), false, curPage, m_curStoreIndex, txtHP.Get());
+    drawEquipment(
+        {ArmorGrade, ArmorLv, ArmorEffect, ArmorEffectNext, ArmorPrice, ArmorUpButton, EquipArmorUpButtonLabel}, pair(),
+        false, curPage, m_curStoreIndex, txtHP.Get());
 }
 
 void StoreUpgradePopup::updateCraftmanship()
@@ -501,8 +502,8 @@ void StoreUpgradePopup::updateAnimation()
     for (const PopupFigure& preview : m_animations) {
         preview.SetShown(false);
     }
-    const bool owned = curPage == 0 || (curPage == 1 && status.IsEnhancedOpened())
-        || (curPage == 2 && status.IsUniqueOpened());
+    const bool owned
+        = curPage == 0 || (curPage == 1 && status.IsEnhancedOpened()) || (curPage == 2 && status.IsUniqueOpened());
     if (owned) {
         m_animations[static_cast<std::size_t>(curPage)].SetShown(true);
     } else {
@@ -591,11 +592,14 @@ void StoreUpgradePopup::UpgradeCraftmanship()
     Model::TextManager& texts = Model::TextManager::Instance();
     if (status.Piece.Value() < piecePrice) {
         if (mayAsk) {
-            YesOrNoPopup::Show(texts.Get("StoreNotEnoughPiece"), [] {
-                if (HeroPopupHooks::OpenPieceChest) {
-                    HeroPopupHooks::OpenPieceChest();
-                }
-            }, nullptr);
+            YesOrNoPopup::Show(
+                texts.Get("StoreNotEnoughPiece"),
+                [] {
+                    if (HeroPopupHooks::OpenPieceChest) {
+                        HeroPopupHooks::OpenPieceChest();
+                    }
+                },
+                nullptr);
         }
         return;
     }
@@ -610,7 +614,8 @@ void StoreUpgradePopup::UpgradeCraftmanship()
         return;
     }
     if (mayAsk) {
-        YesOrNoPopup::Show(texts.Get("StoreNotEnoughGold"), [] { HeroPopupHooks::Shop(1); }, nullptr);
+        YesOrNoPopup::Show(
+            texts.Get("StoreNotEnoughGold"), [] { HeroPopupHooks::Shop(1); }, nullptr);
     }
 }
 

@@ -45,8 +45,8 @@ Model::SuperHero& captain()
     return Model::SuperHeroStatus::Instance().Get();
 }
 
-UI::Label& leftText(Engine::GameObject& parent, const std::string& name, int size, const UI::Colour& colour,
-    float left, float y, int width)
+UI::Label& leftText(Engine::GameObject& parent, const std::string& name, int size, const UI::Colour& colour, float left,
+    float y, int width)
 {
     return HeroPopupKit::AddText(parent, name, size, colour, left + width / 2.0f, y, width, UI::Label::Alignment::Left);
 }
@@ -105,8 +105,8 @@ void build(Engine::GameObject& root)
         leftText(body, stem + "Effect", 22, Ink, RowsLeft + 118, y - 2, 430);
         leftText(body, stem + "BossBonus", 20, Muted, RowsLeft + 118, y - 34, 430);
         auto press = row.press;
-        AddButton(body, stem + "Button", GreenButton, 515, y, 200, 76, [&popup, press] { (popup.*press)(); },
-            FameIcon);
+        AddButton(
+            body, stem + "Button", GreenButton, 515, y, 200, 76, [&popup, press] { (popup.*press)(); }, FameIcon);
         y -= RowStep;
     }
 }
@@ -125,7 +125,6 @@ void SuperheroUpgrade::RegisterTemplate()
 
 SuperheroUpgrade* SuperheroUpgrade::Open()
 {
-    RegisterTemplate();
     return HeroPopupKit::Create<SuperheroUpgrade>(Type::SuperheroUpgradePopup);
 }
 
@@ -219,8 +218,9 @@ void SuperheroUpgrade::refreshArmor()
 {
     Model::SuperHero& hero = captain();
     HeroPopupKit::SetText(Armor.Level, Format("Lv {0:#,###}", {hero.HPLevel.Value() + 1}));
-    HeroPopupKit::SetText(Armor.Effect, txtHP.Get({model().CurHP(0) - model().CurHPBossBonus(0),
-                                            model().CurHP(multiple) - model().CurHPBossBonus(multiple)}));
+    HeroPopupKit::SetText(Armor.Effect,
+        txtHP.Get({model().CurHP(0) - model().CurHPBossBonus(0),
+            model().CurHP(multiple) - model().CurHPBossBonus(multiple)}));
     HeroPopupKit::SetText(Armor.Price, txtUpgradePrice.Get(model().CurHPPrice(multiple - 1)));
     m_shownBossBonus[1] = hero.BossRewardBonusHP.Value();
     HeroPopupKit::SetText(Armor.BossBonus, txtBossBonus.Get({m_shownBossBonus[1], model().CurHPBossBonus(0)}));
@@ -235,8 +235,7 @@ void SuperheroUpgrade::refreshShield()
             model().CurDefence(multiple) - model().CurDefenceBossBonus(multiple)}));
     HeroPopupKit::SetText(Shield.Price, txtUpgradePrice.Get(model().CurDefencePrice(multiple - 1)));
     m_shownBossBonus[2] = hero.BossRewardBonusDefence.Value();
-    HeroPopupKit::SetText(
-        Shield.BossBonus, txtBossBonus.Get({m_shownBossBonus[2], model().CurDefenceBossBonus(0)}));
+    HeroPopupKit::SetText(Shield.BossBonus, txtBossBonus.Get({m_shownBossBonus[2], model().CurDefenceBossBonus(0)}));
 }
 
 void SuperheroUpgrade::refreshGrade()

@@ -13,10 +13,11 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/text/StringFormat.h"
 #include "shell/Director.h"
+#include "shell/link/IShellServicesLink.h"
+#include "shell/link/IShellShopLink.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "shell/popup/YesOrNoPopup.h"
-#include "shell/settings/PreferenceHooks.h"
 #include "shell/sound/SoundManager.h"
 
 namespace View {
@@ -33,13 +34,6 @@ void openPopup(PopupType type)
     PopupManager::instance().CreatePopup(type, PopupAddType::Overlap);
 }
 
-void showRankingBadge(bool visible)
-{
-    if (PreferenceHooks::ShowDungeonRankingBadge) {
-        PreferenceHooks::ShowDungeonRankingBadge(visible);
-    }
-}
-
 UI::Toggle* findToggle(Engine::GameObject& root, const char* name)
 {
     Engine::GameObject* object = PopupPrefabs::FindChild(root, name);
@@ -50,7 +44,8 @@ UI::Toggle* findToggle(Engine::GameObject& root, const char* name)
 
 PreferencePopup* PreferencePopup::Open()
 {
-    Engine::GameObject* object = PopupManager::instance().CreatePopup(PopupType::PreferencePopup, PopupAddType::Overlap);
+    Engine::GameObject* object
+        = PopupManager::instance().CreatePopup(PopupType::PreferencePopup, PopupAddType::Overlap);
     return object != nullptr ? object->GetComponent<PreferencePopup>() : nullptr;
 }
 
@@ -80,7 +75,7 @@ void PreferencePopup::StartPopup()
     Optimize->SetValue(Model::CommonStatus::OptimizeMode());
     m_settingUp = false;
     Platform::Preferences::Instance().SetInt(MusicPreference, status.PlayBGM.Value());
-    showRankingBadge(false);
+    Shell::ShellServicesLink->ShowDungeonRankingBadge(false);
     UUID->SetText(Platform::StringFormat::Format("ID : {0}", {status.GetUUID()}));
     CloudUUID->SetText(Platform::StringFormat::Format("CloudID : {0}", {QMModel::CloudSaveManager::GetAccessId()}));
 }
@@ -108,9 +103,7 @@ void PreferencePopup::ToggleChanged()
 
 void PreferencePopup::Store()
 {
-    if (PreferenceHooks::SetShopInitialTab) {
-        PreferenceHooks::SetShopInitialTab(ShopFirstTab);
-    }
+    Shell::ShellShopLink->SetShopInitialTab(ShopFirstTab);
     openPopup(PopupType::ShopPopup);
 }
 
@@ -119,8 +112,8 @@ void PreferencePopup::Review()
     Model::CommonStatus& status = Model::CommonStatus::Instance();
     if (status.ReviewInduce.Value() != ReviewDone) {
         status.ReviewInduce.SetValue(ReviewStorePageOpened);
-        if (Engine::FindObjectByName(ReviewViewControllerName) == nullptr && PreferenceHooks::AddReviewFollowUp) {
-            PreferenceHooks::AddReviewFollowUp(Owner());
+        if (Engine::FindObjectByName(ReviewViewControllerName) == nullptr) {
+            Shell::ShellServicesLink->AddReviewFollowUp(Owner());
         }
     }
     Platform::Device::Instance().OpenStoreLink(Platform::Settings::Instance().GetString(StorePageSetting));
@@ -153,6 +146,15 @@ void PreferencePopup::Load()
 void PreferencePopup::btnResetGame()
 {
     if (Director* director = Director::Find()) {
+        // The popup manager outlives the scenes: what the old game showed goes at once, before the reset stops
+        // the time its closing animations run on, so that nothing of it stays over the next title.
+        PopupManager& popups = PopupManager::instance();
+        for (PopupBase* popup : popups.OpenPopups()) {
+            Engine::GameObject& object = popup->Owner();
+            popups.DeletePopup(&object);
+            object.Destroy();
+        }
+        popups.PopupReset();
         director->ResetGame();
     } else {
         Platform::Log::Error("PreferencePopup : no Director to restart the game");
@@ -175,7 +177,7 @@ void PreferencePopup::ClosePopup()
         return;
     }
     PopupBase::ClosePopup();
-    showRankingBadge(true);
+    Shell::ShellServicesLink->ShowDungeonRankingBadge(true);
 }
 
 } // namespace View

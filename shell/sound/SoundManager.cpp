@@ -4,6 +4,8 @@
 #include "engine/WeakRef.h"
 #include "framework/view/UIReuseScrollView.h"
 #include "platform/random/Random.h"
+#include "shell/link/IShellRaidLink.h"
+#include "shell/link/IShellTowerLink.h"
 
 namespace View {
 namespace {
@@ -20,11 +22,6 @@ bool isBattleSound(SoundType type)
     const auto value = static_cast<int>(type);
     return type == SoundType::Heal || type == SoundType::MonsterHit
         || (value >= static_cast<int>(SoundType::Turret) && value <= static_cast<int>(SoundType::MerchantAttack));
-}
-
-bool asks(const std::function<bool()>& hook)
-{
-    return hook && hook();
 }
 
 std::size_t indexOf(SoundType type)
@@ -69,7 +66,7 @@ bool SoundManager::isHeard(SoundType type) const
     if (!IsMusic(type) && settings.PlayEffect.Value() == 0) {
         return false;
     }
-    if (asks(IsTowerFighting) || asks(IsWorldRaidFighting) || GameScrollView == nullptr) {
+    if (Shell::ShellTowerLink->IsFighting() || Shell::ShellRaidLink->IsFighting() || GameScrollView == nullptr) {
         return true;
     }
     if (GameScrollView->CanForceMoveToEnd()) {
@@ -134,7 +131,8 @@ void SoundManager::ChangeBGM(GameState state)
 
 void SoundManager::SwordAttack(float delay)
 {
-    const SoundType type = Platform::Random::Instance().Range(0, 20) >= 10 ? SoundType::SwordAttack2 : SoundType::SwordAttack1;
+    const SoundType type
+        = Platform::Random::Instance().Range(0, 20) >= 10 ? SoundType::SwordAttack2 : SoundType::SwordAttack1;
     if (delay > 0) {
         StartRoutine(delayedPlay(type, delay));
     } else {

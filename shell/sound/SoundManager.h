@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -30,11 +29,6 @@ public:
 
     // The manager that started last; null before one has.
     static SoundManager* Instance();
-
-    // Whether a tower battle or a world raid battle is being fought; the tower and the raid install these.
-    // Absent: no.
-    static inline std::function<bool()> IsTowerFighting;
-    static inline std::function<bool()> IsWorldRaidFighting;
 
     // The town strip; set in the scene. Without it, the strip rule does not apply.
     QMViewController::UIReuseScrollView* GameScrollView = nullptr;

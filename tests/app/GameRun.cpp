@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 namespace AppTest {
 
 std::string ReadFile(const std::filesystem::path& file)
@@ -86,6 +88,27 @@ void RunningGame::Kill()
 std::string RunningGame::Log() const
 {
     return readLog(m_dir);
+}
+
+std::string ScriptOption(const std::string& name)
+{
+    return " --script '" VK_TEST_SCRIPTS "/" + name + "'";
+}
+
+std::string TimeServerOption(std::uint16_t port)
+{
+    return " --set 'time.servers=[\"127.0.0.1:" + std::to_string(port) + "\"]'";
+}
+
+std::string LanguageEnv(const std::string& locale)
+{
+    return "env LC_ALL=" + locale + " LANG=" + locale;
+}
+
+void ExpectEveryTapAndTextFound(const GameRun& run)
+{
+    EXPECT_FALSE(Contains(run.log, "Input script:")) << "every script line finds its object\n" << run.log;
+    EXPECT_FALSE(Contains(run.log, "Unknown Text Key")) << run.log;
 }
 
 } // namespace AppTest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -43,5 +44,14 @@ private:
     const std::filesystem::path m_dir;
     pid_t m_pid = -1;
 };
+
+// The game's options that play a script of tests/scripts, and that take the network time from a local time server.
+std::string ScriptOption(const std::string& name);
+std::string TimeServerOption(std::uint16_t port);
+// The environment that runs the game in a language, such as "de_DE.UTF-8".
+std::string LanguageEnv(const std::string& locale);
+
+// What a scripted run must not log: a script line that found no object, a text key the table lacks.
+void ExpectEveryTapAndTextFound(const GameRun& run);
 
 } // namespace AppTest

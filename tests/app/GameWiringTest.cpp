@@ -12,7 +12,23 @@ namespace {
 
 // The links of the subsystems not built yet, which may still give their neutral answers.
 const std::set<std::string> AllowedNull = {
+    // The achievements
+    "data.IAchievementModelsLink",
+    // The battle tower
+    "data.ITowerModelsLink",
+    "data.ITowerRecordsLink",
+    // The tutorial
+    "data.ITutorialRecordsLink",
+    // The online services.
     "framework.IGameServicesLink",
+    "shell.IShellServicesLink",
+    // The shop.
+    "shell.IShellShopLink",
+    // The battle tower.
+    "framework.IFrameworkTowerLink",
+    "shell.IShellTowerLink",
+    // The world raid.
+    "shell.IShellRaidLink",
 };
 
 std::set<std::string> nullLinks()

@@ -60,8 +60,8 @@ TEST(InputScript, ANamedTapHitsTheCentreOfThatActiveObjectsWidgetOrLogsWhyNot)
     ui.Object("Bare");
     ui.Object("Hidden").SetActive(false);
 
-    InputScript script = InputScript::Parse(
-        "5 tap @Popup/Ok\n6 tap @Missing\n7 tap @Bare\n8 tap @Hidden\n9 tap @Other/Ok\n", "s.txt");
+    InputScript script
+        = InputScript::Parse("5 tap @Popup/Ok\n6 tap @Missing\n7 tap @Bare\n8 tap @Hidden\n9 tap @Other/Ok\n", "s.txt");
     const auto tap = script.Poll(5);
     ASSERT_EQ(tap.size(), 2u);
     EXPECT_EQ(tap[0].kind, Kind::TouchDown);
@@ -70,11 +70,37 @@ TEST(InputScript, ANamedTapHitsTheCentreOfThatActiveObjectsWidgetOrLogsWhyNot)
     for (long frame : {6L, 7L, 8L, 9L}) {
         EXPECT_TRUE(script.Poll(frame).empty()) << frame;
     }
-    EXPECT_TRUE(log.Contains("Input script: no active object 'Missing' to tap"));
-    EXPECT_TRUE(log.Contains("Input script: 'Bare' has no widget to tap"));
-    EXPECT_TRUE(log.Contains("Input script: no active object 'Hidden' to tap"));
-    EXPECT_TRUE(log.Contains("Input script: no active object 'Other/Ok' to tap"));
-    for (const char* bad : {"1 tap @", "1 tap @/Ok", "1 tap @Popup/", "1 tap @a//b"}) {
+    EXPECT_TRUE(log.Contains("Input script: s.txt:2: no active object 'Missing' to tap"));
+    EXPECT_TRUE(log.Contains("Input script: s.txt:3: 'Bare' has no widget to tap"));
+    EXPECT_TRUE(log.Contains("Input script: s.txt:4: no active object 'Hidden' to tap"));
+    EXPECT_TRUE(log.Contains("Input script: s.txt:5: no active object 'Other/Ok' to tap"));
+    for (const char* bad :
+        {"1 tap @", "1 tap @/Ok", "1 tap @Popup/", "1 tap @a//b", "1 expect @", "1 expect Ok", "1 expect @Ok/ "}) {
         EXPECT_THROW(InputScript::Parse(bad, "s.txt"), std::runtime_error) << bad;
     }
+}
+
+// An expectation checks the objects as its frame comes, taps nothing, and names its own line when it fails.
+TEST(InputScript, AnExpectationLogsItsLineWhenTheNamedObjectIsNotActive)
+{
+    TestSupport::UiHarness ui;
+    TestSupport::LogCapture log;
+    Engine::GameObject& popup = ui.Object("Popup");
+    ui.Object("Body", &popup);
+    ui.Object("Closed").SetActive(false);
+    ui.Object("Cell: 0", &ui.Object("Grid"));
+
+    InputScript script = InputScript::Parse("# what the popup shows\n"
+                                            "5 expect @Popup/Body\n"
+                                            "5 expect @Popup\n"
+                                            "5 expect @Grid/Cell: 0  \n"
+                                            "6 expect @Closed\n"
+                                            "7 expect @Body/Popup\n",
+        "s.txt");
+    EXPECT_TRUE(script.Poll(5).empty());
+    EXPECT_FALSE(log.Contains("Input script:")) << "all three are there, a name with spaces too";
+    EXPECT_TRUE(script.Poll(6).empty());
+    EXPECT_TRUE(log.Contains("Input script: s.txt:5: no active object 'Closed' as expected"));
+    script.Poll(7);
+    EXPECT_TRUE(log.Contains("Input script: s.txt:6: no active object 'Body/Popup' as expected"));
 }

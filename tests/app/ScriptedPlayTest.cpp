@@ -17,25 +17,6 @@ using namespace AppTest;
 
 namespace {
 
-const std::string Scripts = VK_TEST_SCRIPTS;
-
-std::string script(const std::string& name)
-{
-    return " --script '" + Scripts + "/" + name + "'";
-}
-
-std::string timeServer(const Devserver::SntpResponder& sntp)
-{
-    return " --set 'time.servers=[\"127.0.0.1:" + std::to_string(sntp.Port()) + "\"]'";
-}
-
-// What a scripted run must not log: a tap that found no button, a text key the table lacks.
-void expectEveryTapAndTextFound(const GameRun& run)
-{
-    EXPECT_FALSE(Contains(run.log, "Input script:")) << "every tap finds its button\n" << run.log;
-    EXPECT_FALSE(Contains(run.log, "Unknown Text Key")) << run.log;
-}
-
 std::size_t decorationsOnFrontPlane()
 {
     const auto* front = Model::DecorationStatus::Instance().GetPlaneData(0);
@@ -53,14 +34,14 @@ class FirstPlayLongRun : public testing::TestWithParam<const char*> { };
 TEST_P(FirstPlayLongRun, BuildsDecoratesUpgradesAndIsPaidForTheTimeAway)
 {
     const TestSupport::TempDir dir;
-    const std::string language = std::string("env LC_ALL=") + GetParam() + " LANG=" + GetParam();
+    const std::string language = LanguageEnv(GetParam());
     {
         const Devserver::SntpResponder now(0);
-        const GameRun first
-            = RunGame(dir, "--headless --frames 6000" + script("first_play.txt") + timeServer(now), language);
+        const GameRun first = RunGame(
+            dir, "--headless --frames 6000" + ScriptOption("first_play.txt") + TimeServerOption(now.Port()), language);
         ASSERT_EQ(first.exitCode, 0) << ReadFile(dir / "stderr.txt");
         ASSERT_TRUE(Contains(first.log, "NTP time sync result :True")) << first.log;
-        expectEveryTapAndTextFound(first);
+        ExpectEveryTapAndTextFound(first);
     }
     // The save the first visit left holds what it built.
     LoadSavedGame(dir.Path());
@@ -69,10 +50,11 @@ TEST_P(FirstPlayLongRun, BuildsDecoratesUpgradesAndIsPaidForTheTimeAway)
     EXPECT_EQ(Model::RoadStatus::Instance().LevelUpCount(), 1);
 
     const Devserver::SntpResponder later(0, std::chrono::hours(2) + std::chrono::seconds(110));
-    const GameRun back = RunGame(dir, "--headless --frames 520" + script("come_back.txt") + timeServer(later), language);
+    const GameRun back = RunGame(
+        dir, "--headless --frames 520" + ScriptOption("come_back.txt") + TimeServerOption(later.Port()), language);
     ASSERT_EQ(back.exitCode, 0) << ReadFile(dir / "stderr.txt");
     EXPECT_TRUE(Contains(back.log, "AutoRewards : 120 offline minutes paid")) << back.log;
-    expectEveryTapAndTextFound(back);
+    ExpectEveryTapAndTextFound(back);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstPlayLongRun, testing::Values("en_US.UTF-8", "de_DE.UTF-8"),
@@ -88,9 +70,10 @@ TEST(TwentyMinutesLongRun, ClimbsEarnsAndSpendsAndTheSaveKeepsIt)
 {
     const TestSupport::TempDir dir;
     const Devserver::SntpResponder now(0);
-    const GameRun run = RunGame(dir, "--headless --frames 72000" + script("twenty_minutes.txt") + timeServer(now));
+    const GameRun run
+        = RunGame(dir, "--headless --frames 72000" + ScriptOption("twenty_minutes.txt") + TimeServerOption(now.Port()));
     ASSERT_EQ(run.exitCode, 0) << ReadFile(dir / "stderr.txt");
-    expectEveryTapAndTextFound(run);
+    ExpectEveryTapAndTextFound(run);
 
     LoadSavedGame(dir.Path());
     const Model::CommonStatus& common = Model::CommonStatus::Instance();
@@ -103,8 +86,8 @@ TEST(TwentyMinutesLongRun, ClimbsEarnsAndSpendsAndTheSaveKeepsIt)
 
     const TestSupport::TempDir scripts;
     std::ofstream(scripts / "title.txt") << "330 tap 700 380\n";
-    const GameRun again = RunGame(
-        dir, "--headless --frames 400 --script '" + (scripts / "title.txt").string() + "'" + timeServer(now));
+    const GameRun again = RunGame(dir,
+        "--headless --frames 400 --script '" + (scripts / "title.txt").string() + "'" + TimeServerOption(now.Port()));
     EXPECT_EQ(again.exitCode, 0) << ReadFile(dir / "stderr.txt");
     EXPECT_TRUE(Contains(again.log, "SaveData loaded from the stored preferences")) << again.log;
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/BattleTowerStatus.h"
-#include "data/RecordHooks.h"
 #include "tests/data/ByteBuilder.h"
+#include "tests/data/FakeTowerKeys.h"
 
 using namespace Model;
 using namespace TestData;
@@ -10,16 +10,6 @@ using namespace TestData;
 namespace {
 
 constexpr std::uint32_t Tag = BattleTowerStatus::Signature;
-
-// Takes the tower model's hooks away after each test.
-class BattleTowerKeys : public ::testing::Test {
-protected:
-    void TearDown() override
-    {
-        RecordHooks::MaxKeyQuantity = nullptr;
-        RecordHooks::KeyGetDelayTime = nullptr;
-    }
-};
 
 } // namespace
 
@@ -65,7 +55,7 @@ TEST(BattleTowerStatus, ClearRaisesTheFloorOnly)
     EXPECT_EQ(record->MaxClearFloor(), 7);
 }
 
-TEST_F(BattleTowerKeys, KeysCostTwoAndDropAfterTheDelayBelowTheMaximum)
+TEST(BattleTowerStatus, KeysCostTwoAndDropAfterTheDelayBelowTheMaximum)
 {
     auto record = MakeRecord<BattleTowerStatus>();
     record->KeyQuantity.SetValue(1);
@@ -78,8 +68,7 @@ TEST_F(BattleTowerKeys, KeysCostTwoAndDropAfterTheDelayBelowTheMaximum)
     record->LastKeyGetTime.SetValue(50);
     // Without the tower model no drop is due.
     EXPECT_FALSE(record->CanGetKey());
-    RecordHooks::MaxKeyQuantity = [] { return 3; };
-    RecordHooks::KeyGetDelayTime = [] { return 50.0f; };
+    const FakeTowerKeys tower(3, 50.0f);
     EXPECT_TRUE(record->CanGetKey());
     record->LastKeyGetTime.SetValue(49.9f);
     EXPECT_FALSE(record->CanGetKey());

@@ -1,15 +1,14 @@
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <thread>
-#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "data/CommonHeader.h"
 #include "data/CommonStatus.h"
-#include "data/RecordHooks.h"
 #include "framework/model/QMBinaryStream.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/prefs/MemoryPreferences.h"
@@ -107,7 +106,7 @@ TEST_F(CommonStatusTest, FreshRecordStartsANewGame)
     EXPECT_EQ(record->PlayBGM.Value(), 1);
     EXPECT_EQ(record->PlayEffect.Value(), 1);
     EXPECT_EQ(record->PushNotification.Value(), 1);
-    EXPECT_EQ(record->TutorialState(), 0);
+    EXPECT_EQ(record->TutorialState(), 21);
     EXPECT_EQ(record->BeginnersMissionState(), 0);
     for (int state = 0; state <= 30; ++state) {
         EXPECT_TRUE(record->IsNeedAdditionalTutorial(state)) << state;
@@ -118,10 +117,9 @@ TEST_F(CommonStatusTest, FreshRecordStartsANewGame)
     EXPECT_EQ(record->UUID, "unknown");
 }
 
-// Without a tutorial driver a new or reset game starts past the tutorial; a saved game keeps its own state.
-TEST_F(CommonStatusTest, ANewGameStartsInTheTutorialStateItsHookGives)
+// Until the tutorial is built a new or reset game starts past it; a saved game keeps its own state.
+TEST_F(CommonStatusTest, ANewGameStartsPastTheAbsentTutorial)
 {
-    Model::RecordHooks::NewGameTutorialState = [] { return 21; };
     const auto record = MakeRecord<CommonStatus>();
     EXPECT_EQ(record->TutorialState(), 21);
     record->SetTutorialState(7);
@@ -130,7 +128,6 @@ TEST_F(CommonStatusTest, ANewGameStartsInTheTutorialStateItsHookGives)
     MemoryStream image(commonImage(14));
     ASSERT_TRUE(record->Load(image, 3));
     EXPECT_EQ(record->TutorialState(), 17);
-    Model::RecordHooks::NewGameTutorialState = nullptr;
 }
 
 TEST_F(CommonStatusTest, OldIdPreferenceMovesIntoTheRecordAndStaysGoneAfterALoad)

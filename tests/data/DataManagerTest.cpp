@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,17 +19,20 @@
 #include "data/DecorationStatus.h"
 #include "data/DungeonDecoStatus.h"
 #include "data/LandStatus.h"
-#include "data/ModelHooks.h"
 #include "data/ObjectsStatus.h"
 #include "data/PackageStatus.h"
 #include "data/RoadStatus.h"
 #include "data/StatisticsStatus.h"
 #include "data/SuperHeroStatus.h"
 #include "data/ZadaradeveStatus.h"
+#include "data/link/IAchievementModelsLink.h"
+#include "data/link/IDungeonModelsLink.h"
+#include "data/link/IHeroModelsLink.h"
+#include "data/link/ITowerModelsLink.h"
+#include "data/link/ITownModelsLink.h"
 #include "data/text/TextManager.h"
 #include "engine/Application.h"
 #include "engine/SceneManager.h"
-#include "framework/model/GameHooks.h"
 #include "framework/model/SaveFiles.h"
 #include "framework/model/SaveImage.h"
 #include "platform/config/AppPaths.h"
@@ -41,6 +45,7 @@
 #include "tests/data/ByteBuilder.h"
 #include "tests/data/TextTestEnvironment.h"
 #include "tests/support/CountingDevice.h"
+#include "tests/support/FakePopups.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -168,13 +173,75 @@ std::int32_t versionOf(const ByteList& image)
     return static_cast<std::int32_t>(firstWord(QMModel::SaveImage::Decrypt(image, gameKey()).primary));
 }
 
-void clearModelHooks()
-{
-    for (ModelHooks::Entry* model : ModelHooks::LoadOrder) {
-        *model = {};
+// A game model that writes down each call the save manager makes; with a failure set, its tables are damaged.
+class RecordingModel final : public QMModel::IGameModel {
+public:
+    RecordingModel(std::string name, std::vector<std::string>& calls)
+        : m_name(std::move(name))
+        , m_calls(calls)
+    {
     }
-    ModelHooks::LandStoreHeartbeat = nullptr;
-}
+    std::string failure;
+
+    void loadDataFile() override
+    {
+        if (!failure.empty()) {
+            throw std::runtime_error(failure);
+        }
+        EXPECT_GT(TextManager::Instance().NumberOfTexts(), 0) << "the text table loads first";
+        m_calls.push_back("load " + m_name);
+    }
+    void InitAsFirstPlay() override { m_calls.push_back("new " + m_name); }
+
+private:
+    std::string m_name;
+    std::vector<std::string>& m_calls;
+};
+
+// Every provider's models, recording into `calls`, and the land-store clock a test sets; installed for its
+// lifetime.
+class RecordingModels final : public ITownModelsLink,
+                              public IHeroModelsLink,
+                              public IDungeonModelsLink,
+                              public IAchievementModelsLink,
+                              public ITowerModelsLink {
+public:
+    std::vector<std::string> calls;
+    RecordingModel hero{"hero", calls};
+    RecordingModel landStore{"landstore", calls};
+    RecordingModel monster{"monster", calls};
+    RecordingModel achievement{"achievement", calls};
+    RecordingModel battle{"battle", calls};
+    RecordingModel captain{"captain", calls};
+    RecordingModel decoration{"decoration", calls};
+    RecordingModel road{"road", calls};
+    RecordingModel dungeonDeco{"dungeondeco", calls};
+    RecordingModel tower{"tower", calls};
+    RecordingModel rune{"rune", calls};
+    RecordingModel coinResearch{"coinresearch", calls};
+    QMModel::QMHeartBeatListner* landStoreClock = nullptr;
+
+    QMModel::IGameModel& LandStore() override { return landStore; }
+    QMModel::IGameModel& Decoration() override { return decoration; }
+    QMModel::IGameModel& Road() override { return road; }
+    QMModel::QMHeartBeatListner* LandStoreHeartbeat() override { return landStoreClock; }
+    QMModel::IGameModel& Hero() override { return hero; }
+    QMModel::IGameModel& SuperHero() override { return captain; }
+    QMModel::IGameModel& Rune() override { return rune; }
+    QMModel::IGameModel& CoinResearch() override { return coinResearch; }
+    QMModel::IGameModel& Monster() override { return monster; }
+    QMModel::IGameModel& Battle() override { return battle; }
+    QMModel::IGameModel& DungeonDeco() override { return dungeonDeco; }
+    QMModel::IGameModel& Achievement() override { return achievement; }
+    QMModel::IGameModel& BattleTower() override { return tower; }
+
+private:
+    QMModel::LinkUse<ITownModelsLink, NullTownModelsLink> m_town{TownModelsLink, *this};
+    QMModel::LinkUse<IHeroModelsLink, NullHeroModelsLink> m_heroes{HeroModelsLink, *this};
+    QMModel::LinkUse<IDungeonModelsLink, NullDungeonModelsLink> m_dungeon{DungeonModelsLink, *this};
+    QMModel::LinkUse<IAchievementModelsLink, NullAchievementModelsLink> m_achievements{AchievementModelsLink, *this};
+    QMModel::LinkUse<ITowerModelsLink, NullTowerModelsLink> m_tower{TowerModelsLink, *this};
+};
 
 // One device: the package with a text table, stored preferences, a data folder, a device that counts quits,
 // the question hook, and the engine with the game's save manager, which Start makes anew as after a restart.
@@ -184,22 +251,9 @@ protected:
     {
         text.WriteTable("Scripts", TextTest::ScriptsTable({TextTest::Row(0, "ErrorMsgDuringInitModels")}));
         Platform::Device::SetInstance(std::make_unique<TestSupport::CountingDevice>(quits));
-        QMModel::GameHooks::AskYesOrNo
-            = [this](std::string_view key, std::function<void()> onYes, std::function<void()> onNo) {
-                  questions.emplace_back(key);
-                  yes = std::move(onYes);
-                  no = std::move(onNo);
-                  return true;
-              };
-        clearModelHooks();
         newRecords();
     }
-    ~DataManagerTest() override
-    {
-        text.RestartEngine();
-        clearModelHooks();
-        QMModel::GameHooks::AskYesOrNo = nullptr;
-    }
+    ~DataManagerTest() override { text.RestartEngine(); }
 
     // The records as a fresh process makes them.
     static void newRecords()
@@ -232,9 +286,8 @@ protected:
     Platform::ManualClock clock;
     QMModel::TaskManager tasks{clock};
     int quits = 0;
-    std::vector<std::string> questions;
-    std::function<void()> yes;
-    std::function<void()> no;
+    // Reset by a test that has no popups.
+    std::optional<TestSupport::FakePopups> popups{std::in_place};
 };
 
 } // namespace
@@ -242,7 +295,7 @@ protected:
 TEST_F(DataManagerTest, AWholeGameSurvivesASaveAndARestart)
 {
     DataManager& first = Start();
-    ASSERT_TRUE(questions.empty());
+    ASSERT_TRUE(popups->questions.empty());
     first.SuccessfullyLoaded();
     playSomeGame();
     const std::vector<ByteList> played = snapshot();
@@ -263,7 +316,7 @@ TEST_F(DataManagerTest, AWholeGameSurvivesASaveAndARestart)
     ASSERT_NE(snapshot(), played);
     Start();
     EXPECT_EQ(snapshot(), played);
-    EXPECT_TRUE(questions.empty());
+    EXPECT_TRUE(popups->questions.empty());
 }
 
 // The game saves on its own every ten seconds of the task thread's clock once the town is whole, so a game that is
@@ -367,32 +420,16 @@ TEST_F(DataManagerTest, ANewGameSetsEveryRecordUp)
     EXPECT_EQ(CoinResearchStatus::Instance().Level(CoinResearch::TouchGold), 0);
 }
 
-// The models load after the text table, and set a new game up, in their fixed orders; absent ones are skipped.
+// The models of every provider load after the text table, and set a new game up, in their fixed orders.
 TEST_F(DataManagerTest, ModelsLoadAndStartANewGameInOrder)
 {
-    std::vector<std::string> calls;
-    const std::vector<std::pair<const char*, ModelHooks::Entry*>> models{{"hero", &ModelHooks::HeroModel},
-        {"landstore", &ModelHooks::LandStoreModel}, {"monster", &ModelHooks::MonsterModel},
-        {"achievement", &ModelHooks::AchievementModel}, {"battle", &ModelHooks::BattleModel},
-        {"captain", &ModelHooks::SuperHeroModel}, {"decoration", &ModelHooks::DecorationModel},
-        {"road", &ModelHooks::RoadModel}, {"dungeondeco", &ModelHooks::DungeonDecoModel},
-        {"tower", &ModelHooks::BattleTowerModel}, {"rune", &ModelHooks::RuneModel},
-        {"coinresearch", &ModelHooks::CoinResearchModel}};
-    for (const auto& [name, entry] : models) {
-        entry->loadDataFile = [&calls, name = std::string(name)] {
-            EXPECT_GT(TextManager::Instance().NumberOfTexts(), 0);
-            calls.push_back("load " + name);
-        };
-        entry->InitAsFirstPlay = [&calls, name = std::string(name)] { calls.push_back("new " + name); };
-    }
-    ModelHooks::MonsterModel.loadDataFile = nullptr;
-
+    RecordingModels models;
     Start();
-    EXPECT_EQ(calls,
-        (std::vector<std::string>{"load hero", "load landstore", "load achievement", "load battle", "load captain",
-            "load decoration", "load road", "load dungeondeco", "load tower", "load rune", "load coinresearch",
-            "new decoration", "new landstore", "new hero", "new monster", "new achievement", "new battle",
-            "new captain", "new road", "new tower"}));
+    EXPECT_EQ(models.calls,
+        (std::vector<std::string>{"load hero", "load landstore", "load monster", "load achievement", "load battle",
+            "load captain", "load decoration", "load road", "load dungeondeco", "load tower", "load rune",
+            "load coinresearch", "new decoration", "new landstore", "new hero", "new monster", "new achievement",
+            "new battle", "new captain", "new road", "new tower"}));
 }
 
 class RecordingListener final : public QMModel::QMHeartBeatListner {
@@ -408,7 +445,8 @@ public:
 TEST_F(DataManagerTest, TheLandStoreModelIsPulsedBeforeTheBuffs)
 {
     RecordingListener landStore;
-    ModelHooks::LandStoreHeartbeat = &landStore;
+    RecordingModels models;
+    models.landStoreClock = &landStore;
     Start();
     BuffStatus::Instance().ApplyBuff(BuffStatus::Type::AUTO_TOUCH, 10);
     text.Ui().RunFrames(64);
@@ -421,20 +459,19 @@ TEST_F(DataManagerTest, TheLandStoreModelIsPulsedBeforeTheBuffs)
 // for a new game.
 TEST_F(DataManagerTest, ATableThatFailsToLoadEndsInTheQuestion)
 {
-    bool newGame = false;
-    ModelHooks::RoadModel.loadDataFile = [] { throw std::runtime_error("Data/Road is damaged"); };
-    ModelHooks::HeroModel.InitAsFirstPlay = [&newGame] { newGame = true; };
+    RecordingModels models;
+    models.road.failure = "Data/Road is damaged";
     BattleTowerStatus::Instance().Clear(4);
 
     Start();
-    ASSERT_EQ(questions, std::vector<std::string>{"ErrorMsgDuringInitModels"});
-    EXPECT_FALSE(newGame);
+    ASSERT_EQ(popups->questions, std::vector<std::string>{"ErrorMsgDuringInitModels"});
+    EXPECT_EQ(models.calls.back(), "load decoration") << "the loading stopped, and no new game started";
     EXPECT_EQ(BattleTowerStatus::Instance().MaxClearFloor(), 4);
     EXPECT_FALSE(Engine::Application::IsQuitting());
-    yes();
+    popups->yes();
     EXPECT_TRUE(Engine::Application::HasFailed());
     text.RestartEngine();
-    no();
+    popups->no();
     EXPECT_TRUE(Engine::Application::HasFailed());
 }
 
@@ -444,14 +481,15 @@ TEST_F(DataManagerTest, AMissingTextTableEndsInTheQuestion)
     std::filesystem::remove(Platform::AppPaths::PackageDir() / "Data" / "Scripts");
     TextManager::Reset();
     Start();
-    EXPECT_EQ(questions, std::vector<std::string>{"ErrorMsgDuringInitModels"});
+    EXPECT_EQ(popups->questions, std::vector<std::string>{"ErrorMsgDuringInitModels"});
 }
 
 // Without a popup to ask, the run fails at once.
 TEST_F(DataManagerTest, WithoutAPopupAFailedTableQuits)
 {
-    ModelHooks::RuneModel.loadDataFile = [] { throw std::runtime_error("Data/Rune is damaged"); };
-    QMModel::GameHooks::AskYesOrNo = nullptr;
+    RecordingModels models;
+    models.rune.failure = "Data/Rune is damaged";
+    popups.reset();
     Start();
     EXPECT_TRUE(Engine::Application::HasFailed());
 }
@@ -459,9 +497,9 @@ TEST_F(DataManagerTest, WithoutAPopupAFailedTableQuits)
 // A question the popups cannot show (one is being made) fails the run as well, since both answers would.
 TEST_F(DataManagerTest, AFailedTableQuitsWhenItsQuestionCannotShow)
 {
-    ModelHooks::RuneModel.loadDataFile = [] { throw std::runtime_error("Data/Rune is damaged"); };
-    QMModel::GameHooks::AskYesOrNo
-        = [](std::string_view, std::function<void()>, std::function<void()>) { return false; };
+    RecordingModels models;
+    models.rune.failure = "Data/Rune is damaged";
+    popups->questionShows = false;
     Start();
     EXPECT_TRUE(Engine::Application::HasFailed());
 }
@@ -592,7 +630,7 @@ TEST_F(DataManagerTest, ADamagedSaveLoadsTheNewestCopyThatSurvived)
         openPrefs();
         Start();
         EXPECT_TRUE(snapshot() == *c.expected) << "another state loaded";
-        EXPECT_TRUE(questions.empty());
+        EXPECT_TRUE(popups->questions.empty());
 
         const bool isNewGame = c.expected == &newGame;
         EXPECT_EQ(log.Contains("No save file loaded although there are some"), isNewGame);

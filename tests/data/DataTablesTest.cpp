@@ -15,8 +15,9 @@
 #include "data/tables/RoadDataFile.h"
 #include "data/tables/RuneDataFile.h"
 #include "data/tables/SuperHeroDataFile.h"
-#include "framework/model/GameHooks.h"
+#include "data/text/TextManager.h"
 #include "tests/data/FakePackage.h"
+#include "tests/data/TextTestEnvironment.h"
 
 using namespace Model;
 using TestSupport::TableBytes;
@@ -163,7 +164,10 @@ TEST_F(DataTables, PlayTimeConditionsShowMinutes)
         table.Int(7200).String("-");
     }
     package.Put("Data/Achievement", table);
-    QMModel::GameHooks::GetText = [](std::string_view key) { return std::string(key) + " {0}"; };
+    TextTest::TextEnvironment text;
+    text.WriteTable("Scripts",
+        TextTest::ScriptsTable({TextTest::Row(0, "Name", "Name {0}"), TextTest::Row(1, "Condition", "Condition {0}")}));
+    TextManager::Instance().LoadScript(1);
     AchievementDataFile achievements(package.Loader());
     const auto playTime = achievements.getData(0);
     const auto floor = achievements.getData(1);
@@ -173,7 +177,6 @@ TEST_F(DataTables, PlayTimeConditionsShowMinutes)
     EXPECT_NE(playTime, floor);
     EXPECT_EQ(playTime->RewardValue.Value(), 20);
     EXPECT_EQ(playTime->GoogleID, "-");
-    QMModel::GameHooks::GetText = nullptr;
     EXPECT_THROW(achievements.getData(2), std::out_of_range);
 }
 

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "data/DecorationStatus.h"
-#include "data/RecordHooks.h"
 #include "framework/model/QMBinaryStream.h"
 #include "tests/data/ByteBuilder.h"
+#include "tests/data/FakeTownRecords.h"
 
 using namespace Model;
 using namespace TestData;
@@ -51,13 +51,12 @@ public:
     void Clear() override { }
 };
 
-// Installs the town's hooks for one test and takes them away again.
+// The town's plane reader, counting the planes it reads.
 class DecorationStatusTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    DecorationStatusTest()
     {
-        RecordHooks::SuccessfullyLoaded = [this] { ++m_loadedCalls; };
-        RecordHooks::LoadPLane = [this](QMModel::MemoryStream& stream) {
+        m_town.readPlane = [this](QMModel::MemoryStream& stream) {
             ++m_planesRead;
             QMModel::QMBinaryStream binary(stream);
             binary.ReadInt32();
@@ -71,13 +70,8 @@ protected:
             return cells;
         };
     }
-    void TearDown() override
-    {
-        RecordHooks::SuccessfullyLoaded = nullptr;
-        RecordHooks::LoadPLane = nullptr;
-    }
 
-    int m_loadedCalls = 0;
+    FakeTownRecords m_town;
     int m_planesRead = 0;
 };
 
@@ -86,6 +80,8 @@ protected:
 TEST_F(DecorationStatusTest, SavingOpensOnlyOnceAllThreePlanesRegistered)
 {
     auto record = MakeRecord<DecorationStatus>();
+    int registered = 0;
+    const QMModel::Connection whole = record->AllPlanesRegistered.Connect([&registered] { ++registered; });
     FakePlane front(0);
     FakePlane back(1);
     FakePlane sky(2);
@@ -96,12 +92,12 @@ TEST_F(DecorationStatusTest, SavingOpensOnlyOnceAllThreePlanesRegistered)
     EXPECT_EQ(record->GetPlane(2), &sky);
     EXPECT_EQ(record->GetPlane(3), nullptr);
     record->SetPlane(0, front);
-    EXPECT_EQ(m_loadedCalls, 0);
+    EXPECT_EQ(registered, 0);
     record->SetPlane(1, back);
-    EXPECT_EQ(m_loadedCalls, 1);
+    EXPECT_EQ(registered, 1);
     // Every registration that finds all three in place tells the save manager again.
     record->SetPlane(1, back);
-    EXPECT_EQ(m_loadedCalls, 2);
+    EXPECT_EQ(registered, 2);
 }
 
 TEST_F(DecorationStatusTest, SavesThePlaneCountThenEachPlaneInLaneOrder)
@@ -196,9 +192,9 @@ TEST_F(DecorationStatusTest, HostilePlaneCountsFailBeforeAnyPlaneIsRead)
     EXPECT_EQ(m_planesRead, 0);
 }
 
-TEST_F(DecorationStatusTest, WithoutAPlaneReaderOnlyAnEmptyRecordLoads)
+// Before the town is linked in, the Null link reads no plane.
+TEST(DecorationStatus, WithoutAPlaneReaderOnlyAnEmptyRecordLoads)
 {
-    RecordHooks::LoadPLane = nullptr;
     QMModel::MemoryStream none = ByteBuilder().Header(Tag, 0).I32(0).Stream();
     EXPECT_TRUE(MakeRecord<DecorationStatus>()->Load(none, 3));
     QMModel::MemoryStream one = ByteBuilder().Header(Tag, 0).I32(1).I32(0).I32(0).Stream();

@@ -7,15 +7,15 @@
 
 #include "data/LandStatus.h"
 #include "data/PackageStatus.h"
-#include "data/RecordHooks.h"
 #include "data/RoadStatus.h"
+#include "data/link/IHeroRecordsLink.h"
 #include "tests/data/ByteBuilder.h"
+#include "tests/data/FakeTownRecords.h"
 
 using Model::Land;
 using Model::LandStatus;
 using Model::PackageApplyStatus;
 using Model::PackageStatus;
-using Model::RecordHooks;
 using Model::RoadStatus;
 using QMModel::MemoryStream;
 using QMModel::StreamError;
@@ -45,12 +45,14 @@ std::vector<std::uint8_t> landImage(const std::vector<StoredLand>& stored, std::
     return b.Bytes();
 }
 
-void clearHooks()
-{
-    RecordHooks::CalculateBuildScore = nullptr;
-    RecordHooks::ResetLandStatus = nullptr;
-    RecordHooks::DefaultBuildTime = nullptr;
-}
+// The heroes' store rows: a store class's build time is ten seconds a class number.
+class TenSecondsAClass final : public Model::IHeroRecordsLink {
+public:
+    float DefaultBuildTime(std::int32_t storeType) override { return 10.0f * static_cast<float>(storeType); }
+
+private:
+    QMModel::LinkUse<Model::IHeroRecordsLink, Model::NullHeroRecordsLink> m_use{Model::HeroRecordsLink, *this};
+};
 
 bool merchantPackageSet()
 {
@@ -64,9 +66,7 @@ protected:
         RoadStatus::Instance().Reset();
         PackageStatus::Instance().Reset();
         lands.Initialize();
-        RecordHooks::CalculateBuildScore = [this] { ++buildScores; };
     }
-    void TearDown() override { clearHooks(); }
 
     std::vector<std::uint8_t> saved()
     {
@@ -81,8 +81,9 @@ protected:
         return lands.Load(stream, 3);
     }
 
+    // Counts the build scores and puts a new town's stores as a test says.
+    TestData::FakeTownRecords town;
     LandStatus lands;
-    int buildScores = 0;
 };
 
 } // namespace
@@ -238,7 +239,7 @@ TEST_F(LandRoadTest, BuyingAStoreOpensALandWithItsRoadsAndStartsBuilding)
     EXPECT_EQ(lands.getLandState(4), State::UnderContruction);
     EXPECT_EQ(lands.getLandState(5), State::NotOpend);
     EXPECT_EQ(lands.FindStoreIndex(3), 3);
-    EXPECT_EQ(buildScores, 5);
+    EXPECT_EQ(town.buildScores, 5);
     EXPECT_FALSE(merchantPackageSet());
 
     EXPECT_EQ(lands.BuyStoreOnNewLand(Merchant, 0), 5);
@@ -252,7 +253,7 @@ TEST_F(LandRoadTest, BuyingWithTheTableBuildTimeNeedsTheTables)
 {
     EXPECT_THROW(lands.BuyStoreOnNewLand(2), std::logic_error);
     EXPECT_EQ(lands.Count(), 0);
-    RecordHooks::DefaultBuildTime = [](int type) { return 10.0f * static_cast<float>(type); };
+    const TenSecondsAClass heroes;
     lands.BuyStoreOnNewLand(2);
     EXPECT_EQ(lands.getLand(0).BuildTime.Value(), 20.0f);
 }
@@ -264,7 +265,7 @@ TEST_F(LandRoadTest, RefusedPurchaseChangesNothing)
     EXPECT_THROW(lands.BuyStoreOnNewLand(6, 30), std::invalid_argument);
     EXPECT_EQ(lands.Count(), 1);
     EXPECT_EQ(RoadStatus::Instance().Count(), 4);
-    EXPECT_EQ(buildScores, 1);
+    EXPECT_EQ(town.buildScores, 1);
     EXPECT_EQ(saved(), before);
 
     lands.OpenLand();
@@ -281,7 +282,7 @@ TEST_F(LandRoadTest, ForcedStoreKeepsOneLandPerClass)
     ASSERT_TRUE(lands.SetLandForce(first, 3));
     EXPECT_EQ(lands.getLandState(first), State::Store);
     EXPECT_FALSE(merchantPackageSet());
-    EXPECT_EQ(buildScores, 0);
+    EXPECT_EQ(town.buildScores, 0);
 
     EXPECT_FALSE(lands.SetLandForce(second, 3));
     EXPECT_EQ(lands.getLandState(second), State::EmptyLand);
@@ -341,7 +342,7 @@ TEST_F(LandRoadTest, SwitchingWithAnEmptyLandKeepsTheMapTrue)
 TEST_F(LandRoadTest, ResetLetsTheTownModelPutTheStartingStores)
 {
     lands.BuyStoreOnNewLand(1, 5);
-    RecordHooks::ResetLandStatus = [this] {
+    town.resetLands = [this] {
         ASSERT_EQ(lands.Count(), 0);
         lands.SetLandForce(lands.OpenLand(), 4);
     };

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/ObjectsStatus.h"
-#include "data/RecordHooks.h"
+#include "data/link/IDungeonRecordsLink.h"
 #include "platform/random/Random.h"
 #include "platform/random/ScriptedRandom.h"
 #include "tests/data/ByteBuilder.h"
@@ -59,6 +59,18 @@ private:
     bool m_broken;
 };
 
+// The dungeon's reader of old captain states: each is its hero number.
+class CaptainStateReader final : public Model::IDungeonRecordsLink {
+public:
+    std::unique_ptr<Model::IHeroState> LoadSuperHeroState(QMModel::QMBinaryStream& stream, std::int32_t) override
+    {
+        return std::make_unique<FakeState>(stream.ReadInt64(), false);
+    }
+
+private:
+    QMModel::LinkUse<Model::IDungeonRecordsLink, Model::NullDungeonRecordsLink> m_use{Model::DungeonRecordsLink, *this};
+};
+
 // Scripts the random source, whose draws the record's reset and hero choice
 // take, for one test.
 class ObjectsStatusTest : public ::testing::Test {
@@ -72,11 +84,7 @@ protected:
             m_random->PushInt(counter);
         }
     }
-    void TearDown() override
-    {
-        Platform::Random::SetInstance(nullptr);
-        RecordHooks::LoadSuperHeroState = nullptr;
-    }
+    void TearDown() override { Platform::Random::SetInstance(nullptr); }
 
     Platform::ScriptedRandom* m_random = nullptr;
 };
@@ -129,9 +137,7 @@ TEST_F(ObjectsStatusTest, WaitingTimesOutsideTheirRangeStartAgain)
 
 TEST_F(ObjectsStatusTest, VersionZeroHandsTheLastCaptainStateToTheCaptainsHouse)
 {
-    RecordHooks::LoadSuperHeroState = [&](QMModel::QMBinaryStream& stream, std::int32_t) {
-        return std::make_unique<FakeState>(stream.ReadInt64(), false);
-    };
+    const CaptainStateReader dungeon;
     auto record = MakeRecord<ObjectsStatus>();
     record->BossMonsterWaitingTime.SetValue(30);
     QMModel::MemoryStream stream = ByteBuilder().Header(Tag, 0).I32(2).I64(11).I64(22).Stream();
@@ -155,9 +161,7 @@ TEST_F(ObjectsStatusTest, CaptainStatesThatCannotBeReadFailTheLoad)
     QMModel::MemoryStream noReader = ByteBuilder().Header(Tag, 0).I32(1).I64(1).Stream();
     EXPECT_THROW(record->Load(noReader, 3), QMModel::StreamError);
 
-    RecordHooks::LoadSuperHeroState = [](QMModel::QMBinaryStream& stream, std::int32_t) {
-        return std::make_unique<FakeState>(stream.ReadInt64(), false);
-    };
+    const CaptainStateReader dungeon;
     for (const std::int32_t count : {-1, 100, 0x7FFFFFFF}) {
         QMModel::MemoryStream stream = ByteBuilder().Header(Tag, 0).I32(count).I64(1).Stream();
         EXPECT_THROW(record->Load(stream, 3), QMModel::StreamError) << count;

@@ -184,8 +184,8 @@ TEST(TextKeyScan, FindsTheKeyOfEveryCallSiteForm)
         TextManager::Instance().Get(m_index, "Indexed", gold);
         const LanguageFreeText handle("Handle");
         sheet.push_back(LanguageFreeText{"Braced"});
-        QMModel::GameHooks::ShowToast("Toast");
-        GameHooks::AskYesOrNo("Question", yes, no);
+        QMModel::PopupLink->ShowToast("Toast");
+        PopupLink->AskYesOrNo("Question", yes, no);
         translator.TextKey = "Label";
         Log::Info("NotAText");
         TextManager::Instance().Get(Platform::StringFormat::Format("{0}", {"Made"}));

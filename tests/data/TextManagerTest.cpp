@@ -5,16 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "data/tables/TableText.h"
 #include "data/text/LanguageFreeText.h"
 #include "data/text/LocaleManager.h"
 #include "data/text/TextManager.h"
-#include "framework/model/GameHooks.h"
 #include "tests/data/TextTestEnvironment.h"
 #include "tests/support/LogCapture.h"
 
 using Model::LanguageFreeText;
 using Model::LocaleManager;
 using Model::SupportedLanguages;
+using Model::TableText;
 using Model::TextManager;
 using TextTest::Row;
 using TextTest::ScriptRow;
@@ -203,11 +204,10 @@ TEST(TextLookup, AHandleResolvesOnceAndItsConversionEachTime)
     EXPECT_EQ(std::string(resolved), "A@1");
 }
 
-TEST(TextLookup, TheFrameworkReachesTextsThroughItsHook)
+TEST(TextLookup, TheTablesReadTheirTextsFromTheTextTable)
 {
     TextEnvironment env;
     env.WriteTable("Scripts", ScriptsTable({Row(0, "CheckNetwork")}));
     TextManager::Instance().LoadScript(1.0f);
-    ASSERT_TRUE(QMModel::GameHooks::GetText);
-    EXPECT_EQ(QMModel::GameHooks::GetText("CheckNetwork"), "CheckNetwork@1");
+    EXPECT_EQ(TableText("CheckNetwork"), "CheckNetwork@1");
 }

@@ -5,7 +5,6 @@
 #include "data/text/LocaleManager.h"
 #include "data/text/TextManager.h"
 #include "engine/PackageManifest.h"
-#include "framework/model/GameHooks.h"
 #include "platform/config/AppPaths.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "tests/support/FakeDevice.h"
@@ -64,7 +63,6 @@ TextEnvironment::TextEnvironment(Package package, Platform::SystemLanguage syste
 TextEnvironment::~TextEnvironment()
 {
     freshManagers();
-    QMModel::GameHooks::GetText = nullptr;
     m_engine.reset();
     Platform::Device::SetInstance(nullptr);
     Platform::Preferences::SetInstance(nullptr);

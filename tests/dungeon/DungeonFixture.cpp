@@ -6,7 +6,6 @@
 #include "data/CommonStatus.h"
 #include "data/DungeonDecoStatus.h"
 #include "data/ObjectsStatus.h"
-#include "data/RecordHooks.h"
 #include "data/StatisticsStatus.h"
 #include "data/SuperHeroStatus.h"
 #include "data/ZadaradeveStatus.h"
@@ -136,9 +135,6 @@ DungeonFixture::DungeonFixture()
     BattleViews::OpenDungeonClearPopup = [this] { calls.push_back("clear popup"); };
     BattleViews::ShowBossRewards = [this] { calls.push_back("boss rewards"); };
     BattleViews::UpdateIndicator = [this] { calls.push_back("indicator"); };
-    // Keys drop whenever the tower allows one.
-    RecordHooks::MaxKeyQuantity = [] { return 100; };
-    RecordHooks::KeyGetDelayTime = [] { return 0.0f; };
 }
 
 DungeonFixture::~DungeonFixture()
@@ -149,8 +145,6 @@ DungeonFixture::~DungeonFixture()
     battle.SetSuperHero(nullptr);
     DungeonHooks::Reset();
     BattleViews::Reset();
-    RecordHooks::MaxKeyQuantity = nullptr;
-    RecordHooks::KeyGetDelayTime = nullptr;
     Platform::Random::SetInstance(nullptr);
 }
 

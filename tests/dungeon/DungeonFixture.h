@@ -10,6 +10,7 @@
 #include "dungeon/IBattleHero.h"
 #include "dungeon/ICaptainObject.h"
 #include "dungeon/IMonsterObject.h"
+#include "tests/data/FakeTowerKeys.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/FakeGameServices.h"
 
@@ -164,6 +165,9 @@ protected:
     FakeCaptain captain{calls};
     TestSupport::FakeGameServices gameServices{
         [this](int score) { calls.push_back("leaderboard " + std::to_string(score)); }};
+    // Keys drop whenever the tower allows one. The tower is not built, so the dungeon's part of a key drop is
+    // tested against this stand-in.
+    TestData::FakeTowerKeys tower{100, 0.0f};
     std::vector<std::unique_ptr<FakeHero>> heroes;
 };
 

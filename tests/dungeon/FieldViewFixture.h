@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/dungeon/DungeonFixture.h"
+#include "town/link/TownDataLinks.h"
 
 namespace DungeonTest {
 
@@ -23,6 +24,9 @@ protected:
     std::filesystem::path Shoot(const std::string& name);
     // Closes every popup at once.
     void CloseAllPopups();
+
+private:
+    Model::TownDataLinks m_townLinks;
 };
 
 } // namespace DungeonTest

@@ -1,27 +1,16 @@
 #include "tests/dungeon/HeroFieldFixture.h"
 
-#include "data/BattleTowerStatus.h"
 #include "data/BuffStatus.h"
-#include "data/CoinResearchStatus.h"
 #include "data/CommonStatus.h"
 #include "data/DecorationStatus.h"
-#include "data/DungeonDecoStatus.h"
 #include "data/LandStatus.h"
-#include "data/ModelHooks.h"
 #include "data/ObjectsStatus.h"
-#include "data/PackageStatus.h"
-#include "data/RecordHooks.h"
-#include "data/RoadStatus.h"
-#include "data/StatisticsStatus.h"
-#include "data/SuperHeroStatus.h"
-#include "data/ZadaradeveStatus.h"
 #include "data/text/LocaleManager.h"
 #include "data/text/TextManager.h"
 #include "dungeon/BattleModel.h"
 #include "dungeon/BattleViews.h"
 #include "dungeon/BossBooking.h"
 #include "dungeon/DungeonHooks.h"
-#include "dungeon/DungeonWiring.h"
 #include "dungeon/view/BattleFieldScene.h"
 #include "dungeon/view/CaptainViews.h"
 #include "dungeon/view/HeroObject.h"
@@ -34,19 +23,15 @@
 #include "engine/Time.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
-#include "framework/view/StoreBrakerTiming.h"
 #include "heroes/HeroModel.h"
-#include "heroes/HeroesWiring.h"
 #include "platform/device/Device.h"
 #include "platform/display/DesignSize.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/random/SeededRandom.h"
 #include "shell/ResolutionHelper.h"
-#include "shell/popup/PopupPrefabs.h"
 #include "tests/support/FakeDevice.h"
 #include "town/DecorationModel.h"
 #include "town/TownHooks.h"
-#include "town/TownWiring.h"
 #include "town/view/TownScene.h"
 
 namespace DungeonTest {
@@ -61,34 +46,12 @@ void HeroFieldFixture::SetUp()
     ui = std::make_unique<TestSupport::UiHarness>();
     LocaleManager::Reset();
     TextManager::Reset();
-    TextManager::Instance().LoadScript(1);
-    LocaleManager::ChangeLanguage(SupportedLanguages::English);
-    View::PopupPrefabs::Register();
-
-    InstallTownHooks();
-    InstallHeroesHooks();
-    InstallDungeonHooks();
     DungeonHooks::Reset();
     BattleViews::Reset();
-    CommonStatus::Instance().Reset();
-    CommonStatus::Instance().SetTutorialState(21);
-    ZadaradeveStatus::Instance().Reset();
-    PackageStatus::Instance().Reset();
+    game = std::make_unique<NewHeroFieldGame>();
     BuffStatus::Instance().Initialize();
     BuffStatus::Instance().Pulse(0);
-    DecorationStatus::Instance().Reset();
-    LandStatus::Instance().Reset();
-    RoadStatus::Instance().Reset();
-    ObjectsStatus::Instance().Reset();
-    SuperHeroStatus::Instance().Reset();
-    CoinResearchStatus::Instance().Initialize();
-    StatisticsStatus::Instance().Reset();
-    BattleTowerStatus::Instance().Initialize();
-    DungeonDecoStatus::Instance().Reset();
-    ModelHooks::LoadDataFiles();
-    ModelHooks::InitModelsAsFirstPlay();
     BossBooking::Instance().Restart();
-    HeroModel::Instance().SetBlockNoviceGeneration(true);
     BattleModel& battle = BattleModel::Instance();
     battle.InitAsFirstPlay();
     battle.SetCaptainInField(false);
@@ -148,7 +111,6 @@ void HeroFieldFixture::TearDown()
     BattleModel& battle = BattleModel::Instance();
     battle.InitAsFirstPlay();
     battle.SetMonster(nullptr);
-    HeroModel::Instance().SetBlockNoviceGeneration(false);
     HeroModel::Instance().SetController(nullptr);
     View::HeroState::ClearHeroLists();
     ObjectsStatus::Instance().Reset();
@@ -161,14 +123,7 @@ void HeroFieldFixture::TearDown()
     TownHooks::KidnapCitizen = [](int) {};
     DecorationModel::Instance().SetViewController(nullptr);
     DecorationStatus::Instance().Reset();
-    for (ModelHooks::Entry* model : ModelHooks::LoadOrder) {
-        *model = {};
-    }
-    ModelHooks::LandStoreHeartbeat = nullptr;
-    RecordHooks::CalculateBuildScore = nullptr;
-    RecordHooks::ResetLandStatus = nullptr;
-    RecordHooks::DefaultBuildTime = nullptr;
-    QMViewController::StoreBrakerTiming::SetHandler(nullptr);
+    game.reset();
     ui.reset();
     LocaleManager::Reset();
     TextManager::Reset();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/dungeon/DungeonFixture.h"
+#include "tests/dungeon/NewHeroFieldGame.h"
 #include "tests/support/UiHarness.h"
 
 namespace Engine {
@@ -55,6 +56,7 @@ protected:
     // Stores finished on new lands before the views are built, as a saved town has them.
     std::vector<int> StoresBeforeTown;
     std::unique_ptr<TestSupport::UiHarness> ui;
+    std::unique_ptr<NewHeroFieldGame> game;
     CallLog calls;
     FakeMonster monster{calls};
 };

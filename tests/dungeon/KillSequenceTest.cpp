@@ -3,7 +3,6 @@
 
 #include "data/BattleTowerStatus.h"
 #include "data/CommonStatus.h"
-#include "data/RecordHooks.h"
 #include "data/StatisticsStatus.h"
 #include "dungeon/BattleModel.h"
 #include "dungeon/BossBooking.h"
@@ -59,7 +58,7 @@ TEST_F(KillSequence, ASlowKillKeepsTheFloorAndSuggestsTheShop)
 {
     SetFloor(0, 5);
     Prepare();
-    RecordHooks::MaxKeyQuantity = [] { return 0; };
+    tower.maxKeys = 0;
     DungeonHooks::CanGetRaidTicket = [] { return false; };
     calls.clear();
 
@@ -161,8 +160,9 @@ TEST_F(KillSequence, TheRankingAndReviewFollowTheNormalFloorOnly)
         bool ranking;
         bool review;
     };
-    for (const Case c : {Case{0, 98, true, false}, Case{1, 98, false, false}, Case{2, 98, false, false},
-             Case{0, 29, false, true}, Case{0, 39, false, true}, Case{0, 20, false, false}, Case{1, 19, false, false}}) {
+    for (const Case c :
+        {Case{0, 98, true, false}, Case{1, 98, false, false}, Case{2, 98, false, false}, Case{0, 29, false, true},
+            Case{0, 39, false, true}, Case{0, 20, false, false}, Case{1, 19, false, false}}) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " from floor " << c.floorBefore);
         SetFloor(c.mode, c.floorBefore);
         Prepare();

@@ -1,15 +1,18 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "devserver/ServicesServer.h"
+#include "framework/link/ICommonRequestLink.h"
 #include "framework/model/CloudSaveManager.h"
 #include "platform/config/Settings.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/http/HttpClient.h"
 #include "tests/framework/SaveFixture.h"
 #include "tests/support/FakeGameServices.h"
+#include "tests/support/FakePlayerRecord.h"
 
 using QMModel::CloudSaveManager;
 using namespace SaveTest;
@@ -18,28 +21,44 @@ namespace {
 
 const std::string SaveFile = "qmfwsvf.dat";
 
+// The game's common request members; a test can take them away, and then no request can be built.
+class FakeCommonRequest final : public QMModel::ICommonRequestLink {
+public:
+    bool available = true;
+    // The player the services know, who owns the saves it uploads.
+    std::string uuid;
+
+    std::string AppName() const override { return "zadaradeve"; }
+    void WriteCommonBody(QMModel::JsonWriter& json) const override
+    {
+        if (!available) {
+            throw std::logic_error("No common request body");
+        }
+        json.WritePropertyName("app");
+        json.WriteValue("zadaradeve");
+        json.WritePropertyName("os");
+        json.WriteValue("and");
+        json.WritePropertyName("AppVersion");
+        json.WriteValue("1");
+        json.WritePropertyName("uuid");
+        json.WriteValue(uuid);
+    }
+
+private:
+    QMModel::LinkUse<QMModel::ICommonRequestLink, QMModel::NullCommonRequestLink> m_use{
+        QMModel::CommonRequestLink, *this};
+};
+
 // A signed-in player of the cloud client, talking to local services that the test starts.
 class CloudSaveTest : public ::testing::Test {
 protected:
     CloudSaveTest()
     {
-        auto& hooks = CloudSaveManager::Hooks;
-        hooks.AppName = [] { return std::string("zadaradeve"); };
-        hooks.WriteCommonBody = [this](QMModel::JsonWriter& json) {
-            json.WritePropertyName("app");
-            json.WriteValue("zadaradeve");
-            json.WritePropertyName("os");
-            json.WriteValue("and");
-            json.WritePropertyName("AppVersion");
-            json.WriteValue("1");
-            json.WritePropertyName("uuid");
-            json.WriteValue(m_player);
-        };
-        hooks.PlayTimeSeconds = [this] { return playTime; };
-        hooks.MaxLevel = [] { return 3; };
+        record.playTime = 100;
+        record.maxLevel = 3;
+        common.uuid = m_player;
         Platform::Settings::Instance().Set("services.cloud", m_services.BaseUrl());
     }
-    ~CloudSaveTest() override { CloudSaveManager::Hooks = {}; }
 
     TestDataManager& Running(std::int32_t value)
     {
@@ -56,7 +75,7 @@ protected:
 
     bool Toasted(const std::string& key) const
     {
-        return std::find(phone.toasts.begin(), phone.toasts.end(), key) != phone.toasts.end();
+        return std::find(phone.popups.toasts.begin(), phone.popups.toasts.end(), key) != phone.popups.toasts.end();
     }
 
     std::optional<std::int32_t> SavedValue()
@@ -65,7 +84,8 @@ protected:
         return held ? held->value : std::nullopt;
     }
 
-    std::int64_t playTime = 100;
+    TestSupport::FakePlayerRecord record;
+    FakeCommonRequest common;
     TestSupport::FakeGameServices gameServices;
     TestSupport::TempDir m_dir;
     Devserver::ServicesServer m_services{m_dir.Path() / "services.db", 0};
@@ -92,7 +112,7 @@ TEST_F(CloudSaveTest, AnUploadedSaveComesBackAndReplacesTheLocalOne)
     EXPECT_EQ(Read(Platform::Crypto::Base64Decode(stored->Bytes))->value, 5);
 
     // A shorter game on this device is refused by the service unless forced.
-    playTime = 50;
+    record.playTime = 50;
     manager.CloudSave(false);
     RunUntil([&] { return Toasted("CloudSaveIsNotElder"); });
 
@@ -100,8 +120,8 @@ TEST_F(CloudSaveTest, AnUploadedSaveComesBackAndReplacesTheLocalOne)
     ASSERT_TRUE(manager.SaveData(CurrentVersion));
     manager.CloudLoad();
     EXPECT_TRUE(Toasted("CloudLoading"));
-    RunUntil([&] { return !phone.questions.empty(); });
-    EXPECT_EQ(phone.questions, std::vector<std::string>{"CloudLoadCompleted"});
+    RunUntil([&] { return !phone.popups.questions.empty(); });
+    EXPECT_EQ(phone.popups.questions, std::vector<std::string>{"CloudLoadCompleted"});
     EXPECT_EQ(SavedValue(), 5);
     EXPECT_FALSE(phone.log.Contains(accessId));
 }
@@ -113,12 +133,13 @@ TEST_F(CloudSaveTest, ACorruptDownloadIsRefusedAndTheOldSaveKept)
     Records records;
     records.Set(77);
     records.extra.localVersion = 1;
-    const std::string corrupt = Platform::Crypto::Base64Encode(QMModel::SaveImage::Build(records.Page(CurrentVersion), TestKey()));
+    const std::string corrupt
+        = Platform::Crypto::Base64Encode(QMModel::SaveImage::Build(records.Page(CurrentVersion), TestKey()));
     m_services.Database().PutSave(CloudSaveManager::GetAccessId(), {500, 1, "1", corrupt});
 
     manager.CloudLoad();
     RunUntil([&] { return Toasted("CloudCanNotLoad"); });
-    EXPECT_TRUE(phone.questions.empty());
+    EXPECT_TRUE(phone.popups.questions.empty());
     EXPECT_EQ(SavedValue(), 7);
     EXPECT_EQ(manager.records.Value(), 7);
     EXPECT_FALSE(manager.IsApplyingCloudLoad());
@@ -130,14 +151,29 @@ TEST_F(CloudSaveTest, ACorruptDownloadIsRefusedAndTheOldSaveKept)
 TEST_F(CloudSaveTest, AnUploadThatCannotBeBuiltFailsAndDoesNotBlockTheNextOne)
 {
     TestDataManager& manager = Running(4);
-    const auto body = CloudSaveManager::Hooks.WriteCommonBody;
-    CloudSaveManager::Hooks.WriteCommonBody = nullptr;
+    common.available = false;
     manager.CloudSave(true);
-    EXPECT_EQ(phone.toasts, std::vector<std::string>{"CloudSaveFailed"});
+    EXPECT_EQ(phone.popups.toasts, std::vector<std::string>{"CloudSaveFailed"});
 
-    CloudSaveManager::Hooks.WriteCommonBody = body;
+    common.available = true;
     manager.CloudSave(true);
     RunUntil([&] { return Toasted("CloudSaveCompleted"); });
+}
+
+TEST_F(CloudSaveTest, ThePeriodicUploadWaitsForTheEndOfTheTutorialThenRunsEveryHalfHour)
+{
+    Running(6);
+    // A minute a frame: the half hour passes, but the tutorial runs on.
+    phone.Engine().RunFrames(40, 60.0);
+    EXPECT_TRUE(phone.popups.toasts.empty());
+    EXPECT_FALSE(m_services.Database().FindSave(CloudSaveManager::GetAccessId()));
+
+    record.tutorialFinished = true;
+    phone.Engine().RunFrames(40, 60.0);
+    RunUntil([&] { return Toasted("CloudSaveCompleted"); });
+    const auto stored = m_services.Database().FindSave(CloudSaveManager::GetAccessId());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(Read(Platform::Crypto::Base64Decode(stored->Bytes))->value, 6);
 }
 
 TEST_F(CloudSaveTest, WithoutTheGameServicesSignInNothingIsAskedAndNoAccessIdExists)
@@ -147,6 +183,6 @@ TEST_F(CloudSaveTest, WithoutTheGameServicesSignInNothingIsAskedAndNoAccessIdExi
     EXPECT_EQ(CloudSaveManager::GetAccessId(), "");
     manager.CloudSave(true);
     manager.CloudLoad();
-    EXPECT_TRUE(phone.toasts.empty());
+    EXPECT_TRUE(phone.popups.toasts.empty());
     EXPECT_FALSE(manager.IsApplyingCloudLoad());
 }

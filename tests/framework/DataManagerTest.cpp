@@ -594,7 +594,7 @@ TEST(DataManager, WithoutACloudClientCloudSaveAndCloudLoadDoNothing)
     manager.CloudSave(true);
     manager.CloudLoad();
 
-    EXPECT_TRUE(phone.toasts.empty());
+    EXPECT_TRUE(phone.popups.toasts.empty());
     EXPECT_FALSE(manager.IsApplyingCloudLoad());
     EXPECT_TRUE(manager.SaveData(CurrentVersion));
 }
@@ -626,9 +626,9 @@ TEST(DataManager, ADownloadWithoutAUsableImageShowsItsToastAndSavingGoesOn)
         manager.IsApplyingCloudLoad(true);
 
         manager.LoadResult(c.result, c.data);
-        EXPECT_EQ(phone.toasts, c.toasts);
+        EXPECT_EQ(phone.popups.toasts, c.toasts);
         EXPECT_FALSE(manager.IsApplyingCloudLoad());
-        EXPECT_TRUE(phone.questions.empty());
+        EXPECT_TRUE(phone.popups.questions.empty());
         EXPECT_EQ(valueIn(phone, SaveFile), 1);
         EXPECT_EQ(manager.records.Value(), 1);
         manager.records.Set(2);
@@ -648,7 +648,7 @@ TEST(DataManager, ADownloadedImageReplacesTheLocalSaveAndEveryAnswerEndsTheAppli
     manager.IsApplyingCloudLoad(false);
 
     manager.LoadResult(CloudSaveResult::LoadSuccess, downloaded);
-    EXPECT_TRUE(phone.toasts.empty());
+    EXPECT_TRUE(phone.popups.toasts.empty());
     EXPECT_EQ(phone.Files().Read(SaveFile), downloaded);
     EXPECT_EQ(phone.Files().Read(Replaced), local);
     EXPECT_FALSE(phone.Files().Exists(Journal));
@@ -664,10 +664,10 @@ TEST(DataManager, ADownloadedImageReplacesTheLocalSaveAndEveryAnswerEndsTheAppli
     EXPECT_EQ(phone.Files().Read(SaveFile), downloaded);
     EXPECT_EQ(phone.PrefsImage(), downloaded);
 
-    EXPECT_EQ(phone.questions, std::vector<std::string>{"CloudLoadCompleted"});
-    phone.yes();
+    EXPECT_EQ(phone.popups.questions, std::vector<std::string>{"CloudLoadCompleted"});
+    phone.popups.yes();
     EXPECT_EQ(phone.quits, 1);
-    phone.no();
+    phone.popups.no();
     EXPECT_EQ(phone.quits, 2);
     EXPECT_EQ(phone.Start().records.Value(), 50);
 }
@@ -685,13 +685,13 @@ TEST(DataManager, AnUploadAnswerShowsItsToastUnlessTheTowerScreenShows)
     TestDataManager& manager = phone.Start();
     for (const auto& [result, toasts] : cases) {
         SCOPED_TRACE(static_cast<int>(result));
-        phone.toasts.clear();
-        phone.towerShowing = false;
+        phone.popups.toasts.clear();
+        phone.tower.showing = false;
         manager.SaveResult(result);
-        EXPECT_EQ(phone.toasts, toasts);
-        phone.towerShowing = true;
+        EXPECT_EQ(phone.popups.toasts, toasts);
+        phone.tower.showing = true;
         manager.SaveResult(result);
-        EXPECT_EQ(phone.toasts, toasts);
+        EXPECT_EQ(phone.popups.toasts, toasts);
     }
 }
 
@@ -773,23 +773,23 @@ TEST(DataManager, SavesThatFailAreToldToThePlayerAndAFailedQuitSaveFailsTheRun)
         manager.records.Set(2);
         EXPECT_FALSE(manager.SaveData(CurrentVersion));
         phone.Engine().RunFrames(1);
-        EXPECT_EQ(phone.toasts, std::vector<std::string>{"SaveFailed"});
+        EXPECT_EQ(phone.popups.toasts, std::vector<std::string>{"SaveFailed"});
         EXPECT_TRUE(phone.log.Contains(failure));
         playFor(phone, QMModel::SaveFailureNotice::RepeatSeconds - 10);
         EXPECT_FALSE(manager.SaveData(CurrentVersion));
-        EXPECT_EQ(phone.toasts.size(), 1u) << "not again before five minutes";
+        EXPECT_EQ(phone.popups.toasts.size(), 1u) << "not again before five minutes";
         playFor(phone, 20);
-        EXPECT_EQ(phone.toasts, (std::vector<std::string>{"SaveFailed", "SaveFailed"}));
+        EXPECT_EQ(phone.popups.toasts, (std::vector<std::string>{"SaveFailed", "SaveFailed"}));
         EXPECT_EQ(valueIn(phone, SaveFile), 1);
 
         files.failure.clear();
         ASSERT_TRUE(manager.SaveData(CurrentVersion));
         playFor(phone, QMModel::SaveFailureNotice::RepeatSeconds + 10);
-        EXPECT_EQ(phone.toasts.size(), 2u) << "saving works again";
+        EXPECT_EQ(phone.popups.toasts.size(), 2u) << "saving works again";
         files.failure = failure;
         EXPECT_FALSE(manager.SaveData(CurrentVersion));
         phone.Engine().RunFrames(1);
-        EXPECT_EQ(phone.toasts.size(), 3u) << "a new run of failures is told at once";
+        EXPECT_EQ(phone.popups.toasts.size(), 3u) << "a new run of failures is told at once";
 
         Engine::Application::Quit();
         phone.Engine().RunFrames(1);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "framework/view/QMButton.h"
-#include "framework/view/StoreBrakerTiming.h"
 #include "engine/Time.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Sprite.h"
+#include "framework/view/QMButton.h"
+#include "tests/framework/CountingViewLinks.h"
 #include "tests/support/UiHarness.h"
 
 using QMViewController::QMButton;
@@ -15,21 +15,14 @@ namespace {
 struct Fixture {
     TestSupport::UiHarness ui;
     QMButton& button;
-    int resets = 0;
-    int sounds = 0;
+    FrameworkTest::CountingStoreBrakerTiming timing;
+    FrameworkTest::CountingButtonSound sound;
     int clicks = 0;
 
     Fixture()
         : button(ui.Object("button").AddComponent<QMButton>())
     {
-        QMViewController::StoreBrakerTiming::SetHandler([this] { ++resets; });
-        QMButton::SetClickSoundHandler([this] { ++sounds; });
         button.AddOnClick([this] { ++clicks; });
-    }
-    ~Fixture()
-    {
-        QMViewController::StoreBrakerTiming::SetHandler(nullptr);
-        QMButton::SetClickSoundHandler(nullptr);
     }
 
     float scale() const { return button.GetTransform().LocalScale().x; }
@@ -56,7 +49,7 @@ TEST(QMButton, ShrinksWhilePressedAndSnapsBackOnRelease)
     f.ui.RunFrames();
     EXPECT_EQ(f.button.eState, QMButton::eButtonState::Press);
     EXPECT_EQ(f.button.Count, 1);
-    EXPECT_EQ(f.resets, 1);
+    EXPECT_EQ(f.timing.resets, 1);
     f.ui.RunFrames(63); // held for 1 s
     EXPECT_FLOAT_EQ(f.scale(), 0.93f);
     EXPECT_EQ(f.button.GetTransform().LocalScale().z, 0);
@@ -74,7 +67,7 @@ TEST(QMButton, ShrinksWhilePressedAndSnapsBackOnRelease)
     EXPECT_EQ(f.button.eState, QMButton::eButtonState::None);
     EXPECT_EQ(f.clicks, 0) << "released elsewhere";
     // Press, out, over, out again on the way to the release point, release: each counts as activity.
-    EXPECT_EQ(f.resets, 5);
+    EXPECT_EQ(f.timing.resets, 5);
     f.ui.RunFrames();
     EXPECT_EQ(f.button.Count, 0);
 }
@@ -86,7 +79,7 @@ TEST(QMButton, ClickSwellsThenSettlesInTheLiveRoutine)
     f.ui.Touches().Up(0, 0);
     f.ui.RunFrames(2);
     EXPECT_EQ(f.clicks, 1);
-    EXPECT_EQ(f.sounds, 1);
+    EXPECT_EQ(f.sound.sounds, 1);
     EXPECT_EQ(f.button.eState, QMButton::eButtonState::Click);
     EXPECT_EQ(f.button.Count, 1) << "the press's routine plays the click";
     const float dt = 1.0f / 64;
@@ -134,8 +127,8 @@ TEST(QMButton, DisabledCountsActivityButNeitherAnimatesNorSounds)
     EXPECT_FLOAT_EQ(f.scale(), 1);
     f.ui.Touches().Up(0, 0);
     f.ui.RunFrames(2);
-    EXPECT_EQ(f.resets, 3) << "press, release and click";
-    EXPECT_EQ(f.sounds, 0);
+    EXPECT_EQ(f.timing.resets, 3) << "press, release and click";
+    EXPECT_EQ(f.sound.sounds, 0);
     EXPECT_EQ(f.clicks, 0);
     EXPECT_EQ(f.button.Count, 0);
     EXPECT_EQ(f.button.eState, QMButton::eButtonState::None);

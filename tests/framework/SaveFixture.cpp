@@ -1,9 +1,9 @@
 #include "tests/framework/SaveFixture.h"
 
+#include "engine/SceneManager.h"
 #include "framework/model/QMBinaryStream.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/device/Device.h"
-#include "engine/SceneManager.h"
 #include "tests/support/CountingDevice.h"
 
 namespace SaveTest {
@@ -125,23 +125,11 @@ Phone::Phone()
     prefs = memory.get();
     Platform::Preferences::SetInstance(std::move(memory));
     Platform::Device::SetInstance(std::make_unique<TestSupport::CountingDevice>(quits));
-    QMModel::GameHooks::ShowToast = [this](std::string_view key) { toasts.emplace_back(key); };
-    QMModel::GameHooks::AskYesOrNo
-        = [this](std::string_view key, std::function<void()> onYes, std::function<void()> onNo) {
-              questions.emplace_back(key);
-              yes = std::move(onYes);
-              no = std::move(onNo);
-              return true;
-          };
-    QMModel::GameHooks::IsTowerShowing = [this] { return towerShowing; };
 }
 
 Phone::~Phone()
 {
     m_engine.reset();
-    QMModel::GameHooks::ShowToast = nullptr;
-    QMModel::GameHooks::AskYesOrNo = nullptr;
-    QMModel::GameHooks::IsTowerShowing = nullptr;
     Platform::Device::SetInstance(nullptr);
     Platform::Preferences::SetInstance(nullptr);
 }

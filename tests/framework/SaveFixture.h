@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/link/IFrameworkTowerLink.h"
 #include "framework/model/DataManagerBase.h"
 #include "platform/files/LocalFileSystem.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/time/ManualClock.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/FakePopups.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -106,8 +108,20 @@ struct Loaded {
 };
 std::optional<Loaded> Read(const Bytes& image);
 
-// One device for a test: a data folder, stored preferences, a device that counts quits, the game's hooks, a task
-// thread turned by hand, and the engine with the save manager, which Start makes anew as after a restart.
+// A tower screen that shows when a test says so, for the save manager's rule against toasts over it.
+class FakeTowerScreen final : public QMModel::IFrameworkTowerLink {
+public:
+    bool showing = false;
+    bool IsTowerShowing() const override { return showing; }
+
+private:
+    QMModel::LinkUse<QMModel::IFrameworkTowerLink, QMModel::NullFrameworkTowerLink> m_use{
+        QMModel::FrameworkTowerLink, *this};
+};
+
+// One device for a test: a data folder, stored preferences, a device that counts quits, toasts and questions kept
+// by key, a task thread turned by hand, and the engine with the save manager, which Start makes anew as after a
+// restart.
 class Phone {
 public:
     Phone();
@@ -139,11 +153,8 @@ public:
     TestSupport::LogCapture log;
     TestSupport::TempDir dir;
     Platform::MemoryPreferences* prefs;
-    std::vector<std::string> toasts;
-    std::vector<std::string> questions;
-    std::function<void()> yes;
-    std::function<void()> no;
-    bool towerShowing = false;
+    TestSupport::FakePopups popups;
+    FakeTowerScreen tower;
     int quits = 0;
 
 private:

@@ -6,17 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/view/StoreBrakerTiming.h"
-#include "framework/view/UIReuseDragScrollView.h"
-#include "framework/view/UIReuseGrid.h"
-#include "framework/view/UIReuseScrollView.h"
-#include "framework/view/UIReuseScrollViewCell.h"
 #include "engine/Find.h"
 #include "engine/Prefab.h"
 #include "engine/Scene.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
+#include "framework/view/UIReuseDragScrollView.h"
+#include "framework/view/UIReuseGrid.h"
+#include "framework/view/UIReuseScrollView.h"
+#include "framework/view/UIReuseScrollViewCell.h"
+#include "tests/framework/CountingViewLinks.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UiHarness.h"
 
@@ -60,11 +60,10 @@ struct Fixture {
     TestSupport::UiHarness ui;
     UIReuseScrollView* view = nullptr;
     UIReuseGrid* grid = nullptr;
-    int resets = 0;
+    FrameworkTest::CountingStoreBrakerTiming timing;
 
     explicit Fixture(const Layout& layout, const Engine::Prefab& cell = cellTemplate)
     {
-        QMViewController::StoreBrakerTiming::SetHandler([this] { ++resets; });
         Engine::GameObject& list = ui.Object("list");
         list.AddComponent<UI::Panel>().SetClipping({0, 0}, layout.window);
         view = &list.AddComponent<UIReuseScrollView>();
@@ -84,7 +83,6 @@ struct Fixture {
         grid->m_InitCreateData = true;
         holder.SetActive(true);
     }
-    ~Fixture() { QMViewController::StoreBrakerTiming::SetHandler(nullptr); }
 
     void fill(int count)
     {
@@ -333,7 +331,7 @@ TEST(UIReuseScrollView, DragOnACellScrollsWithMomentumAndSpringsBackAtTheEnd)
     const float released = f.view->GetTransform().LocalPosition().y;
     EXPECT_EQ(released, 400);
     f.ui.RunFrames(31);
-    EXPECT_EQ(f.resets, 2);
+    EXPECT_EQ(f.timing.resets, 2);
     const float glided = f.view->GetTransform().LocalPosition().y;
     EXPECT_GT(glided, released) << "momentum carries on";
     EXPECT_EQ(f.shownItems(), range(static_cast<int>(glided) / 100 - 1, static_cast<int>(glided) / 100 + 10));
@@ -361,7 +359,7 @@ TEST(UIReuseScrollView, ScrollLockStopsDragsButPressesStillCountAsActivity)
     f.ui.Touches().Up(0, 500);
     f.ui.RunFrames(10);
     EXPECT_EQ(f.view->GetTransform().LocalPosition().y, 0);
-    EXPECT_EQ(f.resets, 2);
+    EXPECT_EQ(f.timing.resets, 2);
 }
 
 TEST(UIReuseScrollView, ForcedGlidesStepNinetyUnitsAndSkipShortDistances)

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/model/GameHooks.h"
 #include "framework/model/TrySafe.h"
 #include "framework/model/Util.h"
 #include "platform/random/ScriptedRandom.h"
 #include "platform/time/ManualClock.h"
+#include "tests/support/FakePlayerRecord.h"
 #include "tests/support/LogCapture.h"
 
 using namespace QMModel;
@@ -126,20 +126,12 @@ TEST(Util, PlayerIdComesFromTheGameAndANewOneIsKeptAndLogged)
     EXPECT_EQ(Util::GetUniqueID(), "unknown");
     EXPECT_FALSE(Util::HasUniqueID());
 
-    std::string stored = "unknown";
-    int saves = 0;
-    GameHooks::GetPlayerId = [&] { return stored; };
-    GameHooks::StorePlayerIdAndSave = [&](std::string id) {
-        stored = std::move(id);
-        ++saves;
-    };
+    TestSupport::FakePlayerRecord record;
     const TestSupport::LogCapture log;
     Util::SetUUID("");
     EXPECT_TRUE(Util::HasUniqueID()); // only "unknown" means none, the empty text included
     Util::SetUUID("player-7");
     EXPECT_EQ(Util::GetUniqueID(), "player-7");
-    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(record.storedIds, (std::vector<std::string>{"", "player-7"}));
     EXPECT_TRUE(log.Contains("Set UUID : player-7"));
-    GameHooks::GetPlayerId = nullptr;
-    GameHooks::StorePlayerIdAndSave = nullptr;
 }

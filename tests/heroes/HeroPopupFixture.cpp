@@ -21,6 +21,7 @@
 #include "heroes/RuneModel.h"
 #include "heroes/SSClassHeroModel.h"
 #include "heroes/SuperHeroModel.h"
+#include "heroes/popup/HeroPopupPrefabs.h"
 #include "heroes/popup/PieceExchangePopupCell.h"
 #include "heroes/popup/SClassHeroUpgradePopup.h"
 #include "platform/audio/Audio.h"
@@ -79,6 +80,8 @@ HeroPopupFixture::HeroPopupFixture()
     CoinResearchModel::Instance().loadDataFile();
     SSClassHeroModel::Instance().loadDataFile();
     m_ui->Object("SoundManager").AddComponent<View::SoundManager>();
+    // As the town scene registers them when it is built.
+    View::HeroPopupPrefabs::Register();
     Frames(1);
     m_audio->ClearEvents();
 }
@@ -184,7 +187,8 @@ int HeroPopupFixture::OpenPopups() const
 std::filesystem::path HeroPopupFixture::Screenshot(const std::string& name)
 {
     const char* dir = std::getenv("VK_SCREENSHOT_DIR");
-    const std::filesystem::path folder = dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
+    const std::filesystem::path folder
+        = dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
     const std::filesystem::path file = folder / ("valorkeep-" + name + ".png");
     m_ui->Loop().SaveScreenshot(file);
     return file;

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "data/LandStatus.h"
-#include "data/ModelHooks.h"
-#include "data/RecordHooks.h"
+#include "heroes/CoinResearchModel.h"
 #include "heroes/HeroModel.h"
 #include "heroes/HeroSkeletonNames.h"
-#include "heroes/HeroesWiring.h"
+#include "heroes/RuneModel.h"
+#include "heroes/SuperHeroModel.h"
+#include "heroes/link/HeroDataLinks.h"
 #include "tests/heroes/HeroesFixture.h"
 
 using namespace Model;
@@ -13,32 +14,25 @@ using HeroesTest::HeroesFixture;
 
 namespace {
 
-class HeroesWiring : public HeroesFixture {
-protected:
-    ~HeroesWiring() override
-    {
-        for (ModelHooks::Entry* entry : {&ModelHooks::HeroModel, &ModelHooks::SuperHeroModel, &ModelHooks::RuneModel,
-                 &ModelHooks::CoinResearchModel}) {
-            *entry = {};
-        }
-        RecordHooks::DefaultBuildTime = nullptr;
-    }
-};
+using HeroesWiring = HeroesFixture;
 
 } // namespace
 
-TEST_F(HeroesWiring, TheSaveManagersHooksReachTheHeroModels)
+TEST_F(HeroesWiring, TheDataLinksReachTheHeroModels)
 {
-    InstallHeroesHooks();
-    for (ModelHooks::Entry* entry : ModelHooks::LoadOrder) {
-        if (entry == &ModelHooks::HeroModel || entry == &ModelHooks::SuperHeroModel || entry == &ModelHooks::RuneModel
-            || entry == &ModelHooks::CoinResearchModel) {
-            ASSERT_TRUE(entry->loadDataFile && entry->InitAsFirstPlay);
-            EXPECT_NO_THROW(entry->loadDataFile());
-        }
+    const HeroDataLinks links;
+    const std::pair<QMModel::IGameModel*, QMModel::IGameModel*> models[] = {
+        {&HeroModelsLink->Hero(), &HeroModel::Instance()},
+        {&HeroModelsLink->SuperHero(), &SuperHeroModel::Instance()},
+        {&HeroModelsLink->Rune(), &RuneModel::Instance()},
+        {&HeroModelsLink->CoinResearch(), &CoinResearchModel::Instance()},
+    };
+    for (const auto& [linked, model] : models) {
+        EXPECT_EQ(linked, model);
+        EXPECT_NO_THROW(linked->loadDataFile());
     }
     AddStore(StoreType::Warrior);
-    ModelHooks::HeroModel.InitAsFirstPlay();
+    HeroModelsLink->Hero().InitAsFirstPlay();
     EXPECT_TRUE(HeroModel::Instance().GenDelay(0, 0).has_value()) << "a new game starts the stores' timers";
 
     const int land = LandStatus::Instance().BuyStoreOnNewLand(static_cast<int>(StoreType::Magician));

@@ -10,15 +10,15 @@
 #include "data/CommonHeader.h"
 #include "data/CommonStatus.h"
 #include "data/DecorationStatus.h"
+#include "data/GameModels.h"
 #include "data/LandStatus.h"
-#include "data/ModelHooks.h"
-#include "data/RecordHooks.h"
 #include "data/PackageStatus.h"
 #include "data/RoadStatus.h"
 #include "data/ZadaradeveStatus.h"
 #include "data/text/LocaleManager.h"
 #include "data/text/TextManager.h"
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -26,6 +26,7 @@
 #include "framework/view/UIReuseGrid.h"
 #include "heroes/HeroModel.h"
 #include "heroes/HeroesWiring.h"
+#include "heroes/link/HeroDataLinks.h"
 #include "heroes/purchase/HeroInfoPopup.h"
 #include "heroes/purchase/PurchaseItemCell.h"
 #include "heroes/purchase/PurchaseItemCellData.h"
@@ -35,14 +36,14 @@
 #include "platform/prefs/Preferences.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/YesOrNoPopup.h"
+#include "tests/support/FakeDevice.h"
+#include "tests/support/UiHarness.h"
 #include "town/DecorationModel.h"
 #include "town/IDecorationLane.h"
 #include "town/LandStoreModel.h"
 #include "town/TownWiring.h"
+#include "town/link/TownDataLinks.h"
 #include "town/panel/TownPanels.h"
-#include "engine/SceneManager.h"
-#include "tests/support/FakeDevice.h"
-#include "tests/support/UiHarness.h"
 
 namespace {
 
@@ -74,7 +75,6 @@ protected:
         Model::TextManager::Reset();
         Model::TextManager::Instance().LoadScript(1);
         Model::LocaleManager::ChangeLanguage(Model::SupportedLanguages::English);
-        Model::InstallTownHooks();
         Model::InstallHeroesHooks();
         Model::CommonStatus::Instance().Reset();
         Model::ZadaradeveStatus::Instance().Reset();
@@ -85,8 +85,8 @@ protected:
         Model::DecorationStatus::Instance().Reset();
         Model::LandStatus::Instance().Reset();
         Model::RoadStatus::Instance().Reset();
-        Model::ModelHooks::LoadDataFiles();
-        Model::ModelHooks::InitModelsAsFirstPlay();
+        Model::GameModels::LoadDataFiles();
+        Model::GameModels::InitAsFirstPlay();
         for (std::size_t plane = 0; plane < 3; ++plane) {
             Model::DecorationStatus::Instance().SetPlane(plane, lanes[plane]);
         }
@@ -98,15 +98,6 @@ protected:
         View::PopupManager::instance().CloseAllPopup();
         ui->RunFrames(30);
         Model::DecorationStatus::Instance().Reset();
-        for (Model::ModelHooks::Entry* model : Model::ModelHooks::LoadOrder) {
-            *model = {};
-        }
-        // What the town's wiring installed, so that a later test's record reset makes no free stores.
-        Model::ModelHooks::LandStoreHeartbeat = nullptr;
-        Model::RecordHooks::CalculateBuildScore = nullptr;
-        Model::RecordHooks::ResetLandStatus = nullptr;
-        Model::RecordHooks::LoadPLane = nullptr;
-        Model::RecordHooks::DefaultBuildTime = nullptr;
         ui.reset();
         Model::TextManager::Reset();
         Platform::Device::SetInstance(nullptr);
@@ -130,7 +121,8 @@ protected:
 
     PurchaseStorePopup& open()
     {
-        Engine::GameObject* made = View::PopupManager::instance().CreatePopup(PopupType::PurchaseStorePopup, PopupAddType::Overlap);
+        Engine::GameObject* made
+            = View::PopupManager::instance().CreatePopup(PopupType::PurchaseStorePopup, PopupAddType::Overlap);
         EXPECT_NE(made, nullptr);
         ui->RunFrames(24);
         return *made->GetComponent<PurchaseStorePopup>();
@@ -165,6 +157,9 @@ protected:
         return dynamic_cast<View::YesOrNoPopup*>(View::PopupManager::instance().TopPopup());
     }
 
+    // Installed for the test only, so that a later test's record reset makes no free stores.
+    Model::TownDataLinks townLinks;
+    Model::HeroDataLinks heroLinks;
     std::unique_ptr<TestSupport::UiHarness> ui;
     ScoredLane lanes[3];
 };
@@ -342,7 +337,8 @@ TEST_F(StorePurchasePopupTest, TheHeroInformationDescribesAClassNotYetBuilt)
 {
     const int type = Model::LandStoreModel::Instance().RemainStoreTypes().front();
     View::HeroInfoPopup::CurrentClass = type;
-    Engine::GameObject* made = View::PopupManager::instance().CreatePopup(PopupType::HeroInfoPopup, PopupAddType::Overlap);
+    Engine::GameObject* made
+        = View::PopupManager::instance().CreatePopup(PopupType::HeroInfoPopup, PopupAddType::Overlap);
     ASSERT_NE(made, nullptr);
     ui->RunFrames(24);
     auto& info = *made->GetComponent<View::HeroInfoPopup>();
@@ -389,15 +385,16 @@ TEST_F(StorePurchasePopupTest, TheUpgradeLayoutShowsTheHeroTheStoreSendsOutWaiti
 TEST_F(StorePurchasePopupTest, ScreenshotsInTwoLanguages)
 {
     const char* dir = std::getenv("VK_SCREENSHOT_DIR");
-    const std::filesystem::path folder = dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
+    const std::filesystem::path folder
+        = dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
     View::BuildTownPanels(Engine::SceneManager::GetActiveScene());
     status().Gold.SetValue(123456789);
     status().Fame.SetValue(4321);
     status().MagicStone.SetValue(250);
     Model::LandStatus::Instance().SetLandForce(Model::LandStatus::Instance().OpenLand(), 0);
     setGrowth(1);
-    for (const auto& [language, name] : {std::pair{Model::SupportedLanguages::English, "en"},
-             std::pair{Model::SupportedLanguages::Korean, "ko"}}) {
+    for (const auto& [language, name] :
+        {std::pair{Model::SupportedLanguages::English, "en"}, std::pair{Model::SupportedLanguages::Korean, "ko"}}) {
         Model::LocaleManager::ChangeLanguage(language);
         PurchaseStorePopup& popup = open();
         ui->RunFrames(8);

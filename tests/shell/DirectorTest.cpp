@@ -17,15 +17,15 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "framework/model/GameHooks.h"
 #include "framework/model/IDataManagerBase.h"
 #include "platform/config/Settings.h"
 #include "platform/device/Device.h"
 #include "platform/http/HttpClient.h"
 #include "shell/Director.h"
-#include "shell/DirectorHooks.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/FakeDevice.h"
+#include "tests/support/FakePlayerRecord.h"
+#include "tests/support/FakeShellLinks.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempDir.h"
@@ -91,11 +91,6 @@ protected:
         // No network-time query leaves the machine.
         m_device->reachesInternet = false;
         Platform::Device::SetInstance(std::move(device));
-        QMModel::GameHooks::GetPlayerId = [this] { return playerId; };
-        QMModel::GameHooks::StorePlayerIdAndSave = [this](std::string id) {
-            playerId = std::move(id);
-            ++idSaves;
-        };
         m_engine.Loop().AddFrameService([] { Platform::HttpClient::Instance().Poll(); });
         Platform::Settings::Instance().Set("services.game", m_services.BaseUrl());
         Model::CommonStatus::Instance().TotalPlayTimeInSecond.SetValue(0);
@@ -104,12 +99,6 @@ protected:
     ~DirectorTest() override
     {
         m_gate.Open();
-        DirectorHooks::DailyMissionInit = nullptr;
-        DirectorHooks::StartRankings = nullptr;
-        DirectorHooks::SetBannerTimings = nullptr;
-        QMModel::GameHooks::AskYesOrNo = nullptr;
-        QMModel::GameHooks::GetPlayerId = nullptr;
-        QMModel::GameHooks::StorePlayerIdAndSave = nullptr;
         Engine::Time::SetTimeScale(1);
     }
 
@@ -135,8 +124,9 @@ protected:
         return Json::parse(m_bodies.at(static_cast<std::size_t>(index)));
     }
 
-    std::string playerId = "unknown";
-    int idSaves = 0;
+    TestSupport::FakePlayerRecord record;
+    TestSupport::FakeShellServices services;
+    TestSupport::FakeShellShop shop;
     // What the front server does with each sign-in: forward it to the services, hold it, or answer itself.
     std::function<void(int hit, const httplib::Request&, httplib::Response&)> front;
     Gate m_gate;
@@ -190,35 +180,30 @@ TEST_F(DirectorTest, SignInAdoptsThePlayerIdAndSetsTheServerClockOnce)
 {
     m_device->token = "push-token-value";
     UseFront();
-    int missionInits = 0;
-    int rankingStarts = 0;
-    DirectorHooks::DailyMissionInit = [&] { ++missionInits; };
-    DirectorHooks::StartRankings = [&] { ++rankingStarts; };
-    std::optional<BannerTimings> timings;
-    DirectorHooks::SetBannerTimings = [&](const BannerTimings& t) { timings = t; };
     Director& director = MakeDirector();
     EXPECT_EQ(Director::QMTime(), nullptr);
-    const std::int64_t before = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::system_clock::now().time_since_epoch()).count();
+    const std::int64_t before
+        = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 
     RunUntil([&] { return director.IsSignedIn(); });
 
-    const std::int64_t after = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::system_clock::now().time_since_epoch()).count();
+    const std::int64_t after
+        = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     ASSERT_EQ(Hits(), 1);
     const Json sent = Body(0);
-    EXPECT_EQ(sent, (Json{{"app", "zadaradeve"}, {"os", "and"}, {"AppVersion", "1"}, {"token", "push-token-value"},
-                        {"country", "KR"}}));
-    EXPECT_EQ(playerId.size(), 32u);
-    EXPECT_EQ(idSaves, 1);
+    EXPECT_EQ(sent,
+        (Json{{"app", "zadaradeve"}, {"os", "and"}, {"AppVersion", "1"}, {"token", "push-token-value"},
+            {"country", "KR"}}));
+    EXPECT_EQ(record.playerId.size(), 32u);
+    EXPECT_EQ(record.storedIds.size(), 1u);
     ASSERT_NE(Director::QMTime(), nullptr);
     EXPECT_GE(Director::QMTime()->CurrentSecond(), before);
     EXPECT_LE(Director::QMTime()->CurrentSecond(), after);
-    EXPECT_EQ(missionInits, 1);
-    EXPECT_EQ(rankingStarts, 1);
-    ASSERT_TRUE(timings);
-    EXPECT_EQ(timings->AdmobTimeInGame, 300);
-    EXPECT_EQ(timings->BigBannerStartUp, false);
+    EXPECT_EQ(services.missionInits, 1);
+    EXPECT_EQ(services.rankingStarts, 1);
+    ASSERT_TRUE(shop.timings);
+    EXPECT_EQ(shop.timings->AdmobTimeInGame, 300);
+    EXPECT_EQ(shop.timings->BigBannerStartUp, false);
     EXPECT_EQ(director.locale(), "KR");
     EXPECT_TRUE(m_log.Contains("Push Token Request Result : received, 16 characters"));
     EXPECT_FALSE(m_log.Contains("push-token-value"));
@@ -247,15 +232,15 @@ TEST_F(DirectorTest, TheSignInWaitsForTheSaveManagerThenAtMostTwoSecondsForTheTo
 TEST_F(DirectorTest, AKnownPlayerKeepsItsIdAndAReplyBeyond2038SetsTheClock)
 {
     UseFront();
-    playerId = "OLDID";
+    record.playerId = "OLDID";
     front = [](int, const httplib::Request&, httplib::Response& response) {
         response.set_content(R"({"uuid":"NEWID","time":4102444800,"purchased":1})", "application/json");
     };
     Director& director = MakeDirector();
     RunUntil([&] { return director.IsSignedIn(); });
     EXPECT_EQ(Body(0)["uuid"], "OLDID");
-    EXPECT_EQ(playerId, "OLDID");
-    EXPECT_EQ(idSaves, 0);
+    EXPECT_EQ(record.playerId, "OLDID");
+    EXPECT_TRUE(record.storedIds.empty());
     ASSERT_NE(Director::QMTime(), nullptr);
     EXPECT_EQ(Director::QMTime()->CurrentSecond(), 4102444800);
     EXPECT_TRUE(Model::CommonStatus::Instance().IsPurchasedUser());
@@ -264,14 +249,14 @@ TEST_F(DirectorTest, AKnownPlayerKeepsItsIdAndAReplyBeyond2038SetsTheClock)
 TEST_F(DirectorTest, AnHttpErrorIsTriedTwiceThenTheGameRunsWithoutAServerClock)
 {
     // The services do not know this player.
-    playerId = "STRANGER";
+    record.playerId = "STRANGER";
     UseFront();
     Director& director = MakeDirector();
     RunUntil([&] { return Hits() == 2 && m_log.Contains("TryRequest Try Again"); });
     m_engine.RunFrames(30, 1.0 / 60);
     EXPECT_FALSE(director.IsSignedIn());
     EXPECT_EQ(Director::QMTime(), nullptr);
-    EXPECT_EQ(playerId, "STRANGER");
+    EXPECT_EQ(record.playerId, "STRANGER");
     m_engine.RunFrames(600, 1.0 / 60);
     EXPECT_EQ(Hits(), 2);
 }
@@ -293,7 +278,7 @@ TEST_F(DirectorTest, ATimedOutFirstTryIsRetriedAndTheRetryIsAnswered)
     m_engine.RunFrames(70, 1.0 / 60);
     RunUntil([&] { return director.IsSignedIn(); });
     EXPECT_EQ(Hits(), 2);
-    EXPECT_EQ(playerId.size(), 32u);
+    EXPECT_EQ(record.playerId.size(), 32u);
     EXPECT_NE(Director::QMTime(), nullptr);
 }
 
@@ -308,7 +293,7 @@ TEST_F(DirectorTest, CouponsAreSentUpperCasedAndASlowReplyEndsInNoTextAfterFiveS
     director.Coupon("welcome", [&](std::optional<std::string> body) { replies.push_back(std::move(body)); });
     RunUntil([&] { return !replies.empty(); });
     EXPECT_EQ(Body(1)["CouponCode"], "WELCOME");
-    EXPECT_EQ(Body(1)["uuid"], playerId);
+    EXPECT_EQ(Body(1)["uuid"], record.playerId);
     ASSERT_TRUE(replies[0]);
     EXPECT_EQ(Json::parse(*replies[0]), (Json{{"Gold", 5}, {"result", 1}}));
 

@@ -46,8 +46,8 @@ protected:
         Model::CommonStatus::Instance().Reset();
     }
 
-    // Starts the game in the town scene; what it plays is recorded from a fresh output.
-    void startTown()
+    // Starts the game in the town scene and runs its first frames; what it plays is recorded from a fresh output.
+    void startTown(int frames = 3)
     {
         auto audio = std::make_unique<Platform::RecordingAudio>();
         m_audio = audio.get();
@@ -55,8 +55,9 @@ protected:
         m_engine = std::make_unique<TestSupport::UiHarness>();
         Engine::SceneManager::RegisterScene(Shell::MainScene::SceneName, &Shell::MainScene::Build);
         Engine::SceneManager::LoadScene(Shell::MainScene::SceneName);
-        m_engine->RunFrames(3);
+        m_engine->RunFrames(frames);
     }
+    void runFrame(double seconds) { m_engine->RunFrames(1, seconds); }
     void endGame() { m_engine.reset(); }
 
     bool townTunePlays() const
@@ -95,6 +96,24 @@ TEST_F(MainSceneTest, TheTownPlaysItsTuneOnlyWhenTheSavedMusicSwitchIsOn)
     startTown();
     EXPECT_EQ(Model::CommonStatus::Instance().PlayBGM.Value(), 0) << "read from the save";
     EXPECT_FALSE(townTunePlays());
+    endGame();
+}
+
+// The title art covers the town as it wakes, in the layout of the player's language, and goes at the first step.
+TEST_F(MainSceneTest, TheTitleArtCoversTheTownUntilItsFirstStep)
+{
+    startTown(0);
+    // Too short a frame for a fixed step.
+    runFrame(0.001);
+    const Engine::GameObject* cover = Engine::FindObjectByName("TitleBG");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->ActiveInHierarchy());
+    // Only active objects are found.
+    EXPECT_NE(Engine::FindObjectByName("TitleEn"), nullptr);
+    EXPECT_EQ(Engine::FindObjectByName("TitleKor"), nullptr);
+
+    runFrame(0.1);
+    EXPECT_EQ(Engine::FindObjectByName("TitleBG"), nullptr);
     endGame();
 }
 

@@ -18,15 +18,14 @@
 #include "platform/config/Settings.h"
 #include "platform/prefs/Preferences.h"
 #include "shell/Director.h"
-#include "shell/DirectorHooks.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "shell/popup/YesOrNoPopup.h"
 #include "shell/settings/LanguageChangePopup.h"
-#include "shell/settings/PreferenceHooks.h"
 #include "shell/settings/PreferencePopup.h"
 #include "shell/sound/SoundManager.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/FakeDevice.h"
+#include "tests/support/FakeShellLinks.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -34,7 +33,6 @@ namespace {
 using Event = Platform::RecordingAudio::Event;
 using Model::SupportedLanguages;
 using View::LanguageChangePopup;
-using View::PreferenceHooks;
 using View::PreferencePopup;
 
 // Where the controls sit, in widget space.
@@ -96,15 +94,12 @@ protected:
         Platform::Device::SetInstance(std::move(device));
         status().PlayBGM.SetValue(1);
         status().PlayEffect.SetValue(1);
-        PreferenceHooks::ShowDungeonRankingBadge = [this](bool visible) { badge.push_back(visible); };
         sound = &Ui().Object("SoundManager").AddComponent<View::SoundManager>();
         Frames(1);
         Audio().ClearEvents();
     }
     ~PreferencePopupTest() override
     {
-        PreferenceHooks::Reset();
-        DirectorHooks::TownEditBackKey = nullptr;
         status().Reset();
         Engine::Time::SetTimeScale(1);
     }
@@ -138,7 +133,8 @@ protected:
         std::vector<std::string> heard;
         for (const Event& event : Audio().Events()) {
             if (event.kind == Event::Kind::Play) {
-                heard.push_back("play " + event.clip + (event.loop ? " loop " : " ") + std::to_string(event.volume).substr(0, 3));
+                heard.push_back(
+                    "play " + event.clip + (event.loop ? " loop " : " ") + std::to_string(event.volume).substr(0, 3));
             } else if (event.kind == Event::Kind::Stop) {
                 heard.push_back("stop " + event.clip);
             }
@@ -150,7 +146,9 @@ protected:
     StoreDevice* m_device = nullptr;
     View::SoundManager* sound = nullptr;
     ResettingDataManager* dataManager = nullptr;
-    std::vector<bool> badge;
+    TestSupport::FakeShellServices services;
+    TestSupport::FakeShellShop shop;
+    TestSupport::FakeShellTown town;
     TestSupport::LogCapture log;
 };
 
@@ -169,7 +167,7 @@ TEST_F(PreferencePopupTest, OpeningShowsTheSettingsWithoutChangingThemAndStoresT
     EXPECT_TRUE(sounds().empty()) << "showing the switches is no change of them";
     EXPECT_EQ(popup.UUID->Text(), "ID : unknown");
     EXPECT_EQ(popup.CloudUUID->Text(), "CloudID : ") << "not signed in to the game services";
-    EXPECT_EQ(badge, std::vector<bool>{false});
+    EXPECT_EQ(services.badge, std::vector<bool>{false});
     EXPECT_FALSE(log.Contains("Unknown Text Key"));
 }
 
@@ -260,7 +258,7 @@ TEST_F(PreferencePopupTest, TheBackKeyClosesThePopupThroughItsOwnCloseBeforeAnyL
 {
     Director& game = director();
     std::vector<std::string> links;
-    DirectorHooks::TownEditBackKey = [&] {
+    town.editBackKey = [&] {
         links.emplace_back("edit");
         return true;
     };
@@ -269,13 +267,15 @@ TEST_F(PreferencePopupTest, TheBackKeyClosesThePopupThroughItsOwnCloseBeforeAnyL
     game.AndroidBackKeyAction();
     Settle();
     EXPECT_EQ(Popups().PopupOpenCount(), 0);
-    EXPECT_EQ(badge, (std::vector<bool>{false, true})) << "the badge shows again, once";
+    EXPECT_EQ(services.badge, (std::vector<bool>{false, true})) << "the badge shows again, once";
     EXPECT_TRUE(links.empty()) << "the closing popup still took the second press";
     game.AndroidBackKeyAction();
     EXPECT_EQ(links, std::vector<std::string>{"edit"});
 }
 
-TEST_F(PreferencePopupTest, RestartClearsThePreferencesLoadsTheLogoAndReadsTheSaveAgain)
+// The popups too go with the old game: the popup manager outlives the scenes, and a settings popup left over the
+// next title would take the taps meant for it.
+TEST_F(PreferencePopupTest, RestartClearsThePreferencesAndThePopupsLoadsTheLogoAndReadsTheSaveAgain)
 {
     Engine::SceneManager::RegisterScene("Logo", [](Engine::Scene&) {});
     director();
@@ -291,14 +291,11 @@ TEST_F(PreferencePopupTest, RestartClearsThePreferencesLoadsTheLogoAndReadsTheSa
     EXPECT_FALSE(prefs().HasKey("StoryShown"));
     EXPECT_EQ(dataManager->resets, 1);
     EXPECT_EQ(Director::Find(), nullptr) << "the next town scene brings its own";
+    EXPECT_EQ(Popups().PopupOpenCount(), 0);
 }
 
 TEST_F(PreferencePopupTest, TheOtherButtonsOpenTheirScreens)
 {
-    std::vector<int> shopTabs;
-    std::vector<Engine::GameObject*> followUps;
-    PreferenceHooks::SetShopInitialTab = [&](int tab) { shopTabs.push_back(tab); };
-    PreferenceHooks::AddReviewFollowUp = [&](Engine::GameObject& popup) { followUps.push_back(&popup); };
     Platform::Settings& settings = Platform::Settings::Instance();
     const std::string page = settings.GetString(PreferencePopup::StorePageSetting);
     settings.Set(PreferencePopup::StorePageSetting, "https://store.test/valorkeep");
@@ -313,7 +310,7 @@ TEST_F(PreferencePopupTest, TheOtherButtonsOpenTheirScreens)
         EXPECT_TRUE(log.Contains(std::string("The popup ") + kind + " cannot be made"));
         EXPECT_EQ(Popups().PopupOpenCount(), 1);
     }
-    EXPECT_EQ(shopTabs, std::vector<int>{0});
+    EXPECT_EQ(shop.shopTabs, std::vector<int>{0});
 
     struct ReviewCase {
         const char* name;
@@ -325,14 +322,14 @@ TEST_F(PreferencePopupTest, TheOtherButtonsOpenTheirScreens)
     for (const ReviewCase& c : {ReviewCase{"not asked yet", 0, false, 2, true},
              ReviewCase{"follow-up already there", 1, true, 2, false}, ReviewCase{"reviewed", 5, false, 5, false}}) {
         SCOPED_TRACE(c.name);
-        followUps.clear();
+        services.followUps.clear();
         m_device->opened.clear();
         status().ReviewInduce.SetValue(c.induce);
         Engine::GameObject* existing = c.followUpExists ? &Ui().Object("ReviewViewController") : nullptr;
         tap(ReviewButton);
         EXPECT_EQ(status().ReviewInduce.Value(), c.induceAfter);
-        EXPECT_EQ(followUps, c.followUpAdded ? std::vector<Engine::GameObject*>{&popup.Owner()}
-                                             : std::vector<Engine::GameObject*>{});
+        EXPECT_EQ(services.followUps,
+            c.followUpAdded ? std::vector<Engine::GameObject*>{&popup.Owner()} : std::vector<Engine::GameObject*>{});
         EXPECT_EQ(m_device->opened, std::vector<std::string>{"https://store.test/valorkeep"});
         if (existing != nullptr) {
             existing->Destroy();

@@ -9,7 +9,6 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Widget.h"
-#include "framework/model/GameHooks.h"
 #include "platform/device/Device.h"
 #include "shell/NetworkTime.h"
 #include "shell/PostParameter.h"
@@ -17,24 +16,17 @@
 #include "shell/WidthBasedWidgetGuider.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/FakeDevice.h"
+#include "tests/support/FakePlayerRecord.h"
 #include "tests/support/UiHarness.h"
 
 namespace {
 
-// The device reports version "1"; the player's id is whatever the test puts in `playerId`.
+// The device reports version "1"; the player's id is whatever the test puts in `record.playerId`.
 class RequestBodyTest : public ::testing::Test {
 protected:
-    RequestBodyTest()
-    {
-        Platform::Device::SetInstance(std::make_unique<TestSupport::FakeDevice>());
-        QMModel::GameHooks::GetPlayerId = [this] { return playerId; };
-    }
-    ~RequestBodyTest() override
-    {
-        QMModel::GameHooks::GetPlayerId = nullptr;
-        Platform::Device::SetInstance(nullptr);
-    }
-    std::string playerId = "unknown";
+    RequestBodyTest() { Platform::Device::SetInstance(std::make_unique<TestSupport::FakeDevice>()); }
+    ~RequestBodyTest() override { Platform::Device::SetInstance(nullptr); }
+    TestSupport::FakePlayerRecord record;
 };
 
 // Sets the process's time zone for one test, as a POSIX rule that needs no zone files.
@@ -76,7 +68,7 @@ TEST_F(RequestBodyTest, IdentificationComesFirstAndTheIdOnlyOnceKnown)
     fresh.addValue("n", std::int32_t{-3});
     EXPECT_EQ(fresh.Finish(), R"({"app":"zadaradeve","os":"and","AppVersion":"1","token":"","n":-3})");
 
-    playerId = "A1B2";
+    record.playerId = "A1B2";
     PostParameter known;
     known.addValue("score", std::int64_t{9007199254740993});
     known.WritePropertyName("list");

@@ -7,8 +7,10 @@
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseScrollView.h"
 #include "platform/random/ScriptedRandom.h"
+#include "shell/link/ButtonSoundLink.h"
 #include "shell/sound/SoundManager.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/FakeShellLinks.h"
 
 namespace {
 
@@ -24,12 +26,7 @@ protected:
         Model::CommonStatus::Instance().PlayBGM.SetValue(1);
         Model::CommonStatus::Instance().PlayEffect.SetValue(1);
     }
-    ~SoundManagerTest() override
-    {
-        SoundManager::IsTowerFighting = nullptr;
-        SoundManager::IsWorldRaidFighting = nullptr;
-        Model::CommonStatus::Instance().Reset();
-    }
+    ~SoundManagerTest() override { Model::CommonStatus::Instance().Reset(); }
 
     SoundManager& start()
     {
@@ -54,7 +51,8 @@ protected:
         std::vector<std::string> clips;
         for (const Event& event : Audio().Events()) {
             if (event.kind == Event::Kind::Play) {
-                clips.push_back(event.clip + (event.loop ? " loop" : "") + " " + std::to_string(event.volume).substr(0, 3));
+                clips.push_back(
+                    event.clip + (event.loop ? " loop" : "") + " " + std::to_string(event.volume).substr(0, 3));
             } else if (event.kind == Event::Kind::Stop) {
                 clips.push_back("stop " + event.clip);
             }
@@ -91,7 +89,8 @@ TEST_F(SoundManagerTest, TheRulesDecideWhatIsHeard)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Model::CommonStatus::Instance().PlayEffect.SetValue(c.effects ? 1 : 0);
-        SoundManager::IsTowerFighting = [&c] { return c.towerFight; };
+        TestSupport::FakeShellTower tower;
+        tower.fighting = c.towerFight;
         SoundManager& sound = start();
         if (c.stripWidth > 0) {
             sound.GameScrollView = &strip(c.stripWidth);
@@ -134,10 +133,12 @@ TEST_F(SoundManagerTest, TheMusicFollowsThePlayerUnlessItIsSwitchedOff)
     sound.ChangeBGM(GameState::InWorldRaidBattle);
     sound.ChangeBGM(GameState::None);
     // The raid tune has no channel to stop before it first plays.
-    EXPECT_EQ(played(), (std::vector<std::string>{"stop Sound/bgm1", "Sound/bgm2 loop 0.3", "stop Sound/bgm2",
-                            "Sound/bgm1 loop 0.3", "stop Sound/bgm1", "Sound/WorldRaid_BGM loop 0.3"}));
+    EXPECT_EQ(played(),
+        (std::vector<std::string>{"stop Sound/bgm1", "Sound/bgm2 loop 0.3", "stop Sound/bgm2", "Sound/bgm1 loop 0.3",
+            "stop Sound/bgm1", "Sound/WorldRaid_BGM loop 0.3"}));
     sound.ChangeBGM(GameState::InTown);
-    EXPECT_EQ(played(), (std::vector<std::string>{"stop Sound/bgm2", "stop Sound/WorldRaid_BGM", "Sound/bgm1 loop 0.3"}));
+    EXPECT_EQ(
+        played(), (std::vector<std::string>{"stop Sound/bgm2", "stop Sound/WorldRaid_BGM", "Sound/bgm1 loop 0.3"}));
     // With music off nothing changes, not even the tune that plays.
     Model::CommonStatus::Instance().PlayBGM.SetValue(0);
     sound.ChangeBGM(GameState::InTown);
@@ -165,13 +166,14 @@ TEST_F(SoundManagerTest, AButtonClickSoundsThroughTheManager)
 {
     start();
     played();
-    QMViewController::QMButton::SetClickSoundHandler([] { SoundManager::Instance()->PlaySound(SoundType::ButtonClick); });
+    Shell::ButtonSoundLink link;
+    const QMModel::LinkUse<QMViewController::IButtonSoundLink, QMViewController::NullButtonSoundLink> use{
+        QMViewController::ButtonSoundLink, link};
     Engine::GameObject& object = Ui().Object("button");
     object.AddComponent<QMViewController::QMButton>();
     Frames(1);
     Ui().Tap(0, 0);
     EXPECT_EQ(played(), std::vector<std::string>{"Sound/ButtonClick 0.3"});
-    QMViewController::QMButton::SetClickSoundHandler(nullptr);
 }
 
 TEST_F(SoundManagerTest, EveryKindHasItsClipInThePackage)

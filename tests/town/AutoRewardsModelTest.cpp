@@ -14,7 +14,6 @@
 #include "devserver/ServicesServer.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "framework/model/GameHooks.h"
 #include "framework/model/IDataManagerBase.h"
 #include "framework/model/MemoryStream.h"
 #include "framework/model/NTPClient.h"
@@ -24,15 +23,15 @@
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/Preferences.h"
 #include "shell/Director.h"
-#include "shell/DirectorHooks.h"
 #include "tests/support/FakeDevice.h"
+#include "tests/support/FakePlayerRecord.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempDir.h"
 #include "tests/town/TownFixture.h"
 #include "town/AutoRewardsModel.h"
 #include "town/TownHooks.h"
-#include "town/TownWiring.h"
+#include "town/link/ShellTownLink.h"
 
 using Json = nlohmann::json;
 using Model::AutoRewardsModel;
@@ -64,8 +63,6 @@ protected:
         // The director's own network-time query stays off; each test loads network time when it means to.
         device->reachesInternet = false;
         Platform::Device::SetInstance(std::move(device));
-        QMModel::GameHooks::GetPlayerId = [this] { return playerId; };
-        QMModel::GameHooks::StorePlayerIdAndSave = [this](std::string id) { playerId = std::move(id); };
         engine->Loop().AddFrameService([] { Platform::HttpClient::Instance().Poll(); });
         Platform::Settings::Instance().Set("services.game", m_front.Url(""));
         CommonStatus& common = CommonStatus::Instance();
@@ -73,24 +70,17 @@ protected:
         // A new town keeps these, so an earlier test's time away would carry over.
         common.LastTimeStamp.SetValue(0);
         common.OfflineSpendTime.SetValue(0);
-        Model::InstallAutoRewards();
         forgetNetworkTime();
     }
     void TearDown() override
     {
         forgetNetworkTime();
         Platform::Settings::Instance() = m_savedSettings;
-        DirectorHooks::AutoRewardsStart = nullptr;
-        DirectorHooks::AutoRewardsStep = nullptr;
-        DirectorHooks::AutoRewardsPause = nullptr;
-        DirectorHooks::CheckAutoReward = nullptr;
         TownHooks::GoldEarnPerSecond = [] { return 0.0; };
         TownHooks::FameEarnPerSecond = [] { return 0.0; };
-        TownHooks::OpenOfflineRewardPopup = [](std::int64_t, std::int64_t) { };
+        TownHooks::OpenOfflineRewardPopup = [](std::int64_t, std::int64_t) {};
         TownHooks::ApplyCouponReward = nullptr;
-        TownHooks::OpenAutoRewardPopup = [](const std::string&) { };
-        QMModel::GameHooks::GetPlayerId = nullptr;
-        QMModel::GameHooks::StorePlayerIdAndSave = nullptr;
+        TownHooks::OpenAutoRewardPopup = [](const std::string&) {};
         TownFixture::TearDown();
         Platform::Device::SetInstance(nullptr);
         Platform::Preferences::SetInstance(nullptr);
@@ -150,7 +140,10 @@ protected:
         return hits;
     }
 
-    std::string playerId = "unknown";
+    TestSupport::FakePlayerRecord record;
+    // The director reaches the rewards through the town's own link, as in the game.
+    Model::ShellTownLink town;
+    QMModel::LinkUse<Shell::IShellTownLink, Shell::NullShellTownLink> townUse{Shell::ShellTownLink, town};
     // What the front server answers to "/sign/autoreward" instead of the services, when set.
     std::optional<Json> rewardList;
     TestSupport::TempDir m_dir;
@@ -198,8 +191,8 @@ TEST_F(AutoRewardsTest, ServerRewardsAreRedeemedOnceEachAndTheUsedListStaysValid
     TownHooks::OpenAutoRewardPopup = [&](const std::string& text) { shown.push_back(text); };
     Director& director = MakeDirector();
     RunUntil([&] { return director.IsSignedIn(); });
-    const std::string first = m_services.Database().AddServerReward(playerId, R"({"Gold":5})");
-    const std::string second = m_services.Database().AddServerReward(playerId, R"({"MagicStone":7})");
+    const std::string first = m_services.Database().AddServerReward(record.playerId, R"({"Gold":5})");
+    const std::string second = m_services.Database().AddServerReward(record.playerId, R"({"MagicStone":7})");
     // The first step after the sign-in asks; nobody has asked before, as there was no player id.
     RunUntil([&] { return model.AutoRewardButtonShown(); });
     EXPECT_EQ(Hits("/sign/hasautoreward"), 1);
@@ -247,14 +240,14 @@ TEST_F(AutoRewardsTest, WithoutARewardApplierNoServerRewardIsSpent)
 {
     Director& director = MakeDirector();
     RunUntil([&] { return director.IsSignedIn(); });
-    m_services.Database().AddServerReward(playerId, R"({"Gold":5})");
+    m_services.Database().AddServerReward(record.playerId, R"({"Gold":5})");
     model.CheckAutoReward();
     RunUntil([&] { return model.AutoRewardButtonShown(); });
     model.GetRewards();
     RunUntil([&] { return !model.IsRequesting(); });
     EXPECT_EQ(Hits("/sign/coupon"), 0);
     EXPECT_TRUE(model.AutoRewardButtonShown());
-    EXPECT_EQ(m_services.Database().PendingRewards(playerId).size(), 1u);
+    EXPECT_EQ(m_services.Database().PendingRewards(record.playerId).size(), 1u);
 }
 
 TEST_F(AutoRewardsTest, TimeAwayWhileClosedIsPaidOnceNetworkTimeHasLoadedAndStaysCappedAcrossARestart)
@@ -306,8 +299,8 @@ TEST_F(AutoRewardsTest, PausesTurnIntoWholeMinutesTheLongestCountsAndEachMinuteP
     };
     // Two absences of 100 and 50 minutes leave 100, not 150. Network time counts the real time since its sync in
     // single precision, to a few milliseconds, so the ten hours are a second longer.
-    for (const Absence& away : {Absence{599, 9}, Absence{100 * 60, 100}, Absence{50 * 60, 100}, Absence{36'001, 600},
-             Absence{50'000, 600}}) {
+    for (const Absence& away :
+        {Absence{599, 9}, Absence{100 * 60, 100}, Absence{50 * 60, 100}, Absence{36'001, 600}, Absence{50'000, 600}}) {
         model.OnApplicationPause(true);
         engine->Clock().AdvanceMilliseconds(away.seconds * 1000);
         model.OnApplicationPause(false);

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "data/CommonStatus.h"
+#include "data/GameModels.h"
 #include "data/LandStatus.h"
-#include "data/ModelHooks.h"
 #include "data/PackageStatus.h"
 #include "data/RoadStatus.h"
 #include "data/ZadaradeveStatus.h"
@@ -213,7 +213,7 @@ TEST_F(LandStoreModelTest, LevelUpgradeTakesGemsOnceAndMarksTheClassPackage)
 
 TEST_F(LandStoreModelTest, ConstructionAdvancesOverTheHeartbeatExceptDuringTheTutorial)
 {
-    ASSERT_EQ(ModelHooks::LandStoreHeartbeat, &model);
+    ASSERT_EQ(GameModels::LandStoreHeartbeat(), &model);
     const float buildTime = static_cast<float>(row(0, 0, Magician).BuildTime.Value());
     ASSERT_GT(buildTime, 1.0f);
     SetWallet(row(0, 0, Magician).BuildPrice.Value(), 0);
@@ -221,13 +221,13 @@ TEST_F(LandStoreModelTest, ConstructionAdvancesOverTheHeartbeatExceptDuringTheTu
 
     bool tutorial = true;
     TownHooks::IsTutorial = [&tutorial] { return tutorial; };
-    ModelHooks::LandStoreHeartbeat->Pulse(buildTime * 2);
+    model.Pulse(buildTime * 2);
     EXPECT_EQ(lands.getLandState(1), State::UnderContruction);
 
     tutorial = false;
-    ModelHooks::LandStoreHeartbeat->Pulse(buildTime - 0.5f);
+    model.Pulse(buildTime - 0.5f);
     EXPECT_EQ(lands.getLandState(1), State::UnderContruction);
-    ModelHooks::LandStoreHeartbeat->Pulse(0.5f);
+    model.Pulse(0.5f);
     EXPECT_EQ(lands.getLandState(1), State::Store);
 }
 

@@ -9,7 +9,6 @@
 #include "data/CommonStatus.h"
 #include "data/LandStatus.h"
 #include "framework/model/QMJson.h"
-#include "framework/view/StoreBrakerTiming.h"
 #include "platform/config/Settings.h"
 #include "platform/http/HttpClient.h"
 #include "platform/random/Random.h"
@@ -19,6 +18,7 @@
 #include "town/MacroUsersReport.h"
 #include "town/StoreBrakerModel.h"
 #include "town/TownHooks.h"
+#include "town/link/StoreBrakerTimingLink.h"
 
 using namespace Model;
 using State = Land::State;
@@ -48,14 +48,17 @@ protected:
         Touch(1000);
     }
 
-    // A touch `gap` milliseconds after the one before.
+    // A touch `gap` milliseconds after the one before, as the views report it.
     void Touch(std::int64_t gap)
     {
         engine->Clock().AdvanceMilliseconds(gap);
-        QMViewController::StoreBrakerTiming::ResetTiming();
+        QMViewController::StoreBrakerTimingLink->ResetTiming();
     }
 
     StoreBrakerModel& breaker = StoreBrakerModel::Instance();
+    StoreBrakerTimingLink timing;
+    QMModel::LinkUse<QMViewController::IStoreBrakerTimingLink, QMViewController::NullStoreBrakerTimingLink> timingUse{
+        QMViewController::StoreBrakerTimingLink, timing};
 };
 
 TEST_F(StoreBrakerModelTest, AnIdleTownLosesAStoreAfterTheInitialTimeThenOneEveryRepeatTime)
@@ -233,8 +236,7 @@ TEST(MacroUsersReport, ValuesHoldingQuotesAndLineBreaksKeepTheBodyValid)
     report.addParam("say \"hi\"", "a\\b\nc");
     const auto body = QMModel::QMJson::ParseJson(report.Body("t\"itle"));
     ASSERT_NE(body, nullptr);
-    const auto& attachment
-        = *std::get<std::unique_ptr<QMModel::QMJson>>(body->GetList("attachments")->Items[0]);
+    const auto& attachment = *std::get<std::unique_ptr<QMModel::QMJson>>(body->GetList("attachments")->Items[0]);
     EXPECT_EQ(attachment.GetString("text"), "`[say \"hi\"]` : a\\b\nc\n");
     EXPECT_EQ(attachment.GetString("title"), "t\"itle");
 }
@@ -242,8 +244,7 @@ TEST(MacroUsersReport, ValuesHoldingQuotesAndLineBreaksKeepTheBodyValid)
 TEST(MacroBlockCode, TheCodeIsDrawnFrom1111To9999BothIncludedAndMatchedTrimmed)
 {
     // The scripted source refuses a draw outside the range asked for, so both ends prove the bounds.
-    Platform::Random::SetInstance(
-        std::make_unique<Platform::ScriptedRandom>(std::initializer_list<int>{1111, 9999}));
+    Platform::Random::SetInstance(std::make_unique<Platform::ScriptedRandom>(std::initializer_list<int>{1111, 9999}));
     EXPECT_EQ(StoreBrakerModel::DrawMacroBlockCode(), 1111);
     EXPECT_EQ(StoreBrakerModel::DrawMacroBlockCode(), 9999);
     Platform::Random::SetInstance(nullptr);

@@ -3,13 +3,11 @@
 #include "data/BuffStatus.h"
 #include "data/CommonStatus.h"
 #include "data/DecorationStatus.h"
+#include "data/GameModels.h"
 #include "data/LandStatus.h"
-#include "data/ModelHooks.h"
 #include "data/PackageStatus.h"
-#include "data/RecordHooks.h"
 #include "data/RoadStatus.h"
 #include "data/ZadaradeveStatus.h"
-#include "framework/view/StoreBrakerTiming.h"
 #include "town/DecorationModel.h"
 #include "town/LandStoreModel.h"
 #include "town/RoadModel.h"
@@ -28,7 +26,6 @@ void TownFixture::SetUp()
 
 void TownFixture::StartNewTown()
 {
-    InstallTownHooks();
     CommonStatus::Instance().Reset();
     ZadaradeveStatus::Instance().Reset();
     // Its reset keeps the S-class store open, as a test before may have left it.
@@ -39,31 +36,24 @@ void TownFixture::StartNewTown()
     // In the save manager's order: the land record's reset opens the free stores' lands, then the roads start over.
     LandStatus::Instance().Reset();
     RoadStatus::Instance().Reset();
-    ModelHooks::LoadDataFiles();
-    ModelHooks::InitModelsAsFirstPlay();
+    GameModels::LoadDataFiles();
+    GameModels::InitAsFirstPlay();
     SetWallet(0, 0);
 }
 
 void TownFixture::TearDown()
 {
     TownHooks::IsTutorial = [] { return false; };
-    TownHooks::SetHeroGenDelay = [](int, int) { };
-    TownHooks::UpdateAllStoreCells = [] { };
+    TownHooks::SetHeroGenDelay = [](int, int) {};
+    TownHooks::UpdateAllStoreCells = [] {};
     TownHooks::OpenMacroBlockPopup = [] { return false; };
-    TownHooks::UpdateResourcePanel = [] { };
-    TownHooks::CheckBeginnersMission = [] { };
-    TownHooks::PlaceCitizen = [](int) { };
-    TownHooks::KidnapCitizen = [](int) { };
-    TownHooks::EditCancel = [] { };
+    TownHooks::UpdateResourcePanel = [] {};
+    TownHooks::CheckBeginnersMission = [] {};
+    TownHooks::PlaceCitizen = [](int) {};
+    TownHooks::KidnapCitizen = [](int) {};
+    TownHooks::EditCancel = [] {};
     DecorationModel::Instance().SetViewController(nullptr);
     DecorationStatus::Instance().Reset();
-    for (ModelHooks::Entry* model : ModelHooks::LoadOrder) {
-        *model = {};
-    }
-    ModelHooks::LandStoreHeartbeat = nullptr;
-    RecordHooks::CalculateBuildScore = nullptr;
-    RecordHooks::ResetLandStatus = nullptr;
-    QMViewController::StoreBrakerTiming::SetHandler(nullptr);
     engine.reset();
 }
 

@@ -22,7 +22,10 @@
 #include "platform/prefs/Preferences.h"
 #include "shell/popup/ExamplePopup.h"
 #include "shell/popup/PopupManager.h"
-#include "shell/settings/PreferenceHooks.h"
+#include "tests/support/FakeDevice.h"
+#include "tests/support/FakeShellLinks.h"
+#include "tests/support/UiHarness.h"
+#include "tests/town/TownFixture.h"
 #include "town/DecorationModel.h"
 #include "town/LandStoreModel.h"
 #include "town/TownHooks.h"
@@ -34,9 +37,6 @@
 #include "town/panel/ResourcePanel.h"
 #include "town/panel/ToggleButton.h"
 #include "town/panel/TownPanels.h"
-#include "tests/support/FakeDevice.h"
-#include "tests/support/UiHarness.h"
-#include "tests/town/TownFixture.h"
 
 namespace {
 
@@ -70,7 +70,6 @@ protected:
         Model::LocaleManager::ChangeLanguage(Model::SupportedLanguages::English);
         saved = Hooks{PanelHooks::GrowthRate, PanelHooks::ShowBattleTower, PanelHooks::DailyMissionNotice};
         PanelHooks::GrowthRate = [this](long long, long long) { return growth; };
-        PreferenceHooks::ShowDungeonRankingBadge = [this](bool shown) { badge.push_back(shown); };
         Model::CommonStatus::Instance().SetTutorialState(21);
         View::BuildTownPanels(Engine::SceneManager::GetActiveScene());
         ui->RunFrames(2);
@@ -87,7 +86,6 @@ protected:
         PanelHooks::GrowthRate = saved.growthRate;
         PanelHooks::ShowBattleTower = saved.showBattleTower;
         PanelHooks::DailyMissionNotice = saved.dailyMissionNotice;
-        View::PreferenceHooks::Reset();
         Engine::Time::SetTimeScale(1);
         Model::TextManager::Reset();
         TownFixture::TearDown();
@@ -95,8 +93,6 @@ protected:
         Platform::Device::SetInstance(nullptr);
         Platform::Preferences::SetInstance(nullptr);
     }
-
-    using PreferenceHooks = View::PreferenceHooks;
 
     struct Hooks {
         decltype(PanelHooks::GrowthRate) growthRate;
@@ -118,7 +114,7 @@ protected:
     ResourcePanel* wallet = nullptr;
     InGamePanel* strip = nullptr;
     float growth = 0;
-    std::vector<bool> badge;
+    TestSupport::FakeShellServices services;
     Hooks saved;
 };
 
@@ -128,13 +124,15 @@ TEST_F(TownPanelsTest, CountersShowTheWalletWithGroupSeparators)
         std::int64_t value;
         const char* shown;
     };
-    for (const Case& c : {Case{0, "0"}, Case{7, "7"}, Case{1234567, "1,234,567"}, Case{1000000000000, "1,000,000,000,000"}}) {
+    for (const Case& c :
+        {Case{0, "0"}, Case{7, "7"}, Case{1234567, "1,234,567"}, Case{1000000000000, "1,000,000,000,000"}}) {
         status().Gold.SetValue(c.value);
         status().Fame.SetValue(c.value);
         status().MagicStone.SetValue(c.value);
         status().SoulStone.SetValue(c.value);
         ui->RunFrames(8);
-        for (UI::Label* label : {wallet->GoldLabel, wallet->FameLabel, wallet->MagicStoneLabel, wallet->SoulStoneLabel}) {
+        for (UI::Label* label :
+            {wallet->GoldLabel, wallet->FameLabel, wallet->MagicStoneLabel, wallet->SoulStoneLabel}) {
             EXPECT_EQ(label->Text(), c.shown) << c.value;
         }
     }
@@ -276,7 +274,7 @@ TEST_F(TownPanelsTest, FoldingSlidesTheSideButtonsOutAndBack)
     EXPECT_EQ(side.GetTransform().LocalPosition(), home);
     EXPECT_FLOAT_EQ(controls->TopControlButtons.front()->GetComponent<UI::Sprite>()->FinalAlpha(), 1);
     // The dungeon rank badge steps aside while folded.
-    EXPECT_EQ(badge, (std::vector<bool>{false, true}));
+    EXPECT_EQ(services.badge, (std::vector<bool>{false, true}));
 }
 
 TEST_F(TownPanelsTest, TheTowerOpensFromNormalFloorNine)
@@ -305,8 +303,8 @@ TEST_F(TownPanelsTest, TheDailyMissionBadgeFollowsTheMissions)
 TEST_F(TownPanelsTest, TheBuyButtonOpensTheStorePurchaseOnlyAtItsTutorialSteps)
 {
     Engine::Resources::RegisterPrefab(PopupEnums::PopupPath(PopupType::PurchaseStorePopup), examplePopup);
-    for (const auto& [step, opens] : {std::pair{5, true}, std::pair{6, false}, std::pair{14, true}, std::pair{0, false},
-             std::pair{21, true}}) {
+    for (const auto& [step, opens] :
+        {std::pair{5, true}, std::pair{6, false}, std::pair{14, true}, std::pair{0, false}, std::pair{21, true}}) {
         status().SetTutorialState(step);
         strip->btnBuyLand();
         EXPECT_EQ(topPopup() == PopupType::PurchaseStorePopup, opens) << step;

@@ -29,6 +29,7 @@
 #include "town/MacroUsersReport.h"
 #include "town/StoreBrakerModel.h"
 #include "town/TownHooks.h"
+#include "town/TownPopups.h"
 #include "town/TownWiring.h"
 
 using Json = nlohmann::json;
@@ -68,6 +69,8 @@ protected:
         engine = std::make_unique<TestSupport::UiHarness>();
         StartNewTown();
         Model::InstallTownPopups();
+        // As the town panels register them when they are built.
+        View::RegisterTownPopups();
         engine->Loop().AddFrameService([] { Platform::HttpClient::Instance().Poll(); });
         Model::LocaleManager::Reset();
         Model::TextManager::Reset();

@@ -6,7 +6,6 @@
 #include "data/CommonStatus.h"
 #include "data/DecorationStatus.h"
 #include "data/LandStatus.h"
-#include "data/RecordHooks.h"
 #include "data/RoadStatus.h"
 #include "data/text/TextManager.h"
 #include "engine/Find.h"
@@ -121,7 +120,8 @@ TEST_F(TownViewTest, TheStripGrowsAtItsRightEndWithEveryLandBought)
 TEST_F(TownViewTest, TheThreePlanesRegisterInTheFirstFrameAndOpenSaving)
 {
     int opened = 0;
-    Model::RecordHooks::SuccessfullyLoaded = [&opened] { ++opened; };
+    const QMModel::Connection whole
+        = Model::DecorationStatus::Instance().AllPlanesRegistered.Connect([&opened] { ++opened; });
     View::TownScene::Build(Engine::SceneManager::GetActiveScene());
     for (std::size_t lane = 0; lane < 3; ++lane) {
         EXPECT_EQ(Model::DecorationStatus::Instance().GetPlane(lane), nullptr) << "before the first frame";
@@ -137,7 +137,6 @@ TEST_F(TownViewTest, TheThreePlanesRegisterInTheFirstFrameAndOpenSaving)
         EXPECT_EQ(Model::DecorationStatus::Instance().GetPlane(lane), nullptr) << lane;
     }
     EXPECT_THROW(savedDecorations(), std::logic_error);
-    Model::RecordHooks::SuccessfullyLoaded = nullptr;
 }
 
 TEST_F(TownViewTest, PlacedItemsComeBackOnTheirSlotsAfterASaveAndLoad)
@@ -238,8 +237,9 @@ TEST_F(TownViewTest, PlacingAnItemRefusesWhatDoesNotFitOrCannotBePaidAndPaysWhat
         int slot;
         bool placed;
     };
-    for (const Case& c : {Case{"on the last slot", 1'000'000, last, false}, Case{"over a taken slot", 1'000'000, 0, false},
-             Case{"without the money", wide.Price.Value() - 1, 3, false}}) {
+    for (const Case& c :
+        {Case{"on the last slot", 1'000'000, last, false}, Case{"over a taken slot", 1'000'000, 0, false},
+            Case{"without the money", wide.Price.Value() - 1, 3, false}}) {
         SetWallet(c.gold, 0);
         model.SetPlacingMode(0, wide);
         Frames(1);
@@ -293,8 +293,10 @@ TEST_F(TownViewTest, SellingAGemItemPaysGoldAndFreesItsSlots)
 TEST_F(TownViewTest, ATapOnTheBuildingDoesWhatTheLandsStateAndTheTutorialSay)
 {
     std::vector<std::string> calls;
-    Model::TownHooks::ShowStoreUpgradePopup = [&calls](int type, int, bool) { calls.push_back("upgrade " + std::to_string(type)); };
-    Model::TownHooks::OpenBuildingTouchPopup = [&calls](int type) { calls.push_back("building " + std::to_string(type)); };
+    Model::TownHooks::ShowStoreUpgradePopup
+        = [&calls](int type, int, bool) { calls.push_back("upgrade " + std::to_string(type)); };
+    Model::TownHooks::OpenBuildingTouchPopup
+        = [&calls](int type) { calls.push_back("building " + std::to_string(type)); };
     PutFinishedStore(1);
     PutFinishedStore(2);
     Model::LandStatus::Instance().BuyStoreOnNewLand(3, 600);
@@ -347,8 +349,8 @@ TEST_F(TownViewTest, ATapOnTheBuildingDoesWhatTheLandsStateAndTheTutorialSay)
     EXPECT_EQ(cellOf(1)->m_storeImage->StoreClass(), 2);
     EXPECT_EQ(cellOf(2)->m_storeImage->StoreClass(), 1);
     EXPECT_FALSE(cellOf(1)->SwitchMarker->ActiveSelf());
-    Model::TownHooks::ShowStoreUpgradePopup = [](int, int, bool) { };
-    Model::TownHooks::OpenBuildingTouchPopup = [](int) { };
+    Model::TownHooks::ShowStoreUpgradePopup = [](int, int, bool) {};
+    Model::TownHooks::OpenBuildingTouchPopup = [](int) {};
 }
 
 TEST_F(TownViewTest, ConstructionShowsItsStepsTimerAndPriceAndCompletesForGems)
@@ -478,15 +480,19 @@ TEST_F(TownViewTest, TheRoadPopupRaisesTheLeftmostLowestSlotAndTheModeStopsTime)
     EXPECT_EQ(roads.getRoad(0).Level.Value(), top);
 
     View::RoadViewController& view = *View::RoadViewController::Instance();
+    ASSERT_NE(view.UpgradePopupButton, nullptr) << "the town scene makes the mode's popup button";
+    EXPECT_FALSE(view.UpgradePopupButton->ActiveInHierarchy());
     view.UpgradeModeButton();
     Frames(1);
     EXPECT_EQ(Engine::Time::TimeScale(), 0);
+    EXPECT_TRUE(view.UpgradePopupButton->ActiveInHierarchy());
     EXPECT_TRUE(view.Cells()[0]->UpgradeButton->ActiveSelf());
     EXPECT_EQ(view.Cells()[0]->label->Text(), "Lv." + std::to_string(top + 1));
     EXPECT_FALSE(cellOf(0)->m_storeRegion->Owner().ActiveSelf()) << "the stores are hidden";
     view.UpgradeModeButton();
     Frames(1);
     EXPECT_EQ(Engine::Time::TimeScale(), 1);
+    EXPECT_FALSE(view.UpgradePopupButton->ActiveInHierarchy());
     EXPECT_FALSE(view.Cells()[0]->UpgradeButton->ActiveSelf());
     EXPECT_TRUE(cellOf(0)->m_storeRegion->Owner().ActiveSelf());
 }

@@ -10,9 +10,9 @@
 #include <algorithm>
 
 #include "shell/Director.h"
+#include "shell/link/IShellServicesLink.h"
 #include "shell/popup/PopupBase.h"
 #include "shell/popup/PopupManager.h"
-#include "shell/settings/PreferenceHooks.h"
 #include "shell/settings/PreferencePopup.h"
 #include "town/TownHooks.h"
 #include "town/panel/PanelHooks.h"
@@ -32,13 +32,6 @@ void showBanner()
 {
     if (PanelHooks::ShowInGameBannerIfNeeded) {
         PanelHooks::ShowInGameBannerIfNeeded();
-    }
-}
-
-void showRankingBadge(bool visible)
-{
-    if (PreferenceHooks::ShowDungeonRankingBadge) {
-        PreferenceHooks::ShowDungeonRankingBadge(visible);
     }
 }
 
@@ -216,7 +209,7 @@ void ControllPanel::fold()
     if (ButtonFlipIndicator != nullptr) {
         ButtonFlipIndicator->PlayReverse();
     }
-    showRankingBadge(false);
+    Shell::ShellServicesLink->ShowDungeonRankingBadge(false);
     m_preparedTween = true;
 }
 
@@ -226,7 +219,7 @@ void ControllPanel::unfold()
         tween->SetDelay(0);
         tween->PlayReverse();
     }
-    showRankingBadge(true);
+    Shell::ShellServicesLink->ShowDungeonRankingBadge(true);
     if (ButtonFlipIndicator != nullptr) {
         ButtonFlipIndicator->PlayForward();
     }

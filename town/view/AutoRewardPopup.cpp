@@ -33,7 +33,6 @@ void AutoRewardPopup::RegisterPrefab()
 AutoRewardPopup* AutoRewardPopup::Show(const std::string& rewardText)
 {
     RewardString = rewardText;
-    RegisterPrefab();
     Engine::GameObject* made = PopupManager::instance().CreatePopup(
         PopupEnums::PopupType::AutoRewardPopup, PopupEnums::PopupAddType::Overlap);
     return made != nullptr ? made->GetComponent<AutoRewardPopup>() : nullptr;

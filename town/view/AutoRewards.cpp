@@ -9,6 +9,8 @@
 #include "framework/view/QMButton.h"
 #include "shell/view/WidgetKit.h"
 #include "town/AutoRewardsModel.h"
+#include "town/view/AutoRewardPopup.h"
+#include "town/view/OfflineRewardPopup.h"
 
 namespace View {
 namespace {
@@ -40,12 +42,14 @@ Engine::GameObject& rewardButton(Engine::GameObject& parent, const std::string& 
 
 void AutoRewards::Build(Engine::Scene& scene)
 {
+    OfflineRewardPopup::RegisterPrefab();
+    AutoRewardPopup::RegisterPrefab();
     Engine::GameObject& root = scene.CreateObject("AutoRewards");
     root.AddComponent<UI::Panel>().SetRenderOrder(ButtonsRenderOrder);
     auto& rewards = root.AddComponent<AutoRewards>();
     Engine::GameObject& row = WidgetKit::Anchored(root, "RewardButtons", UI::Anchor::Side::TopRight, 0, RowY);
-    rewards.OfflineRewardButton = &rewardButton(
-        row, "OfflineRewardButton", -58, "ui_icon_offline", "TownOfflineReward", [&rewards] { rewards.ApplyOfflineReward(); });
+    rewards.OfflineRewardButton = &rewardButton(row, "OfflineRewardButton", -58, "ui_icon_offline", "TownOfflineReward",
+        [&rewards] { rewards.ApplyOfflineReward(); });
     rewards.AutoRewardButton = &rewardButton(
         row, "AutoRewardButton", -150, "ui_icon_gift", "TownAutoReward", [&rewards] { rewards.GetRewards(); });
 }

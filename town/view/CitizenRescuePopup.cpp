@@ -44,7 +44,6 @@ CitizenRescuePopup* CitizenRescuePopup::Open()
 CitizenRescuePopup* CitizenRescuePopup::Show(int citizen)
 {
     RescuedCitizen = citizen;
-    RegisterPrefab();
     Engine::GameObject* made = PopupManager::instance().CreatePopup(
         PopupEnums::PopupType::CitizenRescuePopup, PopupEnums::PopupAddType::Overlap);
     return made != nullptr ? made->GetComponent<CitizenRescuePopup>() : nullptr;

@@ -47,7 +47,6 @@ void OfflineRewardPopup::RegisterPrefab()
 
 OfflineRewardPopup* OfflineRewardPopup::Show(std::int64_t gold, std::int64_t fame)
 {
-    RegisterPrefab();
     Engine::GameObject* made = PopupManager::instance().CreatePopup(
         PopupEnums::PopupType::OfflineRewardPopup, PopupEnums::PopupAddType::Overlap);
     OfflineRewardPopup* popup = made != nullptr ? made->GetComponent<OfflineRewardPopup>() : nullptr;

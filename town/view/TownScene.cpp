@@ -7,6 +7,7 @@
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/ui/Anchor.h"
 #include "engine/ui/AtlasLibrary.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,7 @@
 #include "framework/view/UIReuseScrollView.h"
 #include "platform/display/DesignSize.h"
 #include "shell/ResolutionHelper.h"
+#include "shell/popup/PopupPrefabs.h"
 #include "shell/view/WidgetKit.h"
 #include "town/TownHooks.h"
 #include "town/view/BackCell.h"
@@ -47,6 +49,8 @@ namespace View {
 namespace {
 
 constexpr float Screen = static_cast<float>(Engine::DesignHeight);
+// With the town panels: over the town, under every popup.
+constexpr int ControlsRenderOrder = 2900;
 const UI::Colour NameColour = UI::Colour::FromHex("FFF6DE");
 const UI::Colour NameShadow{0.17f, 0.12f, 0.07f, 0.9f};
 
@@ -76,44 +80,52 @@ void storeCell(Engine::GameObject& root)
     cell.m_storeRegion->SetPivot({0, 0});
     cell.m_storeRegion->SetDimensions(ResolutionHelper::StoreWidth, 250);
     Engine::GameObject& ground = Child(region, "BottomPadding");
-    cell.m_bottomPadding = &WidgetKit::PixelPicture(ground, TownArt::Atlas, "store_ground", TownArt::StoreGroundDepth, {0, 1});
+    cell.m_bottomPadding
+        = &WidgetKit::PixelPicture(ground, TownArt::Atlas, "store_ground", TownArt::StoreGroundDepth, {0, 1});
 
     Engine::GameObject& image = Child(region, "StoreImage");
     auto& store = image.AddComponent<StoreImage>();
     cell.m_storeImage = &store;
-    Engine::GameObject& building
-        = Child(image, "Store", {static_cast<float>(ResolutionHelper::StoreWidth) / 2, 0, 0});
+    Engine::GameObject& building = Child(image, "Store", {static_cast<float>(ResolutionHelper::StoreWidth) / 2, 0, 0});
     store.Store = &WidgetKit::PixelPicture(building, TownArt::Atlas, "house1-1", TownArt::StoreDepth, {0.5f, 0});
     tapArea<UI::Button>(building, *store.Store).AddOnClick([&cell] { cell.btnClick(); });
     Engine::GameObject& front = Child(image, "Shopfront", {static_cast<float>(ResolutionHelper::StoreWidth) / 2, 4, 0});
-    store.Shopfront = &WidgetKit::PixelPicture(front, TownArt::Atlas, "warrior_store", TownArt::StoreDepth + 1, {0.5f, 0});
+    store.Shopfront
+        = &WidgetKit::PixelPicture(front, TownArt::Atlas, "warrior_store", TownArt::StoreDepth + 1, {0.5f, 0});
     Engine::GameObject& sign = Child(image, "Sign");
     store.Sign = &WidgetKit::PixelPicture(sign, TownArt::Atlas, "sign00", TownArt::StoreDepth + 2, {0.5f, 0.5f});
 
     cell.m_entrance = &Child(region, "Entrance", {TownScene::StoreEntranceX, 0, 0});
 
-    Engine::GameObject& plate = Child(region, "NamePlate", {static_cast<float>(ResolutionHelper::StoreWidth) / 2, -12, 0});
-    WidgetKit::PixelPicture(plate, UI::AtlasLibrary::DefaultAtlas, "ui_store_nameplate", TownArt::MarkDepth, {0.5f, 0.5f});
+    Engine::GameObject& plate
+        = Child(region, "NamePlate", {static_cast<float>(ResolutionHelper::StoreWidth) / 2, -12, 0});
+    WidgetKit::PixelPicture(
+        plate, UI::AtlasLibrary::DefaultAtlas, "ui_store_nameplate", TownArt::MarkDepth, {0.5f, 0.5f});
     Engine::GameObject& name = Child(plate, "Name", {0, 1, 0});
     cell.m_lblStoreName = &WidgetKit::PlainText(name, 20, NameColour, TownArt::MarkDepth + 1);
 
     const float middle = static_cast<float>(ResolutionHelper::StoreWidth) / 2;
     cell.SwitchMarker = &Child(region, "SwitchMarker", {middle, 120, 0});
-    WidgetKit::PixelPicture(*cell.SwitchMarker, UI::AtlasLibrary::DefaultAtlas, "ui_store_switch", TownArt::MarkDepth, {0.5f, 0.5f});
+    WidgetKit::PixelPicture(
+        *cell.SwitchMarker, UI::AtlasLibrary::DefaultAtlas, "ui_store_switch", TownArt::MarkDepth, {0.5f, 0.5f});
     cell.SwitchMarker->SetActive(false);
     cell.PieceFull = &Child(region, "PieceFull", {middle + 62, 196, 0});
-    WidgetKit::PixelPicture(*cell.PieceFull, UI::AtlasLibrary::DefaultAtlas, "ui_piece_full", TownArt::MarkDepth, {0.5f, 0.5f});
+    WidgetKit::PixelPicture(
+        *cell.PieceFull, UI::AtlasLibrary::DefaultAtlas, "ui_piece_full", TownArt::MarkDepth, {0.5f, 0.5f});
     cell.PieceFull->SetActive(false);
 
     Engine::GameObject& timerObject = Child(region, "ConstructionTimer", {middle - 56, 60, 0});
     auto& timer = timerObject.AddComponent<Timer>();
     Engine::GameObject& dial = Child(timerObject, "Progress");
-    timer.Progress = &WidgetKit::PixelPicture(dial, UI::AtlasLibrary::DefaultAtlas, "ui_timer_dial", TownArt::MarkDepth, {0.5f, 0.5f});
+    timer.Progress = &WidgetKit::PixelPicture(
+        dial, UI::AtlasLibrary::DefaultAtlas, "ui_timer_dial", TownArt::MarkDepth, {0.5f, 0.5f});
     timer.Progress->SetFill(UI::Sprite::FillDirection::Radial360);
     Engine::GameObject& needle = Child(timerObject, "Nidle");
-    timer.Nidle = &WidgetKit::PixelPicture(needle, UI::AtlasLibrary::DefaultAtlas, "ui_timer_needle", TownArt::MarkDepth + 1, {0, 0.5f});
+    timer.Nidle = &WidgetKit::PixelPicture(
+        needle, UI::AtlasLibrary::DefaultAtlas, "ui_timer_needle", TownArt::MarkDepth + 1, {0, 0.5f});
     Engine::GameObject& time = Child(timerObject, "Label", {0, -44, 0});
-    WidgetKit::PixelPicture(time, UI::AtlasLibrary::DefaultAtlas, "ui_store_nameplate", TownArt::MarkDepth + 1, {0.5f, 0.5f})
+    WidgetKit::PixelPicture(
+        time, UI::AtlasLibrary::DefaultAtlas, "ui_store_nameplate", TownArt::MarkDepth + 1, {0.5f, 0.5f})
         .SetDimensions(78, 28);
     Engine::GameObject& timeText = Child(time, "Text", {0, 1, 0});
     timer.Label = &WidgetKit::PlainText(timeText, 20, NameColour, TownArt::MarkDepth + 2);
@@ -121,8 +133,8 @@ void storeCell(Engine::GameObject& root)
     cell.ConstructionTimer = &timer;
 
     cell.CompleteButton = &Child(region, "CompleteButton", {middle + 40, 120, 0});
-    UI::Sprite& gem = WidgetKit::PixelPicture(*cell.CompleteButton, UI::AtlasLibrary::DefaultAtlas, "ui_complete_button",
-        TownArt::MarkDepth, {0.5f, 0.5f});
+    UI::Sprite& gem = WidgetKit::PixelPicture(
+        *cell.CompleteButton, UI::AtlasLibrary::DefaultAtlas, "ui_complete_button", TownArt::MarkDepth, {0.5f, 0.5f});
     tapArea<QMViewController::QMButton>(*cell.CompleteButton, gem).AddOnClick([&cell] { cell.CompleteConstruction(); });
     Engine::GameObject& price = Child(*cell.CompleteButton, "CompletePrice", {12, 0, 0});
     cell.CompletePrice = &WidgetKit::PlainText(price, 22, UI::Colour::White(), TownArt::MarkDepth + 1);
@@ -153,11 +165,12 @@ template <class Cell> void decorationCell(Engine::GameObject& root, bool hangs)
         hangs ? Engine::Vector2{0, 1} : Engine::Vector2{0, 0});
     cell.SwitchMarker->SetActive(false);
     cell.Arrow = &Child(root, "Arrow", {30, hangs ? 10.0f : 90.0f, 0});
-    WidgetKit::PixelPicture(*cell.Arrow, UI::AtlasLibrary::DefaultAtlas, "ui_deco_arrow", TownArt::MarkDepth + 1, {0.5f, 0});
+    WidgetKit::PixelPicture(
+        *cell.Arrow, UI::AtlasLibrary::DefaultAtlas, "ui_deco_arrow", TownArt::MarkDepth + 1, {0.5f, 0});
     cell.Arrow->SetActive(false);
     cell.DestoryButton = &Child(root, "DestoryButton");
-    UI::Sprite& sell = WidgetKit::PixelPicture(*cell.DestoryButton, UI::AtlasLibrary::DefaultAtlas, "ui_deco_sell", TownArt::MarkDepth + 2,
-        {0.5f, 0.5f});
+    UI::Sprite& sell = WidgetKit::PixelPicture(
+        *cell.DestoryButton, UI::AtlasLibrary::DefaultAtlas, "ui_deco_sell", TownArt::MarkDepth + 2, {0.5f, 0.5f});
     tapArea<QMViewController::QMButton>(*cell.DestoryButton, sell).AddOnClick([&cell] { cell.DestroyButton(); });
     cell.DestoryButton->SetActive(false);
 }
@@ -172,8 +185,8 @@ void roadCell(Engine::GameObject& root)
     cell.RoadRegion->SetPivot({0, 0});
     cell.RoadImage = &WidgetKit::PixelPicture(Child(region, "RoadImage"), TownArt::Atlas, "road_1", TownArt::RoadDepth);
     cell.UpgradeButton = &Child(root, "UpgradeButton");
-    UI::Sprite& button = WidgetKit::PixelPicture(*cell.UpgradeButton, UI::AtlasLibrary::DefaultAtlas, "ui_road_upgrade", TownArt::MarkDepth,
-        {0.5f, 0.5f});
+    UI::Sprite& button = WidgetKit::PixelPicture(
+        *cell.UpgradeButton, UI::AtlasLibrary::DefaultAtlas, "ui_road_upgrade", TownArt::MarkDepth, {0.5f, 0.5f});
     tapArea<QMViewController::QMButton>(*cell.UpgradeButton, button).AddOnClick([&cell] { cell.TouchUpgradeButton(); });
     Engine::GameObject& level = Child(*cell.UpgradeButton, "Level", {0, -26, 0});
     cell.label = &WidgetKit::PlainText(level, 16, UI::Colour::White(), TownArt::MarkDepth + 1);
@@ -200,8 +213,8 @@ void registerPrefabs()
 }
 
 template <class Plane>
-void decorationPlane(Engine::GameObject& scroll, QMViewController::FlexGrid& grid, const char* name, const char* cellPath,
-    float y, int slotHeight)
+void decorationPlane(Engine::GameObject& scroll, QMViewController::FlexGrid& grid, const char* name,
+    const char* cellPath, float y, int slotHeight)
 {
     Engine::GameObject& object = Child(scroll, name, {0, y, 0});
     object.SetActive(false);
@@ -227,16 +240,21 @@ UI::Widget& villageFront(Engine::GameObject& header)
     WidgetKit::PixelPicture(gate, TownArt::Atlas, "village_gate", TownArt::StoreDepth);
     Engine::GameObject& house = Child(header, "CaptainHouse", {ResolutionHelper::VillageEntrySpace, foot, 0});
     UI::Sprite& housePicture = WidgetKit::PixelPicture(house, TownArt::Atlas, "captain_house", TownArt::StoreDepth);
-    tapArea<QMViewController::QMButton>(house, housePicture).AddOnClick([] { Model::TownHooks::ShowSuperHeroUpgradePanel(); });
+    tapArea<QMViewController::QMButton>(house, housePicture).AddOnClick([] {
+        Model::TownHooks::ShowSuperHeroUpgradePanel();
+    });
     Engine::GameObject& gacha = Child(
         header, "GachaStore", {ResolutionHelper::VillageEntrySpace + ResolutionHelper::SuperHeroHouseWidth, foot, 0});
     UI::Sprite& gachaPicture = WidgetKit::PixelPicture(gacha, TownArt::Atlas, "gacha_store", TownArt::StoreDepth);
     tapArea<QMViewController::QMButton>(gacha, gachaPicture).AddOnClick([] { Model::TownHooks::OpenGachaShop(); });
     Engine::GameObject& sclass = Child(header, "SClassStore",
-        {ResolutionHelper::VillageEntrySpace + ResolutionHelper::SuperHeroHouseWidth + ResolutionHelper::GotchaStoreWIdth,
+        {ResolutionHelper::VillageEntrySpace + ResolutionHelper::SuperHeroHouseWidth
+                + ResolutionHelper::GotchaStoreWIdth,
             foot, 0});
     UI::Sprite& sclassPicture = WidgetKit::PixelPicture(sclass, TownArt::Atlas, "sclass_store", TownArt::StoreDepth);
-    tapArea<QMViewController::QMButton>(sclass, sclassPicture).AddOnClick([] { Model::TownHooks::OpenSClassStorePopup(); });
+    tapArea<QMViewController::QMButton>(sclass, sclassPicture).AddOnClick([] {
+        Model::TownHooks::OpenSClassStorePopup();
+    });
     sclass.SetActive(false);
     return sclassPicture;
 }
@@ -247,15 +265,18 @@ void entranceView(Engine::GameObject& scroll)
     object.SetActive(false);
     object.AddComponent<UI::Widget>().SetPivot({0, 0});
     auto& view = object.AddComponent<VillageEntranceView>();
-    view.Bottom = &WidgetKit::PixelPicture(Child(object, "Bottom"), TownArt::Atlas, "town_edge_bottom", TownArt::RoadDepth + 2);
+    view.Bottom
+        = &WidgetKit::PixelPicture(Child(object, "Bottom"), TownArt::Atlas, "town_edge_bottom", TownArt::RoadDepth + 2);
     view.Road = &WidgetKit::PixelPicture(Child(object, "Road"), TownArt::Atlas, "road_1", TownArt::RoadDepth - 1);
     view.Top = &WidgetKit::PixelPicture(Child(object, "Top"), TownArt::Atlas, "town_edge_top", TownArt::RoadDepth + 1);
-    view.RoadLast = &WidgetKit::PixelPicture(Child(object, "RoadLast"), TownArt::Atlas, "road_1", TownArt::RoadDepth - 1);
+    view.RoadLast
+        = &WidgetKit::PixelPicture(Child(object, "RoadLast"), TownArt::Atlas, "road_1", TownArt::RoadDepth - 1);
     view.LastTopDeco = &Child(object, "LastTopDeco", {0, static_cast<float>(ResolutionHelper::RoadHeight()) + 10, 0});
     // Right-aligned on the strip's end, so they close the village inside the scrolled area.
     WidgetKit::PixelPicture(*view.LastTopDeco, TownArt::Atlas, "village_end_top", TownArt::StoreDepth, {1, 0});
     view.LastBottomDeco = &Child(object, "LastBottomDeco", {0, 6, 0});
-    WidgetKit::PixelPicture(*view.LastBottomDeco, TownArt::Atlas, "village_end_bottom", TownArt::FrontDecoDepth, {1, 0});
+    WidgetKit::PixelPicture(
+        *view.LastBottomDeco, TownArt::Atlas, "village_end_bottom", TownArt::FrontDecoDepth, {1, 0});
     object.SetActive(true);
 }
 
@@ -272,6 +293,20 @@ void background(Engine::GameObject& scroll, QMViewController::UIReuseScrollView&
         {TownArt::Atlas, "bg_trees", horizon, TownArt::BackgroundDepth + 3}};
     controller.Scale = {0, 0.15f, 0.4f, 0.7f};
     object.SetActive(true);
+}
+
+// The road upgrade mode's button for the road upgrade popup, beside the town panel's done button and, like
+// it, over the town and under the popups. The road view shows it only in that mode.
+Engine::GameObject& roadUpgradePopupButton(Engine::Scene& scene, RoadViewController& roads)
+{
+    Engine::GameObject& root = scene.CreateObject("RoadUpgradeControls");
+    root.AddComponent<UI::Panel>().SetRenderOrder(ControlsRenderOrder);
+    Engine::GameObject& button = WidgetKit::Anchored(root, "UpgradePopupButton", UI::Anchor::Side::Bottom, -290, 70);
+    WidgetKit::Picture(button, PopupPrefabs::ConfirmButtonSprite, 250, 96, 1);
+    WidgetKit::Text(Child(button, "CaptionShadow", {0, 1, 0}), "RoadUpgrade2", 30, NameShadow, 2);
+    WidgetKit::Text(Child(button, "Caption", {0, 3, 0}), "RoadUpgrade2", 30, UI::Colour::White(), 3);
+    button.AddComponent<QMViewController::QMButton>().AddOnClick([&roads] { roads.UpgradePopup(); });
+    return button;
 }
 
 } // namespace
@@ -342,6 +377,7 @@ TownStrip& TownScene::Build(Engine::Scene& scene)
     roadView.CellTemplate = Engine::Resources::LoadPrefab(RoadCellPath);
     roadView.ScrollView = &scroll;
     roadView.RoadPadding = &Child(roads, "RoadPadding").AddComponent<UI::Widget>();
+    roadView.UpgradePopupButton = &roadUpgradePopupButton(scene, roadView);
 
     decorationPlane<SkyPlane>(scroll, flexGrid, "SkyPlane", SkyCellPath, -20, 140);
     decorationPlane<BackPlane>(scroll, flexGrid, "BackPlane", BackCellPath, 0, 160);

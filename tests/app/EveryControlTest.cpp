@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "data/ZadaradeveStatus.h"
+#include "devserver/SntpResponder.h"
+#include "tests/app/GameRun.h"
+#include "tests/app/SavedGame.h"
+#include "tests/support/TempDir.h"
+
+using namespace AppTest;
+
+namespace {
+
+// The popups of the subsystems not built yet whose buttons the town has already: the services' achievements, daily
+// missions, coupon entry and feedback form, and the shop with its goods information.
+const std::set<std::string> NotBuiltYet
+    = {"AchievementPopup", "DailyMissionPopup", "CouponInputPopup", "VOCPopup", "ShopPopup", "GoodsInfoPopup"};
+
+// The log's lines that tell of a popup that could not be made, but for those of the subsystems not built yet.
+std::string unmadePopups(const std::string& log)
+{
+    std::istringstream lines(log);
+    std::string unmade;
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t at = line.find(" cannot be made");
+        if (at == std::string::npos) {
+            continue;
+        }
+        const std::string prefix = "The popup ";
+        const std::size_t name = line.find(prefix);
+        if (name == std::string::npos || name > at
+            || !NotBuiltYet.contains(line.substr(name + prefix.size(), at - name - prefix.size()))) {
+            unmade += line + "\n";
+        }
+    }
+    return unmade;
+}
+
+} // namespace
+
+// Every control of the town and the battle field a new player has, tapped through the game's own wiring as
+// tests/scripts/every_control.txt plays it, then the S-class store and the restart (sclass_store.txt), in English
+// and in German: each opens what it names (the scripts' expectations), and no popup fails to be made but those of
+// the subsystems not built yet.
+class EveryControlLongRun : public testing::TestWithParam<const char*> { };
+
+TEST_P(EveryControlLongRun, EachOpensWhatItNames)
+{
+    const TestSupport::TempDir dir;
+    const Devserver::SntpResponder now(0);
+    const GameRun run
+        = RunGame(dir, "--headless --frames 6460" + ScriptOption("every_control.txt") + TimeServerOption(now.Port()),
+            LanguageEnv(GetParam()));
+    ASSERT_EQ(run.exitCode, 0) << ReadFile(dir / "stderr.txt");
+    ExpectEveryTapAndTextFound(run);
+    EXPECT_EQ(unmadePopups(run.log), "") << run.log;
+    EXPECT_TRUE(Contains(run.log, "Application quit after 6460 frames")) << run.log;
+
+    // The S-class store opens for six billion gold: the save the run left gets it open instead, for the next start.
+    LoadSavedGame(dir.Path());
+    Model::ZadaradeveStatus::Instance().OpenSClassStore();
+    SaveGame(dir.Path());
+    const GameRun sclass
+        = RunGame(dir, "--headless --frames 1060" + ScriptOption("sclass_store.txt") + TimeServerOption(now.Port()),
+            LanguageEnv(GetParam()));
+    ASSERT_EQ(sclass.exitCode, 0) << ReadFile(dir / "stderr.txt");
+    ExpectEveryTapAndTextFound(sclass);
+    EXPECT_EQ(unmadePopups(sclass.log), "") << sclass.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryControlLongRun, testing::Values("en_US.UTF-8", "de_DE.UTF-8"),
+    [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param).substr(0, 2); });
