@@ -22,6 +22,7 @@
 #include "data/text/TextManager.h"
 #include "engine/Application.h"
 #include "framework/link/IPopupLink.h"
+#include "framework/model/DataFile.h"
 #include "framework/model/SaveFiles.h"
 #include "framework/model/SaveImage.h"
 #include "platform/config/AppPaths.h"
@@ -79,14 +80,18 @@ QMModel::Page DataManager::FileFormat(std::int32_t version)
 
 bool DataManager::InitModels()
 {
+    std::string damaged;
     try {
         loadModels();
         return true;
+    } catch (const QMModel::TableError& e) {
+        damaged = e.Table();
+        Platform::Log::Error(std::string("The game data could not be loaded: ") + e.what());
     } catch (const std::exception& e) {
         Platform::Log::Error(std::string("The game data could not be loaded: ") + e.what());
     }
     Engine::Application::MarkFailed();
-    askToQuit();
+    askToQuit(damaged);
     return false;
 }
 
@@ -96,12 +101,13 @@ void DataManager::loadModels()
     GameModels::LoadDataFiles();
 }
 
+// The table that failed, when one did, goes under the question, so that a player can say which file is damaged.
 // Both answers end the run as a failure: the game did not start.
-void DataManager::askToQuit()
+void DataManager::askToQuit(const std::string& table)
 {
     static constexpr std::string_view question = "ErrorMsgDuringInitModels";
     const auto fail = [] { Engine::Application::Fail(); };
-    if (!QMModel::PopupLink->AskYesOrNo(question, fail, fail)) {
+    if (!QMModel::PopupLink->AskYesOrNoAbout(question, table, fail, fail)) {
         Platform::Log::Error(std::string("No popup to ask ") + std::string(question) + "; quitting");
         fail();
     }

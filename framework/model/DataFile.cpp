@@ -96,7 +96,7 @@ public:
     {
         const auto length = static_cast<std::int16_t>(take(2));
         if (length < 0) {
-            throw std::runtime_error(where() + " has a string of negative length");
+            throw TableError(m_table.m_fileName, where() + " has a string of negative length");
         }
         need(static_cast<std::size_t>(length));
         m_readAString = true;
@@ -115,7 +115,7 @@ private:
     void need(std::size_t size) const
     {
         if (m_table.m_memStream.size() - m_position < size) {
-            throw std::runtime_error(where() + " runs past the end of the data");
+            throw TableError(m_table.m_fileName, where() + " runs past the end of the data");
         }
     }
 
@@ -154,7 +154,7 @@ private:
     template <class List> const typename List::value_type& next(const List& values, std::size_t& cursor)
     {
         if (cursor >= values.size()) {
-            throw std::runtime_error(m_fileName + ": a cached row was read in another order than it was stored");
+            throw TableError(m_fileName, m_fileName + ": a cached row was read in another order than it was stored");
         }
         return values[cursor++];
     }
@@ -213,7 +213,7 @@ void DataFile::prepare()
             Platform::Log::Error("Could not load " + m_fileName + ": " + failure);
         }
     }
-    throw std::runtime_error("Could not load " + m_fileName + ": " + failure);
+    throw TableError(m_fileName, "Could not load " + m_fileName + ": " + failure);
 }
 
 void DataFile::rewind()
@@ -273,14 +273,15 @@ void DataFile::checkRowCount(const RowReaderFromFile& reader, std::size_t rowSta
     if (m_currentRow == 0 && !reader.ReadAString()) {
         const std::size_t width = m_readPosition - rowStart;
         if (kRowCountSize + width * static_cast<std::size_t>(m_rowCount) != size) {
-            throw std::runtime_error(m_fileName + ": " + std::to_string(m_rowCount) + " rows of "
-                + std::to_string(width) + " bytes do not make its " + std::to_string(size - kRowCountSize)
-                + " bytes of data");
+            throw TableError(m_fileName,
+                m_fileName + ": " + std::to_string(m_rowCount) + " rows of " + std::to_string(width)
+                    + " bytes do not make its " + std::to_string(size - kRowCountSize) + " bytes of data");
         }
     }
     if (m_currentRow + 1 == m_rowCount && m_readPosition != size) {
-        throw std::runtime_error(m_fileName + " has " + std::to_string(size - m_readPosition)
-            + " bytes after its last row " + std::to_string(m_currentRow));
+        throw TableError(m_fileName,
+            m_fileName + " has " + std::to_string(size - m_readPosition) + " bytes after its last row "
+                + std::to_string(m_currentRow));
     }
 }
 

@@ -465,6 +465,7 @@ TEST_F(DataManagerTest, ATableThatFailsToLoadEndsInTheQuestion)
 
     Start();
     ASSERT_EQ(popups->questions, std::vector<std::string>{"ErrorMsgDuringInitModels"});
+    EXPECT_EQ(popups->details, std::vector<std::string>{""}) << "no table failed";
     EXPECT_EQ(models.calls.back(), "load decoration") << "the loading stopped, and no new game started";
     EXPECT_EQ(BattleTowerStatus::Instance().MaxClearFloor(), 4);
     EXPECT_FALSE(Engine::Application::IsQuitting());
@@ -475,13 +476,14 @@ TEST_F(DataManagerTest, ATableThatFailsToLoadEndsInTheQuestion)
     EXPECT_TRUE(Engine::Application::HasFailed());
 }
 
-// A missing text table also ends in the question.
+// A missing text table also ends in the question, which names it.
 TEST_F(DataManagerTest, AMissingTextTableEndsInTheQuestion)
 {
     std::filesystem::remove(Platform::AppPaths::PackageDir() / "Data" / "Scripts");
     TextManager::Reset();
     Start();
     EXPECT_EQ(popups->questions, std::vector<std::string>{"ErrorMsgDuringInitModels"});
+    EXPECT_EQ(popups->details, std::vector<std::string>{"Data/Scripts"}) << "the question names the table";
 }
 
 // Without a popup to ask, the run fails at once.
