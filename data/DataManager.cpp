@@ -20,8 +20,9 @@
 #include "data/SuperHeroStatus.h"
 #include "data/ZadaradeveStatus.h"
 #include "data/text/TextManager.h"
+#include "engine/Application.h"
 #include "framework/link/IPopupLink.h"
-#include "framework/model/QMUtil.h"
+#include "framework/model/DataFile.h"
 #include "framework/model/SaveFiles.h"
 #include "framework/model/SaveImage.h"
 #include "platform/config/AppPaths.h"
@@ -79,13 +80,18 @@ QMModel::Page DataManager::FileFormat(std::int32_t version)
 
 bool DataManager::InitModels()
 {
+    std::string damaged;
     try {
         loadModels();
         return true;
+    } catch (const QMModel::TableError& e) {
+        damaged = e.Table();
+        Platform::Log::Error(std::string("The game data could not be loaded: ") + e.what());
     } catch (const std::exception& e) {
         Platform::Log::Error(std::string("The game data could not be loaded: ") + e.what());
     }
-    askToQuit();
+    Engine::Application::MarkFailed();
+    askToQuit(damaged);
     return false;
 }
 
@@ -95,13 +101,15 @@ void DataManager::loadModels()
     GameModels::LoadDataFiles();
 }
 
-void DataManager::askToQuit()
+// The table that failed, when one did, goes under the question, so that a player can say which file is damaged.
+// Both answers end the run as a failure: the game did not start.
+void DataManager::askToQuit(const std::string& table)
 {
     static constexpr std::string_view question = "ErrorMsgDuringInitModels";
-    if (!QMModel::PopupLink->AskYesOrNo(
-            question, [] { QMModel::QMUtil::Quit(); }, [] { QMModel::QMUtil::Quit(); })) {
+    const auto fail = [] { Engine::Application::Fail(); };
+    if (!QMModel::PopupLink->AskYesOrNoAbout(question, table, fail, fail)) {
         Platform::Log::Error(std::string("No popup to ask ") + std::string(question) + "; quitting");
-        QMModel::QMUtil::Quit();
+        fail();
     }
 }
 

@@ -55,7 +55,7 @@ private:
     void takeSettings();
     static void loadModels();
     // Both answers end the application: the game cannot run without its tables.
-    static void askToQuit();
+    static void askToQuit(const std::string& table);
 
     // The town registered every decoration plane: saving may start.
     QMModel::Connection m_townWhole;

@@ -20,6 +20,11 @@ void Application::Fail()
     current().m_failed = true;
 }
 
+void Application::MarkFailed()
+{
+    current().m_failed = true;
+}
+
 bool Application::HasFailed()
 {
     return current().m_failed;

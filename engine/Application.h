@@ -21,6 +21,9 @@ public:
     // Ends the run at the end of this frame because the game cannot go on (what failed is logged already); the
     // run then ends as a failure.
     static void Fail();
+    // The game cannot go on, but lets the player read why before the run ends: however it ends, it ends as a
+    // failure.
+    static void MarkFailed();
     // From a quit that went through (or a hard quit) on.
     static bool IsQuitting();
     static bool HasFailed();

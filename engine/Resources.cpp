@@ -38,12 +38,21 @@ const std::vector<std::uint8_t>* Resources::LoadBytes(const std::string& path)
         throw std::runtime_error("Could not read resource " + path);
     }
     std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+    self.manifest().Check(path, bytes);
     return &self.m_bytes.emplace(path, std::move(bytes)).first->second;
 }
 
 Resources::Resources(std::filesystem::path packageDir)
     : m_packageDir(std::move(packageDir))
 {
+}
+
+const PackageManifest& Resources::manifest()
+{
+    if (!m_manifest) {
+        m_manifest = PackageManifest::ReadFrom(m_packageDir);
+    }
+    return *m_manifest;
 }
 
 Resources& Resources::current()

@@ -52,7 +52,6 @@ private:
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     Platform::Log::SetEchoToStderr(false);
-    QMModel::DataFile::SetQuitOnLoadFailure([] {});
     return 0;
 }
 

@@ -1,5 +1,8 @@
 #include "shell/LogoScene.h"
 
+#include <exception>
+#include <string>
+
 #include "data/text/TextManager.h"
 #include "engine/Application.h"
 #include "engine/AsyncSceneLoad.h"
@@ -9,6 +12,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/TweenAlpha.h"
 #include "platform/display/DesignSize.h"
+#include "platform/log/Log.h"
 #include "shell/SceneParts.h"
 
 namespace Shell {
@@ -54,7 +58,14 @@ void LogoScene::LateUpdate()
 
 Engine::Routine LogoScene::loadTitle()
 {
-    Model::TextManager::Instance().LoadScript(1.0f);
+    try {
+        Model::TextManager::Instance().LoadScript(1.0f);
+    } catch (const std::exception& e) {
+        // Without its texts the game cannot even ask a question, so the log says what failed and the run ends.
+        Platform::Log::Error(std::string("The game data could not be loaded: ") + e.what());
+        Engine::Application::Fail();
+        co_return;
+    }
     co_await Engine::WaitForSeconds(HoldSeconds);
     const std::shared_ptr<Engine::AsyncSceneLoad> title = Engine::SceneManager::LoadSceneAsync("TitleScene");
     // The logo scene goes with the load, and this routine with it.

@@ -1,6 +1,5 @@
 #include "data/text/TextScripts.h"
 
-#include <exception>
 #include <stdexcept>
 #include <utility>
 
@@ -44,31 +43,26 @@ const std::string& TextScripts::Text(SupportedLanguages language, std::int32_t i
 }
 
 // Every row handed over is read, whether it is the reader's target or not: the rows before a target still
-// have to be taken.
+// have to be taken. A row the reader cannot read is damage to the table itself, which the loader of the texts
+// has to hear of: the game cannot speak without them.
 void TextScripts::readRow(RowReader& reader, bool)
 {
-    std::int32_t index = -1;
-    std::string key;
-    try {
-        index = reader.getInt();
-        key = reader.getString();
-        // All cells first, so that a row that is not taken still leaves the reader at the next row.
-        std::array<std::string, kNumberOfLanguages> texts;
-        for (std::string& text : texts) {
-            text = reader.getString();
-        }
-        if (index < 0 || static_cast<std::size_t>(index) != m_scriptIndices.size()) {
-            return;
-        }
-        if (!m_scriptIndices.emplace(key, index).second) {
-            throw std::invalid_argument("An item with the same key has already been added. Key: " + key);
-        }
-        for (std::size_t language = 0; language < texts.size(); ++language) {
-            m_scripts[language].push_back(std::move(texts[language]));
-        }
-    } catch (const std::exception& e) {
+    const std::int32_t index = reader.getInt();
+    std::string key = reader.getString();
+    std::array<std::string, kNumberOfLanguages> texts;
+    for (std::string& text : texts) {
+        text = reader.getString();
+    }
+    if (index < 0 || static_cast<std::size_t>(index) != m_scriptIndices.size()) {
+        return;
+    }
+    if (!m_scriptIndices.emplace(key, index).second) {
         Platform::Log::Error(Platform::StringFormat::Format("Index = {0}, Key = {1}", {index, key}));
-        Platform::Log::Error(e.what());
+        Platform::Log::Error("An item with the same key has already been added. Key: " + key);
+        return;
+    }
+    for (std::size_t language = 0; language < texts.size(); ++language) {
+        m_scripts[language].push_back(std::move(texts[language]));
     }
 }
 

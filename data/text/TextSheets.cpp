@@ -27,13 +27,14 @@ const std::vector<LanguageFreeText>& TextSheets::Sheet(TextSheetType type) const
     return Strings[sheet];
 }
 
+// A row the reader cannot read goes up to the caller, as the rows after it would be read from the wrong place.
 void TextSheets::readRow(RowReader& reader, bool)
 {
+    reader.getInt();
+    const std::int32_t sheet = reader.getInt();
+    const std::int32_t position = reader.getInt();
+    std::string key = reader.getString();
     try {
-        reader.getInt();
-        const std::int32_t sheet = reader.getInt();
-        const std::int32_t position = reader.getInt();
-        std::string key = reader.getString();
         if (sheet >= 0 && static_cast<std::size_t>(sheet) == Strings.size()) {
             Strings.emplace_back();
         }

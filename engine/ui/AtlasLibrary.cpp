@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/Application.h"
 #include "engine/Resources.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
@@ -19,6 +20,12 @@ AtlasLibrary& AtlasLibrary::Instance()
 std::string AtlasLibrary::ImagePath(const std::string& atlas)
 {
     return "Atlas/" + atlas + ".png";
+}
+
+void AtlasLibrary::StopOnDamagedArt(const Engine::PackageDamaged& damage)
+{
+    Platform::Log::Error(std::string("The game data could not be loaded: ") + damage.what());
+    Engine::Application::Fail();
 }
 
 std::optional<SpriteFrame> AtlasLibrary::Find(const std::string& atlas, const std::string& sprite)
@@ -66,6 +73,9 @@ const AtlasLibrary::Frames* AtlasLibrary::load(const std::string& atlas)
             throw std::runtime_error("no file Atlas/" + atlas + ".json");
         }
         frames = ParseFrames(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    } catch (const Engine::PackageDamaged& e) {
+        StopOnDamagedArt(e);
+        frames.reset();
     } catch (const std::exception& e) {
         reportOnce("Atlas " + atlas + " cannot be read: " + e.what());
         frames.reset();

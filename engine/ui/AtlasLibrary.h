@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/PackageManifest.h"
+
 namespace UI {
 
 // Where a sprite lies in its atlas image, in pixels; its natural size.
@@ -30,6 +32,9 @@ public:
     // logged once.
     std::optional<SpriteFrame> Find(const std::string& atlas, const std::string& sprite);
     static std::string ImagePath(const std::string& atlas);
+    // Damaged art leaves the game nothing to show, not even the question that it cannot go on: the file is
+    // logged and the run ends as a failure.
+    static void StopOnDamagedArt(const Engine::PackageDamaged& damage);
 
     using Frames = std::map<std::string, SpriteFrame, std::less<>>;
     // The frames of an atlas file's text; throws std::runtime_error saying what is wrong with it.

@@ -262,8 +262,12 @@ const std::shared_ptr<const Platform::Image>& Painter::atlasImage(const std::str
         return it->second;
     }
     std::shared_ptr<const Platform::Image> image;
-    if (const auto* data = Engine::Resources::LoadBytes(AtlasLibrary::ImagePath(atlas))) {
-        image = Platform::Image::Decode(*data);
+    try {
+        if (const auto* data = Engine::Resources::LoadBytes(AtlasLibrary::ImagePath(atlas))) {
+            image = Platform::Image::Decode(*data);
+        }
+    } catch (const Engine::PackageDamaged& e) {
+        AtlasLibrary::StopOnDamagedArt(e);
     }
     return m_atlases.emplace(atlas, std::move(image)).first->second;
 }

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "engine/Resources.h"
-#include "framework/model/QMUtil.h"
 #include "framework/model/SecValueDouble.h"
 #include "framework/model/SecValueFloat.h"
 #include "framework/model/SecValueInt32.h"
@@ -18,12 +17,9 @@ namespace QMModel {
 namespace {
 
 constexpr int kLoadTries = 2;
-
-std::function<void()>& quitOnLoadFailure()
-{
-    static std::function<void()> quit;
-    return quit;
-}
+constexpr std::size_t kRowCountSize = 4;
+// Every row holds a cell, and no cell is shorter than an empty string's length.
+constexpr std::size_t kSmallestRow = 2;
 
 std::uint64_t littleEndian(const std::vector<std::uint8_t>& bytes, std::size_t at, std::size_t size)
 {
@@ -100,9 +96,10 @@ public:
     {
         const auto length = static_cast<std::int16_t>(take(2));
         if (length < 0) {
-            throw std::runtime_error(where() + " has a string of negative length");
+            throw TableError(m_table.m_fileName, where() + " has a string of negative length");
         }
         need(static_cast<std::size_t>(length));
+        m_readAString = true;
         const auto* const first = m_table.m_memStream.data() + m_position;
         std::string value(reinterpret_cast<const char*>(first), static_cast<std::size_t>(length));
         m_position += static_cast<std::size_t>(length);
@@ -112,15 +109,13 @@ public:
         return value;
     }
 
-    // Whether a cell asked for lay past the end of the data, even when the table's reader caught the error.
-    bool RanOut() const { return m_ranOut; }
+    bool ReadAString() const { return m_readAString; }
 
 private:
-    void need(std::size_t size)
+    void need(std::size_t size) const
     {
         if (m_table.m_memStream.size() - m_position < size) {
-            m_ranOut = true;
-            throw std::runtime_error(where() + " runs past the end of the data");
+            throw TableError(m_table.m_fileName, where() + " runs past the end of the data");
         }
     }
 
@@ -137,7 +132,7 @@ private:
     const DataFile& m_table;
     std::size_t& m_position;
     DataCacheHolder::Row* const m_keep;
-    bool m_ranOut = false;
+    bool m_readAString = false;
 };
 
 // Replays one cached row with a cursor per type, so the n-th getInt of the row gives its n-th integer.
@@ -159,7 +154,7 @@ private:
     template <class List> const typename List::value_type& next(const List& values, std::size_t& cursor)
     {
         if (cursor >= values.size()) {
-            throw std::runtime_error(m_fileName + ": a cached row was read in another order than it was stored");
+            throw TableError(m_fileName, m_fileName + ": a cached row was read in another order than it was stored");
         }
         return values[cursor++];
     }
@@ -193,11 +188,6 @@ DataFile::ResourceLoader DataFile::PackagedResources()
     };
 }
 
-void DataFile::SetQuitOnLoadFailure(std::function<void()> quit)
-{
-    quitOnLoadFailure() = std::move(quit);
-}
-
 std::int32_t DataFile::Length()
 {
     if (m_currentRow == -1) {
@@ -209,6 +199,7 @@ std::int32_t DataFile::Length()
 void DataFile::prepare()
 {
     m_currentRow = -1;
+    std::string failure;
     for (int attempt = 1; attempt <= kLoadTries; ++attempt) {
         try {
             prepareReader();
@@ -218,15 +209,11 @@ void DataFile::prepare()
             }
             return;
         } catch (const std::exception& e) {
-            Platform::Log::Error("Could not load " + m_fileName + ": " + e.what());
+            failure = e.what();
+            Platform::Log::Error("Could not load " + m_fileName + ": " + failure);
         }
     }
-    if (const auto& quit = quitOnLoadFailure()) {
-        quit();
-    } else {
-        QMUtil::Quit();
-    }
-    throw std::runtime_error("Could not load " + m_fileName);
+    throw TableError(m_fileName, "Could not load " + m_fileName + ": " + failure);
 }
 
 void DataFile::rewind()
@@ -237,15 +224,19 @@ void DataFile::rewind()
 void DataFile::prepareReader()
 {
     std::vector<std::uint8_t> bytes = m_loader(m_fileName);
-    if (bytes.size() < 4) {
+    if (bytes.size() < kRowCountSize) {
         throw std::runtime_error("no row count");
     }
-    const auto rowCount = static_cast<std::int32_t>(littleEndian(bytes, 0, 4));
+    const auto rowCount = static_cast<std::int32_t>(littleEndian(bytes, 0, kRowCountSize));
     if (rowCount < 0) {
         throw std::runtime_error("negative row count");
     }
+    if (static_cast<std::size_t>(rowCount) > (bytes.size() - kRowCountSize) / kSmallestRow) {
+        throw std::runtime_error("a row count of " + std::to_string(rowCount) + " does not fit in "
+            + std::to_string(bytes.size()) + " bytes");
+    }
     m_memStream = std::move(bytes);
-    m_readPosition = 4;
+    m_readPosition = kRowCountSize;
     m_rowCount = rowCount;
 }
 
@@ -268,11 +259,29 @@ void DataFile::gotoRow(std::int32_t idx)
     if (idx < m_currentRow) {
         prepare();
     }
-    while (m_currentRow < idx && m_currentRow < m_rowCount) {
+    while (m_currentRow < idx) {
         readFromResource(false);
     }
-    if (m_currentRow < m_rowCount) {
-        readFromResource(true);
+    readFromResource(true);
+}
+
+// The table's first row tells its width when it holds no string, as every row then has the same cells; the last
+// row must end where the data does. Either way a count that does not match the data is found as soon as it can be.
+void DataFile::checkRowCount(const RowReaderFromFile& reader, std::size_t rowStart) const
+{
+    const std::size_t size = m_memStream.size();
+    if (m_currentRow == 0 && !reader.ReadAString()) {
+        const std::size_t width = m_readPosition - rowStart;
+        if (kRowCountSize + width * static_cast<std::size_t>(m_rowCount) != size) {
+            throw TableError(m_fileName,
+                m_fileName + ": " + std::to_string(m_rowCount) + " rows of " + std::to_string(width)
+                    + " bytes do not make its " + std::to_string(size - kRowCountSize) + " bytes of data");
+        }
+    }
+    if (m_currentRow + 1 == m_rowCount && m_readPosition != size) {
+        throw TableError(m_fileName,
+            m_fileName + " has " + std::to_string(size - m_readPosition) + " bytes after its last row "
+                + std::to_string(m_currentRow));
     }
 }
 
@@ -286,18 +295,10 @@ void DataFile::readFromResource(bool isTrueRead)
     RowReaderFromFile reader(*this, m_readPosition, keep ? &*keep : nullptr);
     try {
         readRow(reader, isTrueRead);
+        checkRowCount(reader, rowStart);
     } catch (...) {
         m_readPosition = rowStart;
         throw;
-    }
-    // A reader that catches its own errors would otherwise go on reading garbage, once for every row the count
-    // claims: the table ends before the row that does not fit.
-    if (reader.RanOut()) {
-        Platform::Log::Error(m_fileName + " ends at row " + std::to_string(m_currentRow) + " of "
-            + std::to_string(m_rowCount) + ": the rest runs past the end of the data");
-        m_readPosition = rowStart;
-        m_rowCount = m_currentRow;
-        return;
     }
     if (keep) {
         m_cacheHolder->Rows.push_back(std::move(*keep));

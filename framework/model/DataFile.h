@@ -3,10 +3,25 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace QMModel {
+
+// A table that cannot be loaded or read, with the resource path that names it.
+class TableError : public std::runtime_error {
+public:
+    TableError(std::string table, const std::string& what)
+        : std::runtime_error(what)
+        , m_table(std::move(table))
+    {
+    }
+    const std::string& Table() const { return m_table; }
+
+private:
+    std::string m_table;
+};
 
 // Base of every data table: a packaged resource holding an int32 row count and then the rows' cells back to
 // back, little-endian, with no column information. A table's readRow pulls the cells of one row, always all of
@@ -36,18 +51,17 @@ public:
     // Prepares the table on first use.
     std::int32_t Length();
     // Loads the table and starts again from row 0 (in cached mode with an empty cache). When two tries in a row
-    // fail the application ends, and this throws std::runtime_error.
+    // fail this throws TableError; a row count the data cannot hold is such a failure.
     virtual void prepare();
     // Hands row idx (0 or more) to readRow; at or past the end nothing happens. A row running past the end of
-    // the data, or a string with a negative length, throws std::runtime_error and leaves the table where it was;
-    // a readRow that catches the first of these itself ends the table before that row, and Length() says so.
+    // the data, a string with a negative length, or a row count found not to match the data (by the first row
+    // of a table without strings, or by bytes left after the last row) throws TableError and leaves the table
+    // where it was.
     void gotoRow(std::int32_t idx);
     void rewind();
 
     // The engine's resources: files of the packaged data folder, loaded once and kept.
     static ResourceLoader PackagedResources();
-    // How the application ends when a table cannot be loaded; nullptr (the default) is QMUtil::Quit.
-    static void SetQuitOnLoadFailure(std::function<void()> quit);
 
 protected:
     virtual void readRow(RowReader& reader, bool isTrueRead) = 0;
@@ -59,6 +73,7 @@ private:
 
     void prepareReader();
     void readFromResource(bool isTrueRead);
+    void checkRowCount(const RowReaderFromFile& reader, std::size_t rowStart) const;
 
     const std::string m_fileName;
     const bool m_bCachedMode;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/WeakRef.h"
@@ -22,6 +23,7 @@
 #include "framework/model/Page.h"
 #include "framework/model/QMHeartBeatListner.h"
 #include "framework/model/QMUtil.h"
+#include "framework/model/SaveFailureNotice.h"
 #include "framework/model/SaveFiles.h"
 #include "framework/model/SaveImage.h"
 #include "framework/model/StoredSaveData.h"
@@ -89,6 +91,8 @@ public:
         try {
             SaveData(image, version);
         } catch (const std::exception& e) {
+            // A state the records cannot save yet (the town is being made again after a restart) is not a save
+            // that failed: the files still hold that state.
             Platform::Log::Warning(std::string("The save image could not be built: ") + e.what());
             return false;
         }
@@ -97,8 +101,10 @@ public:
             m_files->PutJournalInPlace();
         } catch (const std::exception& e) {
             Platform::Log::Warning(std::string("The save could not be written: ") + e.what());
+            m_saveFailures.Saved(false);
             return false;
         }
+        m_saveFailures.Saved(true);
         return true;
     }
 
@@ -359,6 +365,9 @@ protected:
             listener->Pulse(delta);
         }
         saveToPrefs();
+        if (m_saveFailures.TellNow(Engine::Time::UnscaledDeltaTime())) {
+            toast("SaveFailed");
+        }
     }
 
     // The pause saves and stores at once: the application may be killed in the background.
@@ -384,6 +393,11 @@ protected:
         Platform::Log::Info("SaveData During Terminate");
         SaveData();
         saveToPrefs();
+        // The play since the last good save is lost: the run must not end as if all were well.
+        if (m_saveFailures.Failing()) {
+            Platform::Log::Error("The game could not be saved as it quit; the last good save stays");
+            Engine::Application::MarkFailed();
+        }
         return true;
     }
 
@@ -628,6 +642,7 @@ private:
     bool m_bPeriodicRegistered = false;
     const std::shared_ptr<SaveLock> m_lock = std::make_shared<SaveLock>();
     StoredSaveData m_stored;
+    SaveFailureNotice m_saveFailures;
 
     bool m_bIsInitializedPhase1 = false;
     bool m_bIsInitializedPhase2 = false;

@@ -22,8 +22,17 @@ void PopupLink::ShowToast(std::string_view textKey)
 
 bool PopupLink::AskYesOrNo(std::string_view textKey, std::function<void()> onYes, std::function<void()> onNo)
 {
+    return AskYesOrNoAbout(textKey, {}, std::move(onYes), std::move(onNo));
+}
+
+bool PopupLink::AskYesOrNoAbout(
+    std::string_view textKey, std::string_view detail, std::function<void()> onYes, std::function<void()> onNo)
+{
     try {
-        const std::string question = Model::TextManager::Instance().Get(std::string(textKey));
+        std::string question = Model::TextManager::Instance().Get(std::string(textKey));
+        if (!detail.empty()) {
+            question += "\n\n" + std::string(detail);
+        }
         return View::YesOrNoPopup::Show(question, std::move(onYes), std::move(onNo)) != nullptr;
     } catch (const std::exception& e) {
         Platform::Log::Error("The question " + std::string(textKey) + " cannot be asked: " + e.what());

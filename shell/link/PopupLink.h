@@ -10,6 +10,8 @@ class PopupLink final : public QMModel::IPopupLink {
 public:
     void ShowToast(std::string_view textKey) override;
     bool AskYesOrNo(std::string_view textKey, std::function<void()> onYes, std::function<void()> onNo) override;
+    bool AskYesOrNoAbout(std::string_view textKey, std::string_view detail, std::function<void()> onYes,
+        std::function<void()> onNo) override;
 };
 
 } // namespace Shell

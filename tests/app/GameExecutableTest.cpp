@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "framework/model/SaveFiles.h"
+#include "platform/config/AppPaths.h"
 #include "tests/app/GameRun.h"
 #include "tests/support/TempDir.h"
 
@@ -112,6 +116,52 @@ TEST(GameExecutable, ABadSettingStopsTheGameNamingIt)
         EXPECT_TRUE(Contains(ReadFile(dir / "stderr.txt"), c.said))
             << c.setting << ": " << ReadFile(dir / "stderr.txt");
     }
+}
+
+// A copy of the built package with one file cut to half is not played. The text table fails at the logo, as the
+// game has no words left to ask with; damaged art fails as it is first drawn, as the question could not be drawn
+// either; a monster table fails the model loading, whose question (answered by the back key) ends the run. Each
+// time the log names the file and the run ends as a failure.
+TEST(GameExecutable, ADamagedPackagedFileStopsTheGameNamingIt)
+{
+    const struct {
+        const char* file;
+        const char* lastScene;
+    } cases[] = {{"Data/Scripts", "Logo"}, {"Atlas/UI.json", "Logo"}, {"Data/Monster", "MainScene"}};
+    const TestSupport::TempDir scripts;
+    std::ofstream(scripts / "play.txt")
+        << "330 tap 700 380\n540 tap 700 380\n740 tap 700 380\n940 tap 700 380\n1100 back\n";
+    const std::regex failure(R"(\nE The game data could not be loaded: [^\n]*)");
+    for (const auto& c : cases) {
+        const TestSupport::TempDir package;
+        std::filesystem::copy(
+            Platform::AppPaths::PackageDir(), package.Path(), std::filesystem::copy_options::recursive);
+        std::filesystem::resize_file(package / c.file, std::filesystem::file_size(package / c.file) / 2);
+        const TestSupport::TempDir dir;
+        const GameRun run = RunGame(dir, "--headless --frames 1800 --script '" + (scripts / "play.txt").string() + "'",
+            "env VK_PACKAGE_DIR='" + package.Path().string() + "'");
+        EXPECT_EQ(run.exitCode, 2) << c.file << ": " << ReadFile(dir / "stderr.txt");
+        std::smatch said;
+        ASSERT_TRUE(std::regex_search(run.log, said, failure)) << c.file << ": " << run.log;
+        EXPECT_TRUE(Contains(said.str(), std::string(c.file) + " is damaged")) << said.str();
+        EXPECT_EQ(LoadedScenes(run.log).back(), c.lastScene) << run.log;
+        EXPECT_FALSE(Contains(run.log, "after 1800 frames")) << c.file << " was played on";
+    }
+}
+
+// A data folder that cannot take the save (its journal's name is held by a folder): the game plays on, and the
+// quit whose save failed ends the run as a failure rather than as if the play were kept.
+TEST(GameExecutable, AQuitWhoseSaveFailedEndsTheRunAsAFailure)
+{
+    const TestSupport::TempDir dir;
+    std::filesystem::create_directories(dir / QMModel::SaveFiles::JournalFileName / "held");
+    const TestSupport::TempDir scripts;
+    std::ofstream(scripts / "story.txt") << "330 tap 700 380\n540 tap 700 380\n740 tap 700 380\n940 tap 700 380\n";
+    const GameRun run = RunGame(dir, "--headless --frames 1300 --script '" + (scripts / "story.txt").string() + "'");
+    EXPECT_EQ(run.exitCode, 2) << ReadFile(dir / "stderr.txt");
+    EXPECT_TRUE(Contains(run.log, "I SaveData During Terminate\nW The save could not be written: Cannot create "))
+        << run.log;
+    EXPECT_TRUE(Contains(run.log, "E The game could not be saved as it quit; the last good save stays")) << run.log;
 }
 
 // The town's planes open saving in the first frame of the town: a minute from a new game leaves a save that the

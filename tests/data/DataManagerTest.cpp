@@ -31,6 +31,7 @@
 #include "data/link/ITowerModelsLink.h"
 #include "data/link/ITownModelsLink.h"
 #include "data/text/TextManager.h"
+#include "engine/Application.h"
 #include "engine/SceneManager.h"
 #include "framework/model/SaveFiles.h"
 #include "framework/model/SaveImage.h"
@@ -252,10 +253,7 @@ protected:
         Platform::Device::SetInstance(std::make_unique<TestSupport::CountingDevice>(quits));
         newRecords();
     }
-    ~DataManagerTest() override
-    {
-        text.RestartEngine();
-    }
+    ~DataManagerTest() override { text.RestartEngine(); }
 
     // The records as a fresh process makes them.
     static void newRecords()
@@ -457,7 +455,8 @@ TEST_F(DataManagerTest, TheLandStoreModelIsPulsedBeforeTheBuffs)
     EXPECT_EQ(BuffStatus::Instance().RemainSec(BuffStatus::Type::AUTO_TOUCH), 9);
 }
 
-// A table that does not load asks the question, whose both answers quit; nothing is set up for a new game.
+// A table that does not load asks the question, whose both answers end the run as a failure; nothing is set up
+// for a new game.
 TEST_F(DataManagerTest, ATableThatFailsToLoadEndsInTheQuestion)
 {
     RecordingModels models;
@@ -466,42 +465,45 @@ TEST_F(DataManagerTest, ATableThatFailsToLoadEndsInTheQuestion)
 
     Start();
     ASSERT_EQ(popups->questions, std::vector<std::string>{"ErrorMsgDuringInitModels"});
+    EXPECT_EQ(popups->details, std::vector<std::string>{""}) << "no table failed";
     EXPECT_EQ(models.calls.back(), "load decoration") << "the loading stopped, and no new game started";
     EXPECT_EQ(BattleTowerStatus::Instance().MaxClearFloor(), 4);
-    EXPECT_EQ(quits, 0);
+    EXPECT_FALSE(Engine::Application::IsQuitting());
     popups->yes();
-    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(Engine::Application::HasFailed());
+    text.RestartEngine();
     popups->no();
-    EXPECT_EQ(quits, 2);
+    EXPECT_TRUE(Engine::Application::HasFailed());
 }
 
-// A missing text table also ends in the question (its reader quits on its own as well).
+// A missing text table also ends in the question, which names it.
 TEST_F(DataManagerTest, AMissingTextTableEndsInTheQuestion)
 {
     std::filesystem::remove(Platform::AppPaths::PackageDir() / "Data" / "Scripts");
     TextManager::Reset();
     Start();
     EXPECT_EQ(popups->questions, std::vector<std::string>{"ErrorMsgDuringInitModels"});
+    EXPECT_EQ(popups->details, std::vector<std::string>{"Data/Scripts"}) << "the question names the table";
 }
 
-// Without a popup to ask, the game quits at once.
+// Without a popup to ask, the run fails at once.
 TEST_F(DataManagerTest, WithoutAPopupAFailedTableQuits)
 {
     RecordingModels models;
     models.rune.failure = "Data/Rune is damaged";
     popups.reset();
     Start();
-    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(Engine::Application::HasFailed());
 }
 
-// A question the popups cannot show (one is being made) quits as well, since both answers would.
+// A question the popups cannot show (one is being made) fails the run as well, since both answers would.
 TEST_F(DataManagerTest, AFailedTableQuitsWhenItsQuestionCannotShow)
 {
     RecordingModels models;
     models.rune.failure = "Data/Rune is damaged";
     popups->questionShows = false;
     Start();
-    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(Engine::Application::HasFailed());
 }
 
 // A save written by the game's own save manager, damaged the way disks and crashes do. Each case ends with the

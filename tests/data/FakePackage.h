@@ -9,14 +9,10 @@
 
 namespace DataTests {
 
-// Packaged tables held in memory, counting how often each is loaded. A table that cannot load ends nothing.
+// Packaged tables held in memory, counting how often each is loaded.
 class FakePackage {
 public:
-    FakePackage()
-    {
-        QMModel::DataFile::SetQuitOnLoadFailure([] {});
-    }
-    ~FakePackage() { QMModel::DataFile::SetQuitOnLoadFailure(nullptr); }
+    FakePackage() = default;
     FakePackage(const FakePackage&) = delete;
     FakePackage& operator=(const FakePackage&) = delete;
 

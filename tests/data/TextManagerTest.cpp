@@ -107,14 +107,17 @@ TEST(TextTable, RowsAreTakenOnlyInIndexOrderAndAWrongRowLeavesTheRestReadable)
     }
 }
 
-TEST(TextTable, AShortLastRowIsLoggedAndTheRowsBeforeItStay)
+// A damaged text table is not played with: the loading fails naming it, and the start stops there.
+TEST(TextTable, AShortLastRowFailsTheLoadingNamingTheTable)
 {
     TextEnvironment env;
     env.WriteTable("Scripts", ScriptsTable({Row(0, "A"), Row(1, "B")}).Cut(3));
-    TestSupport::LogCapture log;
-    TextManager::Instance().LoadScript(1.0f);
-    EXPECT_TRUE(log.ContainsInOrder({"Index = 1, Key = B", "past the end"}));
-    EXPECT_EQ(TextManager::Instance().Get("A"), "A@1");
+    try {
+        TextManager::Instance().LoadScript(1.0f);
+        ADD_FAILURE() << "a short row was taken";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Data/Scripts row 1"), std::string::npos) << e.what();
+    }
 }
 
 TEST(TextLookup, EachLanguageReadsItsOwnColumn)

@@ -4,6 +4,7 @@
 
 #include "data/text/LocaleManager.h"
 #include "data/text/TextManager.h"
+#include "engine/PackageManifest.h"
 #include "platform/config/AppPaths.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "tests/support/FakeDevice.h"
@@ -73,6 +74,7 @@ void TextEnvironment::WriteTable(const std::string& name, const TestSupport::Tab
     const auto& bytes = table.Get();
     std::ofstream(m_ownPackage / "Data" / name, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    Engine::PackageManifest::WriteFor(m_ownPackage.Path());
 }
 
 void TextEnvironment::Restart(Platform::SystemLanguage system)

@@ -357,6 +357,7 @@ TEST(Resources, PackagedFilesAreReadOnceAndKept)
     const TestSupport::TempDir package;
     std::filesystem::create_directories(package / "Data");
     std::ofstream(package / "Data/Scripts", std::ios::binary) << std::string("\x01\x00\x02", 3);
+    Engine::PackageManifest::WriteFor(package.Path());
     const std::filesystem::path previous = Platform::AppPaths::PackageDir();
     Platform::AppPaths::SetPackageDir(package.Path());
     {

@@ -1,10 +1,12 @@
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/PackageManifest.h"
 #include "framework/model/DataFile.h"
 #include "platform/config/AppPaths.h"
 #include "tests/support/EngineHarness.h"
@@ -61,16 +63,20 @@ Bytes namedRows(int count)
 
 using Read = NamedRows::Read;
 
-class DataFileTest : public ::testing::Test {
-protected:
-    DataFileTest()
+// Rows of one int32 each: a table without strings, whose first row tells the width of all.
+class IntRows : public DataFile {
+public:
+    explicit IntRows(const Bytes& bytes)
+        : DataFile("Data/Ints", false, [bytes](const std::string&) { return bytes; })
     {
-        DataFile::SetQuitOnLoadFailure([this] { ++m_quits; });
     }
-    ~DataFileTest() override { DataFile::SetQuitOnLoadFailure(nullptr); }
+    std::vector<std::int32_t> ids;
 
-    int m_quits = 0;
+protected:
+    void readRow(RowReader& reader, bool) override { ids.push_back(reader.getInt()); }
 };
+
+class DataFileTest : public ::testing::Test { };
 
 } // namespace
 
@@ -197,7 +203,6 @@ TEST_F(DataFileTest, MalformedRowsFailWithAnErrorAndLeaveTheTableUsable)
         {"cut in a string", TableBytes(2).Int(1).String("a").Int(2).String("bcd").Cut(1).Get()},
         {"string longer than the data", TableBytes(2).Int(1).String("a").Int(2).Count(32767).Get()},
         {"negative string length", TableBytes(2).Int(1).String("a").Int(2).Count(-1).String("x").Get()},
-        {"more rows than data", TableBytes(1000000).Int(1).String("a").Get()},
     };
     for (const auto& [name, bytes] : cases) {
         for (const bool cached : {false, true}) {
@@ -209,52 +214,66 @@ TEST_F(DataFileTest, MalformedRowsFailWithAnErrorAndLeaveTheTableUsable)
             EXPECT_EQ(table.TakeReads().back(), (Read{1, "a", true})) << name;
         }
     }
-    EXPECT_EQ(m_quits, 0);
 }
 
-// The text tables log a bad row and go on; a row count far beyond the data must not make them read (and log)
-// once for every row it claims.
-TEST_F(DataFileTest, AReaderThatCatchesItsErrorsEndsTheTableWhereTheDataEnds)
-{
-    class Forgiving : public NamedRows {
-    public:
-        using NamedRows::NamedRows;
-        int Failures = 0;
-
-    protected:
-        void readRow(RowReader& reader, bool isTrueRead) override
-        {
-            try {
-                NamedRows::readRow(reader, isTrueRead);
-            } catch (const std::runtime_error&) {
-                ++Failures;
-            }
-        }
-    };
-    for (const bool cached : {false, true}) {
-        Forgiving table(TableBytes(2000000000).Int(1).String("a").Int(2).String("b").Int(3).Get(), cached);
-        EXPECT_EQ(table.Length(), 2000000000);
-        table.gotoRow(1999999999);
-        EXPECT_EQ(table.Failures, 1);
-        EXPECT_EQ(table.Length(), 2);
-        EXPECT_EQ(table.TakeReads(), (std::vector<Read>{{1, "a", false}, {2, "b", false}}));
-        table.gotoRow(1);
-        EXPECT_EQ(table.TakeReads().back(), (Read{2, "b", true}));
-    }
-}
-
-TEST_F(DataFileTest, UnloadableTableIsTriedTwiceThenEndsTheApplication)
+// The caller decides what a table that cannot load means (at start: the game data question); the error names it.
+TEST_F(DataFileTest, UnloadableTableIsTriedTwiceThenFailsNamingIt)
 {
     const std::vector<std::pair<std::string, Bytes>> cases = {
         {"no row count", Bytes{1, 0}},
         {"negative row count", TableBytes(-1).Get()},
+        {"a huge row count", TableBytes(2147483647).Int(1).String("a").Get()},
+        {"more rows than the data can hold", TableBytes(4).Int(1).String("a").Get()},
     };
     for (const auto& [name, bytes] : cases) {
-        m_quits = 0;
         NamedRows table(bytes, false);
-        EXPECT_THROW(table.Length(), std::runtime_error) << name;
+        try {
+            table.Length();
+            ADD_FAILURE() << name << " was loaded";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("Data/Named"), std::string::npos) << name << ": " << e.what();
+        }
         EXPECT_EQ(table.Loads, 2) << name;
-        EXPECT_EQ(m_quits, 1) << name;
+    }
+}
+
+// A row count that does not match the rows is refused as soon as the rows show it, naming the table; a table
+// whose count matches its rows reads to the end.
+TEST_F(DataFileTest, ARowCountThatDoesNotMatchTheRowsIsRefused)
+{
+    struct Case {
+        std::string name;
+        Bytes bytes;
+        std::int32_t row;
+        bool refused;
+        std::string table;
+    };
+    const std::vector<Case> cases = {
+        {"numbers only: as many rows as counted", TableBytes(3).Int(1).Int(2).Int(3).Get(), 2, false, "Data/Ints"},
+        {"numbers only: a count of 3 over 2 rows", TableBytes(3).Int(1).Int(2).Get(), 0, true, "Data/Ints"},
+        {"numbers only: a count of 1 over 2 rows", TableBytes(1).Int(1).Int(2).Get(), 0, true, "Data/Ints"},
+        {"numbers only: truncated in its second half", TableBytes(4).Int(1).Int(2).Int(3).Cut(2).Get(), 0, true,
+            "Data/Ints"},
+        {"strings: as many rows as counted", namedRows(3), 2, false, "Data/Named"},
+        {"strings: a count of 2 over 3 rows",
+            TableBytes(2).Int(100).String("a").Int(101).String("b").Int(102).String("c").Get(), 1, true, "Data/Named"},
+        {"strings: a count of 4 over 3 rows",
+            TableBytes(4).Int(100).String("a").Int(101).String("b").Int(102).String("c").Get(), 3, true, "Data/Named"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<DataFile> table;
+        if (c.table == "Data/Ints") {
+            table = std::make_unique<IntRows>(c.bytes);
+        } else {
+            table = std::make_unique<NamedRows>(c.bytes, false);
+        }
+        try {
+            table->gotoRow(c.row);
+            EXPECT_FALSE(c.refused) << c.name << " was read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_TRUE(c.refused) << c.name << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.table), std::string::npos) << c.name << ": " << e.what();
+        }
     }
 }
 
@@ -278,6 +297,7 @@ TEST_F(DataFileTest, PackagedTablesComeFromThePackageFolder)
     const Bytes bytes = TableBytes(2).Int(4).Int(9).Get();
     std::ofstream(package / "Data/Ids", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    Engine::PackageManifest::WriteFor(package.Path());
     TestSupport::EngineHarness engine;
 
     Ids table("Data/Ids");
@@ -286,6 +306,5 @@ TEST_F(DataFileTest, PackagedTablesComeFromThePackageFolder)
 
     Ids missing("Data/Missing");
     EXPECT_THROW(missing.gotoRow(0), std::runtime_error);
-    EXPECT_EQ(m_quits, 1);
     Platform::AppPaths::SetPackageDir(previous);
 }

@@ -1,4 +1,7 @@
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -6,6 +9,8 @@
 
 #include "engine/Application.h"
 #include "engine/Find.h"
+#include "engine/Time.h"
+#include "framework/model/SaveFailureNotice.h"
 #include "platform/config/AppPaths.h"
 #include "platform/crypto/Crypto.h"
 #include "tests/framework/SaveFixture.h"
@@ -76,6 +81,62 @@ void place(Phone& phone, Source source, const Bytes& image)
         phone.Files().Write(Replaced, image);
         break;
     }
+}
+
+// The data folder's files, whose writing steps fail with `failure` while it is set, as on a full disk or a folder
+// that became read-only; reading still works.
+class FailingWrites final : public Platform::FileSystem {
+public:
+    explicit FailingWrites(const std::filesystem::path& folder)
+        : m_real(folder)
+    {
+    }
+    std::string failure;
+
+    bool Exists(const std::string& name) const override { return m_real.Exists(name); }
+    std::vector<std::uint8_t> Read(const std::string& name) const override { return m_real.Read(name); }
+    void Write(const std::string& name, std::span<const std::uint8_t> bytes) override
+    {
+        step();
+        m_real.Write(name, bytes);
+    }
+    void Sync(const std::string& name) override
+    {
+        step();
+        m_real.Sync(name);
+    }
+    void SyncFolder() override
+    {
+        step();
+        m_real.SyncFolder();
+    }
+    void Delete(const std::string& name) override
+    {
+        step();
+        m_real.Delete(name);
+    }
+    void Rename(const std::string& from, const std::string& to) override
+    {
+        step();
+        m_real.Rename(from, to);
+    }
+
+private:
+    void step() const
+    {
+        if (!failure.empty()) {
+            throw Platform::FileError(failure);
+        }
+    }
+
+    Platform::LocalFileSystem m_real;
+};
+
+// Seconds of frames, at the longest frame the engine counts.
+void playFor(Phone& phone, double seconds)
+{
+    const double frame = Engine::Time::MaxDeltaTime;
+    phone.Engine().RunFrames(static_cast<int>(seconds / frame), frame);
 }
 
 } // namespace
@@ -690,5 +751,50 @@ TEST(DataManager, WhenNothingLoadsTheFailedFilesAreKeptAsideAndTheLogSaysSo)
         EXPECT_FALSE(phone.Files().Exists(Replaced));
         phone.Files().Delete(SaveFile);
         phone.ClearPrefs();
+    }
+}
+
+// Saves that cannot be written are told to the player at once and again every five minutes while they fail, a
+// save that goes through ends it, the last good save stays in place, and a quit whose save failed ends the run as
+// a failure.
+TEST(DataManager, SavesThatFailAreToldToThePlayerAndAFailedQuitSaveFailsTheRun)
+{
+    for (const std::string failure : {"No space left on device", "Read-only file system"}) {
+        SCOPED_TRACE(failure);
+        Phone phone;
+        auto owned = std::make_unique<FailingWrites>(phone.dir.Path());
+        FailingWrites& files = *owned;
+        TestDataManager& manager = phone.Start(std::move(owned));
+        manager.SuccessfullyLoaded();
+        manager.records.Set(1);
+        ASSERT_TRUE(manager.SaveData(CurrentVersion));
+
+        files.failure = failure;
+        manager.records.Set(2);
+        EXPECT_FALSE(manager.SaveData(CurrentVersion));
+        phone.Engine().RunFrames(1);
+        EXPECT_EQ(phone.popups.toasts, std::vector<std::string>{"SaveFailed"});
+        EXPECT_TRUE(phone.log.Contains(failure));
+        playFor(phone, QMModel::SaveFailureNotice::RepeatSeconds - 10);
+        EXPECT_FALSE(manager.SaveData(CurrentVersion));
+        EXPECT_EQ(phone.popups.toasts.size(), 1u) << "not again before five minutes";
+        playFor(phone, 20);
+        EXPECT_EQ(phone.popups.toasts, (std::vector<std::string>{"SaveFailed", "SaveFailed"}));
+        EXPECT_EQ(valueIn(phone, SaveFile), 1);
+
+        files.failure.clear();
+        ASSERT_TRUE(manager.SaveData(CurrentVersion));
+        playFor(phone, QMModel::SaveFailureNotice::RepeatSeconds + 10);
+        EXPECT_EQ(phone.popups.toasts.size(), 2u) << "saving works again";
+        files.failure = failure;
+        EXPECT_FALSE(manager.SaveData(CurrentVersion));
+        phone.Engine().RunFrames(1);
+        EXPECT_EQ(phone.popups.toasts.size(), 3u) << "a new run of failures is told at once";
+
+        Engine::Application::Quit();
+        phone.Engine().RunFrames(1);
+        EXPECT_TRUE(phone.log.ContainsInOrder({"SaveData During Terminate", "could not be saved as it quit"}));
+        EXPECT_TRUE(Engine::Application::HasFailed());
+        EXPECT_EQ(valueIn(phone, SaveFile), 2);
     }
 }

@@ -10,12 +10,14 @@
 
 namespace TestSupport {
 
-// Toasts and questions kept by their text keys instead of shown; a question shows unless a test says otherwise,
-// and its two answers wait in yes and no. Installed for its own lifetime.
+// Toasts and questions kept by their text keys (and details) instead of shown; a question shows unless a test says
+// otherwise, and its two answers wait in yes and no. Installed for its own lifetime.
 class FakePopups final : public QMModel::IPopupLink {
 public:
     std::vector<std::string> toasts;
     std::vector<std::string> questions;
+    // Each question's detail, empty for one asked without.
+    std::vector<std::string> details;
     std::function<void()> yes;
     std::function<void()> no;
     bool questionShows = true;
@@ -23,7 +25,13 @@ public:
     void ShowToast(std::string_view textKey) override { toasts.emplace_back(textKey); }
     bool AskYesOrNo(std::string_view textKey, std::function<void()> onYes, std::function<void()> onNo) override
     {
+        return AskYesOrNoAbout(textKey, {}, std::move(onYes), std::move(onNo));
+    }
+    bool AskYesOrNoAbout(std::string_view textKey, std::string_view detail, std::function<void()> onYes,
+        std::function<void()> onNo) override
+    {
         questions.emplace_back(textKey);
+        details.emplace_back(detail);
         if (!questionShows) {
             return false;
         }
