@@ -39,6 +39,7 @@ tsan=build/tsan
 cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVK_TSAN=ON -DVK_SANITIZE=OFF -DVK_BENCH=OFF
 cmake --build "$tsan" --parallel "$(vk_jobs)" --target tests_threads
 mkdir -p "$tsan/package" && cp -r "$build/package/Atlas" "$tsan/package/"
+cmake --build "$tsan" --target vk_package_manifest # the copied atlases join the manifest
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions="$PWD/scripts/tsan.supp" ctest --test-dir "$tsan" --label-regex '^threads$' \
   --no-tests=error --output-on-failure --parallel "$(vk_jobs)" --timeout 300
 

@@ -54,17 +54,12 @@ function(vk_test_folder folder)
   set(target tests_${folder})
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${T_DEPS} vk_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
-  # The tests read the packaged tables, texts, sounds, atlases and skeletons. The ThreadSanitizer build takes its
-  # atlases from the sanitizer build (test.sh), as the atlas tool's picture library does not run under it.
-  set(packages vk_assets vk_skeletons)
-  if(NOT VK_TSAN)
-    list(APPEND packages vk_art)
+  # The tests read the packaged tables, texts, sounds, atlases and skeletons, checked against the package's
+  # manifest. The ThreadSanitizer build takes its atlases from the sanitizer build (test.sh), as the atlas tool's
+  # picture library does not run under it.
+  if(TARGET vk_package_manifest)
+    add_dependencies(${target} vk_package_manifest)
   endif()
-  foreach(packaged ${packages})
-    if(TARGET ${packaged})
-      add_dependencies(${target} ${packaged})
-    endif()
-  endforeach()
   # Every property takes one value here: a list would be split into names and values. The package folder needs no
   # variable, the build compiles it in (platform/config/AppPaths).
   set(properties ENVIRONMENT "VK_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
