@@ -32,7 +32,6 @@ template <class Read> void refusedOrRead(Read read)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     Platform::Log::SetEchoToStderr(false);
-    QMModel::DataFile::SetQuitOnLoadFailure([] {});
     return 0;
 }
 

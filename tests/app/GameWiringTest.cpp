@@ -22,40 +22,34 @@ namespace {
 
 // The links of the subsystems not built yet, which may still give their neutral answers.
 const std::set<std::string> AllowedNull = {
-    // The battle tower.
-    "dungeon.IDungeonTowerLink",
-    // The missions (daily and beginners').
-    "dungeon.IDungeonMissionsLink",
-    // The online services: game services, rankings, the review prompt.
-    "dungeon.IDungeonServicesLink",
-    "framework.IGameServicesLink",
-    // The shop: packages, purchases, the piece chest.
-    "dungeon.IDungeonShopLink",
-    "heroes.IHeroShopLink",
-    // The tutorial.
-    "heroes.IHeroTutorialLink",
-    // The world raid.
-    "dungeon.IDungeonRaidLink",
     // The achievements.
     "data.IAchievementModelsLink",
     // The battle tower.
     "data.ITowerModelsLink",
     "data.ITowerRecordsLink",
+    "dungeon.IDungeonTowerLink",
     "framework.IFrameworkTowerLink",
     "shell.IShellTowerLink",
     "town.ITownTowerLink",
-    // The online services: the game-services account, the coupons, the missions.
+    // The online services: the game-services account, rankings, the review prompt, coupons, daily and beginners'
+    // missions.
+    "dungeon.IDungeonMissionsLink",
+    "dungeon.IDungeonServicesLink",
     "framework.IGameServicesLink",
     "shell.IShellServicesLink",
     "town.ITownCouponsLink",
     "town.ITownMissionsLink",
-    // The shop, its packages and ads.
+    // The shop: purchases, packages, ads, promotions and the piece chest.
+    "dungeon.IDungeonShopLink",
+    "heroes.IHeroShopLink",
     "shell.IShellShopLink",
     "town.ITownShopLink",
     // The tutorial.
     "data.ITutorialRecordsLink",
+    "heroes.IHeroTutorialLink",
     "town.ITownTutorialLink",
     // The world raid.
+    "dungeon.IDungeonRaidLink",
     "shell.IShellRaidLink",
     "town.ITownRaidLink",
 };
