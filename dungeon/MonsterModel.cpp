@@ -22,8 +22,6 @@ namespace Model {
 
 namespace {
 
-// The tutorial's last state; the kill pays only after it.
-constexpr int TutorialFinished = 21;
 constexpr std::array<std::int32_t, 3> HighLevelThresholds{100000, 500000, 1000000};
 constexpr double HPHighLevelStep = 0.02;
 constexpr double DamageHighLevelStep = 0.01;
@@ -276,7 +274,7 @@ std::int64_t MonsterModel::KillFame(bool isBoss) const
 bool MonsterModel::PayKillReward(bool isBoss) const
 {
     CommonStatus& status = CommonStatus::Instance();
-    if (status.TutorialState() != TutorialFinished) {
+    if (status.TutorialState() != CommonStatus::TutorialFinishedState) {
         return false;
     }
     status.Gold.Add(KillGold());

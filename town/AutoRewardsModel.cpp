@@ -35,7 +35,7 @@ AutoRewardsModel& AutoRewardsModel::Instance()
 
 bool AutoRewardsModel::tutorialFinished()
 {
-    return CommonStatus::Instance().TutorialState() == TutorialFinished;
+    return CommonStatus::Instance().TutorialState() == CommonStatus::TutorialFinishedState;
 }
 
 std::int64_t AutoRewardsModel::networkTicksNow()

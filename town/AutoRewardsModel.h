@@ -32,7 +32,6 @@ public:
     static constexpr float StampInterval = 1;
     // Wall-clock seconds between two fetches of the reward list.
     static constexpr std::int64_t RequestSpacing = 60;
-    static constexpr int TutorialFinished = 21;
     // Each offline minute pays this many seconds of estimated income.
     static constexpr int IncomeSecondsPerMinute = 4;
     static constexpr const char* TimingKey = "AutoRewardsRequested";

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "data/CommonStatus.h"
 #include "framework/link/LinkSlot.h"
 
 namespace Model {
@@ -27,12 +28,11 @@ public:
     std::int32_t NewGameTutorialState() override
     {
         Absent();
-        return TutorialFinished;
+        return CommonStatus::TutorialFinishedState;
     }
 
 private:
     // The tutorial's last state.
-    static constexpr std::int32_t TutorialFinished = 21;
 };
 
 inline QMModel::LinkSlot<ITutorialRecordsLink, NullTutorialRecordsLink> TutorialRecordsLink{

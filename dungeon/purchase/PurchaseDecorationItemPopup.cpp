@@ -61,7 +61,7 @@ void PurchaseDecorationItemPopup::InitializePopup()
 void PurchaseDecorationItemPopup::StartPopup()
 {
     m_instance = this;
-    if (Model::CommonStatus::Instance().TutorialState() != TutorialFinished) {
+    if (Model::CommonStatus::Instance().TutorialState() != Model::CommonStatus::TutorialFinishedState) {
         SetTutorial(true);
     }
     Model::TownShopLink->ShowBanner(true);

@@ -24,7 +24,6 @@ public:
     static constexpr int BackTab = 1;
     static constexpr int SkyTab = 2;
     static constexpr int DungeonTab = 4;
-    static constexpr int TutorialFinished = 21;
 
     static inline int InitialTab = FrontTab;
     static inline float m_lastScrollPosition0 = 0;

@@ -32,7 +32,6 @@ public:
     static constexpr std::int32_t Dead = 5;
     // Tutorial steps: the captain's appearance, and the end.
     static constexpr int CaptainAppearStep = 3;
-    static constexpr int TutorialFinishedStep = 21;
 
     // One captain state of the oldest objects layout; an id outside 1 .. 5 throws QMModel::StreamError.
     static std::unique_ptr<SuperHeroState> Load(QMModel::QMBinaryStream& stream, std::int32_t version);

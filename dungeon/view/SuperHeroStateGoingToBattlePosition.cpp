@@ -49,7 +49,7 @@ void SuperHeroStateGoingToBattlePosition::Update()
     SuperHeroState::Update();
     if (m_Speed < 0) {
         m_Speed = MovingSpeed();
-        if (Model::CommonStatus::Instance().TutorialState() != TutorialFinishedStep) {
+        if (Model::CommonStatus::Instance().TutorialState() != Model::CommonStatus::TutorialFinishedState) {
             m_Speed *= TutorialSpeedFactor;
         }
     }

@@ -242,7 +242,7 @@ int TutorialState()
 
 bool InTutorial()
 {
-    return TutorialState() < TutorialFinished;
+    return TutorialState() < Model::CommonStatus::TutorialFinishedState;
 }
 
 void PlaySound(SoundType sound, float volume)

@@ -120,9 +120,8 @@ void SetText(UI::Label* label, const std::string& text);
 void SetShown(Engine::GameObject* object, bool shown);
 void SetShown(const UI::Label* label, bool shown);
 
-// The tutorial's saved state: its store-upgrade step and its end.
+// The tutorial's saved state and its store-upgrade step.
 constexpr int TutorialPieceUpgrade = 19;
-constexpr int TutorialFinished = 21;
 int TutorialState();
 // The tutorial still runs.
 bool InTutorial();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/CommonHeader.h"
+#include "data/CommonStatus.h"
 #include "data/Rune.h"
 #include "data/StoreStatus.h"
 #include "data/ZadaradeveStatus.h"
@@ -588,7 +589,7 @@ void StoreUpgradePopup::UpgradeArmor()
 
 void StoreUpgradePopup::UpgradeCraftmanship()
 {
-    const bool mayAsk = !m_bIsOverShop && HeroPopupKit::TutorialState() == HeroPopupKit::TutorialFinished;
+    const bool mayAsk = !m_bIsOverShop && HeroPopupKit::TutorialState() == Model::CommonStatus::TutorialFinishedState;
     Model::StoreStatus& status = store(m_curStoreIndex);
     const std::int64_t piecePrice
         = heroes().getAccumulatedValue(Row::CraftmanshipPiece, heroes().getDefaultData(m_curStoreIndex), 1);

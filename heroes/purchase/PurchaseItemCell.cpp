@@ -174,7 +174,7 @@ void PurchaseItemCell::btnPurchase()
 void PurchaseItemCell::btnInformation()
 {
     PurchaseItemCellData* item = Item();
-    if (item == nullptr || Model::CommonStatus::Instance().TutorialState() != TutorialSteps::Finished) {
+    if (item == nullptr || Model::CommonStatus::Instance().TutorialState() != Model::CommonStatus::TutorialFinishedState) {
         return;
     }
     HeroInfoPopup::CurrentClass = item->StoreType();

@@ -349,8 +349,8 @@ TEST_F(CaptainTest, TheWalkIntoTheFieldIsFasterInTheTutorialAndInTheFastenCostum
         bool fastenOwned;
         float factor;
     };
-    for (const Case& c : std::vector<Case>{{SuperHeroState::TutorialFinishedStep, false, 1}, {5, false, 3},
-             {SuperHeroState::TutorialFinishedStep, true, fasten}}) {
+    for (const Case& c : std::vector<Case>{{Model::CommonStatus::TutorialFinishedState, false, 1}, {5, false, 3},
+             {Model::CommonStatus::TutorialFinishedState, true, fasten}}) {
         Model::CommonStatus::Instance().SetTutorialState(c.tutorial);
         if (c.fastenOwned) {
             Model::SuperHeroStatus::Instance().Get().OpenCostume(Model::CaptainCostume::Fasten);

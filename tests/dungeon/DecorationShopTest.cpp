@@ -309,7 +309,7 @@ TEST_F(DecorationShopTest, TheTutorialLocksTheTabsAndButtons)
     for (const int state : {5, 21}) {
         wallet().SetTutorialState(state);
         PurchaseDecorationItemPopup& shop = openShop();
-        const bool locked = state != PurchaseDecorationItemPopup::TutorialFinished;
+        const bool locked = state != Model::CommonStatus::TutorialFinishedState;
         for (QMViewController::QMButton* button : shop.Buttons) {
             EXPECT_EQ(button->IsButtonEnabled(), !locked) << state;
         }

@@ -65,7 +65,7 @@ protected:
         engine->Loop().AddFrameService([] { Platform::HttpClient::Instance().Poll(); });
         Platform::Settings::Instance().Set("services.game", m_front.Url(""));
         CommonStatus& common = CommonStatus::Instance();
-        common.SetTutorialState(AutoRewardsModel::TutorialFinished);
+        common.SetTutorialState(CommonStatus::TutorialFinishedState);
         // A new town keeps these, so an earlier test's time away would carry over.
         common.LastTimeStamp.SetValue(0);
         common.OfflineSpendTime.SetValue(0);

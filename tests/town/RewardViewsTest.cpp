@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         TownViewFixture::SetUp();
-        CommonStatus::Instance().SetTutorialState(AutoRewardsModel::TutorialFinished);
+        CommonStatus::Instance().SetTutorialState(CommonStatus::TutorialFinishedState);
         View::AutoRewards::Build(Engine::SceneManager::GetActiveScene());
     }
 

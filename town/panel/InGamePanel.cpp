@@ -171,7 +171,7 @@ void InGamePanel::btnBuyLand()
 {
     const int step = Model::CommonStatus::Instance().TutorialState();
     if (step != TutorialSteps::TryBuildStore && step != TutorialSteps::PurchaseStore
-        && step != TutorialSteps::Finished) {
+        && step != Model::CommonStatus::TutorialFinishedState) {
         return;
     }
     if (SoundManager* sound = SoundManager::Instance()) {

@@ -109,7 +109,7 @@ void ResourcePanel::ThrowMagicStones(int, std::vector<Engine::GameObject*>& item
 void ResourcePanel::openGoodsInfo()
 {
     const bool shopOpen = Model::TownShopLink->IsShopOpen();
-    if (shopOpen || Model::CommonStatus::Instance().TutorialState() != TutorialSteps::Finished) {
+    if (shopOpen || Model::CommonStatus::Instance().TutorialState() != Model::CommonStatus::TutorialFinishedState) {
         return;
     }
     PopupManager::instance().CreatePopup(PopupEnums::PopupType::GoodsInfoPopup, PopupEnums::PopupAddType::Overlap);

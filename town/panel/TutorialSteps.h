@@ -6,6 +6,5 @@ namespace View::TutorialSteps {
 constexpr int TryBuildStore = 5;
 constexpr int FailedBuildStore = 6;
 constexpr int PurchaseStore = 14;
-constexpr int Finished = 21;
 
 } // namespace View::TutorialSteps
