@@ -30,21 +30,34 @@ bool DecorationStatus::Load(QMModel::MemoryStream& stream, std::int32_t version)
     for (std::int32_t i = 0; i < count; ++i) {
         loaded.push_back(TownRecordsLink->LoadPLane(stream));
     }
+    const std::lock_guard lock(m_lanesLock);
     LoadedLaneData = std::move(loaded);
+    m_leftBlocks.clear();
     return true;
 }
 
 void DecorationStatus::Save(QMModel::MemoryStream& stream)
 {
     const std::lock_guard lock(m_lanesLock);
-    if (std::find(m_lanes.begin(), m_lanes.end(), nullptr) != m_lanes.end()) {
-        throw std::logic_error("A decoration lane has no plane to save");
+    for (std::size_t lane = 0; lane < m_lanes.size(); ++lane) {
+        if (m_lanes[lane] == nullptr && leftBlock(lane) == nullptr) {
+            throw std::logic_error("A decoration lane has no plane to save");
+        }
     }
     RecordHeader.Save(stream, LocalVersion, NewestVersion);
     Status::Save(stream, static_cast<std::int32_t>(m_lanes.size()));
-    for (IDecorationPlane* const plane : m_lanes) {
-        plane->Save(stream);
+    for (std::size_t lane = 0; lane < m_lanes.size(); ++lane) {
+        if (m_lanes[lane] != nullptr) {
+            m_lanes[lane]->Save(stream);
+        } else {
+            stream.Write(*leftBlock(lane));
+        }
     }
+}
+
+const std::vector<std::uint8_t>* DecorationStatus::leftBlock(std::size_t lane) const
+{
+    return lane < m_leftBlocks.size() && !m_leftBlocks[lane].empty() ? &m_leftBlocks[lane] : nullptr;
 }
 
 void DecorationStatus::Reset()
@@ -54,6 +67,7 @@ void DecorationStatus::Reset()
     // A new game has no decorations: neither those of a source that failed part-way nor those of the game
     // being reset may come back on its planes.
     LoadedLaneData.clear();
+    m_leftBlocks.clear();
 }
 
 std::size_t DecorationStatus::Lanes() const
@@ -82,6 +96,9 @@ void DecorationStatus::SetPlane(std::size_t index, IDecorationPlane& plane)
             m_lanes.resize(index + 1, nullptr);
         }
         m_lanes[index] = &plane;
+        if (index < m_leftBlocks.size()) {
+            m_leftBlocks[index].clear();
+        }
         allRegistered
             = m_lanes.size() == NumberOfPlanes && std::find(m_lanes.begin(), m_lanes.end(), nullptr) == m_lanes.end();
     }
@@ -90,13 +107,25 @@ void DecorationStatus::SetPlane(std::size_t index, IDecorationPlane& plane)
     }
 }
 
-void DecorationStatus::RemovePlane(std::size_t index, const IDecorationPlane& plane)
+void DecorationStatus::RemovePlane(std::size_t index, IDecorationPlane& plane)
 {
     // Taken while a save walks the lanes, so the plane outlives any save that already holds it.
     const std::lock_guard lock(m_lanesLock);
-    if (index < m_lanes.size() && m_lanes[index] == &plane) {
-        m_lanes[index] = nullptr;
+    if (index >= m_lanes.size() || m_lanes[index] != &plane) {
+        return;
     }
+    QMModel::MemoryStream block;
+    plane.Save(block);
+    block.Seek(0);
+    if (LoadedLaneData.size() <= index) {
+        LoadedLaneData.resize(index + 1);
+    }
+    LoadedLaneData[index] = TownRecordsLink->LoadPLane(block);
+    if (m_leftBlocks.size() <= index) {
+        m_leftBlocks.resize(index + 1);
+    }
+    m_leftBlocks[index] = block.Bytes();
+    m_lanes[index] = nullptr;
 }
 
 } // namespace Model

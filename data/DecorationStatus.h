@@ -26,7 +26,8 @@ public:
     void Initialize() override;
     // Local version 0 only. The registered planes are not touched.
     bool Load(QMModel::MemoryStream& stream, std::int32_t version) override;
-    // Throws std::logic_error while a lane has no plane; saving is refused until all have one.
+    // Each lane from its plane, or from the block its last plane left; throws std::logic_error while a lane has
+    // neither, so a town that was never whole is not written.
     void Save(QMModel::MemoryStream& stream) override;
     // A new game: forgets the registered planes and the loaded items.
     void Reset() override;
@@ -40,18 +41,24 @@ public:
     IDecorationPlane::CellDataList* GetPlaneData(std::size_t index);
     // Registers a plane; once all three lanes hold one, tells AllPlanesRegistered.
     void SetPlane(std::size_t index, IDecorationPlane& plane);
-    // A plane about to be destroyed leaves its lane empty, so no later save writes from it; saving stays
-    // refused until a plane registers there again. Another plane in that lane is left alone.
-    void RemovePlane(std::size_t index, const IDecorationPlane& plane);
+    // A plane about to be destroyed leaves its lane, so no later save reaches it, and leaves its items behind: a
+    // save while the town is gone (a restart's) writes them, and the lane's next plane imports them. Another
+    // plane in that lane is left alone.
+    void RemovePlane(std::size_t index, IDecorationPlane& plane);
 
     // The town is whole: the save manager may save from now on.
     QMModel::Signal<> AllPlanesRegistered;
 
 private:
+    // Null when the lane's plane has not left one.
+    const std::vector<std::uint8_t>* leftBlock(std::size_t lane) const;
+
     // The periodic save walks the lanes on the task thread while the town registers planes.
     mutable std::mutex m_lanesLock;
     std::vector<IDecorationPlane*> m_lanes;
     std::vector<IDecorationPlane::CellDataList> LoadedLaneData;
+    // The saved block of each lane whose plane left, written in its place until a plane registers again.
+    std::vector<std::vector<std::uint8_t>> m_leftBlocks;
 };
 
 } // namespace Model

@@ -115,7 +115,7 @@ TEST_F(DecorationStatusTest, SavesThePlaneCountThenEachPlaneInLaneOrder)
     EXPECT_EQ(SavedBytes(*record), golden);
 }
 
-TEST_F(DecorationStatusTest, APlaneThatLeavesClosesSavingUntilItsLaneHasAPlaneAgain)
+TEST_F(DecorationStatusTest, APlaneThatLeavesHandsItsItemsToSavesAndToTheLanesNextPlane)
 {
     auto record = MakeRecord<DecorationStatus>();
     FakePlane front(0);
@@ -125,20 +125,27 @@ TEST_F(DecorationStatusTest, APlaneThatLeavesClosesSavingUntilItsLaneHasAPlaneAg
     record->SetPlane(0, front);
     record->SetPlane(1, back);
     record->SetPlane(2, sky);
-    ASSERT_NO_THROW(SavedBytes(*record));
+    const ByteList whole = SavedBytes(*record);
 
     // Another lane's plane, or a plane already replaced, takes nothing away.
     record->RemovePlane(0, back);
     record->RemovePlane(5, back);
     EXPECT_EQ(record->GetPlane(0), &front);
+    EXPECT_EQ(m_planesRead, 0);
+
+    // The town goes (a restart): its last items are still saved, block for block, and wait for the next plane.
+    record->RemovePlane(0, front);
     record->RemovePlane(1, back);
+    record->RemovePlane(2, sky);
     EXPECT_EQ(record->GetPlane(1), nullptr);
-    EXPECT_THROW(SavedBytes(*record), std::logic_error);
+    EXPECT_EQ(m_planesRead, 3);
+    EXPECT_EQ(SavedBytes(*record), whole);
+    ASSERT_NE(record->GetPlaneData(1), nullptr);
 
     record->SetPlane(1, newBack);
     record->RemovePlane(1, back);
     EXPECT_EQ(record->GetPlane(1), &newBack);
-    EXPECT_NO_THROW(SavedBytes(*record));
+    EXPECT_EQ(SavedBytes(*record), whole);
 }
 
 TEST_F(DecorationStatusTest, KeepsTheLoadedPlanesInBlockOrderForThePlanesToTake)

@@ -134,14 +134,15 @@ TEST_F(TownViewTest, TheThreePlanesRegisterInTheFirstFrameAndOpenSaving)
     EXPECT_EQ(opened, 0);
     Frames(1);
     EXPECT_EQ(opened, 1);
-    EXPECT_NO_THROW(savedDecorations());
+    const std::vector<std::uint8_t> saved = savedDecorations();
 
-    // A scene reload destroys the planes; a save after it must not reach them.
+    // A scene reload destroys the planes; a save after it (the quit's) must not reach them, yet still writes
+    // what they held.
     DestroyTown();
     for (std::size_t lane = 0; lane < 3; ++lane) {
         EXPECT_EQ(Model::DecorationStatus::Instance().GetPlane(lane), nullptr) << lane;
     }
-    EXPECT_THROW(savedDecorations(), std::logic_error);
+    EXPECT_EQ(savedDecorations(), saved);
 }
 
 TEST_F(TownViewTest, PlacedItemsComeBackOnTheirSlotsAfterASaveAndLoad)
@@ -168,6 +169,15 @@ TEST_F(TownViewTest, PlacedItemsComeBackOnTheirSlotsAfterASaveAndLoad)
     EXPECT_EQ(savedDecorations(), saved);
     // The item's slots are what the model scores.
     EXPECT_GT(Model::DecorationModel::Instance().DecorationScore(), 0);
+
+    // The town made again without a load between (a quit that saves after the town is gone, then the same run
+    // going on) keeps every item it had, placed since the last save or not.
+    DestroyTown();
+    EXPECT_EQ(savedDecorations(), saved);
+    BuildTown();
+    for (const auto& [lane, row, slot] : items) {
+        EXPECT_EQ(static_cast<const View::DecorationCellData&>(Plane(lane).GetCellData(slot)).ItemIndex, row);
+    }
 }
 
 TEST_F(TownViewTest, APlaneBlockKeepsTheSecondFirstSlotAndRefusesACountBeyondItsBytes)
