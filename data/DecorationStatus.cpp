@@ -84,6 +84,15 @@ IDecorationPlane* DecorationStatus::GetPlane(std::size_t index) const
 
 IDecorationPlane::CellDataList* DecorationStatus::GetPlaneData(std::size_t index)
 {
+    const std::lock_guard lock(m_lanesLock);
+    // Read when the lane's next plane asks, inside its set-up that reports a damaged block.
+    if (const std::vector<std::uint8_t>* left = leftBlock(index)) {
+        QMModel::MemoryStream block(*left);
+        if (LoadedLaneData.size() <= index) {
+            LoadedLaneData.resize(index + 1);
+        }
+        LoadedLaneData[index] = TownRecordsLink->LoadPLane(block);
+    }
     return index < LoadedLaneData.size() ? &LoadedLaneData[index] : nullptr;
 }
 
@@ -114,18 +123,13 @@ void DecorationStatus::RemovePlane(std::size_t index, IDecorationPlane& plane)
     if (index >= m_lanes.size() || m_lanes[index] != &plane) {
         return;
     }
+    m_lanes[index] = nullptr;
     QMModel::MemoryStream block;
     plane.Save(block);
-    block.Seek(0);
-    if (LoadedLaneData.size() <= index) {
-        LoadedLaneData.resize(index + 1);
-    }
-    LoadedLaneData[index] = TownRecordsLink->LoadPLane(block);
     if (m_leftBlocks.size() <= index) {
         m_leftBlocks.resize(index + 1);
     }
     m_leftBlocks[index] = block.Bytes();
-    m_lanes[index] = nullptr;
 }
 
 } // namespace Model

@@ -138,9 +138,9 @@ TEST_F(DecorationStatusTest, APlaneThatLeavesHandsItsItemsToSavesAndToTheLanesNe
     record->RemovePlane(1, back);
     record->RemovePlane(2, sky);
     EXPECT_EQ(record->GetPlane(1), nullptr);
-    EXPECT_EQ(m_planesRead, 3);
     EXPECT_EQ(SavedBytes(*record), whole);
     ASSERT_NE(record->GetPlaneData(1), nullptr);
+    EXPECT_EQ(m_planesRead, 1);
 
     record->SetPlane(1, newBack);
     record->RemovePlane(1, back);
