@@ -65,6 +65,7 @@ TEST(LayoutCheck, ABrokenFileIsRefusedAtItsLine)
         {"slider A\n", "f.layout:1: no kind \"slider\""},
         {"sprite A at=10\n", "f.layout:1: at: \"10\" is not x,y"},
         {"repeat count=2 step=10,0\n  sprite A# sprite=ui_gone\n", "f.layout:2: sprite: the atlas UI has no sprite"},
+        {"object A\n  repeat count=100000 step=1,0\n    sprite A#\n", "f.layout:2: a repeat needs count=1..100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -7,6 +7,7 @@ namespace UI::Layout {
 namespace {
 
 constexpr int IndentStep = 2;
+constexpr int MaxRepeat = 100;
 
 struct Line {
     int Number = 0;
@@ -93,18 +94,28 @@ std::vector<Node> unroll(std::vector<Node> nodes, const Document& doc)
             out.push_back(std::move(node));
             continue;
         }
-        int count = 0;
+        float count = 0;
         Pair step;
         try {
-            count = static_cast<int>(ParseNumber(node.Get("count")));
+            count = ParseNumber(node.Get("count"));
             step = ParsePair(node.Get("step", "0,0"));
         } catch (const std::invalid_argument&) {
-            throw LayoutError(doc.Where(node.Line, "a repeat needs count=<number> and step=x,y"));
+            count = 0;
         }
-        for (int i = 0; i < count; ++i) {
+        // A count beyond any row of cards is a typing error, not a reason to build a million widgets.
+        if (!(count >= 1 && count <= MaxRepeat)) {
+            throw LayoutError(
+                doc.Where(node.Line, "a repeat needs count=1.." + std::to_string(MaxRepeat) + " and step=x,y"));
+        }
+        for (int i = 0; i < static_cast<int>(count); ++i) {
             for (Node copy : node.Children) {
                 rename(copy, std::to_string(i));
-                const Pair at = ParsePair(copy.Get("at", "0,0"));
+                Pair at;
+                try {
+                    at = ParsePair(copy.Get("at", "0,0"));
+                } catch (const std::invalid_argument& e) {
+                    throw LayoutError(doc.Where(copy.Line, std::string("at: ") + e.what()));
+                }
                 copy.Attributes["at"] = formatPair(at.X + step.X * i, at.Y + step.Y * i);
                 out.push_back(std::move(copy));
             }
