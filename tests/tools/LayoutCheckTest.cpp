@@ -61,9 +61,10 @@ TEST(LayoutCheck, ABrokenFileIsRefusedAtItsLine)
         {"label A text=Goodbye\n", "f.layout:1: text: no text has the key \"Goodbye\""},
         {"label A colour=Red\n", "f.layout:1: colour: the theme has no colour \"Red\""},
         {"label A font=Serif\n", "f.layout:1: font: the theme has no font \"Serif\""},
-        {"object A\n  sprite B tint=Ink\n", "f.layout:2: a sprite takes no attribute \"tint\""},
+        {"object A\n  sprite B sprite=ui_ok tint=Ink\n", "f.layout:2: a sprite takes no attribute \"tint\""},
         {"slider A\n", "f.layout:1: no kind \"slider\""},
-        {"sprite A at=10\n", "f.layout:1: at: \"10\" is not x,y"},
+        {"object A\n  object B\n    frame Body\n", "f.layout:3: a frame needs size="},
+        {"object A at=10\n", "f.layout:1: at: \"10\" is not x,y"},
         {"repeat count=2 step=10,0\n  sprite A# sprite=ui_gone\n", "f.layout:2: sprite: the atlas UI has no sprite"},
         {"object A\n  repeat count=100000 step=1,0\n    sprite A#\n", "f.layout:2: a repeat needs count=1..100"},
     };

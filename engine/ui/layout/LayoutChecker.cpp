@@ -28,7 +28,7 @@ constexpr std::array Writing{Attribute{"text", Form::Key}, Attribute{"literal", 
 constexpr std::array Captioning{Attribute{"text", Form::Key}, Attribute{"literal", Form::Text}};
 constexpr std::array Stacking{Attribute{"depth", Form::Number}};
 constexpr std::array Framing{Attribute{"size", Form::Pair}, Attribute{"sprite", Form::Sprite}};
-constexpr std::array Titling{Attribute{"at", Form::Pair}, Attribute{"text", Form::Key}, Attribute{"title", Form::Text}};
+constexpr std::array Titling{Attribute{"at", Form::Pair}, Attribute{"text", Form::Key}};
 constexpr std::array Listing{Attribute{"cell", Form::Text}, Attribute{"cellsize", Form::Pair},
     Attribute{"size", Form::Pair}, Attribute{"depth", Form::Number}};
 
@@ -72,6 +72,21 @@ bool takes(std::string_view kind, std::string_view key, Form& shape)
         return in(Placing) || in(Listing);
     }
     return false;
+}
+
+// What a kind cannot be built without.
+std::vector<std::string_view> required(std::string_view kind)
+{
+    if (kind == "sprite" || kind == "button") {
+        return {"sprite"};
+    }
+    if (kind == "frame") {
+        return {"size"};
+    }
+    if (kind == "grid") {
+        return {"size", "cell", "cellsize"};
+    }
+    return {};
 }
 
 bool knownKind(std::string_view kind)
@@ -157,6 +172,11 @@ void checkNode(const Node& node, const Document& file, const Theme& theme, const
     if (!knownKind(node.Kind)) {
         faults.push_back(file.Where(node.Line, "no kind \"" + node.Kind + "\""));
         return;
+    }
+    for (const std::string_view key : required(node.Kind)) {
+        if (!node.Has(key)) {
+            faults.push_back(file.Where(node.Line, "a " + node.Kind + " needs " + std::string(key) + "="));
+        }
     }
     for (const auto& [key, value] : node.Attributes) {
         Form shape = Form::Text;
