@@ -75,6 +75,8 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& args)
             o.drawEveryFrame = true;
         } else if (arg == "--script") {
             o.script = value();
+        } else if (arg == "--shots") {
+            o.shots = value();
         } else if (arg == "--seed") {
             o.seed = seedNumber(arg, value());
         } else if (arg == "--help" || arg == "-h") {
@@ -98,6 +100,7 @@ const char* GameOptions::Usage()
            "  --screenshot FILE     write the last frame as PNG\n"
            "  --draw-every-frame    headless: draw every frame, not only the one a screenshot shows\n"
            "  --script FILE         timed input by frame number (taps, back key)\n"
+           "  --shots DIR           write the script's shot frames as DIR/<name>.png\n"
            "  --seed N              seed of the game's random numbers (headless runs default to a fixed one)\n";
 }
 

@@ -24,6 +24,8 @@ struct GameOptions {
     // Headless runs draw only the picture a screenshot takes, unless asked to draw every frame.
     bool drawEveryFrame = false;
     std::optional<std::filesystem::path> script;
+    // The folder the script's `shot` lines write their pictures into; without it they do nothing.
+    std::optional<std::filesystem::path> shots;
     // Seeds the game's random numbers; headless runs use DefaultHeadlessSeed without it, so they repeat.
     std::optional<std::uint32_t> seed;
     bool help = false;

@@ -118,8 +118,11 @@ int GameRunner::play(
     // Web requests advance once a frame, before the frame calls and the routines that wait for them.
     loop.AddFrameService([] { Platform::HttpClient::Instance().Poll(); });
     UI::UISystem::Install(loop);
+    const InputScript* script = nullptr;
     if (m_options.script) {
-        loop.SetInputSource(std::make_unique<InputScript>(InputScript::Load(*m_options.script)));
+        auto source = std::make_unique<InputScript>(InputScript::Load(*m_options.script));
+        script = source.get();
+        loop.SetInputSource(std::move(source));
     }
     const GameLinks links;
     GameScenes::Register();
@@ -133,6 +136,12 @@ int GameRunner::play(
             quitAsked = true;
         }
         loop.RunFrame();
+        if (script != nullptr && m_options.shots) {
+            for (const std::string& name : script->ShotsOf(Engine::Time::FrameCount())) {
+                std::filesystem::create_directories(*m_options.shots);
+                loop.SaveScreenshot(*m_options.shots / (name + ".png"));
+            }
+        }
     }
     if (m_options.screenshot) {
         loop.SaveScreenshot(*m_options.screenshot);

@@ -13,6 +13,7 @@
 #include "shell/MainScene.h"
 #include "shell/StoryScene.h"
 #include "shell/TitleScene.h"
+#include "shell/popup/PopupPrefabs.h"
 #include "shell/sound/SoundManager.h"
 #include "town/panel/TownPanels.h"
 #include "town/view/AutoRewards.h"
@@ -37,12 +38,18 @@ void buildMainScene(Engine::Scene& scene)
     View::CaptainViews::Build(scene);
     View::TownPanelLinks::Link(View::BuildTownPanels(scene), strip);
     View::AutoRewards::Build(scene);
+    GameScenes::RegisterTemplates();
+}
+
+} // namespace
+
+void GameScenes::RegisterTemplates()
+{
+    View::PopupPrefabs::Register();
     View::PurchasePrefabs::Register();
     View::PurchaseDecorationPrefabs::Register();
     View::HeroPopupPrefabs::Register();
 }
-
-} // namespace
 
 void GameScenes::Register()
 {

@@ -1,6 +1,7 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -109,10 +110,18 @@ InputScript InputScript::Parse(std::string_view text, const std::string& origin)
             }
             script.m_events.emplace(*frame, Engine::InputEvent{Engine::InputEvent::Kind::TouchDown, {*x, *y}});
             script.m_events.emplace(*frame, Engine::InputEvent{Engine::InputEvent::Kind::TouchUp, {*x, *y}});
+        } else if (w.size() == 3 && w[1] == "shot") {
+            if (!std::all_of(w[2].begin(), w[2].end(),
+                    [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; })) {
+                throw fail("a shot's name is letters, digits, '_' and '-'");
+            }
+            script.m_shots.emplace(*frame, w[2]);
         } else if (w.size() == 2 && w[1] == "back") {
             script.m_events.emplace(*frame, Engine::InputEvent{Engine::InputEvent::Kind::Back});
         } else {
-            throw fail("expected '<frame> tap <x> <y>', '<frame> tap @Name', '<frame> expect @Name' or '<frame> back'");
+            throw fail(
+                "expected '<frame> tap <x> <y>', '<frame> tap @Name', '<frame> expect @Name', '<frame> shot <name>' or "
+                "'<frame> back'");
         }
     }
     return script;
@@ -140,6 +149,16 @@ std::vector<Engine::InputEvent> InputScript::Poll(long frame)
         }
     }
     return events;
+}
+
+std::vector<std::string> InputScript::ShotsOf(long frame) const
+{
+    std::vector<std::string> names;
+    const auto [first, last] = m_shots.equal_range(frame);
+    for (auto it = first; it != last; ++it) {
+        names.push_back(it->second);
+    }
+    return names;
 }
 
 std::optional<Engine::Vector2> InputScript::centreOf(const NamedLine& tap)

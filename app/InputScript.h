@@ -21,6 +21,7 @@ namespace App {
 //                         spaces ("@List/Cell: 0/Button"). A name not found when the frame comes is logged as an error.
 //     450 expect @Popup   the active object named so (a path as above) must be there when frame 450 comes;
 //                         when it is not, an error naming the script's line is logged
+//     500 shot town       with --shots DIR, frame 500 is written as DIR/town.png; nothing without it
 //
 // Every error of a script's run starts with "Input script:", so a test fails a run on that alone.
 // Blank lines and lines starting with '#' are skipped.
@@ -31,6 +32,8 @@ public:
     static InputScript Parse(std::string_view text, const std::string& origin);
 
     std::vector<Engine::InputEvent> Poll(long frame) override;
+    // The names of the pictures to take of that frame once it has run.
+    std::vector<std::string> ShotsOf(long frame) const;
 
 private:
     // A line that names an object, kept with where it stands for the error that names it.
@@ -45,6 +48,7 @@ private:
     std::multimap<long, Engine::InputEvent> m_events;
     std::multimap<long, NamedLine> m_namedTaps;
     std::multimap<long, NamedLine> m_expectations;
+    std::multimap<long, std::string> m_shots;
 };
 
 } // namespace App

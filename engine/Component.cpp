@@ -13,17 +13,14 @@
 #include "platform/log/Log.h"
 
 namespace Engine {
-namespace {
 
-std::string typeName(const std::type_info& type)
+std::string Component::TypeName(const std::type_info& type)
 {
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> name(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
-
-} // namespace
 
 Component::~Component() = default;
 
@@ -88,7 +85,7 @@ void Component::StopAllRoutines()
 std::string Component::Describe() const
 {
     const std::string object = m_owner != nullptr ? m_owner->Name() : std::string();
-    return "'" + object + "' (" + typeName(typeid(*this)) + ")";
+    return "'" + object + "' (" + TypeName(typeid(*this)) + ")";
 }
 
 void Component::refresh()

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <typeinfo>
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -41,6 +42,8 @@ public:
 
     // "'<object name>' (<component type>)", for log lines.
     std::string Describe() const;
+    // The readable name of a C++ type, for messages.
+    static std::string TypeName(const std::type_info& type);
 
 protected:
     virtual void Awake() { }

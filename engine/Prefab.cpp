@@ -1,8 +1,11 @@
 #include "engine/Prefab.h"
 
+#include <stdexcept>
+
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/layout/TemplateRoot.h"
 
 namespace Engine {
 
@@ -25,7 +28,14 @@ GameObject& Prefab::Instantiate(Transform* parent) const
         scene.releaseWake();
         throw;
     }
+    // A template whose view failed to bind a child while waking is refused like one whose factory threw.
     scene.releaseWake();
+    if (const auto* built = root.GetComponent<UI::Layout::TemplateRoot>();
+        built != nullptr && !built->Fault().empty()) {
+        const std::string fault = built->Fault();
+        root.Destroy();
+        throw std::runtime_error(fault);
+    }
     return root;
 }
 

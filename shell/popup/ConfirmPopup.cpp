@@ -1,7 +1,8 @@
 #include "shell/popup/ConfirmPopup.h"
 
 #include "engine/ui/Label.h"
-#include "shell/popup/PopupPrefabs.h"
+#include "engine/ui/layout/TemplateRoot.h"
+#include "framework/view/QMButton.h"
 
 namespace View {
 
@@ -16,8 +17,9 @@ void ConfirmPopup::SetMessage(const std::string& text)
 void ConfirmPopup::InitializePopup()
 {
     StandardSetup();
-    Message = PopupPrefabs::FindLabel(Owner(), "Message");
-    ConfirmLabel = PopupPrefabs::FindLabel(Owner(), "Caption");
+    Message = &UI::Layout::Bind<UI::Label>(*this, "Body/Message");
+    ConfirmLabel = &UI::Layout::Bind<UI::Label>(*this, "Body/OkButton/Caption");
+    UI::Layout::Bind<QMViewController::QMButton>(*this, "Body/OkButton").AddOnClick([this] { btnOk(); });
 }
 
 void ConfirmPopup::StartPopup()

@@ -1,6 +1,7 @@
 #include "shell/popup/PopupPrefabs.h"
 
 #include "data/view/Translator.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/Transform.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Label.h"
@@ -21,44 +22,8 @@
 namespace View::PopupPrefabs {
 namespace {
 
-// Ink on parchment.
-constexpr UI::Colour MessageColour{0.29f, 0.2f, 0.06f, 1};
 constexpr UI::Colour CaptionColour{1, 1, 1, 1};
-constexpr int MessageWidth = 620;
-constexpr float ButtonRow = -118;
-constexpr float ButtonSpread = 150;
-
 constexpr UI::Colour RibbonShadow{0.36f, 0.08f, 0.05f, 0.9f};
-
-void yesOrNo(Engine::GameObject& root)
-{
-    Engine::GameObject& body = MakeFrame(root, 720, 400);
-    auto& popup = root.AddComponent<YesOrNoPopup>();
-    AddLabel(body, "Message", 32, MessageColour, MessageWidth).GetTransform().SetLocalPosition({0, 56, 0});
-    AddButton(body, "YesButton", ConfirmButtonSprite, -ButtonSpread, ButtonRow, "PopupYes", false,
-        [&popup] { popup.Confirm(); });
-    AddButton(body, "NoButton", CancelButtonSprite, ButtonSpread, ButtonRow, "PopupNo", false,
-        [&popup] { popup.Cancel(); });
-}
-
-void confirm(Engine::GameObject& root)
-{
-    Engine::GameObject& body = MakeFrame(root, 720, 400);
-    auto& popup = root.AddComponent<ConfirmPopup>();
-    AddLabel(body, "Message", 32, MessageColour, MessageWidth).GetTransform().SetLocalPosition({0, 56, 0});
-    AddButton(body, "OkButton", InfoButtonSprite, 0, ButtonRow, "PopupOK", false, [&popup] { popup.btnOk(); });
-}
-
-void text(Engine::GameObject& root)
-{
-    Engine::GameObject& body = MakeFrame(root, 720, 400);
-    auto& popup = root.AddComponent<TextPopup>();
-    AddLabel(body, "TextLabel", 32, MessageColour, MessageWidth).GetTransform().SetLocalPosition({0, 56, 0});
-    // Its captions are fixed texts, set when it wakes.
-    AddButton(body, "OKButton", ConfirmButtonSprite, -ButtonSpread, ButtonRow, "", true, [&popup] { popup.ClosePopup(); });
-    AddButton(body, "CancelButton", CancelButtonSprite, ButtonSpread, ButtonRow, "", true,
-        [&popup] { popup.ClosePopup(); });
-}
 
 } // namespace
 
@@ -66,10 +31,15 @@ void Register()
 {
     using PopupEnums::PopupPath;
     using PopupEnums::PopupType;
-    WidgetKit::RegisterOnce(PopupPath(PopupType::YesOrNoPopup), yesOrNo);
-    WidgetKit::RegisterOnce(PopupPath(PopupType::YesOrNoTopPopup), yesOrNo);
-    WidgetKit::RegisterOnce(PopupPath(PopupType::ConfirmPopup), confirm);
-    WidgetKit::RegisterOnce(TextPopupPath, text);
+    const std::string yesOrNo = PopupPath(PopupType::YesOrNoPopup);
+    Layout::Register(yesOrNo, [](Engine::GameObject& root) { root.AddComponent<YesOrNoPopup>(); });
+    // The top question is laid out as the question.
+    Layout::Register(
+        PopupPath(PopupType::YesOrNoTopPopup), [](Engine::GameObject& root) { root.AddComponent<YesOrNoPopup>(); },
+        yesOrNo);
+    Layout::Register(
+        PopupPath(PopupType::ConfirmPopup), [](Engine::GameObject& root) { root.AddComponent<ConfirmPopup>(); });
+    Layout::Register(TextPopupPath, [](Engine::GameObject& root) { root.AddComponent<TextPopup>(); });
 }
 
 Engine::GameObject& MakeFrame(Engine::GameObject& root, int width, int height, const std::string& frameSprite)
@@ -93,7 +63,8 @@ Engine::GameObject& MakeFrame(Engine::GameObject& root, int width, int height, c
     return body;
 }
 
-UI::Label& AddLabel(Engine::GameObject& parent, const std::string& name, int fontSize, const UI::Colour& colour, int width)
+UI::Label& AddLabel(
+    Engine::GameObject& parent, const std::string& name, int fontSize, const UI::Colour& colour, int width)
 {
     return WidgetKit::WrappedText(Child(parent, name), "", fontSize, colour, 3, width);
 }

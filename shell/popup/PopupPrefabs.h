@@ -20,9 +20,9 @@ class PopupBase;
 
 namespace View {
 
-// The popup templates, built in code: a popup kind's template is the prefab registered under its path
-// ("Prefab/Popup/<kind>"). Here the generic popups' templates, and the parts every popup template is made of,
-// so that all popups share one look.
+// A popup kind's template is the prefab registered under its path ("Prefab/Popup/<kind>"). The generic popups'
+// templates are built from their layout files; the parts below build the templates still made in code, in the
+// look the layout theme gives the ones made from files.
 namespace PopupPrefabs {
 
 constexpr const char* TextPopupPath = "Prefab/Popup/TextPopup";
@@ -44,9 +44,11 @@ using WidgetKit::Child;
 // touches meant for what lies below (shown when the popup is added), and the animated body, returned, with
 // a position, a scale and an alpha tween, holding the parchment frame of `width` x `height`: the generic
 // frame, or a popup's own frame drawn at that size.
-Engine::GameObject& MakeFrame(Engine::GameObject& root, int width, int height, const std::string& frameSprite = FrameSprite);
+Engine::GameObject& MakeFrame(
+    Engine::GameObject& root, int width, int height, const std::string& frameSprite = FrameSprite);
 // A label in the language's font that wraps at `width`.
-UI::Label& AddLabel(Engine::GameObject& parent, const std::string& name, int fontSize, const UI::Colour& colour, int width);
+UI::Label& AddLabel(
+    Engine::GameObject& parent, const std::string& name, int fontSize, const UI::Colour& colour, int width);
 // A button with a caption; `captionKey` is a text key (the caption follows the language), or, when
 // `literal` is set, the caption itself.
 QMViewController::QMButton& AddButton(Engine::GameObject& parent, const std::string& name, const std::string& sprite,

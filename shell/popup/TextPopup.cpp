@@ -1,7 +1,8 @@
 #include "shell/popup/TextPopup.h"
 
 #include "engine/ui/Label.h"
-#include "shell/popup/PopupPrefabs.h"
+#include "engine/ui/layout/TemplateRoot.h"
+#include "framework/view/QMButton.h"
 
 namespace View {
 
@@ -9,19 +10,11 @@ void TextPopup::InitializePopup()
 {
     // The standard set-up too, so it animates and stacks at its own depth like every other popup.
     StandardSetup();
-    TextLabel = PopupPrefabs::FindLabel(Owner(), "TextLabel");
-    if (Engine::GameObject* ok = PopupPrefabs::FindChild(Owner(), "OKButton")) {
-        OKLabel = PopupPrefabs::FindLabel(*ok, "Caption");
-    }
-    if (Engine::GameObject* cancel = PopupPrefabs::FindChild(Owner(), "CancelButton")) {
-        CancelLabel = PopupPrefabs::FindLabel(*cancel, "Caption");
-    }
-    if (OKLabel != nullptr) {
-        OKLabel->SetText("OK");
-    }
-    if (CancelLabel != nullptr) {
-        CancelLabel->SetText("Cancel");
-    }
+    TextLabel = &UI::Layout::Bind<UI::Label>(*this, "Body/TextLabel");
+    OKLabel = &UI::Layout::Bind<UI::Label>(*this, "Body/OKButton/Caption");
+    CancelLabel = &UI::Layout::Bind<UI::Label>(*this, "Body/CancelButton/Caption");
+    UI::Layout::Bind<QMViewController::QMButton>(*this, "Body/OKButton").AddOnClick([this] { ClosePopup(); });
+    UI::Layout::Bind<QMViewController::QMButton>(*this, "Body/CancelButton").AddOnClick([this] { ClosePopup(); });
 }
 
 } // namespace View

@@ -1,12 +1,14 @@
 #include "shell/popup/YesOrNoPopup.h"
 
 #include "engine/ui/Label.h"
+#include "engine/ui/layout/TemplateRoot.h"
+#include "framework/view/QMButton.h"
 #include "shell/popup/PopupManager.h"
-#include "shell/popup/PopupPrefabs.h"
 
 namespace View {
 
-YesOrNoPopup* YesOrNoPopup::Show(const std::string& message, std::function<void()> confirm, std::function<void()> cancel)
+YesOrNoPopup* YesOrNoPopup::Show(
+    const std::string& message, std::function<void()> confirm, std::function<void()> cancel)
 {
     Engine::GameObject* object
         = PopupManager::instance().CreatePopup(PopupEnums::PopupType::YesOrNoPopup, PopupEnums::PopupAddType::Overlap);
@@ -30,7 +32,9 @@ void YesOrNoPopup::Setup(const std::string& message, std::function<void()> confi
 void YesOrNoPopup::InitializePopup()
 {
     StandardSetup();
-    Message = PopupPrefabs::FindLabel(Owner(), "Message");
+    Message = &UI::Layout::Bind<UI::Label>(*this, "Body/Message");
+    UI::Layout::Bind<QMViewController::QMButton>(*this, "Body/YesButton").AddOnClick([this] { Confirm(); });
+    UI::Layout::Bind<QMViewController::QMButton>(*this, "Body/NoButton").AddOnClick([this] { Cancel(); });
 }
 
 void YesOrNoPopup::StartPopup()

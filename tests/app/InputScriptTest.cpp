@@ -18,7 +18,8 @@ TEST(InputScript, TurnsLinesIntoEventsOfTheirFrame)
                                             "\n"
                                             "120 tap 700 380\n"
                                             "  300   back  \n"
-                                            "300 tap 0 760\n",
+                                            "300 tap 0 760\n"
+                                            "400 shot yes_or-no1\n",
         "s.txt");
     const auto tap = script.Poll(120);
     ASSERT_EQ(tap.size(), 2u);
@@ -29,12 +30,15 @@ TEST(InputScript, TurnsLinesIntoEventsOfTheirFrame)
     ASSERT_EQ(later.size(), 3u);
     EXPECT_EQ(later[0].kind, Kind::Back) << "events of one frame keep their order";
     EXPECT_TRUE(script.Poll(121).empty());
+    EXPECT_TRUE(script.Poll(400).empty()) << "a shot is no input";
+    EXPECT_EQ(script.ShotsOf(400), std::vector<std::string>{"yes_or-no1"});
+    EXPECT_TRUE(script.ShotsOf(300).empty());
 }
 
 TEST(InputScript, NamesTheFileAndLineOfAMalformedLine)
 {
     for (const char* line : {"tap 1 2", "0 back", "-3 back", "12x back", "10 tap 1441 5", "10 tap 5 -1", "10 tap 5",
-             "10 tap a b", "10 back now", "10 swipe 1 2"}) {
+             "10 tap a b", "10 back now", "10 swipe 1 2", "10 shot", "10 shot ../up"}) {
         try {
             InputScript::Parse(std::string("5 back\n") + line + "\n", "s.txt");
             ADD_FAILURE() << "accepted: " << line;

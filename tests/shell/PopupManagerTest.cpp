@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/ui/Panel.h"
@@ -139,7 +140,8 @@ TEST_F(PopupManagerTest, TheDimFadesInRealTimeWhileTheGameIsPaused)
     Engine::Time::SetTimeScale(1);
 }
 
-// A popup whose template has no popup in it, and one whose template throws.
+// A popup whose template has no popup in it, one whose template throws, and one whose view binds a child its
+// layout does not have.
 void notAPopup(Engine::GameObject&) { }
 void throwingTemplate(Engine::GameObject&)
 {
@@ -150,7 +152,11 @@ TEST_F(PopupManagerTest, APopupThatCannotBeMadeLeavesTheManagerUsable)
 {
     Engine::Resources::RegisterPrefab("Prefab/Popup/GoodsInfoPopup", notAPopup);
     Engine::Resources::RegisterPrefab("Prefab/Popup/VOCPopup", throwingTemplate);
-    for (const PopupType kind : {PopupType::ShopPopup, PopupType::GoodsInfoPopup, PopupType::VOCPopup, PopupType::NumberOfPopup}) {
+    View::Layout::Register(
+        "Prefab/Popup/ReviewPopup1", [](Engine::GameObject& root) { root.AddComponent<View::YesOrNoPopup>(); },
+        "Prefab/Popup/ConfirmPopup");
+    for (const PopupType kind : {PopupType::ShopPopup, PopupType::GoodsInfoPopup, PopupType::VOCPopup,
+             PopupType::ReviewPopup1, PopupType::NumberOfPopup}) {
         SCOPED_TRACE(static_cast<int>(kind));
         TestSupport::LogCapture log;
         EXPECT_EQ(Popups().CreatePopup(kind, PopupAddType::Overlap), nullptr);
