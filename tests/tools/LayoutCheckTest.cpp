@@ -65,6 +65,9 @@ TEST(LayoutCheck, ABrokenFileIsRefusedAtItsLine)
         {"slider A\n", "f.layout:1: no kind \"slider\""},
         {"object A\n  object B\n    frame Body\n", "f.layout:3: a frame needs size="},
         {"object A at=10\n", "f.layout:1: at: \"10\" is not x,y"},
+        {"close C size=80\n", "f.layout:1: size: \"80\" is not x,y"},
+        {"panel P order=top\n", "f.layout:1: order: \"top\" is not a number"},
+        {"sprite A sprite=ui_ok order=1\n", "f.layout:1: a sprite takes no attribute \"order\""},
         {"repeat count=2 step=10,0\n  sprite A# sprite=ui_gone\n", "f.layout:2: sprite: the atlas UI has no sprite"},
         {"object A\n  repeat count=100000 step=1,0\n    sprite A#\n", "f.layout:2: a repeat needs count=1..100"},
     };

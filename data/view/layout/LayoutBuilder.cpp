@@ -102,7 +102,11 @@ public:
         if (node.Kind == "widget") {
             draw(node, object.AddComponent<UI::Widget>());
         } else if (node.Kind == "panel") {
-            object.AddComponent<UI::Panel>().SetDepth(number(node, "depth", 0));
+            auto& panel = object.AddComponent<UI::Panel>();
+            panel.SetDepth(number(node, "depth", 0));
+            if (node.Has("order")) {
+                panel.SetRenderOrder(number(node, "order", 0));
+            }
         } else if (node.Kind == "sprite") {
             picture(node, object);
         } else if (node.Kind == "label") {
@@ -113,7 +117,12 @@ public:
             ribbon(node, object);
         } else if (node.Kind == "close") {
             Node look = m_theme.Part("close");
-            look.Attributes["depth"] = node.Get("depth", look.Get("depth", "0"));
+            look.Attributes["depth"] = look.Get("depth", "0");
+            for (const char* key : {"depth", "size"}) {
+                if (node.Has(key)) {
+                    look.Attributes[key] = node.Get(key);
+                }
+            }
             picture(look, object);
             object.AddComponent<QMViewController::QMButton>();
         } else if (node.Kind == "grid") {

@@ -26,7 +26,8 @@ constexpr std::array Writing{Attribute{"text", Form::Key}, Attribute{"literal", 
     Attribute{"font", Form::Font}, Attribute{"fontsize", Form::Number}, Attribute{"align", Form::Align},
     Attribute{"wrap", Form::Number}, Attribute{"width", Form::Number}, Attribute{"overflow", Form::Overflow}};
 constexpr std::array Captioning{Attribute{"text", Form::Key}, Attribute{"literal", Form::Text}};
-constexpr std::array Stacking{Attribute{"depth", Form::Number}};
+constexpr std::array Ordering{Attribute{"order", Form::Number}};
+constexpr std::array Closing{Attribute{"depth", Form::Number}, Attribute{"size", Form::Pair}};
 constexpr std::array Framing{Attribute{"size", Form::Pair}, Attribute{"sprite", Form::Sprite}};
 constexpr std::array Titling{Attribute{"at", Form::Pair}, Attribute{"text", Form::Key}};
 constexpr std::array Listing{Attribute{"cell", Form::Text}, Attribute{"cellsize", Form::Pair},
@@ -47,8 +48,11 @@ bool takes(std::string_view kind, std::string_view key, Form& shape)
     if (kind == "object") {
         return in(Placing);
     }
-    if (kind == "widget" || kind == "panel") {
+    if (kind == "widget") {
         return in(Placing) || in(Drawing);
+    }
+    if (kind == "panel") {
+        return in(Placing) || in(Drawing) || in(Ordering);
     }
     if (kind == "sprite") {
         return in(Placing) || in(Drawing) || in(Picture);
@@ -66,7 +70,7 @@ bool takes(std::string_view kind, std::string_view key, Form& shape)
         return in(Titling);
     }
     if (kind == "close") {
-        return in(Placing) || in(Stacking);
+        return in(Placing) || in(Closing);
     }
     if (kind == "grid") {
         return in(Placing) || in(Listing);
