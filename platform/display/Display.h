@@ -37,6 +37,7 @@ public:
     // Writes the last frame as PNG; throws std::runtime_error when it cannot. A display that skipped drawing the
     // last frame draws it first with `drawers`, on the state the frame left.
     virtual void SaveScreenshot(const std::filesystem::path& file, const std::vector<Drawer>& drawers) = 0;
+    // What a focused text field types and pastes through.
     virtual TextInput& GetTextInput() = 0;
     virtual Clipboard& GetClipboard() = 0;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,29 @@ Event key(Key edit)
     return {.kind = Event::Kind::Edit, .edit = edit};
 }
 
+using Rgb = std::array<int, 3>;
+constexpr Rgb Red{255, 0, 0};
+// Font pixels from a field's left edge to its text.
+constexpr float TextStart = 6;
+
+// At a point of widget space.
+Rgb pixel(const TestSupport::Screenshot& shot, float x, float y)
+{
+    const auto p = shot.At(static_cast<int>(x + 720), static_cast<int>(380 - y));
+    return {p[0], p[1], p[2]};
+}
+
+int redPixels(const TestSupport::Screenshot& shot, const UI::Rect& area)
+{
+    int count = 0;
+    for (float x = area.xMin; x < area.xMax; x += 1) {
+        for (float y = area.yMin; y < area.yMax; y += 1) {
+            count += pixel(shot, x, y)[0] > 128 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 // A field mid-canvas, 400 x 80, in a running engine with the widget toolkit.
 struct FieldScene {
     explicit FieldScene(Engine::HeadlessDisplay::Drawing drawing = Engine::HeadlessDisplay::Drawing::WhenShown)
@@ -51,9 +75,23 @@ struct FieldScene {
         ui.RunFrames(static_cast<int>(events.size()));
     }
 
+    // Red ink at 40 pixels, on the dark clear colour.
+    void InRed()
+    {
+        field.SetColour({1, 0, 0, 1});
+        field.SetFontSize(40);
+    }
+    const UI::Font& FieldFont() const { return UI::FontLibrary::Instance().Get(field.FontName(), field.FontSize()); }
+    TestSupport::Screenshot Shot(const std::string& name)
+    {
+        ui.Loop().SaveScreenshot(dir / name);
+        return TestSupport::Screenshot(dir / name);
+    }
+
     TestSupport::UiHarness ui;
     UI::TextField& field;
     std::vector<std::string> submitted;
+    const TestSupport::TempDir dir;
 };
 
 } // namespace
@@ -151,42 +189,44 @@ TEST(TextField, OneFieldAtATimeTakesTheTypingFromATapUntilATapElsewhere)
 // Drawn headless as a player sees it: the text, the composition underlined after it and the blinking caret.
 TEST(TextField, DrawsItsTextTheCompositionUnderlinedAndABlinkingCaret)
 {
-    constexpr UI::Colour Ink{1, 0, 0, 1};
-    const TestSupport::TempDir dir;
     FieldScene scene(Engine::HeadlessDisplay::Drawing::EveryFrame);
-    scene.field.SetColour(Ink);
-    scene.field.SetFontSize(40);
+    scene.InRed();
     scene.ui.Tap(0, 0);
     scene.Send({typed("ab"), composing("ごご", 2)});
 
-    const UI::Font& font = UI::FontLibrary::Instance().Get(scene.field.FontName(), 40);
+    const UI::Font& font = scene.FieldFont();
     const auto width = [&font](char32_t c) { return static_cast<float>(font.Advance(font.FaceFor(c), c)); };
-    // Where the field draws: 6 pixels in from its left edge, the line centred.
-    const float committedEnd = -200 + 6 + width(U'a') + width(U'b');
+    const float committedEnd = -200 + TextStart + width(U'a') + width(U'b');
     const float caretX = committedEnd + 2 * width(U'ご');
     const float lineBottom = -static_cast<float>(font.LineHeight()) / 2;
     const float underlineY = lineBottom + static_cast<float>(font.LineHeight()) * 0.1f + 1;
-    const auto pixel = [](const TestSupport::Screenshot& shot, float x, float y) {
-        const auto p = shot.At(static_cast<int>(x + 720), static_cast<int>(380 - y));
-        return std::array<int, 3>{p[0], p[1], p[2]};
-    };
-    constexpr std::array<int, 3> Red{255, 0, 0};
 
-    scene.ui.Loop().SaveScreenshot(dir / "field.png");
-    const TestSupport::Screenshot shown(dir / "field.png");
-    ASSERT_TRUE(shown.Loaded());
+    const TestSupport::Screenshot shown = scene.Shot("field.png");
     EXPECT_EQ(pixel(shown, committedEnd + width(U'ご'), underlineY), Red) << "under the composition";
     EXPECT_NE(pixel(shown, committedEnd - width(U'b'), underlineY), Red) << "not under the committed text";
     EXPECT_EQ(pixel(shown, caretX + 1, 0), Red) << "the caret";
-    int inked = 0;
-    for (float x = -194; x < committedEnd; x += 1) {
-        for (float y = -20; y < 20; y += 1) {
-            inked += pixel(shown, x, y)[0] > 128 ? 1 : 0;
-        }
-    }
-    EXPECT_GT(inked, 50) << "the committed text";
+    EXPECT_GT(redPixels(shown, {-194, -20, committedEnd, 20}), 50) << "the committed text";
 
     scene.ui.RunFrames(1, UI::TextField::BlinkPeriod * 0.75f);
-    scene.ui.Loop().SaveScreenshot(dir / "blink.png");
-    EXPECT_NE(pixel(TestSupport::Screenshot(dir / "blink.png"), caretX + 1, 0), Red) << "the caret blinks";
+    EXPECT_NE(pixel(scene.Shot("blink.png"), caretX + 1, 0), Red) << "the caret blinks";
+}
+
+// A text longer than the field scrolls to keep the caret inside it, and shows nothing past its edges.
+TEST(TextField, ALongTextScrollsToKeepTheCaretInTheField)
+{
+    FieldScene scene(Engine::HeadlessDisplay::Drawing::EveryFrame);
+    scene.InRed();
+    scene.field.SetDimensions(120, 80);
+    scene.ui.Tap(0, 0);
+    scene.Send({typed(std::string(16, '1'))});
+
+    const UI::Font& font = scene.FieldFont();
+    const float digit = static_cast<float>(font.Advance(font.FaceFor(U'1'), U'1'));
+    const float caretX = -60 + TextStart + std::floor((120 - 2 * TextStart) / digit) * digit;
+    const TestSupport::Screenshot atEnd = scene.Shot("end.png");
+    EXPECT_EQ(pixel(atEnd, caretX + 1, 0), Red) << "the caret after the last digit that fits";
+    EXPECT_EQ(redPixels(atEnd, {-200, -40, -60, 40}) + redPixels(atEnd, {60, -40, 200, 40}), 0);
+
+    scene.Send({key(Key::Home)});
+    EXPECT_EQ(pixel(scene.Shot("home.png"), -60 + TextStart + 1, 0), Red) << "the caret before the first digit";
 }
