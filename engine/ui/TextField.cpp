@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -74,6 +75,29 @@ ShownLine shownLine(const TextBuffer& buffer, const Font& font)
     line.offsets.push_back(line.text.size());
     line.xs.push_back(x);
     return line;
+}
+
+// The characters [first, last) of `line` that fit in `room` font pixels, the caret among them, scrolled as little
+// as the caret needs from `firstShown`.
+std::pair<std::size_t, std::size_t> visibleRange(const ShownLine& line, float room, std::size_t firstShown)
+{
+    const std::size_t count = line.xs.size() - 1;
+    const auto span = [&line](std::size_t from, std::size_t to) { return line.xs[to] - line.xs[from]; };
+    std::size_t first = 0;
+    if (span(0, count) > room) {
+        first = std::min(firstShown, line.caret);
+        while (first < line.caret && span(first, line.caret) > room) {
+            ++first;
+        }
+        while (first > 0 && span(first - 1, count) <= room) {
+            --first;
+        }
+    }
+    std::size_t last = first;
+    while (last < count && span(first, last + 1) <= room) {
+        ++last;
+    }
+    return {first, last};
 }
 
 } // namespace
@@ -262,30 +286,15 @@ void TextField::Draw(Painter& painter, const Rect& area, float alpha) const
         return;
     }
     const ShownLine line = shownLine(m_buffer, *font);
-    const std::size_t count = line.xs.size() - 1;
     const float room = std::max(area.Width() / scale.x - 2 * Padding, 0.0f);
-    const auto span = [&line](std::size_t from, std::size_t to) { return line.xs[to] - line.xs[from]; };
-
-    // The characters [first, last) that fit, the caret among them.
-    std::size_t first = 0;
-    if (span(0, count) > room) {
-        first = std::min(m_firstShown, line.caret);
-        while (first < line.caret && span(first, line.caret) > room) {
-            ++first;
-        }
-        while (first > 0 && span(first - 1, count) <= room) {
-            --first;
-        }
-    }
-    std::size_t last = first;
-    while (last < count && span(first, last + 1) <= room) {
-        ++last;
-    }
+    const std::pair<std::size_t, std::size_t> shownRange = visibleRange(line, room, m_firstShown);
+    const std::size_t first = shownRange.first;
+    const std::size_t last = shownRange.second;
     m_firstShown = first;
 
     float offset = 0;
-    if (first == 0 && last == count && m_alignment != Label::Alignment::Left) {
-        const float free = room - span(0, count);
+    if (first == 0 && last == line.xs.size() - 1 && m_alignment != Label::Alignment::Left) {
+        const float free = room - line.xs.back();
         offset = m_alignment == Label::Alignment::Center ? free / 2 : free;
     }
     const auto xAt = [&](std::size_t i) {
