@@ -18,8 +18,9 @@ void SdlTextInput::Start(const Platform::CanvasRect& area)
     const Platform::CanvasRect window = m_toWindow(area);
     SDL_Rect rect{static_cast<int>(std::lround(window.x)), static_cast<int>(std::lround(window.y)),
         static_cast<int>(std::lround(window.width)), static_cast<int>(std::lround(window.height))};
-    SDL_SetTextInputRect(&rect);
+    // After the start, so an input method that starts with it hears where the field is.
     SDL_StartTextInput();
+    SDL_SetTextInputRect(&rect);
 }
 
 void SdlTextInput::Stop()
