@@ -8,12 +8,9 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/Widget.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "framework/view/QMButton.h"
-#include "shell/ResolutionHelper.h"
 #include "shell/popup/PopupManager.h"
-#include "shell/popup/PopupPrefabs.h"
 #include "shell/sound/SoundManager.h"
 #include "town/StoreBrakerModel.h"
 #include "town/link/ITownEffectsLink.h"
@@ -23,12 +20,6 @@
 namespace View {
 namespace {
 
-using PopupPrefabs::Child;
-
-constexpr UI::Colour InkColour{0.29f, 0.2f, 0.06f, 1};
-constexpr int Width = 720;
-constexpr int Height = 460;
-
 void playSound(SoundType type, float volume)
 {
     if (SoundManager* sound = SoundManager::Instance()) {
@@ -37,36 +28,6 @@ void playSound(SoundType type, float volume)
 }
 
 } // namespace
-
-void BuildingTouchPopup::Build(Engine::GameObject& root)
-{
-    Engine::GameObject& body = PopupPrefabs::MakeFrame(root, Width, Height);
-    auto& popup = root.AddComponent<BuildingTouchPopup>();
-    // Taps anywhere hurry the builders: on the screen around the popup and on the popup itself.
-    PopupPrefabs::FindChild(root, "BackgroundPanel")->AddComponent<QMViewController::QMButton>().AddOnClick([&popup] {
-        popup.Touch();
-    });
-    Engine::GameObject& area = Child(body, "TouchArea");
-    area.AddComponent<UI::Widget>().SetDimensions(Width, Height);
-    area.AddComponent<QMViewController::QMButton>().AddOnClick([&popup] { popup.Touch(); });
-
-    // The building stands on the line above the label, centred.
-    Engine::GameObject& image = Child(body, "StoreImage");
-    image.GetTransform().SetLocalPosition({-static_cast<float>(ResolutionHelper::StoreWidth) / 2, -85, 0});
-    StoreImage::Build(image, 3);
-    Child(body, "EffectPosition").GetTransform().SetLocalPosition({0, 45, 0});
-
-    UI::Label& remain = PopupPrefabs::AddLabel(body, "RemainTime", 30, InkColour, 620);
-    remain.GetTransform().SetLocalPosition({0, -150, 0});
-
-    Engine::GameObject& close = Child(body, "CloseButton");
-    close.GetTransform().SetLocalPosition({Width / 2.0f - 30, Height / 2.0f - 30, 0});
-    auto& cross = close.AddComponent<UI::Sprite>();
-    cross.SetSpriteName("ui_popup_close");
-    cross.SetDimensions(80, 80);
-    cross.SetDepth(6);
-    close.AddComponent<QMViewController::QMButton>().AddOnClick([&popup] { popup.ClosePopup(); });
-}
 
 bool BuildingTouchPopup::Open(int storeType)
 {
@@ -80,11 +41,15 @@ void BuildingTouchPopup::InitializePopup()
 {
     StandardSetup();
     ePopupType = PopupEnums::PopupType::BuildingTouchPopup;
-    RemainTime = PopupPrefabs::FindLabel(Owner(), "RemainTime");
-    Engine::GameObject* image = PopupPrefabs::FindChild(Owner(), "StoreImage");
-    m_storeImage = image != nullptr ? image->GetComponent<StoreImage>() : nullptr;
-    EffectPosition = PopupPrefabs::FindChild(Owner(), "EffectPosition");
-    CloseButton = PopupPrefabs::FindChild(Owner(), "CloseButton");
+    // Taps anywhere hurry the builders: on the screen around the popup and on the popup itself.
+    for (const char* area : {"BackgroundPanel", "Body/TouchArea"}) {
+        UI::Layout::BindObject(*this, area).AddComponent<QMViewController::QMButton>().AddOnClick([this] { Touch(); });
+    }
+    RemainTime = &UI::Layout::Bind<UI::Label>(*this, "Body/RemainTime");
+    m_storeImage = &StoreImage::Build(UI::Layout::BindObject(*this, "Body/StoreImage"), StoreDepth);
+    EffectPosition = &UI::Layout::BindObject(*this, "Body/EffectPosition");
+    CloseButton = &UI::Layout::BindObject(*this, "Body/CloseButton");
+    UI::Layout::Bind<QMViewController::QMButton>(*this, "Body/CloseButton").AddOnClick([this] { ClosePopup(); });
 }
 
 void BuildingTouchPopup::StartPopup()

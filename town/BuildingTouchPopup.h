@@ -31,6 +31,8 @@ public:
     static constexpr float TouchVolume = 0.3f;
     static constexpr float CompleteVolume = 1.0f;
     static constexpr Engine::Vector3 FireworksAt{0, 0, 3600};
+    // The store's pictures in the popup, over its frame.
+    static constexpr int StoreDepth = 3;
 
     UI::Label* RemainTime = nullptr;
     StoreImage* m_storeImage = nullptr;
@@ -45,8 +47,6 @@ public:
     static BuildingTouchPopup* Instance() { return m_instance.Get(); }
     // Sets StoreType and makes the popup (add type Overlap); whether it was made.
     static bool Open(int storeType);
-    // The popup's template, registered under its kind's path.
-    static void Build(Engine::GameObject& root);
 
     // The touch area.
     void Touch();

@@ -1,18 +1,32 @@
 #include "town/TownPopups.h"
 
+#include "data/view/layout/LayoutBuilder.h"
 #include "shell/popup/PopupEnums.h"
 #include "shell/view/WidgetKit.h"
 #include "town/BuildingTouchPopup.h"
 #include "town/MacroBlockPopup.h"
 #include "town/panel/EditPopup.h"
+#include "town/view/AutoRewardPopup.h"
+#include "town/view/CitizenRescuePopup.h"
+#include "town/view/HeroPayment.h"
+#include "town/view/OfflineRewardPopup.h"
+#include "town/view/RoadUpgradePopup.h"
 
 namespace View {
 
 void RegisterTownPopups()
 {
-    WidgetKit::RegisterOnce(PopupEnums::PopupPath(PopupEnums::PopupType::MacroBlockPopup), &MacroBlockPopup::Build);
-    WidgetKit::RegisterOnce(PopupEnums::PopupPath(PopupEnums::PopupType::BuildingTouchPopup), &BuildingTouchPopup::Build);
-    WidgetKit::RegisterOnce(PopupEnums::PopupPath(PopupEnums::PopupType::EditPopup), &EditPopup::Build);
+    using PopupEnums::PopupPath;
+    using PopupEnums::PopupType;
+    WidgetKit::RegisterOnce(PopupPath(PopupType::MacroBlockPopup), &MacroBlockPopup::Build);
+    Layout::Register(PopupPath(PopupType::BuildingTouchPopup),
+        [](Engine::GameObject& root) { root.AddComponent<BuildingTouchPopup>(); });
+    Layout::Register(PopupPath(PopupType::EditPopup), [](Engine::GameObject& root) { root.AddComponent<EditPopup>(); });
+    AutoRewardPopup::RegisterPrefab();
+    OfflineRewardPopup::RegisterPrefab();
+    RoadUpgradePopup::RegisterPrefab();
+    CitizenRescuePopup::RegisterPrefab();
+    HeroPayment::RegisterPrefab();
 }
 
 } // namespace View

@@ -5,10 +5,6 @@
 
 #include "shell/popup/PopupBase.h"
 
-namespace Engine {
-class GameObject;
-}
-
 namespace View {
 
 // The menu of the town's rearranging modes: move or sell the decorations of one plane, or swap two stores.
@@ -23,9 +19,6 @@ public:
         // The popups the mode opens itself while it is on.
         std::vector<PopupEnums::PopupType> ownPopups;
     };
-
-    // The popup's template, registered under its kind's path.
-    static void Build(Engine::GameObject& root);
 
     void SwitchFrontButton() { DoEdit(switchDeco(0)); }
     void SwitchBackButton() { DoEdit(switchDeco(1)); }

@@ -1,33 +1,16 @@
 #include "town/view/AutoRewardPopup.h"
 
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/layout/TemplateRoot.h"
+#include "framework/view/QMButton.h"
 #include "shell/popup/PopupManager.h"
-#include "shell/popup/PopupPrefabs.h"
-#include "shell/view/WidgetKit.h"
 
 namespace View {
-namespace {
-
-using WidgetKit::Placed;
-
-constexpr UI::Colour Ink{0.29f, 0.2f, 0.06f, 1};
-
-void build(Engine::GameObject& root)
-{
-    Engine::GameObject& body = PopupPrefabs::MakeFrame(root, 640, 420, "ui_pref_frame");
-    auto& popup = root.AddComponent<AutoRewardPopup>();
-    PopupPrefabs::AddRibbonTitle(body, 210, "AutoRewardTitle");
-    WidgetKit::Picture(Placed(body, "Gift", 0, 74), "ui_reward_gift", 140, 130, 3);
-    popup.Reward = &WidgetKit::WrappedText(Placed(body, "Reward", 0, -28), "", 30, Ink, 3, 540);
-    PopupPrefabs::AddButton(body, "OkButton", PopupPrefabs::ConfirmButtonSprite, 0, -146, "PopupOK", false,
-        [&popup] { popup.ClosePopup(); });
-}
-
-} // namespace
-
 void AutoRewardPopup::RegisterPrefab()
 {
-    WidgetKit::RegisterOnce(PopupEnums::PopupPath(PopupEnums::PopupType::AutoRewardPopup), build);
+    Layout::Register(PopupEnums::PopupPath(PopupEnums::PopupType::AutoRewardPopup),
+        [](Engine::GameObject& root) { root.AddComponent<AutoRewardPopup>(); });
 }
 
 AutoRewardPopup* AutoRewardPopup::Show(const std::string& rewardText)
@@ -41,6 +24,8 @@ AutoRewardPopup* AutoRewardPopup::Show(const std::string& rewardText)
 void AutoRewardPopup::InitializePopup()
 {
     StandardSetup();
+    Reward = &UI::Layout::Bind<UI::Label>(*this, "Body/Reward");
+    UI::Layout::Bind<QMViewController::QMButton>(*this, "Body/OkButton").AddOnClick([this] { ClosePopup(); });
 }
 
 void AutoRewardPopup::StartPopup()

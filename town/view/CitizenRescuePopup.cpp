@@ -3,11 +3,11 @@
 #include "data/CommonHeader.h"
 #include "data/CommonStatus.h"
 #include "data/text/TextManager.h"
-#include "engine/Resources.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/layout/TemplateRoot.h"
+#include "framework/view/QMButton.h"
 #include "shell/popup/PopupManager.h"
-#include "shell/popup/PopupPrefabs.h"
-#include "shell/view/WidgetKit.h"
 #include "town/CitizenModel.h"
 
 namespace View {
@@ -15,25 +15,12 @@ namespace {
 
 Engine::WeakRef<CitizenRescuePopup> s_prevPopup;
 
-constexpr UI::Colour Ink{0.29f, 0.2f, 0.06f, 1};
-
-void build(Engine::GameObject& root)
-{
-    Engine::GameObject& body = PopupPrefabs::MakeFrame(root, 640, 460);
-    auto& popup = root.AddComponent<CitizenRescuePopup>();
-    popup.AnimationPosition = &PopupPrefabs::Child(body, "AnimationPosition");
-    popup.AnimationPosition->GetTransform().SetLocalPosition({0, -40, 0});
-    popup.Rewards = &PopupPrefabs::AddLabel(body, "Rewards", 30, Ink, 560);
-    popup.Rewards->GetTransform().SetLocalPosition({0, 150, 0});
-    PopupPrefabs::AddButton(body, "OkButton", PopupPrefabs::ConfirmButtonSprite, 0, -170, "PopupOK", false,
-        [&popup] { popup.ClosePopup(); });
-}
-
 } // namespace
 
 void CitizenRescuePopup::RegisterPrefab()
 {
-    WidgetKit::RegisterOnce(PopupEnums::PopupPath(PopupEnums::PopupType::CitizenRescuePopup), build);
+    Layout::Register(PopupEnums::PopupPath(PopupEnums::PopupType::CitizenRescuePopup),
+        [](Engine::GameObject& root) { root.AddComponent<CitizenRescuePopup>(); });
 }
 
 CitizenRescuePopup* CitizenRescuePopup::Open()
@@ -60,6 +47,9 @@ void CitizenRescuePopup::CreateInit()
 void CitizenRescuePopup::InitializePopup()
 {
     StandardSetup();
+    AnimationPosition = &UI::Layout::BindObject(*this, "Body/AnimationPosition");
+    Rewards = &UI::Layout::Bind<UI::Label>(*this, "Body/Rewards");
+    UI::Layout::Bind<QMViewController::QMButton>(*this, "Body/OkButton").AddOnClick([this] { ClosePopup(); });
 }
 
 void CitizenRescuePopup::StartPopup()

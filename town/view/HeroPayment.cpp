@@ -1,5 +1,6 @@
 #include "town/view/HeroPayment.h"
 
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -8,40 +9,24 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenPosition.h"
-#include "shell/view/WidgetKit.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "town/view/TownArt.h"
 
 namespace View {
-namespace {
-
-using WidgetKit::Placed;
-
-constexpr UI::Colour AmountColour{1, 0.93f, 0.55f, 1};
-constexpr UI::Colour AmountShadow{0.17f, 0.11f, 0.05f, 0.9f};
-
-void build(Engine::GameObject& root)
-{
-    // Its own panel, so the whole balloon fades as one; over the stores and their marks.
-    root.AddComponent<UI::Panel>().SetDepth(TownArt::MarkDepth + 10);
-    auto& balloon = root.AddComponent<HeroPayment>();
-    balloon.Icon = &WidgetKit::Picture(Placed(root, "Icon", -22, 0), HeroPayment::GoldIcon, 40, 36, 1);
-    balloon.GoldShadow = &WidgetKit::Text(Placed(root, "GoldShadow", 4, -2), "", 24, AmountShadow, 2);
-    balloon.GoldShadow->SetPivot({0, 0.5f});
-    balloon.Gold = &WidgetKit::Text(Placed(root, "Gold", 2, 0), "", 24, AmountColour, 3);
-    balloon.Gold->SetPivot({0, 0.5f});
-    root.AddComponent<UI::TweenPosition>().SetDuration(HeroPayment::Seconds);
-    auto& fade = root.AddComponent<UI::TweenAlpha>();
-    fade.From = 1;
-    fade.To = 0;
-    fade.SetDelay(HeroPayment::Seconds - HeroPayment::FadeSeconds);
-    fade.SetDuration(HeroPayment::FadeSeconds);
-}
-
-} // namespace
 
 void HeroPayment::RegisterPrefab()
 {
-    WidgetKit::RegisterOnce(PrefabPath, build);
+    Layout::Register(PrefabPath, [](Engine::GameObject& root) {
+        // Its own panel, so the whole balloon fades as one; over the stores and their marks.
+        root.AddComponent<UI::Panel>().SetDepth(TownArt::MarkDepth + 10);
+        root.AddComponent<UI::TweenPosition>().SetDuration(Seconds);
+        auto& fade = root.AddComponent<UI::TweenAlpha>();
+        fade.From = 1;
+        fade.To = 0;
+        fade.SetDelay(Seconds - FadeSeconds);
+        fade.SetDuration(FadeSeconds);
+        root.AddComponent<HeroPayment>();
+    });
 }
 
 HeroPayment& HeroPayment::Show(
@@ -62,6 +47,13 @@ HeroPayment& HeroPayment::Show(
     rise.PlayForward();
     object.GetComponent<UI::TweenAlpha>()->PlayForward();
     return balloon;
+}
+
+void HeroPayment::Awake()
+{
+    Icon = &UI::Layout::Bind<UI::Sprite>(*this, "Icon");
+    GoldShadow = &UI::Layout::Bind<UI::Label>(*this, "GoldShadow");
+    Gold = &UI::Layout::Bind<UI::Label>(*this, "Gold");
 }
 
 void HeroPayment::Finished()

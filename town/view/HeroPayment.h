@@ -35,11 +35,14 @@ public:
 
     static void RegisterPrefab();
     // A balloon under `parent` at `position` showing `amount` with `icon`, already on its way up.
-    static HeroPayment& Show(Engine::Transform& parent, Engine::Vector3 position, std::int64_t amount,
-        const std::string& icon = GoldIcon);
+    static HeroPayment& Show(
+        Engine::Transform& parent, Engine::Vector3 position, std::int64_t amount, const std::string& icon = GoldIcon);
 
     // The end of the animation.
     void Finished();
+
+protected:
+    void Awake() override;
 };
 
 } // namespace View

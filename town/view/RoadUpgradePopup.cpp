@@ -2,74 +2,35 @@
 
 #include "data/RoadStatus.h"
 #include "data/text/TextManager.h"
-#include "engine/Resources.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/layout/TemplateRoot.h"
+#include "framework/view/QMButton.h"
 #include "platform/text/StringFormat.h"
-#include "shell/popup/PopupPrefabs.h"
 #include "town/RoadModel.h"
 #include "town/view/RoadViewController.h"
-#include "town/view/TownArt.h"
 #include "town/view/VillageEntranceView.h"
 
 namespace View {
-namespace {
-
-constexpr UI::Colour Ink{0.29f, 0.2f, 0.06f, 1};
-
-UI::Sprite& roadPicture(Engine::GameObject& body, const std::string& name, float x)
-{
-    Engine::GameObject& object = PopupPrefabs::Child(body, name);
-    object.GetTransform().SetLocalPosition({x, 40, 0});
-    auto& sprite = object.AddComponent<UI::Sprite>();
-    sprite.SetAtlas(TownArt::Atlas);
-    sprite.SetDepth(3);
-    return sprite;
-}
-
-UI::Label& text(Engine::GameObject& body, const std::string& name, float x, float y, int size)
-{
-    UI::Label& label = PopupPrefabs::AddLabel(body, name, size, Ink, 260);
-    label.GetTransform().SetLocalPosition({x, y, 0});
-    return label;
-}
-
-void build(Engine::GameObject& root)
-{
-    Engine::GameObject& body = PopupPrefabs::MakeFrame(root, 640, 520);
-    auto& popup = root.AddComponent<RoadUpgradePopup>();
-    popup.leftImage = &roadPicture(body, "LeftImage", -140);
-    popup.rightImage = &roadPicture(body, "RightImage", 140);
-    auto& arrow = PopupPrefabs::Child(body, "Arrow").AddComponent<UI::Sprite>();
-    arrow.SetSpriteName("ui_upgrade_arrow");
-    arrow.MakePixelPerfect();
-    arrow.GetTransform().SetLocalPosition({0, 40, 0});
-    arrow.SetDepth(3);
-    popup.leftLevel = &text(body, "LeftLevel", -140, 218, 30);
-    popup.rightLevel = &text(body, "RightLevel", 140, 218, 30);
-    popup.leftScore = &text(body, "LeftScore", -140, -138, 24);
-    popup.rightScore = &text(body, "RightScore", 140, -138, 24);
-    // The upgrade button's caption is the price.
-    PopupPrefabs::AddButton(body, "UpgradeButton", PopupPrefabs::ConfirmButtonSprite, -140, -206, "", true,
-        [&popup] { popup.btnUpgrade(); });
-    popup.Price = PopupPrefabs::FindLabel(*PopupPrefabs::FindChild(body, "UpgradeButton"), "Caption");
-    PopupPrefabs::AddButton(body, "CloseButton", PopupPrefabs::CancelButtonSprite, 140, -206, "PopupClose", false,
-        [&popup] { popup.ClosePopup(); });
-}
-
-} // namespace
-
 void RoadUpgradePopup::RegisterPrefab()
 {
-    const std::string path = PopupEnums::PopupPath(PopupEnums::PopupType::RoadUpgradePopup);
-    if (Engine::Resources::LoadPrefab(path) == nullptr) {
-        Engine::Resources::RegisterPrefab(path, build);
-    }
+    Layout::Register(PopupEnums::PopupPath(PopupEnums::PopupType::RoadUpgradePopup),
+        [](Engine::GameObject& root) { root.AddComponent<RoadUpgradePopup>(); });
 }
 
 void RoadUpgradePopup::InitializePopup()
 {
     StandardSetup();
+    leftImage = &UI::Layout::Bind<UI::Sprite>(*this, "Body/LeftImage");
+    rightImage = &UI::Layout::Bind<UI::Sprite>(*this, "Body/RightImage");
+    leftLevel = &UI::Layout::Bind<UI::Label>(*this, "Body/LeftLevel");
+    rightLevel = &UI::Layout::Bind<UI::Label>(*this, "Body/RightLevel");
+    leftScore = &UI::Layout::Bind<UI::Label>(*this, "Body/LeftScore");
+    rightScore = &UI::Layout::Bind<UI::Label>(*this, "Body/RightScore");
+    Price = &UI::Layout::Bind<UI::Label>(*this, "Body/UpgradeButton/Caption");
+    UI::Layout::Bind<QMViewController::QMButton>(*this, "Body/UpgradeButton").AddOnClick([this] { btnUpgrade(); });
+    UI::Layout::Bind<QMViewController::QMButton>(*this, "Body/CloseButton").AddOnClick([this] { ClosePopup(); });
 }
 
 int RoadUpgradePopup::FindTarget()
