@@ -6,10 +6,9 @@
 #include "town/BuildingTouchPopup.h"
 #include "town/MacroBlockPopup.h"
 #include "town/panel/EditPopup.h"
-#include "town/view/AutoRewardPopup.h"
+#include "town/view/AutoRewards.h"
 #include "town/view/CitizenRescuePopup.h"
 #include "town/view/HeroPayment.h"
-#include "town/view/OfflineRewardPopup.h"
 #include "town/view/RoadUpgradePopup.h"
 
 namespace View {
@@ -22,8 +21,7 @@ void RegisterTownPopups()
     Layout::Register(PopupPath(PopupType::BuildingTouchPopup),
         [](Engine::GameObject& root) { root.AddComponent<BuildingTouchPopup>(); });
     Layout::Register(PopupPath(PopupType::EditPopup), [](Engine::GameObject& root) { root.AddComponent<EditPopup>(); });
-    AutoRewardPopup::RegisterPrefab();
-    OfflineRewardPopup::RegisterPrefab();
+    AutoRewards::RegisterTemplate();
     RoadUpgradePopup::RegisterPrefab();
     CitizenRescuePopup::RegisterPrefab();
     HeroPayment::RegisterPrefab();

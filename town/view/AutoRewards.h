@@ -18,6 +18,10 @@ public:
     Engine::GameObject* AutoRewardButton = nullptr;
     Engine::GameObject* OfflineRewardButton = nullptr;
 
+    static constexpr const char* ButtonsPath = "Prefab/Town/RewardButtons";
+
+    // Registers the buttons' template and the reward popups'.
+    static void RegisterTemplate();
     // Builds the buttons over the town, under every popup.
     static void Build(Engine::Scene& scene);
 
