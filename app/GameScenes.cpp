@@ -14,6 +14,7 @@
 #include "shell/StoryScene.h"
 #include "shell/TitleScene.h"
 #include "shell/popup/PopupPrefabs.h"
+#include "shell/settings/SettingsPrefabs.h"
 #include "shell/sound/SoundManager.h"
 #include "town/TownPopups.h"
 #include "town/panel/TownPanels.h"
@@ -47,6 +48,7 @@ void buildMainScene(Engine::Scene& scene)
 void GameScenes::RegisterTemplates()
 {
     View::PopupPrefabs::Register();
+    View::SettingsPrefabs::Register();
     View::PurchasePrefabs::Register();
     View::PurchaseDecorationPrefabs::Register();
     View::HeroPopupPrefabs::Register();

@@ -5,13 +5,21 @@
 
 #include "data/text/LocaleManager.h"
 #include "engine/ui/Sprite.h"
-#include "shell/popup/PopupPrefabs.h"
+#include "engine/ui/layout/TemplateRoot.h"
+#include "framework/view/QMButton.h"
 
 namespace View {
 
 void LanguageChangePopup::InitializePopup()
 {
     StandardSetup();
+    UI::Layout::Bind<QMViewController::QMButton>(*this, "Body/CloseButton").AddOnClick([this] { ClosePopup(); });
+    for (std::size_t i = 0; i < ButtonLanguages.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        const std::string path = "Body/Btn" + std::to_string(number);
+        m_buttons[i] = &UI::Layout::Bind<UI::Sprite>(*this, path);
+        UI::Layout::Bind<QMViewController::QMButton>(*this, path).AddOnClick([this, number] { Btn(number); });
+    }
 }
 
 void LanguageChangePopup::Btn(int number)
@@ -27,10 +35,7 @@ void LanguageChangePopup::showCurrent()
 {
     const Model::SupportedLanguages current = Model::LocaleManager::CurrentLanguage();
     for (std::size_t i = 0; i < ButtonLanguages.size(); ++i) {
-        Engine::GameObject* button = PopupPrefabs::FindChild(Owner(), "Btn" + std::to_string(i + 1));
-        if (auto* picture = button != nullptr ? button->GetComponent<UI::Sprite>() : nullptr) {
-            picture->SetSpriteName(ButtonLanguages[i] == current ? CurrentButtonSprite : ButtonSprite);
-        }
+        m_buttons[i]->SetSpriteName(ButtonLanguages[i] == current ? CurrentButtonSprite : ButtonSprite);
     }
 }
 

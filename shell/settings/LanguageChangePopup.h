@@ -5,6 +5,10 @@
 #include "data/text/SupportedLanguages.h"
 #include "shell/popup/PopupBase.h"
 
+namespace UI {
+class Sprite;
+}
+
 namespace View {
 
 // Eight buttons, one per language, each named in its own language; a press switches the game's language at
@@ -35,6 +39,9 @@ protected:
 
 private:
     void showCurrent();
+
+    // Each language's button, as ButtonLanguages.
+    std::array<UI::Sprite*, ButtonLanguages.size()> m_buttons{};
 };
 
 } // namespace View

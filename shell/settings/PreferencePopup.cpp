@@ -1,12 +1,16 @@
 #include "shell/settings/PreferencePopup.h"
 
+#include <utility>
+
 #include "data/CommonStatus.h"
 #include "data/DataManager.h"
 #include "data/text/TextManager.h"
 #include "engine/Find.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "framework/model/CloudSaveManager.h"
+#include "framework/view/QMButton.h"
 #include "platform/config/Settings.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
@@ -16,7 +20,6 @@
 #include "shell/link/IShellServicesLink.h"
 #include "shell/link/IShellShopLink.h"
 #include "shell/popup/PopupManager.h"
-#include "shell/popup/PopupPrefabs.h"
 #include "shell/popup/YesOrNoPopup.h"
 #include "shell/sound/SoundManager.h"
 
@@ -34,12 +37,6 @@ void openPopup(PopupType type)
     PopupManager::instance().CreatePopup(type, PopupAddType::Overlap);
 }
 
-UI::Toggle* findToggle(Engine::GameObject& root, const char* name)
-{
-    Engine::GameObject* object = PopupPrefabs::FindChild(root, name);
-    return object != nullptr ? object->GetComponent<UI::Toggle>() : nullptr;
-}
-
 } // namespace
 
 PreferencePopup* PreferencePopup::Open()
@@ -52,11 +49,19 @@ PreferencePopup* PreferencePopup::Open()
 void PreferencePopup::InitializePopup()
 {
     StandardSetup();
-    BGM = findToggle(Owner(), "BGM");
-    Effect = findToggle(Owner(), "Effect");
-    Optimize = findToggle(Owner(), "Optimize");
-    UUID = PopupPrefabs::FindLabel(Owner(), "UUID");
-    CloudUUID = PopupPrefabs::FindLabel(Owner(), "CloudUUID");
+    BGM = &UI::Layout::Bind<UI::Toggle>(*this, "Body/BGMCard/BGM");
+    Effect = &UI::Layout::Bind<UI::Toggle>(*this, "Body/EffectCard/Effect");
+    Optimize = &UI::Layout::Bind<UI::Toggle>(*this, "Body/OptimizeCard/Optimize");
+    UUID = &UI::Layout::Bind<UI::Label>(*this, "Body/UUID");
+    CloudUUID = &UI::Layout::Bind<UI::Label>(*this, "Body/CloudUUID");
+    const std::pair<const char*, void (PreferencePopup::*)()> menu[] = {{"Body/Store", &PreferencePopup::Store},
+        {"Body/Review", &PreferencePopup::Review}, {"Body/Coupon", &PreferencePopup::Coupon},
+        {"Body/btnLanguage", &PreferencePopup::btnLanguage}, {"Body/SaveButton", &PreferencePopup::Save},
+        {"Body/LoadButton", &PreferencePopup::Load}, {"Body/VOC", &PreferencePopup::VOC},
+        {"Body/btnResetGame", &PreferencePopup::btnResetGame}, {"Body/CloseButton", &PreferencePopup::ClosePopup}};
+    for (const auto& [path, press] : menu) {
+        UI::Layout::Bind<QMViewController::QMButton>(*this, path).AddOnClick([this, press] { (this->*press)(); });
+    }
     for (UI::Toggle* toggle : {BGM, Effect, Optimize}) {
         toggle->AddOnChange([this](bool) {
             if (!m_settingUp) {
