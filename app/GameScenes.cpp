@@ -13,6 +13,8 @@
 #include "shell/MainScene.h"
 #include "shell/StoryScene.h"
 #include "shell/TitleScene.h"
+#include "shell/overlay/ScreenChanger.h"
+#include "shell/overlay/ToastMessage.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "shell/settings/SettingsPrefabs.h"
 #include "shell/sound/SoundManager.h"
@@ -49,6 +51,8 @@ void GameScenes::RegisterTemplates()
 {
     View::PopupPrefabs::Register();
     View::SettingsPrefabs::Register();
+    View::ToastMessage::RegisterPrefab();
+    View::ScreenChanger::RegisterPrefab();
     View::PurchasePrefabs::Register();
     View::PurchaseDecorationPrefabs::Register();
     View::HeroPopupPrefabs::Register();

@@ -1,20 +1,14 @@
 #include "shell/overlay/ScreenChanger.h"
 
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "engine/ui/BoxCollider.h"
-#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
-#include "platform/display/DesignSize.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "platform/log/Guarded.h"
-#include "shell/popup/PopupPrefabs.h"
 
 namespace View {
 namespace {
-
-// Over everything, toasts included.
-constexpr int FadeRenderOrder = 7000;
 
 void run(const ScreenChanger::Action& action)
 {
@@ -29,53 +23,27 @@ Engine::WeakRef<ScreenChanger> ScreenChanger::s_instance;
 
 void ScreenChanger::RegisterPrefab()
 {
-    if (Engine::Resources::LoadPrefab(PrefabPath) != nullptr) {
-        return;
-    }
-    Engine::Resources::RegisterPrefab(PrefabPath, [](Engine::GameObject& root) {
-        // The panel sits on the root, so the tween fades the black sprite and not the panel.
-        root.AddComponent<UI::Panel>().SetRenderOrder(FadeRenderOrder);
-        Engine::GameObject& black = PopupPrefabs::Child(root, "Black");
-        auto& sprite = black.AddComponent<UI::Sprite>();
-        sprite.SetSpriteName(PopupPrefabs::BlackSprite);
-        sprite.SetDimensions(Engine::DesignWidth, Engine::DesignHeight);
-        sprite.SetAlpha(0);
-        // No touch gets through while the screen fades or stands black.
-        black.AddComponent<UI::BoxCollider>().SetSize(
-            {static_cast<float>(Engine::DesignWidth), static_cast<float>(Engine::DesignHeight)});
-        auto& tween = black.AddComponent<UI::TweenAlpha>();
-        tween.From = 0;
-        tween.To = 1;
-        tween.SetDuration(FadeSeconds);
-        tween.SetIgnoreTimeScale(true);
-        root.AddComponent<ScreenChanger>();
-    });
+    Layout::Register(PrefabPath, [](Engine::GameObject& root) { root.AddComponent<ScreenChanger>(); });
 }
 
 void ScreenChanger::Awake()
 {
     s_instance = Engine::WeakRef<ScreenChanger>(this);
-    if (Engine::GameObject* black = PopupPrefabs::FindChild(Owner(), "Black")) {
-        m_Black = black->GetComponent<UI::Sprite>();
-        m_blackTween = black->GetComponent<UI::TweenAlpha>();
-    }
-    if (m_blackTween != nullptr) {
-        m_blackTween->SetOnFinished([this] { BlackTweenFinished(); });
-    }
+    m_Black = &UI::Layout::Bind<UI::Sprite>(*this, "Fade/Black");
+    m_blackTween = &UI::Layout::Bind<UI::TweenAlpha>(*this, "Fade/Black");
+    m_blackTween->SetOnFinished([this] { BlackTweenFinished(); });
     Owner().SetActive(false);
 }
 
 void ScreenChanger::activate()
 {
     Owner().SetActive(true);
-    if (m_Black != nullptr) {
-        m_Black->Owner().SetActive(true);
-    }
+    m_Black->Owner().SetActive(true);
 }
 
 void ScreenChanger::StartBlackTween(bool show, Action callback)
 {
-    if (m_bIsWorking || m_blackTween == nullptr) {
+    if (m_bIsWorking) {
         return;
     }
     activate();
@@ -87,7 +55,7 @@ void ScreenChanger::StartBlackTween(bool show, Action callback)
 
 void ScreenChanger::FadeOutIn(Action fadeOut, Action fadeIn)
 {
-    if (m_bIsWorking || m_blackTween == nullptr) {
+    if (m_bIsWorking) {
         return;
     }
     activate();
@@ -101,7 +69,7 @@ void ScreenChanger::FadeOutIn(Action fadeOut, Action fadeIn)
 void ScreenChanger::BlackTweenFinished()
 {
     m_bIsWorking = false;
-    const float alpha = m_Black != nullptr ? m_Black->Alpha() : 0;
+    const float alpha = m_Black->Alpha();
     if (m_bIsFadeOutIn) {
         if (alpha == 1) {
             m_bIsWorking = true;

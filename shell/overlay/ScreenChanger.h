@@ -19,7 +19,6 @@ public:
     using Action = std::function<void()>;
 
     static constexpr const char* PrefabPath = "Prefab/ScreenChanger";
-    static constexpr float FadeSeconds = 0.4f;
 
     UI::Sprite* m_Black = nullptr;
     UI::TweenAlpha* m_blackTween = nullptr;
