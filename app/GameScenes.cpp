@@ -11,6 +11,7 @@
 #include "heroes/purchase/PurchasePrefabs.h"
 #include "shell/LogoScene.h"
 #include "shell/MainScene.h"
+#include "shell/SceneTemplates.h"
 #include "shell/StoryScene.h"
 #include "shell/TitleScene.h"
 #include "shell/overlay/ScreenChanger.h"
@@ -52,6 +53,7 @@ void GameScenes::RegisterTemplates()
     View::PopupPrefabs::Register();
     View::SettingsPrefabs::Register();
     View::ToastMessage::RegisterPrefab();
+    Shell::RegisterSceneTemplates();
     View::ScreenChanger::RegisterPrefab();
     View::PurchasePrefabs::Register();
     View::PurchaseDecorationPrefabs::Register();

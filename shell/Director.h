@@ -83,8 +83,8 @@ private:
     };
 
     static Engine::Routine signInWait(Director* self);
-    static Engine::Routine waitForPost(Director* self, std::shared_ptr<Platform::HttpRequestHandle> handle,
-        std::string url, PostCallback callback);
+    static Engine::Routine waitForPost(
+        Director* self, std::shared_ptr<Platform::HttpRequestHandle> handle, std::string url, PostCallback callback);
     void onSignIn(std::unique_ptr<QMModel::QMJson> reply, QMModel::LazyRequest::Result result);
     GameDirector& gameDirector();
     void askToQuit();

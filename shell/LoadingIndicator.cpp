@@ -1,35 +1,33 @@
 #include "shell/LoadingIndicator.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
+#include "engine/Resources.h"
 #include "engine/Time.h"
-#include "engine/ui/AtlasLibrary.h"
 #include "engine/ui/Sprite.h"
-#include "shell/SceneParts.h"
+#include "engine/ui/layout/TemplateRoot.h"
 
 namespace Shell {
 namespace {
 
-constexpr float Radius = 34;
 // The coins behind the bright one fade to this.
 constexpr float DimAlpha = 0.25f;
 
 } // namespace
 
-LoadingIndicator& LoadingIndicator::Build(SceneParts& parts, Engine::GameObject& object, int depth)
+LoadingIndicator& LoadingIndicator::Make(Engine::GameObject& place)
 {
-    parts.Picture(object, UI::AtlasLibrary::DefaultAtlas, "loading_plate", depth);
-    auto& indicator = object.AddComponent<LoadingIndicator>();
+    return *Engine::Resources::LoadPrefab(TemplatePath)
+                ->Instantiate(&place.GetTransform())
+                .GetComponent<LoadingIndicator>();
+}
+
+void LoadingIndicator::Awake()
+{
     for (int i = 0; i < Coins; ++i) {
-        // Clockwise from the top, as a clock runs.
-        const float angle = std::numbers::pi_v<float> / 2 - 2 * std::numbers::pi_v<float> * i / Coins;
-        Engine::GameObject& coin
-            = parts.Object("Coin" + std::to_string(i), &object, {Radius * std::cos(angle), Radius * std::sin(angle)});
-        indicator.m_coins.push_back(&parts.Picture(coin, UI::AtlasLibrary::DefaultAtlas, "loading_coin", depth + 1));
+        m_coins[static_cast<std::size_t>(i)] = &UI::Layout::Bind<UI::Sprite>(*this, "Coin" + std::to_string(i));
     }
-    return indicator;
 }
 
 void LoadingIndicator::Update()

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 
 namespace UI {
 class Sprite;
@@ -10,24 +11,24 @@ class Sprite;
 
 namespace Shell {
 
-class SceneParts;
-
 // The spinner shown while the next scene comes in: a ring of coins whose brightest coin runs round in real
 // time, so it turns even while game time stands still.
 class LoadingIndicator : public Engine::Component {
 public:
+    static constexpr const char* TemplatePath = "Prefab/Scene/LoadingIndicator";
     static constexpr int Coins = 8;
     // Seconds per turn.
     static constexpr float TurnTime = 0.8f;
 
-    // Puts the ring of coins under `object` and the indicator on it.
-    static LoadingIndicator& Build(SceneParts& parts, Engine::GameObject& object, int depth);
+    // The spinner made under `place`.
+    static LoadingIndicator& Make(Engine::GameObject& place);
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:
-    std::vector<UI::Sprite*> m_coins;
+    std::array<UI::Sprite*, Coins> m_coins{};
 };
 
 } // namespace Shell

@@ -6,34 +6,28 @@
 #include "data/text/TextManager.h"
 #include "engine/Application.h"
 #include "engine/AsyncSceneLoad.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "engine/ui/AtlasLibrary.h"
-#include "engine/ui/Panel.h"
 #include "engine/ui/TweenAlpha.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "platform/display/DesignSize.h"
 #include "platform/log/Log.h"
-#include "shell/SceneParts.h"
+#include "shell/SceneTemplates.h"
 
 namespace Shell {
 
 void LogoScene::Build(Engine::Scene& scene)
 {
-    SceneParts parts(scene);
-    Engine::GameObject& root = parts.Object("LogoScene");
-    parts.Fill(parts.Object("Background", &root), UI::Colour::FromHex("F6E7C1"), 0);
-    // The logo fades as one: emblem and all.
-    Engine::GameObject& logo = parts.Object("Logo", &root, {0, 10});
-    logo.AddComponent<UI::Panel>().SetDepth(1);
-    parts.Picture(logo, UI::AtlasLibrary::DefaultAtlas, "logo", 0);
-    auto& fade = logo.AddComponent<UI::TweenAlpha>();
-    fade.From = 0;
-    fade.To = 1;
-    fade.SetDuration(FadeSeconds);
-    fade.Sample(0);
-    auto& scenePart = root.AddComponent<LogoScene>();
-    scenePart.tween = &fade;
-    fade.AddOnFinished([&scenePart] { scenePart.StartRoutine(scenePart.loadTitle()); });
+    RegisterSceneTemplates();
+    Engine::Resources::LoadPrefab(TemplatePath)->Instantiate(scene);
+}
+
+void LogoScene::Awake()
+{
+    tween = &UI::Layout::Bind<UI::TweenAlpha>(*this, "Logo");
+    tween->Sample(0);
+    tween->AddOnFinished([this] { StartRoutine(loadTitle()); });
 }
 
 void LogoScene::Start()

@@ -17,7 +17,7 @@ namespace Shell {
 class LogoScene : public Engine::Component {
 public:
     static constexpr const char* SceneName = "Logo";
-    static constexpr float FadeSeconds = 1.0f;
+    static constexpr const char* TemplatePath = "Prefab/Scene/LogoScene";
     // How long the logo stays once the texts are in.
     static constexpr float HoldSeconds = 1.5f;
 
@@ -27,6 +27,7 @@ public:
     bool isInit = false;
 
 protected:
+    void Awake() override;
     void Start() override;
     void LateUpdate() override;
 

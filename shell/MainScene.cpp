@@ -5,9 +5,9 @@
 #include "data/DataManager.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/ui/Panel.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "shell/Director.h"
-#include "shell/SceneParts.h"
+#include "shell/SceneTemplates.h"
 #include "shell/TitleArt.h"
 #include "shell/overlay/ScreenChanger.h"
 #include "shell/overlay/ToastMessage.h"
@@ -16,9 +16,6 @@
 
 namespace Shell {
 namespace {
-
-// Over the town and its popups, under the toasts and the fade.
-constexpr int CoverRenderOrder = 5500;
 
 // Under a root of this scene: the scene may still be loading behind another.
 void instantiate(Engine::GameObject& root, const char* path)
@@ -30,20 +27,19 @@ void instantiate(Engine::GameObject& root, const char* path)
 // step.
 void titleCover(Engine::Scene& scene, Director& director)
 {
-    SceneParts parts(scene);
-    Engine::GameObject& background = parts.Object("TitleBG");
-    background.AddComponent<UI::Panel>().SetRenderOrder(CoverRenderOrder);
-    parts.Picture(parts.Object("Picture", &background), SceneParts::ScenesAtlas, "title_bg", 0);
-    const TitleArt names = TitleArt::Build(parts, parts.Object("TitleArt", &background, {0, 130}));
-    director.TitleBG = Engine::WeakRef<Engine::GameObject>(&background);
-    director.TitleNameKo = Engine::WeakRef<Engine::GameObject>(&names.Kor);
-    director.TitleNameEn = Engine::WeakRef<Engine::GameObject>(&names.En);
+    Engine::GameObject& cover = Engine::Resources::LoadPrefab(MainScene::TitleCoverPath)->Instantiate(scene);
+    const TitleArt& names
+        = TitleArt::Make(UI::Layout::BindObject(*cover.GetComponent<UI::Layout::TemplateRoot>(), "Cover/TitleArt"));
+    director.TitleBG = Engine::WeakRef<Engine::GameObject>(&cover);
+    director.TitleNameKo = Engine::WeakRef<Engine::GameObject>(&names.Kor());
+    director.TitleNameEn = Engine::WeakRef<Engine::GameObject>(&names.En());
 }
 
 } // namespace
 
 View::SoundManager& MainScene::Build(Engine::Scene& scene)
 {
+    RegisterSceneTemplates();
     scene.CreateObject(std::string(Model::DataManager::ObjectName)).AddComponent<Model::DataManager>();
     titleCover(scene, scene.CreateObject("Director").AddComponent<Director>());
     View::SoundManager& sound = scene.CreateObject("SoundManager").AddComponent<View::SoundManager>();

@@ -16,6 +16,8 @@ namespace Shell {
 // the town strip built after it can be handed to it.
 struct MainScene {
     static constexpr const char* SceneName = "MainScene";
+    // The title over the town while the town loads.
+    static constexpr const char* TitleCoverPath = "Prefab/Scene/TitleBG";
 
     static View::SoundManager& Build(Engine::Scene& scene);
 };

@@ -8,7 +8,7 @@
 namespace Engine {
 class GameObject;
 class Scene;
-}
+} // namespace Engine
 
 namespace Shell {
 
@@ -17,9 +17,9 @@ namespace Shell {
 class StoryScene : public Engine::Component {
 public:
     static constexpr const char* SceneName = "StoryScene";
+    static constexpr const char* TemplatePath = "Prefab/Scene/StoryScene";
     // How long a page stays before a tap may turn it.
     static constexpr float HintSeconds = 3.0f;
-    static constexpr float FadeSeconds = 0.6f;
 
     static void Build(Engine::Scene& scene);
 
@@ -36,6 +36,7 @@ public:
     void btnNext();
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
 

@@ -10,11 +10,11 @@ namespace Engine {
 class AsyncSceneLoad;
 class GameObject;
 class Scene;
-}
+} // namespace Engine
 namespace UI {
 class Label;
 class TweenScale;
-}
+} // namespace UI
 
 namespace Shell {
 
@@ -23,12 +23,11 @@ namespace Shell {
 class TitleScene : public Engine::Component {
 public:
     static constexpr const char* SceneName = "TitleScene";
+    static constexpr const char* TemplatePath = "Prefab/Scene/TitleScene";
     // From the end of the title's opening to the sign-in and the load.
     static constexpr float WaitBeforeLoad = 1.5f;
     // How far the next scene must have loaded before a tap may enter it.
     static constexpr float ReadyProgress = 0.8f;
-    static constexpr float IntroSeconds = 0.9f;
-    static constexpr float PopupSeconds = 0.25f;
     static constexpr const char* MusicClip = "Sound/title";
     static constexpr float MusicVolume = 0.3f;
 
@@ -57,6 +56,7 @@ public:
     void Cancel();
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
