@@ -8,11 +8,10 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
-#include "platform/display/DesignSize.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "platform/log/Log.h"
 #include "shell/popup/PopupBase.h"
 #include "shell/popup/PopupPrefabs.h"
@@ -26,8 +25,6 @@ using PopupEnums::PopupAddType;
 using PopupEnums::PopupType;
 
 constexpr Engine::Vector3 MadeAt{0, 0, 800};
-// Just under the first popup: the dim and the blocker lie over the game and under every popup.
-constexpr int DimRenderOrder = PopupManager::FirstPanelDepth - 1;
 
 Engine::WeakRef<PopupManager>& current()
 {
@@ -55,9 +52,11 @@ PopupManager& PopupManager::instance()
     if (PopupManager* existing = Existing()) {
         return *existing;
     }
-    Engine::GameObject& object = Engine::SceneManager::GetActiveScene().CreateObject("PopupManager");
+    // The manager's own template among the popups'.
+    PopupPrefabs::Register();
+    Engine::GameObject& object = Engine::Resources::LoadPrefab(TemplatePath)->Instantiate();
     object.DontDestroyOnLoad();
-    PopupManager& made = object.AddComponent<PopupManager>();
+    PopupManager& made = *object.GetComponent<PopupManager>();
     current() = Engine::WeakRef<PopupManager>(&made);
     return made;
 }
@@ -78,22 +77,10 @@ void PopupManager::Awake()
 {
     // One manager per run: a count left by an earlier one belongs to popups that are gone with it.
     m_currentPopups = 0;
-    PopupPrefabs::Register();
     SettingsPrefabs::Register();
-    Engine::GameObject& dim = PopupPrefabs::Child(Owner(), "Bakcground");
-    dim.AddComponent<UI::Panel>().SetRenderOrder(DimRenderOrder);
-    Bakcground = &dim.AddComponent<UI::Sprite>();
-    Bakcground->SetSpriteName(PopupPrefabs::BlackSprite);
-    Bakcground->SetDimensions(Engine::DesignWidth, Engine::DesignHeight);
-    Bakcground->SetAlpha(0);
-
-    TouchBlockingObject = &PopupPrefabs::Child(Owner(), "TouchBlockingObject");
-    TouchBlockingObject->AddComponent<UI::Panel>().SetRenderOrder(DimRenderOrder);
-    TouchBlockingObject->AddComponent<UI::BoxCollider>().SetSize(
-        {static_cast<float>(Engine::DesignWidth), static_cast<float>(Engine::DesignHeight)});
-    TouchBlockingObject->SetActive(false);
-
-    PopupParent = &PopupPrefabs::Child(Owner(), "PopupParent");
+    Bakcground = &UI::Layout::Bind<UI::Sprite>(*this, "Dim/Bakcground");
+    TouchBlockingObject = &UI::Layout::BindObject(*this, "TouchBlockingObject");
+    PopupParent = &UI::Layout::BindObject(*this, "PopupParent");
 }
 
 const Engine::Prefab* PopupManager::templateOf(PopupType type)
@@ -166,7 +153,8 @@ Engine::GameObject* PopupManager::CreatePopup(PopupType type, PopupAddType addTy
 bool PopupManager::place(Engine::GameObject& object, PopupAddType addType)
 {
     PopupBase* top = TopPopup();
-    if (addType == PopupAddType::Overlap || ((addType == PopupAddType::Push || addType == PopupAddType::PrevDelete) && top == nullptr)) {
+    if (addType == PopupAddType::Overlap
+        || ((addType == PopupAddType::Push || addType == PopupAddType::PrevDelete) && top == nullptr)) {
         AddPopupObject(object);
         return true;
     }
@@ -261,7 +249,8 @@ void PopupManager::DeletePopup(Engine::GameObject* popup)
         [popup](const Engine::WeakRef<Engine::GameObject>& entry) { return entry.Get() == popup; });
     if (!onStack) {
         // Made but never added (its add type added nothing): only its count is undone.
-        if (PopupBase* base = popup->GetComponent<PopupBase>(); base != nullptr && base->m_counted && !base->m_bSettingComplete) {
+        if (PopupBase* base = popup->GetComponent<PopupBase>();
+            base != nullptr && base->m_counted && !base->m_bSettingComplete) {
             m_currentPopups = std::max(0, m_currentPopups - 1);
             base->m_counted = false;
             popup->Destroy();

@@ -25,6 +25,7 @@ class PopupBase;
 // that cannot be made is refused with a log line and leaves the manager as it was. Main thread only.
 class PopupManager : public Engine::Component {
 public:
+    static constexpr const char* TemplatePath = "Prefab/PopupManager";
     static constexpr int FirstPanelDepth = 3501;
     static constexpr int PanelDepthStep = 50;
     static constexpr int FirstDepthNumber = 10;

@@ -16,6 +16,7 @@
 #include "shell/popup/ConfirmPopup.h"
 #include "shell/popup/PopupBase.h"
 #include "shell/popup/PopupEnums.h"
+#include "shell/popup/PopupManager.h"
 #include "shell/popup/TextPopup.h"
 #include "shell/popup/YesOrNoPopup.h"
 
@@ -40,6 +41,7 @@ void Register()
     Layout::Register(
         PopupPath(PopupType::ConfirmPopup), [](Engine::GameObject& root) { root.AddComponent<ConfirmPopup>(); });
     Layout::Register(TextPopupPath, [](Engine::GameObject& root) { root.AddComponent<TextPopup>(); });
+    Layout::Register(PopupManager::TemplatePath, [](Engine::GameObject& root) { root.AddComponent<PopupManager>(); });
 }
 
 Engine::GameObject& MakeFrame(Engine::GameObject& root, int width, int height, const std::string& frameSprite)

@@ -36,7 +36,7 @@ using WidgetKit::TitleFont;
 // Sprites carry a margin for their soft shadows: a frame 20 on each side.
 constexpr int FrameMargin = 40;
 
-// Registers the generic popups' templates that are not registered yet.
+// Registers the generic popups' templates and the popup manager's that are not registered yet.
 void Register();
 
 using WidgetKit::Child;
