@@ -12,9 +12,12 @@
 #include "data/PackageStatus.h"
 #include "data/StoreType.h"
 #include "data/ZadaradeveStatus.h"
+#include "data/text/LocaleManager.h"
+#include "data/text/TextManager.h"
 #include "dungeon/DungeonMode.h"
 #include "shop/PackageCatalogue.h"
 #include "shop/PackageModel.h"
+#include "shop/StoreCheckout.h"
 #include "tests/shop/ShopFixture.h"
 
 using namespace Model;
@@ -184,4 +187,24 @@ TEST_F(Packages, TheRandomOfferDrawsFromWhatIsLeftToOffer)
         shown.insert(views.calls.front());
     }
     EXPECT_EQ(shown, (std::set<std::string>{"set 0", "offer 0", "set 1", "offer 1"}));
+}
+
+// Every package's name and four reward lines, and the purchase that no store takes, read in every language.
+TEST_F(Packages, EveryPackageTextReadsInEveryLanguage)
+{
+    TextManager::Instance().LoadScript(1.0f);
+    for (int language = 0; language < static_cast<int>(SupportedLanguages::NumberOfLanguages); ++language) {
+        LocaleManager::ChangeLanguage(static_cast<SupportedLanguages>(language));
+        for (const PackageCatalogue::Entry& entry : PackageCatalogue::Entries()) {
+            const PackageModel::PackageDesc desc = PackageModel::GetPackageDesc(entry.item);
+            EXPECT_NO_THROW(EXPECT_FALSE(desc.Name().empty())) << entry.nameKey << " in " << language;
+            for (const PackageModel::Reward& reward : desc.Rewards) {
+                EXPECT_NO_THROW(EXPECT_FALSE(reward.Desc().empty())) << reward.description.Key() << " in " << language;
+            }
+        }
+        EXPECT_FALSE(TextManager::Instance().Get(StoreCheckout::NotAvailableKey).empty());
+    }
+    LocaleManager::ChangeLanguage(SupportedLanguages::English);
+    EXPECT_EQ(PackageModel::GetPackageDesc(I::PKG_No7_UniqueHero11).Name(), "Unique Pack: Merchant & Alchemist");
+    EXPECT_EQ(PackageModel::GetPackageDesc(I::PKG_No3_Challenge).Rewards[1].Desc(), "Gems ×200 on reaching floor 100");
 }
