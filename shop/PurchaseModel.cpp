@@ -78,7 +78,7 @@ template <class Grant> bool buy(Wallet& wallet, std::int64_t price, Grant grant)
 
 void checkBuffType(int type)
 {
-    if (type < 0 || type > PurchaseModel::NUMBER_OF_BUFFS) {
+    if (type < 0 || type > static_cast<int>(BuffStatus::NUMBER_OF_BUFFS)) {
         throw std::invalid_argument("No buff type " + std::to_string(type));
     }
 }

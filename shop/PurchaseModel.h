@@ -26,8 +26,6 @@ public:
     const QMModel::SecValueInt32 RaidTicketQuantity{2000};
     const QMModel::SecValueInt32 CoinQuantity{100000};
 
-    static constexpr int NUMBER_OF_BUFFS = 6;
-
     void loadDataFile() override { }
     void InitAsFirstPlay() override { }
     // The tower floors the rune packs are sized from; the packaged table unless a test gives another.
@@ -41,7 +39,8 @@ public:
     static bool IsEventItem(IAPProduct product);
     static int EventPercentage(IAPProduct product);
 
-    // Minutes, and the price in gems or magic dust; a type above NUMBER_OF_BUFFS throws std::invalid_argument.
+    // Minutes, and the price in gems or magic dust, for types 0 to 6 (6, the count, answers as the common buffs);
+    // another throws std::invalid_argument.
     static int BuffTime(int type, bool byGem);
     static int BuffPrice(int type, bool byGem);
     bool PurchaseBuff(int type, bool byGem);

@@ -11,6 +11,7 @@
 #include "data/CommonStatus.h"
 #include "data/ZadaradeveStatus.h"
 #include "data/tables/BattleTowerData.h"
+#include "shop/ProductPrices.h"
 #include "shop/PurchaseModel.h"
 #include "tests/data/FakePackage.h"
 #include "tests/shop/ShopFixture.h"
@@ -325,4 +326,13 @@ TEST_F(Purchases, RunePacksGrowWithTheTowersRuneRewardAndNeverFallBelowTheirInde
     }
     EXPECT_THROW(model.GemToRune(3), std::out_of_range);
     model.LoadTowerTable(QMModel::DataFile::PackagedResources());
+}
+
+TEST_F(Purchases, EveryProductHasAPriceToShow)
+{
+    for (int product = 0; product < NUMBER_OF_PRODUCTS; ++product) {
+        EXPECT_FALSE(ProductPrices::Instance().Price(static_cast<IAPProduct>(product)).empty()) << product;
+    }
+    EXPECT_EQ(ProductPrices::Instance().Price(IAPProduct::GEM_1), "$0.99");
+    EXPECT_THROW(ProductPrices::Instance().Price(IAPProduct::NUMBER_OF_PRODUCTS), std::out_of_range);
 }
