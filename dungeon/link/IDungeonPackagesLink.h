@@ -4,13 +4,13 @@
 
 namespace Model {
 
-// What the dungeon needs of the package model: the running challenge packages checked after each floor, the
-// package timers stepped with the game tick, and the touch-gold packages' extra gold per touch.
+// What the dungeon needs of the package model: the running challenge packages checked after each floor, the game
+// tick's pulse, and the touch-gold packages' extra gold per touch.
 class IDungeonPackagesLink {
 public:
     // PackageModel.CheckOnGoingPackage(newlyBought).
     virtual void CheckOnGoingPackage(bool newlyBought) = 0;
-    // PackageModel.Pulse, each physics step while town time runs.
+    // PackageModel.Pulse, each physics step while town time runs; the first marks the packages whose goods are held.
     virtual void PackagePulse(float seconds) = 0;
     // PackageModel.TouchGoldBonus.
     virtual float PackageTouchGoldBonus() const = 0;
