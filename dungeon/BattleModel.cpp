@@ -14,6 +14,7 @@
 #include "dungeon/BossBooking.h"
 #include "dungeon/MonsterModel.h"
 #include "dungeon/link/IDungeonMissionsLink.h"
+#include "dungeon/link/IDungeonPackagesLink.h"
 #include "dungeon/link/IDungeonRaidLink.h"
 #include "dungeon/link/IDungeonServicesLink.h"
 #include "dungeon/link/IDungeonShopLink.h"
@@ -309,7 +310,7 @@ void BattleModel::advanceFloor()
         DungeonServicesLink->ReviewPopup();
     }
     FloorAdvanced(floor, gems);
-    DungeonShopLink->CheckOnGoingPackage(false);
+    DungeonPackagesLink->CheckOnGoingPackage(false);
     if (QMModel::GameServicesLink->IsSignedIn()) {
         QMModel::GameServicesLink->ReportDungeonFloor(CheckedMath::Add(floor, 1));
     }

@@ -16,6 +16,7 @@
 #include "heroes/link/IHeroPopupEffectsLink.h"
 #include "heroes/link/IHeroShopLink.h"
 #include "heroes/link/IHeroTutorialLink.h"
+#include "shop/link/IShopViewsLink.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -39,10 +40,11 @@ const std::set<std::string> AllowedNull = {
     "shell.IShellServicesLink",
     "town.ITownCouponsLink",
     "town.ITownMissionsLink",
-    // The shop: purchases, packages, ads, promotions and the piece chest.
+    // The shop's views: the shop popup, the package views, ads, promotions and the piece chest.
     "dungeon.IDungeonShopLink",
     "heroes.IHeroShopLink",
     "shell.IShellShopLink",
+    "shop.IShopViewsLink",
     "town.ITownShopLink",
     // The tutorial.
     "data.ITutorialRecordsLink",

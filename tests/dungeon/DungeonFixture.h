@@ -16,6 +16,7 @@
 #include "tests/dungeon/DungeonLinkFakes.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/FakeGameServices.h"
+#include "tests/town/TownLinkFakes.h"
 
 namespace DungeonTest {
 
@@ -169,6 +170,8 @@ protected:
     TestSupport::FakeGameServices gameServices{
         [this](int score) { calls.push_back("leaderboard " + std::to_string(score)); }};
     FakeDungeonShop shop{calls};
+    FakeDungeonPackages packages{calls};
+    TownTests::FakeTownIncome income{0, 0};
     FakeDungeonMissions missions{calls};
     FakeDungeonServices services{calls};
     FakeDungeonRaid raid{calls};
