@@ -2,6 +2,7 @@
 
 #include "app/DataLinks.h"
 #include "app/DungeonLinks.h"
+#include "app/ServicesLinks.h"
 #include "app/ShellLinks.h"
 #include "app/TownLinks.h"
 
@@ -12,6 +13,7 @@ GameLinks::GameLinks()
     , m_shell(std::make_unique<ShellLinks>())
     , m_town(std::make_unique<TownLinks>())
     , m_dungeon(std::make_unique<DungeonLinks>())
+    , m_services(std::make_unique<ServicesLinks>())
 {
 }
 

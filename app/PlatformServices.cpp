@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include "engine/Application.h"
+#include "platform/config/Settings.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/gameservices/LocalGameServices.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/SqlitePreferences.h"
@@ -34,10 +36,13 @@ PlatformServices::PlatformServices(const std::filesystem::path& dataDir, const s
         }
     };
     Platform::Device::SetInstance(std::make_unique<Platform::DesktopDevice>(std::move(device)));
+    Platform::GameServicesAccount::SetInstance(std::make_unique<Platform::LocalGameServices>(
+        dataDir, Platform::Settings::Instance().GetBool("gameServices.failSignIn")));
 }
 
 PlatformServices::~PlatformServices()
 {
+    Platform::GameServicesAccount::SetInstance(nullptr);
     Platform::Device::SetInstance(nullptr);
 }
 

@@ -15,6 +15,7 @@
 #include "dungeon/MonsterModel.h"
 #include "dungeon/link/IDungeonMissionsLink.h"
 #include "dungeon/link/IDungeonRaidLink.h"
+#include "dungeon/link/IDungeonReviewLink.h"
 #include "dungeon/link/IDungeonServicesLink.h"
 #include "dungeon/link/IDungeonShopLink.h"
 #include "dungeon/link/IDungeonTowerLink.h"
@@ -306,7 +307,7 @@ void BattleModel::advanceFloor()
         status.MagicStone.Add(gems);
     }
     if (mode == DungeonMode::Normal && (floor == 20 || floor == 30 || floor == 40)) {
-        DungeonServicesLink->ReviewPopup();
+        DungeonReviewLink->ReviewPopup();
     }
     FloorAdvanced(floor, gems);
     DungeonShopLink->CheckOnGoingPackage(false);
