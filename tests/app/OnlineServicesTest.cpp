@@ -24,6 +24,7 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/gameservices/LocalGameServices.h"
 #include "platform/http/HttpClient.h"
+#include "services/CouponManager.h"
 #include "services/CouponRedemption.h"
 #include "tests/app/RealTown.h"
 #include "tests/support/LogCapture.h"
@@ -101,6 +102,12 @@ TEST_F(OnlineServicesTest, ATypedCodePaysAndSavesOnceThenIsNoMoreAndATimedOutOne
     Model::CommonStatus& common = Model::CommonStatus::Instance();
     common.Coin.SetValue(0);
     std::filesystem::remove(SaveFile());
+    // A preview changes and saves nothing.
+    Model::CouponManager preview;
+    ASSERT_TRUE(preview.Parse(R"({"coin_add":1500,"result":1})"));
+    EXPECT_EQ(preview.Apply(false), "Coins : 1,500");
+    EXPECT_EQ(common.Coin.Value(), 0);
+    EXPECT_FALSE(std::filesystem::exists(SaveFile()));
 
     // The director sends the code upper-cased.
     EXPECT_EQ(Redeem("spring"), "Coins : 1,500\nAuto touch for 2 min");
