@@ -103,10 +103,9 @@ void ReviewViewController::retire()
     if (m_instance == this) {
         m_instance = nullptr;
     }
+    SetEnabled(false);
     if (Owner().Name() == ObjectName) {
         Owner().Destroy();
-    } else {
-        SetEnabled(false);
     }
 }
 

@@ -54,7 +54,7 @@ private:
     static void setState(int state);
     static Engine::Routine ask();
     static Engine::Routine thank();
-    // Leaves the prompt: its own scene object goes, a follow-up on another object only stops.
+    // Leaves the prompt: it stops, and its own scene object goes; a follow-up leaves the object it is on.
     void retire();
 
     static ReviewViewController* m_instance;
