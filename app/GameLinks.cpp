@@ -2,6 +2,7 @@
 
 #include "app/DataLinks.h"
 #include "app/DungeonLinks.h"
+#include "app/ServicesLinks.h"
 #include "app/ShellLinks.h"
 #include "app/ShopLinks.h"
 #include "app/TownLinks.h"
@@ -14,6 +15,7 @@ GameLinks::GameLinks()
     , m_town(std::make_unique<TownLinks>())
     , m_dungeon(std::make_unique<DungeonLinks>())
     , m_shop(std::make_unique<ShopLinks>())
+    , m_services(std::make_unique<ServicesLinks>())
 {
 }
 

@@ -6,6 +6,7 @@ namespace App {
 
 class DataLinks;
 class DungeonLinks;
+class ServicesLinks;
 class ShellLinks;
 class ShopLinks;
 class TownLinks;
@@ -26,6 +27,7 @@ private:
     std::unique_ptr<TownLinks> m_town;
     std::unique_ptr<DungeonLinks> m_dungeon;
     std::unique_ptr<ShopLinks> m_shop;
+    std::unique_ptr<ServicesLinks> m_services;
 };
 
 } // namespace App

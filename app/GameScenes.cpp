@@ -9,6 +9,7 @@
 #include "engine/SceneManager.h"
 #include "heroes/popup/HeroPopupPrefabs.h"
 #include "heroes/purchase/PurchasePrefabs.h"
+#include "services/view/ReviewViewController.h"
 #include "shell/LogoScene.h"
 #include "shell/MainScene.h"
 #include "shell/StoryScene.h"
@@ -38,6 +39,7 @@ void buildMainScene(Engine::Scene& scene)
     View::CaptainViews::Build(scene);
     View::TownPanelLinks::Link(View::BuildTownPanels(scene), strip);
     View::AutoRewards::Build(scene);
+    View::ReviewViewController::Build(scene);
     GameScenes::RegisterTemplates();
 }
 

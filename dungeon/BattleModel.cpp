@@ -16,6 +16,7 @@
 #include "dungeon/link/IDungeonMissionsLink.h"
 #include "dungeon/link/IDungeonPackagesLink.h"
 #include "dungeon/link/IDungeonRaidLink.h"
+#include "dungeon/link/IDungeonReviewLink.h"
 #include "dungeon/link/IDungeonServicesLink.h"
 #include "dungeon/link/IDungeonShopLink.h"
 #include "dungeon/link/IDungeonTowerLink.h"
@@ -307,7 +308,7 @@ void BattleModel::advanceFloor()
         status.MagicStone.Add(gems);
     }
     if (mode == DungeonMode::Normal && (floor == 20 || floor == 30 || floor == 40)) {
-        DungeonServicesLink->ReviewPopup();
+        DungeonReviewLink->ReviewPopup();
     }
     FloorAdvanced(floor, gems);
     DungeonPackagesLink->CheckOnGoingPackage(false);

@@ -8,6 +8,7 @@
 #include "framework/link/LinkSlot.h"
 // A slot exists in a program only where a file of it includes its header; these are named here so that each is
 // counted whether or not the game links its callers yet.
+#include "data/link/IPackageGrantLink.h"
 #include "dungeon/link/IDungeonMissionsLink.h"
 #include "dungeon/link/IDungeonRaidLink.h"
 #include "dungeon/link/IDungeonServicesLink.h"
@@ -17,6 +18,7 @@
 #include "heroes/link/IHeroShopLink.h"
 #include "heroes/link/IHeroTutorialLink.h"
 #include "shop/link/IShopViewsLink.h"
+#include "services/link/IReviewPopupsLink.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -32,13 +34,11 @@ const std::set<std::string> AllowedNull = {
     "framework.IFrameworkTowerLink",
     "shell.IShellTowerLink",
     "town.ITownTowerLink",
-    // The online services: the game-services account, rankings, the review prompt, coupons, daily and beginners'
-    // missions.
+    // The online services: rankings, daily and beginners' missions, and the review prompt's popups.
     "dungeon.IDungeonMissionsLink",
     "dungeon.IDungeonServicesLink",
-    "framework.IGameServicesLink",
+    "services.IReviewPopupsLink",
     "shell.IShellServicesLink",
-    "town.ITownCouponsLink",
     "town.ITownMissionsLink",
     // The shop's views: the shop popup, the package views, ads, promotions and the piece chest.
     "dungeon.IDungeonShopLink",

@@ -13,8 +13,10 @@
 #include "framework/model/SaveFiles.h"
 #include "platform/config/Settings.h"
 #include "platform/store/DesktopStore.h"
+#include "services/CouponManager.h"
 #include "shell/popup/ConfirmPopup.h"
 #include "shell/popup/PopupManager.h"
+#include "shop/PackageModel.h"
 #include "shop/StoreCheckout.h"
 #include "tests/app/RealTown.h"
 #include "town/AutoRewardsModel.h"
@@ -104,4 +106,20 @@ TEST_F(ShopWiring, AStoreModeOtherThanTheThreeIsRefusedByName)
     } catch (const std::runtime_error& e) {
         EXPECT_THAT(e.what(), testing::HasSubstr("store.mode"));
     }
+}
+
+// A reward key's package reaches the package model as the game composes it, and is granted once.
+TEST_F(ShopWiring, ARewardKeysPackageIsGrantedByThePackageModelOnce)
+{
+    const auto redeem = [] {
+        Model::CouponManager coupon;
+        ASSERT_TRUE(coupon.Parse(R"({"package_touchgold.1": 1})"));
+        coupon.Apply(true);
+    };
+    const std::int32_t before = Model::PackageModel::Instance().TouchGoldBonus();
+    redeem();
+    const std::int32_t granted = Model::PackageModel::Instance().TouchGoldBonus();
+    EXPECT_GT(granted, before);
+    redeem();
+    EXPECT_EQ(Model::PackageModel::Instance().TouchGoldBonus(), granted) << "an owned package is not granted again";
 }

@@ -174,6 +174,7 @@ protected:
     TownTests::FakeTownIncome income{0, 0};
     FakeDungeonMissions missions{calls};
     FakeDungeonServices services{calls};
+    FakeDungeonReview review{calls};
     FakeDungeonRaid raid{calls};
     FakeDungeonTower tower;
     // Keys drop whenever the tower allows one. The tower is not built, so the dungeon's part of a key drop is

@@ -7,6 +7,7 @@
 #include "dungeon/link/IDungeonMissionsLink.h"
 #include "dungeon/link/IDungeonPackagesLink.h"
 #include "dungeon/link/IDungeonRaidLink.h"
+#include "dungeon/link/IDungeonReviewLink.h"
 #include "dungeon/link/IDungeonServicesLink.h"
 #include "dungeon/link/IDungeonShopLink.h"
 #include "dungeon/link/IDungeonTowerLink.h"
@@ -80,12 +81,24 @@ public:
     {
     }
     void PostDungeonRanking(bool) override { m_log.push_back("ranking"); }
-    void ReviewPopup() override { m_log.push_back("review"); }
 
 private:
     CallLog& m_log;
     QMModel::LinkUse<Model::IDungeonServicesLink, Model::NullDungeonServicesLink> m_use{
         Model::DungeonServicesLink, *this};
+};
+
+class FakeDungeonReview final : public Model::IDungeonReviewLink {
+public:
+    explicit FakeDungeonReview(CallLog& log)
+        : m_log(log)
+    {
+    }
+    void ReviewPopup() override { m_log.push_back("review"); }
+
+private:
+    CallLog& m_log;
+    QMModel::LinkUse<Model::IDungeonReviewLink, Model::NullDungeonReviewLink> m_use{Model::DungeonReviewLink, *this};
 };
 
 // A raid whose tickets drop at every roll unless a test says otherwise.
