@@ -10,6 +10,7 @@
 #include "heroes/popup/HeroPopupPrefabs.h"
 #include "heroes/purchase/PurchasePrefabs.h"
 #include "services/view/ReviewViewController.h"
+#include "services/view/ServicesPrefabs.h"
 #include "shell/LogoScene.h"
 #include "shell/MainScene.h"
 #include "shell/StoryScene.h"
@@ -51,6 +52,7 @@ void GameScenes::RegisterTemplates()
     View::PurchasePrefabs::Register();
     View::PurchaseDecorationPrefabs::Register();
     View::HeroPopupPrefabs::Register();
+    View::ServicesPrefabs::Register();
 }
 
 void GameScenes::Register()

@@ -34,10 +34,9 @@ const std::set<std::string> AllowedNull = {
     "framework.IFrameworkTowerLink",
     "shell.IShellTowerLink",
     "town.ITownTowerLink",
-    // The online services: rankings, daily and beginners' missions, and the review prompt's popups.
+    // The online services: rankings, daily and beginners' missions.
     "dungeon.IDungeonMissionsLink",
     "dungeon.IDungeonServicesLink",
-    "services.IReviewPopupsLink",
     "shell.IShellServicesLink",
     "town.ITownMissionsLink",
     // The shop's views: the shop popup, the package views, ads, promotions and the piece chest.

@@ -16,6 +16,8 @@
 #include "data/CommonStatus.h"
 #include "data/DataManager.h"
 #include "data/text/TextManager.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextField.h"
 #include "framework/link/IGameServicesLink.h"
 #include "framework/model/CloudSaveManager.h"
 #include "framework/model/SaveFiles.h"
@@ -26,6 +28,9 @@
 #include "platform/http/HttpClient.h"
 #include "services/CouponManager.h"
 #include "services/CouponRedemption.h"
+#include "services/view/CouponPopup.h"
+#include "services/view/CouponResultPopup.h"
+#include "shell/popup/PopupManager.h"
 #include "tests/app/RealTown.h"
 #include "tests/support/LogCapture.h"
 #include "tests/town/LocalServices.h"
@@ -125,6 +130,29 @@ TEST_F(OnlineServicesTest, ATypedCodePaysAndSavesOnceThenIsNoMoreAndATimedOutOne
     Ui().RunFrames(7 * 64);
     EXPECT_FALSE(shown);
     EXPECT_EQ(common.Coin.Value(), 1500);
+}
+
+// The settings' coupon entry as the player meets it: the code typed into its field and sent shows what it paid.
+TEST_F(OnlineServicesTest, ACodeTypedIntoTheCouponPopupShowsWhatItPaid)
+{
+    m_services.AddCoupon("SUMMER", R"({"coin_add":40})");
+    Model::CommonStatus::Instance().Coin.SetValue(0);
+    View::PopupManager& popups = View::PopupManager::instance();
+    Engine::GameObject* entry
+        = popups.CreatePopup(PopupEnums::PopupType::CouponInputPopup, PopupEnums::PopupAddType::Overlap);
+    ASSERT_NE(entry, nullptr);
+    Ui().RunFrames(2);
+    auto& coupon = *entry->GetComponent<View::CouponPopup>();
+    coupon.CouponNumber->SetText("summer");
+    coupon.Submit();
+    View::CouponResultPopup* result = nullptr;
+    Ui().RunUntil([&] {
+        result = dynamic_cast<View::CouponResultPopup*>(popups.TopPopup());
+        return result != nullptr && result->Rewards->Text() == "Coins : 40";
+    });
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->Rewards->Text(), "Coins : 40");
+    EXPECT_EQ(Model::CommonStatus::Instance().Coin.Value(), 40);
 }
 
 TEST_F(OnlineServicesTest, TheSignedInPlayersCloudSaveComesBackInPlaceOfTheLocalOne)
