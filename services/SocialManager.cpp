@@ -1,5 +1,6 @@
 #include "services/SocialManager.h"
 
+#include "platform/config/Settings.h"
 #include "platform/gameservices/GameServicesAccount.h"
 #include "platform/log/Log.h"
 #include "platform/text/StringFormat.h"
@@ -20,7 +21,8 @@ void SocialManager::Connect()
 void SocialManager::ReportDungeonFloor(std::int64_t score)
 {
     if (m_bIsSigned) {
-        Platform::GameServicesAccount::Instance().ReportScore(DungeonFloorLeaderboard, score);
+        Platform::GameServicesAccount::Instance().ReportScore(
+            Platform::Settings::Instance().GetString(FloorLeaderboardSetting), score);
     }
 }
 

@@ -10,7 +10,8 @@ namespace Model {
 // Main thread only.
 class SocialManager {
 public:
-    static constexpr const char* DungeonFloorLeaderboard = "dungeon_floor";
+    // The setting naming the dungeon-floor leaderboard on the platform.
+    static constexpr const char* FloorLeaderboardSetting = "gameServices.floorLeaderboard";
 
     void Connect();
     bool IsConnected() const { return m_bIsSigned; }

@@ -39,7 +39,7 @@ TEST_F(SocialManagerTest, ASignInKeepsThePlayerIdAndReportsFloorsButLogsTheIdSho
     const std::string id = social.PlayerId();
     ASSERT_EQ(id.size(), 32u);
     social.ReportDungeonFloor(21);
-    EXPECT_EQ(account->Scores().at(Model::SocialManager::DungeonFloorLeaderboard), 21);
+    EXPECT_EQ(account->Scores().at("dungeon_floor"), 21);
     // The id makes the cloud access id, which reads and overwrites the player's cloud save.
     EXPECT_TRUE(log.Contains("SocialManager : Succeed = True, id = " + id.substr(0, 4) + "..."));
     EXPECT_FALSE(log.Contains(id));
