@@ -4,12 +4,11 @@
 #include "services/link/AutoRewardCoupons.h"
 #include "services/link/GameServicesLink.h"
 #include "services/link/ReviewLinks.h"
-#include "services/link/ReviewPopups.h"
 
 namespace App {
 
 // The online services' implementations of the links the layers below them own: the game-services sign-in, the
-// automatic rewards' coupon applier, the review prompt and its popups. The rankings and the missions stay Null until
+// automatic rewards' coupon applier and the review prompt. The rankings and the missions stay Null until
 // those come.
 class ServicesLinks {
 public:
@@ -24,7 +23,6 @@ private:
     Model::AutoRewardCoupons m_coupons;
     View::DungeonReviewLink m_dungeonReview;
     View::ShellReviewLink m_shellReview;
-    View::ReviewPopups m_reviewPopups;
 
     Use<QMModel::IGameServicesLink, QMModel::NullGameServicesLink> m_gameServicesUse{
         QMModel::GameServicesLink, m_gameServices};
@@ -32,7 +30,6 @@ private:
     Use<Model::IDungeonReviewLink, Model::NullDungeonReviewLink> m_dungeonReviewUse{
         Model::DungeonReviewLink, m_dungeonReview};
     Use<Shell::IShellReviewLink, Shell::NullShellReviewLink> m_shellReviewUse{Shell::ShellReviewLink, m_shellReview};
-    Use<View::IReviewPopupsLink, View::NullReviewPopupsLink> m_reviewPopupsUse{View::ReviewPopupsLink, m_reviewPopups};
 };
 
 } // namespace App

@@ -5,7 +5,9 @@
 #include "engine/Scene.h"
 #include "platform/config/Settings.h"
 #include "platform/device/Device.h"
-#include "services/link/IReviewPopupsLink.h"
+#include "services/view/ReviewPopup1.h"
+#include "services/view/ReviewPopup2.h"
+#include "services/view/ReviewPopup3.h"
 
 namespace View {
 
@@ -39,7 +41,7 @@ Engine::Routine ReviewViewController::ask()
 {
     co_await Engine::WaitForSeconds(AskDelay);
     // An answer meanwhile (the store page from the settings) decides instead.
-    if (state() == Asked && ReviewPopupsLink->OpenQuestion()) {
+    if (state() == Asked && ReviewPopup1::Show() != nullptr) {
         setState(QuestionShown);
     }
 }
@@ -47,7 +49,7 @@ Engine::Routine ReviewViewController::ask()
 void ReviewViewController::QuestionAnswered(bool yes)
 {
     if (yes) {
-        ReviewPopupsLink->OpenStoreQuestion();
+        ReviewPopup2::Show();
     } else {
         setState(Declined);
     }
@@ -95,7 +97,7 @@ void ReviewViewController::LateUpdate()
 Engine::Routine ReviewViewController::thank()
 {
     co_await Engine::WaitForSeconds(ThanksDelay);
-    ReviewPopupsLink->OpenThanks();
+    Popup::ReviewPopup3::Show();
 }
 
 void ReviewViewController::retire()

@@ -18,7 +18,6 @@
 #include "heroes/link/IHeroShopLink.h"
 #include "heroes/link/IHeroTutorialLink.h"
 #include "shop/link/IShopViewsLink.h"
-#include "services/link/IReviewPopupsLink.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {

@@ -10,10 +10,14 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "services/link/IReviewPopupsLink.h"
 #include "services/link/ReviewLinks.h"
+#include "services/view/ReviewPopup1.h"
+#include "services/view/ReviewPopup2.h"
+#include "services/view/ReviewPopup3.h"
 #include "services/view/ReviewViewController.h"
-#include "tests/support/EngineHarness.h"
+#include "services/view/ServicesPrefabs.h"
+#include "shell/popup/PopupManager.h"
+#include "tests/heroes/HeroPopupFixture.h"
 #include "tests/support/FakeDevice.h"
 
 using View::ReviewViewController;
@@ -32,29 +36,13 @@ private:
     std::vector<std::string>& m_opened;
 };
 
-// The popups as they would open, named in order.
-class OpenedPopups final : public View::IReviewPopupsLink {
-public:
-    std::vector<std::string> opened;
-
-    bool OpenQuestion() override { return open("question"); }
-    bool OpenStoreQuestion() override { return open("store question"); }
-    bool OpenThanks() override { return open("thanks"); }
-
-private:
-    bool open(const char* popup)
-    {
-        opened.emplace_back(popup);
-        return true;
-    }
-    QMModel::LinkUse<View::IReviewPopupsLink, View::NullReviewPopupsLink> m_use{View::ReviewPopupsLink, *this};
-};
-
-// The town's review controller on a clock running twice as fast as real time, as the game's time scale may.
-class ReviewPromptTest : public ::testing::Test {
+// The town's review controller on a clock running twice as fast as real time, as the game's time scale may, with its
+// popups made from their templates on the popup stack.
+class ReviewPromptTest : public HeroesTest::HeroPopupFixture {
 protected:
     ReviewPromptTest()
     {
+        View::ServicesPrefabs::Register();
         Platform::Device::SetInstance(std::make_unique<StorePages>(storePages));
         Model::CommonStatus::Instance().ReviewInduce.SetValue(ReviewViewController::Asked);
         Engine::Time::SetTimeScale(2);
@@ -63,22 +51,31 @@ protected:
     {
         Engine::Time::SetTimeScale(1);
         Model::CommonStatus::Instance().Reset();
-        Platform::Device::SetInstance(nullptr);
     }
 
     void StartController()
     {
         ReviewViewController::Build(Engine::SceneManager::GetActiveScene());
-        engine.RunFrames(1);
+        Frames(1);
     }
     // Real seconds of frames; the game's clock runs twice as fast.
-    void RealSeconds(double seconds) { engine.RunFrames(static_cast<int>(seconds * 64)); }
+    void RealSeconds(double seconds) { Frames(static_cast<int>(seconds * 64)); }
     static int State() { return Model::CommonStatus::Instance().ReviewInduce.Value(); }
     static bool ControllerThere() { return Engine::FindObjectByName(ReviewViewController::ObjectName) != nullptr; }
+    // The popup on top of the stack: "question", "store question", "thanks", or "" for none of those.
+    static std::string Top()
+    {
+        View::PopupBase* top = View::PopupManager::instance().TopPopup();
+        if (dynamic_cast<View::ReviewPopup1*>(top) != nullptr) {
+            return "question";
+        }
+        if (dynamic_cast<View::ReviewPopup2*>(top) != nullptr) {
+            return "store question";
+        }
+        return dynamic_cast<Popup::ReviewPopup3*>(top) != nullptr ? "thanks" : "";
+    }
 
-    TestSupport::EngineHarness engine;
     std::vector<std::string> storePages;
-    OpenedPopups popups;
     View::DungeonReviewLink dungeon;
 };
 
@@ -89,19 +86,23 @@ TEST_F(ReviewPromptTest, TheQuestionComesThreeGameSecondsAfterTheFloorAndLaterAs
     StartController();
     dungeon.ReviewPopup();
     RealSeconds(1.45);
-    EXPECT_TRUE(popups.opened.empty());
+    EXPECT_EQ(Top(), "");
     RealSeconds(0.1);
-    EXPECT_EQ(popups.opened, std::vector<std::string>{"question"});
+    EXPECT_EQ(Top(), "question");
     EXPECT_EQ(State(), ReviewViewController::QuestionShown);
 
-    ReviewViewController::QuestionAnswered(true);
-    ReviewViewController::StoreQuestionAnswered(false);
+    dynamic_cast<View::ReviewPopup1&>(*View::PopupManager::instance().TopPopup()).btnYes();
+    Settle();
+    EXPECT_EQ(Top(), "store question");
+    dynamic_cast<View::ReviewPopup2&>(*View::PopupManager::instance().TopPopup()).btnNo();
+    Settle();
+    EXPECT_EQ(Top(), "");
     EXPECT_EQ(State(), ReviewViewController::QuestionShown);
     EXPECT_TRUE(storePages.empty());
 
     dungeon.ReviewPopup();
     RealSeconds(1.55);
-    EXPECT_EQ(popups.opened, (std::vector<std::string>{"question", "store question", "question"}));
+    EXPECT_EQ(Top(), "question");
 }
 
 TEST_F(ReviewPromptTest, TheStorePageLeadsToTheThanksAGameSecondLaterAndThePromptNeverAsksAgain)
@@ -109,23 +110,26 @@ TEST_F(ReviewPromptTest, TheStorePageLeadsToTheThanksAGameSecondLaterAndThePromp
     StartController();
     dungeon.ReviewPopup();
     RealSeconds(1.55);
-    ReviewViewController::QuestionAnswered(true);
-    ReviewViewController::StoreQuestionAnswered(true);
-    EXPECT_EQ(State(), ReviewViewController::StorePageOpened);
+    dynamic_cast<View::ReviewPopup1&>(*View::PopupManager::instance().TopPopup()).btnYes();
+    Settle();
+    dynamic_cast<View::ReviewPopup2&>(*View::PopupManager::instance().TopPopup()).btnYes();
+    // The answer counts once the popup has gone.
+    Ui().RunUntil([] { return State() == ReviewViewController::StorePageOpened; });
     EXPECT_EQ(storePages, std::vector<std::string>{"market://details?id=com.valorkeep.game"});
 
     RealSeconds(0.45);
-    EXPECT_EQ(popups.opened.back(), "store question");
+    EXPECT_NE(Top(), "thanks");
     RealSeconds(0.1);
-    EXPECT_EQ(popups.opened.back(), "thanks");
-    ReviewViewController::ThanksShown();
-    engine.RunFrames(2);
-    EXPECT_EQ(State(), ReviewViewController::Done);
+    ASSERT_EQ(Top(), "thanks");
+    Frames(2);
+    EXPECT_EQ(State(), ReviewViewController::Done) << "the thanks, once shown, ends the prompt";
     EXPECT_FALSE(ControllerThere());
+    dynamic_cast<Popup::ReviewPopup3&>(*View::PopupManager::instance().TopPopup()).btnOk();
+    Settle();
 
     dungeon.ReviewPopup();
     RealSeconds(2);
-    EXPECT_EQ(popups.opened.back(), "thanks");
+    EXPECT_EQ(Top(), "");
 }
 
 TEST_F(ReviewPromptTest, ADeclinedPromptIsGoneAndAFinishedOneRemovesItselfAtTheNextStart)
@@ -133,19 +137,19 @@ TEST_F(ReviewPromptTest, ADeclinedPromptIsGoneAndAFinishedOneRemovesItselfAtTheN
     StartController();
     dungeon.ReviewPopup();
     RealSeconds(1.55);
-    ReviewViewController::QuestionAnswered(false);
-    engine.RunFrames(2);
+    dynamic_cast<View::ReviewPopup1&>(*View::PopupManager::instance().TopPopup()).btnNo();
+    Settle();
     EXPECT_EQ(State(), ReviewViewController::Declined);
     EXPECT_FALSE(ControllerThere());
     // The floor asks, but no question comes.
     dungeon.ReviewPopup();
     RealSeconds(2);
-    EXPECT_EQ(popups.opened, std::vector<std::string>{"question"});
+    EXPECT_EQ(Top(), "");
 
     for (const int finished : {ReviewViewController::Declined, ReviewViewController::Done}) {
         Model::CommonStatus::Instance().ReviewInduce.SetValue(finished);
         StartController();
-        engine.RunFrames(1);
+        Frames(1);
         EXPECT_FALSE(ControllerThere());
         EXPECT_EQ(ReviewViewController::Instance(), nullptr);
     }
@@ -157,9 +161,8 @@ TEST_F(ReviewPromptTest, TheStorePageOpenedFromTheSettingsIsThankedOnTheSettings
     Model::CommonStatus::Instance().ReviewInduce.SetValue(ReviewViewController::StorePageOpened);
     View::ShellReviewLink().AddReviewFollowUp(settings);
     RealSeconds(0.55);
-    EXPECT_EQ(popups.opened, std::vector<std::string>{"thanks"});
-    ReviewViewController::ThanksShown();
-    engine.RunFrames(2);
+    EXPECT_EQ(Top(), "thanks");
+    Frames(2);
     EXPECT_EQ(Engine::FindObjectByName("PreferencePopup"), &settings);
     EXPECT_EQ(ReviewViewController::Instance(), nullptr);
 }
