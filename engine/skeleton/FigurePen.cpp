@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
 #include "engine/ui/Painter.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Image.h"
+#include "platform/graphics/SurfaceCanvas.h"
 
 namespace Skeletal {
 namespace {
@@ -67,7 +71,55 @@ void grow(const std::vector<Vector2>& points, float by, std::vector<Vector2>& ou
     }
 }
 
+// How far a grown outline reaches past its shape at most, in outline widths: mitres are cut short at 0.3.
+constexpr float OutlineReach = 2.6f;
+// Pieces larger than this, in pixels, are filled as shapes rather than kept as pictures.
+constexpr int LargestPicture = 1024 * 1024;
+// Mixed into a piece's key for its white silhouette, which lightens it while the figure flashes.
+constexpr std::uint64_t SilhouetteKey = 0x9E3779B97F4A7C15ull;
+
+// FNV-1a over the bits of what a piece is made of.
+class KeyHash {
+public:
+    void Add(std::uint32_t bits)
+    {
+        for (int i = 0; i < 4; ++i) {
+            m_value = (m_value ^ (bits >> (8 * i) & 255)) * 0x100000001B3ull;
+        }
+    }
+    void Add(float value) { Add(std::bit_cast<std::uint32_t>(value)); }
+    std::uint64_t Value() const { return m_value; }
+
+private:
+    std::uint64_t m_value = 0xCBF29CE484222325ull;
+};
+
+Platform::Rgba bytes(const UI::Colour& c)
+{
+    return {c.Byte(c.r), c.Byte(c.g), c.Byte(c.b), c.Byte(c.a)};
+}
+
+UI::Colour edgeOf(const UI::Colour& fill)
+{
+    return {fill.r * 0.32f, fill.g * 0.3f, fill.b * 0.34f, fill.a};
+}
+
+bool sameBone(const Bone& a, const Bone& b)
+{
+    return a.origin.x == b.origin.x && a.origin.y == b.origin.y && a.angle == b.angle;
+}
+
 } // namespace
+
+// The piece's points span `low` to `high` (figure units, in the bone's frame); its picture adds `margin`
+// pixels on every side for the outlines and is `width` x `height`.
+struct FigurePen::Box {
+    Vector2 low;
+    Vector2 high;
+    float margin;
+    int width;
+    int height;
+};
 
 Bone::Bone(Vector2 origin, float angle)
     : origin(origin)
@@ -97,6 +149,7 @@ FigurePen::FigurePen(
     : m_painter(painter)
     , m_feet{(area.xMin + area.xMax) / 2, area.yMin}
     , m_unit(area.Height())
+    , m_pictureUnit(std::max(1, static_cast<int>(std::lround(std::min(m_unit, 4096.0f)))))
     , m_mirrored(mirrored)
     , m_tint(tint)
     , m_alpha(alpha)
@@ -118,43 +171,61 @@ UI::Colour FigurePen::look(const UI::Colour& colour) const
 
 void FigurePen::outlined(const std::vector<Vector2>& points, const UI::Colour& fill)
 {
-    const UI::Colour edge{fill.r * 0.32f, fill.g * 0.3f, fill.b * 0.34f, fill.a};
     grow(points, OutlineShare * m_unit, m_outline);
-    m_painter.FillPolygon(m_outline, look(edge));
+    m_painter.FillPolygon(m_outline, look(edgeOf(fill)));
     m_painter.FillPolygon(points, look(fill));
 }
 
-const std::vector<Vector2>& FigurePen::mapped(const Bone& bone, std::initializer_list<Vector2> points)
+void FigurePen::begin(const Bone& bone)
 {
-    m_shape.clear();
-    for (const Vector2& p : points) {
-        m_shape.push_back(toArea(bone.At(p)));
+    if (!m_shapes.empty() && !sameBone(bone, m_bone)) {
+        Finish();
     }
-    return m_shape;
+    m_bone = bone;
+    m_shapes.push_back({m_points.size(), 0, {}, false});
+}
+
+void FigurePen::end(const UI::Colour& colour, bool outlined)
+{
+    Shape& shape = m_shapes.back();
+    shape.count = m_points.size() - shape.first;
+    shape.colour = colour;
+    shape.outlined = outlined;
+}
+
+void FigurePen::addEllipse(Vector2 centre, float rx, float ry)
+{
+    for (const Vector2& unit : unitCircle().ellipse) {
+        m_points.push_back({centre.x + rx * unit.x, centre.y + ry * unit.y});
+    }
 }
 
 void FigurePen::Polygon(const Bone& bone, std::initializer_list<Vector2> points, const UI::Colour& fill)
 {
-    outlined(mapped(bone, points), fill);
+    begin(bone);
+    m_points.insert(m_points.end(), points);
+    end(fill, true);
 }
 
 void FigurePen::Veil(const Bone& bone, std::initializer_list<Vector2> points, const UI::Colour& colour)
 {
-    m_painter.FillPolygon(mapped(bone, points), look(colour));
-}
-
-const std::vector<Vector2>& FigurePen::ellipsePoints(const Bone& bone, Vector2 centre, float rx, float ry)
-{
-    m_shape.clear();
-    for (const Vector2& unit : unitCircle().ellipse) {
-        m_shape.push_back(toArea(bone.At({centre.x + rx * unit.x, centre.y + ry * unit.y})));
-    }
-    return m_shape;
+    begin(bone);
+    m_points.insert(m_points.end(), points);
+    end(colour, false);
 }
 
 void FigurePen::Ellipse(const Bone& bone, Vector2 centre, float rx, float ry, const UI::Colour& fill)
 {
-    outlined(ellipsePoints(bone, centre, rx, ry), fill);
+    begin(bone);
+    addEllipse(centre, rx, ry);
+    end(fill, true);
+}
+
+void FigurePen::Haze(const Bone& bone, Vector2 centre, float rx, float ry, const UI::Colour& colour)
+{
+    begin(bone);
+    addEllipse(centre, rx, ry);
+    end(colour, false);
 }
 
 void FigurePen::Limb(const Bone& bone, float length, float thickness, const UI::Colour& fill)
@@ -164,25 +235,140 @@ void FigurePen::Limb(const Bone& bone, float length, float thickness, const UI::
 
 void FigurePen::Bar(const Bone& bone, Vector2 from, Vector2 to, float thickness, const UI::Colour& fill)
 {
+    begin(bone);
     // A stadium: half circles at both ends joined by the bar's sides, as one convex outline.
     const float length = std::max(std::hypot(to.x - from.x, to.y - from.y), 1e-6f);
     const Vector2 along{(to.x - from.x) / length, (to.y - from.y) / length};
     const float r = thickness / 2;
-    m_shape.clear();
     for (const float end : {1.0f, -1.0f}) {
         const Vector2 centre = end > 0 ? to : from;
         for (const Vector2& unit : unitCircle().half) {
             // The unit half circle turned to face along the bar (or back along it at the far end).
             const Vector2 d{end * (unit.x * along.x - unit.y * along.y), end * (unit.x * along.y + unit.y * along.x)};
-            m_shape.push_back(toArea(bone.At({centre.x + r * d.x, centre.y + r * d.y})));
+            m_points.push_back({centre.x + r * d.x, centre.y + r * d.y});
         }
     }
-    outlined(m_shape, fill);
+    end(fill, true);
 }
 
-void FigurePen::Haze(const Bone& bone, Vector2 centre, float rx, float ry, const UI::Colour& colour)
+void FigurePen::Finish()
 {
-    m_painter.FillPolygon(ellipsePoints(bone, centre, rx, ry), look(colour));
+    if (m_shapes.empty()) {
+        return;
+    }
+    if (!drawPicture()) {
+        drawShapes();
+    }
+    m_shapes.clear();
+    m_points.clear();
+}
+
+void FigurePen::drawShapes()
+{
+    for (const Shape& shape : m_shapes) {
+        m_shape.clear();
+        for (std::size_t i = shape.first; i < shape.first + shape.count; ++i) {
+            m_shape.push_back(toArea(m_bone.At(m_points[i])));
+        }
+        if (shape.outlined) {
+            outlined(m_shape, shape.colour);
+        } else {
+            m_painter.FillPolygon(m_shape, look(shape.colour));
+        }
+    }
+}
+
+std::uint64_t FigurePen::pieceKey() const
+{
+    KeyHash hash;
+    hash.Add(static_cast<std::uint32_t>(m_pictureUnit));
+    for (const Shape& shape : m_shapes) {
+        hash.Add(static_cast<std::uint32_t>(shape.count) << 1 | (shape.outlined ? 1 : 0));
+        for (const float channel : {shape.colour.r, shape.colour.g, shape.colour.b, shape.colour.a}) {
+            hash.Add(channel);
+        }
+    }
+    for (const Vector2& point : m_points) {
+        hash.Add(point.x);
+        hash.Add(point.y);
+    }
+    return hash.Value();
+}
+
+FigurePen::Box FigurePen::pieceBox() const
+{
+    Box box{m_points.front(), m_points.front(), 0, 0, 0};
+    for (const Vector2& p : m_points) {
+        box.low = {std::min(box.low.x, p.x), std::min(box.low.y, p.y)};
+        box.high = {std::max(box.high.x, p.x), std::max(box.high.y, p.y)};
+    }
+    const auto unit = static_cast<float>(m_pictureUnit);
+    box.margin = std::ceil(OutlineReach * OutlineShare * unit) + 1;
+    box.width = static_cast<int>(std::ceil(std::min((box.high.x - box.low.x) * unit, 8192.0f)) + 2 * box.margin);
+    box.height = static_cast<int>(std::ceil(std::min((box.high.y - box.low.y) * unit, 8192.0f)) + 2 * box.margin);
+    return box;
+}
+
+std::shared_ptr<const Platform::Image> FigurePen::paint(const Box& box, bool silhouette) const
+{
+    const auto unit = static_cast<float>(m_pictureUnit);
+    return Platform::SurfaceCanvas::Paint(box.width, box.height, [&](Platform::Canvas& canvas) {
+        std::vector<Vector2> points;
+        std::vector<Vector2> outline;
+        for (const Shape& shape : m_shapes) {
+            points.clear();
+            for (std::size_t i = shape.first; i < shape.first + shape.count; ++i) {
+                const Vector2& p = m_points[i];
+                points.push_back({(p.x - box.low.x) * unit + box.margin, (box.high.y - p.y) * unit + box.margin});
+            }
+            const auto shown = [silhouette](const UI::Colour& c) {
+                return bytes(silhouette ? UI::Colour{1, 1, 1, c.a} : c);
+            };
+            if (shape.outlined) {
+                grow(points, OutlineShare * unit, outline);
+                canvas.FillPolygon(outline, shown(edgeOf(shape.colour)));
+            }
+            canvas.FillPolygon(points, shown(shape.colour));
+        }
+    });
+}
+
+bool FigurePen::drawPicture()
+{
+    const Box box = pieceBox();
+    if (static_cast<long>(box.width) * box.height > LargestPicture) {
+        return false;
+    }
+    UI::PictureStore& store = m_painter.Pictures();
+    const auto pictureOf = [&](std::uint64_t key, bool silhouette) {
+        if (const auto* kept = store.Find(key)) {
+            return *kept;
+        }
+        auto painted = paint(box, silhouette);
+        store.Keep(key, painted);
+        return painted;
+    };
+    const std::uint64_t key = pieceKey();
+    const std::shared_ptr<const Platform::Image> picture = pictureOf(key, false);
+    // A flashing figure lightens each piece by laying its silhouette over it.
+    const std::shared_ptr<const Platform::Image> light = m_flash > 0 ? pictureOf(key ^ SilhouetteKey, true) : nullptr;
+    if (!picture || (m_flash > 0 && !light)) {
+        return false;
+    }
+    const auto unit = static_cast<float>(m_pictureUnit);
+    const float left = box.low.x - box.margin / unit;
+    const float top = box.high.y + box.margin / unit;
+    const float right = left + static_cast<float>(box.width) / unit;
+    const float bottom = top - static_cast<float>(box.height) / unit;
+    const std::array<Vector2, 4> corners{toArea(m_bone.At({left, top})), toArea(m_bone.At({right, top})),
+        toArea(m_bone.At({right, bottom})), toArea(m_bone.At({left, bottom}))};
+    const Platform::PixelRect whole{0, 0, box.width, box.height};
+    const UI::Colour tint{m_tint.r, m_tint.g, m_tint.b, m_tint.a * m_alpha};
+    m_painter.DrawImageQuad(picture, whole, corners, tint);
+    if (light) {
+        m_painter.DrawImageQuad(light, whole, corners, {tint.r, tint.g, tint.b, tint.a * m_flash});
+    }
+    return true;
 }
 
 } // namespace Skeletal
