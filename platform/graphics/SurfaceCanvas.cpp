@@ -149,52 +149,143 @@ struct Mapping {
     }
 };
 
+// How a picture's pixels go onto the target, from the cheapest: copied (an opaque region, untinted),
+// blended by their alpha (faded at most), tinted and blended, or by the full rule (a target that is not
+// opaque throughout, or a picture in another format).
+enum class Lay { Copy, Blend, Tint, Full };
+
+// Both in one layout and the target opaque: red and blue are worked out side by side in one word, green and
+// alpha in another, and alpha comes out 255.
+std::uint32_t blendPacked(std::uint32_t under, std::uint32_t over, std::uint32_t opacity, std::uint32_t opaqueBits)
+{
+    constexpr std::uint32_t Lanes = 0x00FF00FF;
+    const std::uint32_t rest = 255 - opacity;
+    auto mix = [&](std::uint32_t s, std::uint32_t d) {
+        const std::uint32_t x = s * opacity + d * rest + 0x00800080;
+        return (x + (x >> 8 & Lanes)) >> 8 & Lanes;
+    };
+    return mix(over & Lanes, under & Lanes) | mix(over >> 8 & Lanes, under >> 8 & Lanes) << 8 | opaqueBits;
+}
+
+template <Lay How> struct Texels {
+    SDL_Surface& target;
+    SDL_Surface& source;
+    Layout to;
+    Layout from;
+    Rgba tint;
+    bool opaque;
+
+    void Span(std::uint32_t* out, int count, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv,
+        const PixelRect& bounds) const
+    {
+        const int lastX = bounds.x + bounds.width - 1;
+        const int lastY = bounds.y + bounds.height - 1;
+        auto inside = [](std::int64_t at, int low, int high) { return (at >> 16) >= low && (at >> 16) <= high; };
+        const std::int64_t steps = count - 1;
+        // The points step along a line, so a span whose ends sample inside the bounds samples inside throughout.
+        const bool within = inside(u, bounds.x, lastX) && inside(u + du * steps, bounds.x, lastX)
+            && inside(v, bounds.y, lastY) && inside(v + dv * steps, bounds.y, lastY);
+        if (within && dv == 0) {
+            // Along a row of the picture, as upright pictures are drawn.
+            const std::uint32_t* line = row(source, static_cast<int>(v >> 16));
+            if (du == 1 << 16) {
+                unstretched(out, count, line + (u >> 16));
+                return;
+            }
+            for (int i = 0; i < count; ++i, u += du) {
+                lay(out[i], line[u >> 16]);
+            }
+            return;
+        }
+        for (int i = 0; i < count; ++i, u += du, v += dv) {
+            const auto su = within ? u >> 16 : std::clamp<std::int64_t>(u >> 16, bounds.x, lastX);
+            const auto sv = within ? v >> 16 : std::clamp<std::int64_t>(v >> 16, bounds.y, lastY);
+            lay(out[i], row(source, static_cast<int>(sv))[su]);
+        }
+    }
+
+    // Pixel for pixel, as most upright pictures are drawn.
+    void unstretched(std::uint32_t* out, int count, const std::uint32_t* in) const
+    {
+        if constexpr (How == Lay::Copy) {
+            std::copy_n(in, count, out);
+        } else {
+            for (int i = 0; i < count; ++i) {
+                lay(out[i], in[i]);
+            }
+        }
+    }
+
+    void lay(std::uint32_t& out, std::uint32_t texel) const
+    {
+        const std::uint32_t opaqueBits = to.alpha ? 255u << to.a : 0;
+        if constexpr (How == Lay::Copy) {
+            out = texel | opaqueBits;
+        } else if constexpr (How == Lay::Blend) {
+            const std::uint32_t opacity = tint.a == 255 ? from.Alpha(texel) : div255(from.Alpha(texel) * tint.a);
+            if (opacity == 255) {
+                out = texel | opaqueBits;
+            } else if (opacity != 0) {
+                out = blendPacked(out, texel, opacity, opaqueBits);
+            }
+        } else {
+            const std::uint32_t opacity = opaque ? tint.a : div255(from.Alpha(texel) * tint.a);
+            if (opacity == 0) {
+                return;
+            }
+            const std::uint32_t r = div255((texel >> from.r & 255) * tint.r);
+            const std::uint32_t g = div255((texel >> from.g & 255) * tint.g);
+            const std::uint32_t b = div255((texel >> from.b & 255) * tint.b);
+            if constexpr (How == Lay::Tint) {
+                out = blendPacked(out, to.Pack(r, g, b, 255), opacity, opaqueBits);
+            } else {
+                blend(out, to, r, g, b, opacity);
+            }
+        }
+    }
+};
+
 // Fills the convex polygon with the pixels of `source` that `mapping` shows there, nearest first, kept inside
-// `bounds` of the source, multiplied by `tint`; copied without blending when `opaque`.
-void fillTextured(SDL_Surface& target, const Vector2* points, std::size_t count, SDL_Surface& source,
-    const PixelRect& bounds, const Mapping& mapping, Rgba tint, bool opaque)
+// `bounds` of the source, multiplied by `tint`. `opaque` tells that the bounds hold no translucent pixel,
+// `opaqueTarget` that the target has none either.
+template <Lay How>
+void fillTextured(const Texels<How>& texels, const Vector2* points, std::size_t count, const PixelRect& bounds,
+    const Mapping& mapping)
 {
     SDL_Rect clip;
-    SDL_GetClipRect(&target, &clip);
+    SDL_GetClipRect(&texels.target, &clip);
+    // Image points step in 16.16 fixed point along a row: the arithmetic shift floors them.
+    constexpr float One = 65536;
+    const auto fixed = [](float value) { return static_cast<std::int64_t>(std::clamp(value, -1e6f, 1e6f) * One); };
+    const std::int64_t du = fixed(mapping.du.x);
+    const std::int64_t dv = fixed(mapping.dv.x);
+    forEachSpan(points, count, clip, [&](int y, int x0, int x1) {
+        const float cx = static_cast<float>(x0) + 0.5f;
+        const float cy = static_cast<float>(y) + 0.5f;
+        texels.Span(row(texels.target, y) + x0, x1 - x0, fixed(mapping.du.x * cx + mapping.du.y * cy + mapping.u0),
+            fixed(mapping.dv.x * cx + mapping.dv.y * cy + mapping.v0), du, dv, bounds);
+    });
+}
+
+void fillTextured(SDL_Surface& target, bool opaqueTarget, const Vector2* points, std::size_t count, SDL_Surface& source,
+    const PixelRect& bounds, const Mapping& mapping, Rgba tint, bool opaque)
+{
     const Layout to(*target.format);
     const Layout from(*source.format);
     const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
-    const int lastX = bounds.x + bounds.width - 1;
-    const int lastY = bounds.y + bounds.height - 1;
-    // Image points step in 16.16 fixed point along a row: the arithmetic shift floors them.
-    constexpr float One = 65536;
-    const auto step = [](float value) { return static_cast<std::int64_t>(std::clamp(value, -1e6f, 1e6f) * One); };
-    const std::int64_t du = step(mapping.du.x);
-    const std::int64_t dv = step(mapping.dv.x);
-    forEachSpan(points, count, clip, [&](int y, int x0, int x1) {
-        std::uint32_t* pixels = row(target, y);
-        const float cx = static_cast<float>(x0) + 0.5f;
-        const float cy = static_cast<float>(y) + 0.5f;
-        std::int64_t u = step(mapping.du.x * cx + mapping.du.y * cy + mapping.u0);
-        std::int64_t v = step(mapping.dv.x * cx + mapping.dv.y * cy + mapping.v0);
-        for (int x = x0; x < x1; ++x, u += du, v += dv) {
-            const auto su = static_cast<int>(std::clamp<std::int64_t>(u >> 16, bounds.x, lastX));
-            const auto sv = static_cast<int>(std::clamp<std::int64_t>(v >> 16, bounds.y, lastY));
-            const std::uint32_t texel = row(source, sv)[su];
-            const std::uint32_t opacity = opaque ? 255 : from.Alpha(texel);
-            if (opacity == 0) {
-                continue;
-            }
-            std::uint32_t r = texel >> from.r & 255;
-            std::uint32_t g = texel >> from.g & 255;
-            std::uint32_t b = texel >> from.b & 255;
-            if (!white) {
-                r = div255(r * tint.r);
-                g = div255(g * tint.g);
-                b = div255(b * tint.b);
-            }
-            if (opaque) {
-                pixels[x] = to.Pack(r, g, b, 255);
-            } else {
-                blend(pixels[x], to, r, g, b, tint.a == 255 ? opacity : div255(opacity * tint.a));
-            }
-        }
-    });
+    const bool packed = opaqueTarget && target.format->format == source.format->format;
+    auto fill = [&]<Lay How>() {
+        fillTextured(Texels<How>{target, source, to, from, tint, opaque}, points, count, bounds, mapping);
+    };
+    if (!packed) {
+        fill.template operator()<Lay::Full>();
+    } else if (white && opaque && tint.a == 255) {
+        fill.template operator()<Lay::Copy>();
+    } else if (white) {
+        fill.template operator()<Lay::Blend>();
+    } else {
+        fill.template operator()<Lay::Tint>();
+    }
 }
 
 void fillSolid(SDL_Surface& target, const Vector2* points, std::size_t count, Rgba colour)
@@ -247,6 +338,7 @@ std::uint64_t regionKey(const PixelRect& r)
 
 SurfaceCanvas::SurfaceCanvas(SDL_Surface& target)
     : m_target(target)
+    , m_opaque(target.format->Amask == 0)
 {
 }
 
@@ -268,6 +360,7 @@ std::shared_ptr<const Image> SurfaceCanvas::Paint(int width, int height, const s
 
 void SurfaceCanvas::BeginFrame(Rgba colour)
 {
+    m_opaque = colour.a == 255 || m_target.format->Amask == 0;
     ClearClip();
     SDL_FillRect(&m_target, nullptr, SDL_MapRGBA(m_target.format, colour.r, colour.g, colour.b, colour.a));
 }
@@ -327,33 +420,31 @@ void SurfaceCanvas::DrawImage(const std::shared_ptr<const Image>& image, const P
         return;
     }
     SDL_Surface& pixels = *copy->surface;
-    const bool solid = tint.a == 255 && opaque(*copy, source);
-    if (degrees == 0 && !flipX) {
-        // Upright: SDL's blitters, placed on whole pixels from the truncated corner as the software renderer did.
-        SDL_Rect from{source.x, source.y, source.width, source.height};
-        SDL_Rect to{clamped(target.x, -0x4000, 0x4000), clamped(target.y, -0x4000, 0x4000),
-            clamped(target.width, 0, 0x8000), clamped(target.height, 0, 0x8000)};
-        if (to.w == 0 || to.h == 0) {
-            return;
-        }
-        SDL_SetSurfaceColorMod(&pixels, tint.r, tint.g, tint.b);
-        SDL_SetSurfaceAlphaMod(&pixels, tint.a);
-        SDL_SetSurfaceBlendMode(&pixels, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        if (to.w == from.w && to.h == from.h) {
-            SDL_BlitSurface(&pixels, &from, &m_target, &to);
-        } else {
-            SDL_BlitScaled(&pixels, &from, &m_target, &to);
-        }
+    // Samples never leave the image, whatever region was asked for.
+    const int x0 = std::max(source.x, 0);
+    const int y0 = std::max(source.y, 0);
+    const PixelRect bounds{
+        x0, y0, std::min(source.x + source.width, pixels.w) - x0, std::min(source.y + source.height, pixels.h) - y0};
+    if (bounds.width <= 0 || bounds.height <= 0) {
         return;
+    }
+    const bool solid = tint.a == 255 && opaque(*copy, bounds);
+    CanvasRect placed = target;
+    if (degrees == 0 && !flipX) {
+        // Upright pictures stand on whole pixels from the truncated corner, as SDL's renderer placed them.
+        placed = {static_cast<float>(clamped(target.x, -0x4000, 0x4000)),
+            static_cast<float>(clamped(target.y, -0x4000, 0x4000)),
+            static_cast<float>(clamped(target.width, 0, 0x8000)),
+            static_cast<float>(clamped(target.height, 0, 0x8000))};
     }
     // Turned clockwise about the centre of the target (y points down), the source mirrored first.
     const float radians = degrees * static_cast<float>(M_PI) / 180;
     const float c = std::cos(radians);
     const float s = std::sin(radians);
-    const Vector2 centre{target.x + target.width / 2, target.y + target.height / 2};
+    const Vector2 centre{placed.x + placed.width / 2, placed.y + placed.height / 2};
     auto at = [&](float dx, float dy) { return Vector2{centre.x + dx * c - dy * s, centre.y + dx * s + dy * c}; };
-    const float hw = target.width / 2;
-    const float hh = target.height / 2;
+    const float hw = placed.width / 2;
+    const float hh = placed.height / 2;
     const auto left = static_cast<float>(flipX ? source.x + source.width : source.x);
     const auto right = static_cast<float>(flipX ? source.x : source.x + source.width);
     const auto top = static_cast<float>(source.y);
@@ -367,7 +458,7 @@ void SurfaceCanvas::DrawImage(const std::shared_ptr<const Image>& image, const P
     const std::array<Vector2, 4> points{
         corners[0].position, corners[1].position, corners[2].position, corners[3].position};
     const Locked locked(m_target);
-    fillTextured(m_target, points.data(), points.size(), pixels, source, mapping, tint, solid);
+    fillTextured(m_target, m_opaque, points.data(), points.size(), pixels, bounds, mapping, tint, solid);
 }
 
 void SurfaceCanvas::DrawImageFan(
@@ -387,7 +478,7 @@ void SurfaceCanvas::DrawImageFan(
             continue;
         }
         const std::array<Vector2, 3> points{vertices[0].position, vertices[i].position, vertices[i + 1].position};
-        fillTextured(m_target, points.data(), points.size(), pixels, whole, mapping, tint, solid);
+        fillTextured(m_target, m_opaque, points.data(), points.size(), pixels, whole, mapping, tint, solid);
     }
 }
 

@@ -11,8 +11,8 @@
 
 namespace Platform {
 
-// Draws straight into the pixels of a 32-bit SDL surface on the CPU: shapes are filled span by span, upright
-// pictures are blitted, turned, mirrored and fanned ones sampled pixel by pixel. A software renderer would
+// Draws straight into the pixels of a 32-bit SDL surface on the CPU: shapes are filled span by span, pictures
+// sampled pixel by pixel (the nearest), upright, stretched, turned, mirrored or fanned alike. A software renderer would
 // allocate, fill, blend and free a surface for every triangle and convert every picture on every draw; this
 // keeps each image it has drawn converted once to the surface's format, for as long as the image lives, and
 // copies the opaque regions of pictures without blending. Lives no longer than the surface.
@@ -53,6 +53,8 @@ private:
     static bool opaque(Copy& copy, const PixelRect& region);
 
     SDL_Surface& m_target;
+    // No pixel of the target is translucent: it was cleared opaque, and blending keeps it so.
+    bool m_opaque;
     std::map<const Image*, Copy> m_copies;
 };
 
