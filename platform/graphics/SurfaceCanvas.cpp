@@ -1,6 +1,9 @@
 #include "platform/graphics/SurfaceCanvas.h"
 
 #include <SDL.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -167,7 +170,82 @@ std::uint32_t blendPacked(std::uint32_t under, std::uint32_t over, std::uint32_t
     return mix(over & Lanes, under & Lanes) | mix(over >> 8 & Lanes, under >> 8 & Lanes) << 8 | opaqueBits;
 }
 
+#ifdef __SSE2__
+// Four pixels blended at once, their channels in 16-bit lanes, by the same sums as blendPacked.
+class Quad {
+public:
+    Quad(const Layout& layout, Rgba tint, bool tinted)
+        : m_alphaShift(_mm_cvtsi32_si128(layout.a))
+        , m_fade(_mm_set1_epi32(tint.a))
+        , m_opaqueBits(_mm_set1_epi32(static_cast<int>(255u << layout.a)))
+        , m_faded(tint.a != 255)
+        , m_tinted(tinted)
+    {
+        std::array<std::int16_t, 4> lanes{255, 255, 255, 255};
+        lanes[static_cast<std::size_t>(layout.r / 8)] = tint.r;
+        lanes[static_cast<std::size_t>(layout.g / 8)] = tint.g;
+        lanes[static_cast<std::size_t>(layout.b / 8)] = tint.b;
+        m_tint = _mm_setr_epi16(lanes[0], lanes[1], lanes[2], lanes[3], lanes[0], lanes[1], lanes[2], lanes[3]);
+    }
+
+    // Of four pixels: whether all are transparent, as the margins of pictures are, and leave the target as it
+    // is, or all opaque and shown as they are.
+    static constexpr int Clear = 0xFFFF;
+    static constexpr int Opaque = 0x10000;
+    int Opacity(__m128i over) const
+    {
+        const __m128i alpha = _mm_and_si128(_mm_srl_epi32(over, m_alphaShift), _mm_set1_epi32(255));
+        const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128()));
+        if (clear == 0 && !m_faded && !m_tinted
+            && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255))) == 0xFFFF) {
+            return Opaque;
+        }
+        return clear;
+    }
+
+    __m128i Blend(__m128i under, __m128i over) const
+    {
+        const __m128i zero = _mm_setzero_si128();
+        __m128i alpha = _mm_and_si128(_mm_srl_epi32(over, m_alphaShift), _mm_set1_epi32(255));
+        if (m_faded) {
+            alpha = div255(_mm_mullo_epi16(alpha, m_fade));
+        }
+        // Each pixel's opacity in the four lanes of its channels.
+        const __m128i pairs = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
+        const __m128i low
+            = mix(_mm_unpacklo_epi8(under, zero), _mm_unpacklo_epi8(over, zero), _mm_unpacklo_epi32(pairs, pairs));
+        const __m128i high
+            = mix(_mm_unpackhi_epi8(under, zero), _mm_unpackhi_epi8(over, zero), _mm_unpackhi_epi32(pairs, pairs));
+        return _mm_or_si128(_mm_packus_epi16(low, high), m_opaqueBits);
+    }
+
+private:
+    static __m128i div255(__m128i x)
+    {
+        x = _mm_add_epi16(x, _mm_set1_epi16(128));
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    }
+
+    __m128i mix(__m128i under, __m128i over, __m128i opacity) const
+    {
+        if (m_tinted) {
+            over = div255(_mm_mullo_epi16(over, m_tint));
+        }
+        const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), opacity);
+        return div255(_mm_add_epi16(_mm_mullo_epi16(over, opacity), _mm_mullo_epi16(under, rest)));
+    }
+
+    __m128i m_alphaShift;
+    __m128i m_fade;
+    __m128i m_opaqueBits;
+    __m128i m_tint = _mm_setzero_si128();
+    bool m_faded;
+    bool m_tinted;
+};
+#endif
+
 template <Lay How> struct Texels {
+
     SDL_Surface& target;
     SDL_Surface& source;
     Layout to;
@@ -189,30 +267,54 @@ template <Lay How> struct Texels {
             // Along a row of the picture, as upright pictures are drawn.
             const std::uint32_t* line = row(source, static_cast<int>(v >> 16));
             if (du == 1 << 16) {
-                unstretched(out, count, line + (u >> 16));
+                const std::uint32_t* in = line + (u >> 16);
+                if constexpr (How == Lay::Copy) {
+                    std::copy_n(in, count, out);
+                } else {
+                    layAll(out, count, [&] { return *in++; });
+                }
                 return;
             }
-            for (int i = 0; i < count; ++i, u += du) {
-                lay(out[i], line[u >> 16]);
-            }
+            layAll(out, count, [&] {
+                const std::uint32_t texel = line[u >> 16];
+                u += du;
+                return texel;
+            });
             return;
         }
-        for (int i = 0; i < count; ++i, u += du, v += dv) {
+        layAll(out, count, [&] {
             const auto su = within ? u >> 16 : std::clamp<std::int64_t>(u >> 16, bounds.x, lastX);
             const auto sv = within ? v >> 16 : std::clamp<std::int64_t>(v >> 16, bounds.y, lastY);
-            lay(out[i], row(source, static_cast<int>(sv))[su]);
-        }
+            u += du;
+            v += dv;
+            return row(source, static_cast<int>(sv))[su];
+        });
     }
 
-    // Pixel for pixel, as most upright pictures are drawn.
-    void unstretched(std::uint32_t* out, int count, const std::uint32_t* in) const
+    template <typename Sample> void layAll(std::uint32_t* out, int count, Sample&& sample) const
     {
-        if constexpr (How == Lay::Copy) {
-            std::copy_n(in, count, out);
-        } else {
-            for (int i = 0; i < count; ++i) {
-                lay(out[i], in[i]);
+        int i = 0;
+#ifdef __SSE2__
+        if constexpr (How == Lay::Blend || How == Lay::Tint) {
+            const Quad quad(to, tint, How == Lay::Tint);
+            alignas(16) std::array<std::uint32_t, 4> texels;
+            for (; i + 4 <= count; i += 4) {
+                for (std::uint32_t& texel : texels) {
+                    texel = sample();
+                }
+                auto* at = reinterpret_cast<__m128i*>(out + i);
+                const __m128i over = _mm_load_si128(reinterpret_cast<const __m128i*>(texels.data()));
+                const int opacity = quad.Opacity(over);
+                if (opacity == Quad::Opaque) {
+                    _mm_storeu_si128(at, over);
+                } else if (opacity != Quad::Clear) {
+                    _mm_storeu_si128(at, quad.Blend(_mm_loadu_si128(at), over));
+                }
             }
+        }
+#endif
+        for (; i < count; ++i) {
+            lay(out[i], sample());
         }
     }
 
