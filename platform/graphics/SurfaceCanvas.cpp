@@ -90,14 +90,27 @@ template <typename Span> void forEachSpan(const Vector2* points, std::size_t cou
     if (count < 3) {
         return;
     }
-    float top = points[0].y;
-    float bottom = points[0].y;
-    for (std::size_t i = 1; i < count; ++i) {
-        top = std::min(top, points[i].y);
-        bottom = std::max(bottom, points[i].y);
+    Vector2 low = points[0];
+    Vector2 high = points[0];
+    // Upright rectangles, as most pictures are laid, have the same span on every row.
+    bool upright = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vector2& a = points[i];
+        const Vector2& b = points[(i + 1) % count];
+        low = {std::min(low.x, a.x), std::min(low.y, a.y)};
+        high = {std::max(high.x, a.x), std::max(high.y, a.y)};
+        upright = upright && (a.x == b.x || a.y == b.y);
     }
-    const int y0 = clamped(std::ceil(top - 0.5f), clip.y, clip.y + clip.h);
-    const int y1 = clamped(std::ceil(bottom - 0.5f), clip.y, clip.y + clip.h);
+    const int y0 = clamped(std::ceil(low.y - 0.5f), clip.y, clip.y + clip.h);
+    const int y1 = clamped(std::ceil(high.y - 0.5f), clip.y, clip.y + clip.h);
+    if (upright) {
+        const int x0 = clamped(std::ceil(low.x - 0.5f), clip.x, clip.x + clip.w);
+        const int x1 = clamped(std::ceil(high.x - 0.5f), clip.x, clip.x + clip.w);
+        for (int y = y0; y < y1 && x0 < x1; ++y) {
+            span(y, x0, x1);
+        }
+        return;
+    }
     for (int y = y0; y < y1; ++y) {
         const float centre = static_cast<float>(y) + 0.5f;
         float left = INFINITY;
