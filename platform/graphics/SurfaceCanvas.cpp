@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/graphics/ImagePixels.h"
 
@@ -455,6 +456,9 @@ SurfaceCanvas::SurfaceCanvas(SDL_Surface& target)
     : m_target(target)
     , m_opaque(target.format->Amask == 0)
 {
+    if (target.format->BytesPerPixel != 4) {
+        throw std::invalid_argument("A canvas draws on 32-bit pixels only");
+    }
 }
 
 SurfaceCanvas::~SurfaceCanvas() = default;

@@ -18,6 +18,7 @@ namespace Platform {
 // copies the opaque regions of pictures without blending. Lives no longer than the surface.
 class SurfaceCanvas final : public Canvas {
 public:
+    // Throws std::invalid_argument unless the surface has 32-bit pixels.
     explicit SurfaceCanvas(SDL_Surface& target);
     ~SurfaceCanvas() override;
     SurfaceCanvas(const SurfaceCanvas&) = delete;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -170,8 +171,9 @@ TEST(SurfaceCanvas, PicturesAreStretchedMirroredTurnedTintedAndFannedAsAsked)
     }
 }
 
-// Coordinates that are no number, or no area, draw nothing rather than writing anywhere.
-TEST(SurfaceCanvas, ShapesAndPicturesWithoutANumberOrAreaDrawNothing)
+// Coordinates that are no number, or no area, draw nothing rather than writing anywhere, and pixels of another
+// size are refused rather than written as if they were 32-bit.
+TEST(SurfaceCanvas, NothingIsWrittenForCoordinatesWithoutANumberOrAreaNorOnPixelsOfAnotherSize)
 {
     const float nan = std::nanf("");
     const auto picture = redBlue();
@@ -184,4 +186,7 @@ TEST(SurfaceCanvas, ShapesAndPicturesWithoutANumberOrAreaDrawNothing)
     target.canvas.DrawImage(picture, {5, 5, 2, 1}, {10, 5, 20, 10}, {255, 255, 255, 255}, false, 0);
     target.canvas.DrawImageFan(picture, {{{10, 5}, {0, 0}}, {{20, 5}, {1, 0}}, {{30, 5}, {2, 0}}}, Red);
     EXPECT_TRUE(target.Untouched());
+
+    const Engine::SdlPtr<SDL_Surface> narrow(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 16, SDL_PIXELFORMAT_RGB565));
+    EXPECT_THROW(Platform::SurfaceCanvas{*narrow}, std::invalid_argument);
 }
