@@ -145,6 +145,14 @@ struct Mapping {
     float u0 = 0;
     float v0 = 0;
 
+    // Whether the corner's image point is the one the mapping shows at its position, to a hundredth of a pixel.
+    bool Shows(const CanvasVertex& corner) const
+    {
+        const Vector2 p = corner.position;
+        return std::abs(du.x * p.x + du.y * p.y + u0 - corner.imagePoint.x) < 0.01f
+            && std::abs(dv.x * p.x + dv.y * p.y + v0 - corner.imagePoint.y) < 0.01f;
+    }
+
     // False when the triangle has no area.
     static bool Of(const std::array<CanvasVertex, 3>& corners, Mapping& out)
     {
@@ -296,12 +304,23 @@ template <Lay How> struct Texels {
             });
             return;
         }
+        const auto* base = static_cast<const std::uint8_t*>(source.pixels);
+        const std::int64_t pitch = source.pitch;
+        if (within) {
+            layAll(out, count, [&] {
+                const auto* texel = base + (v >> 16) * pitch + (u >> 16) * 4;
+                u += du;
+                v += dv;
+                return *reinterpret_cast<const std::uint32_t*>(texel);
+            });
+            return;
+        }
         layAll(out, count, [&] {
-            const auto su = within ? u >> 16 : std::clamp<std::int64_t>(u >> 16, bounds.x, lastX);
-            const auto sv = within ? v >> 16 : std::clamp<std::int64_t>(v >> 16, bounds.y, lastY);
+            const std::int64_t su = std::clamp<std::int64_t>(u >> 16, bounds.x, lastX);
+            const std::int64_t sv = std::clamp<std::int64_t>(v >> 16, bounds.y, lastY);
             u += du;
             v += dv;
-            return row(source, static_cast<int>(sv))[su];
+            return *reinterpret_cast<const std::uint32_t*>(base + sv * pitch + su * 4);
         });
     }
 
@@ -591,8 +610,16 @@ void SurfaceCanvas::DrawImageFan(
     const PixelRect whole{0, 0, pixels.w, pixels.h};
     const bool solid = tint.a == 255 && opaque(*copy, whole);
     const Locked locked(m_target);
+    Mapping mapping;
+    if (vertices.size() == 4 && Mapping::Of({vertices[0], vertices[1], vertices[2]}, mapping)
+        && mapping.Shows(vertices[3])) {
+        // A picture laid on a parallelogram, as figures' pieces are: one shape, not two triangles.
+        const std::array<Vector2, 4> points{
+            vertices[0].position, vertices[1].position, vertices[2].position, vertices[3].position};
+        fillTextured(m_target, m_opaque, points.data(), points.size(), pixels, whole, mapping, tint, solid);
+        return;
+    }
     for (std::size_t i = 1; i + 1 < vertices.size(); ++i) {
-        Mapping mapping;
         if (!Mapping::Of({vertices[0], vertices[i], vertices[i + 1]}, mapping)) {
             continue;
         }
