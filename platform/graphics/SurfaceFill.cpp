@@ -228,13 +228,15 @@ private:
 #endif
 
 template <Lay How> struct Texels {
-
     SDL_Surface& target;
     SDL_Surface& source;
     Layout to;
     Layout from;
     Rgba tint;
     bool opaque;
+#ifdef __SSE2__
+    Quad quad{to, tint, How == Lay::Tint};
+#endif
 
     void Span(std::uint32_t* out, int count, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv,
         const PixelRect& bounds) const
@@ -290,7 +292,6 @@ template <Lay How> struct Texels {
         int i = 0;
 #ifdef __SSE2__
         if constexpr (How == Lay::Blend || How == Lay::Tint) {
-            const Quad quad(to, tint, How == Lay::Tint);
             alignas(16) std::array<std::uint32_t, 4> texels;
             for (; i + 4 <= count; i += 4) {
                 for (std::uint32_t& texel : texels) {
