@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "engine/ui/Painter.h"
@@ -71,8 +72,6 @@ void grow(const std::vector<Vector2>& points, float by, std::vector<Vector2>& ou
     }
 }
 
-// How far a grown outline reaches past its shape at most, in outline widths: mitres are cut short at 0.3.
-constexpr float OutlineReach = 2.6f;
 // Pieces larger than this, in pixels, are filled as shapes rather than kept as pictures.
 constexpr int LargestPicture = 1024 * 1024;
 // Mixed into a piece's key for its white silhouette, which lightens it while the figure flashes.
@@ -111,12 +110,10 @@ bool sameBone(const Bone& a, const Bone& b)
 
 } // namespace
 
-// The piece's points span `low` to `high` (figure units, in the bone's frame); its picture adds `margin`
-// pixels on every side for the outlines and is `width` x `height`.
+// Where a piece's picture lies: its top left pixel in the bone's frame counted in pixels (y down), and its size.
 struct FigurePen::Box {
-    Vector2 low;
-    Vector2 high;
-    float margin;
+    int left;
+    int top;
     int width;
     int height;
 };
@@ -295,78 +292,92 @@ std::uint64_t FigurePen::pieceKey() const
     return hash.Value();
 }
 
+void FigurePen::forEachPainted(const std::function<void(const Shape&, const std::vector<Vector2>&, bool)>& fill) const
+{
+    // In pixels of the picture unit, y down, from the bone's origin; an outline first where the shape has one.
+    const auto unit = static_cast<float>(m_pictureUnit);
+    std::vector<Vector2> points;
+    std::vector<Vector2> outline;
+    for (const Shape& shape : m_shapes) {
+        points.clear();
+        for (std::size_t i = shape.first; i < shape.first + shape.count; ++i) {
+            points.push_back({m_points[i].x * unit, -m_points[i].y * unit});
+        }
+        if (shape.outlined) {
+            grow(points, OutlineShare * unit, outline);
+            fill(shape, outline, true);
+        }
+        fill(shape, points, false);
+    }
+}
+
 FigurePen::Box FigurePen::pieceBox() const
 {
-    Box box{m_points.front(), m_points.front(), 0, 0, 0};
-    for (const Vector2& p : m_points) {
-        box.low = {std::min(box.low.x, p.x), std::min(box.low.y, p.y)};
-        box.high = {std::max(box.high.x, p.x), std::max(box.high.y, p.y)};
-    }
-    const auto unit = static_cast<float>(m_pictureUnit);
-    box.margin = std::ceil(OutlineReach * OutlineShare * unit) + 1;
-    box.width = static_cast<int>(std::ceil(std::min((box.high.x - box.low.x) * unit, 8192.0f)) + 2 * box.margin);
-    box.height = static_cast<int>(std::ceil(std::min((box.high.y - box.low.y) * unit, 8192.0f)) + 2 * box.margin);
-    return box;
+    Vector2 low{INFINITY, INFINITY};
+    Vector2 high{-INFINITY, -INFINITY};
+    forEachPainted([&](const Shape&, const std::vector<Vector2>& points, bool) {
+        for (const Vector2& p : points) {
+            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+        }
+    });
+    // A pixel to spare on every side; sizes kept within reason for shapes far out.
+    const auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
+    const int left = whole(std::floor(low.x)) - 1;
+    const int top = whole(std::floor(low.y)) - 1;
+    return {left, top, whole(std::ceil(high.x)) + 1 - left, whole(std::ceil(high.y)) + 1 - top};
 }
 
 std::shared_ptr<const Platform::Image> FigurePen::paint(const Box& box, bool silhouette) const
 {
-    const auto unit = static_cast<float>(m_pictureUnit);
     return Platform::SurfaceCanvas::Paint(box.width, box.height, [&](Platform::Canvas& canvas) {
-        std::vector<Vector2> points;
-        std::vector<Vector2> outline;
-        for (const Shape& shape : m_shapes) {
-            points.clear();
-            for (std::size_t i = shape.first; i < shape.first + shape.count; ++i) {
-                const Vector2& p = m_points[i];
-                points.push_back({(p.x - box.low.x) * unit + box.margin, (box.high.y - p.y) * unit + box.margin});
+        std::vector<Vector2> placed;
+        forEachPainted([&](const Shape& shape, const std::vector<Vector2>& points, bool outline) {
+            placed.clear();
+            for (const Vector2& p : points) {
+                placed.push_back({p.x - static_cast<float>(box.left), p.y - static_cast<float>(box.top)});
             }
-            const auto shown = [silhouette](const UI::Colour& c) {
-                return bytes(silhouette ? UI::Colour{1, 1, 1, c.a} : c);
-            };
-            if (shape.outlined) {
-                grow(points, OutlineShare * unit, outline);
-                canvas.FillPolygon(outline, shown(edgeOf(shape.colour)));
-            }
-            canvas.FillPolygon(points, shown(shape.colour));
-        }
+            const UI::Colour colour = outline ? edgeOf(shape.colour) : shape.colour;
+            canvas.FillPolygon(placed, bytes(silhouette ? UI::Colour{1, 1, 1, colour.a} : colour));
+        });
     });
 }
 
 bool FigurePen::drawPicture()
 {
-    const Box box = pieceBox();
-    if (static_cast<long>(box.width) * box.height > LargestPicture) {
-        return false;
-    }
     UI::PictureStore& store = m_painter.Pictures();
-    const auto pictureOf = [&](std::uint64_t key, bool silhouette) {
+    const auto unit = static_cast<float>(m_pictureUnit);
+    const auto pictureOf = [&](std::uint64_t key, bool silhouette) -> const UI::PictureStore::Picture* {
         if (const auto* kept = store.Find(key)) {
-            return *kept;
+            return kept;
         }
-        auto painted = paint(box, silhouette);
-        store.Keep(key, painted);
-        return painted;
+        const Box box = pieceBox();
+        if (static_cast<long>(box.width) * box.height > LargestPicture) {
+            return nullptr;
+        }
+        const Vector2 origin{static_cast<float>(box.left) / unit, -static_cast<float>(box.top) / unit};
+        return &store.Keep(key, {paint(box, silhouette), origin});
     };
     const std::uint64_t key = pieceKey();
-    const std::shared_ptr<const Platform::Image> picture = pictureOf(key, false);
+    const UI::PictureStore::Picture* picture = pictureOf(key, false);
     // A flashing figure lightens each piece by laying its silhouette over it.
-    const std::shared_ptr<const Platform::Image> light = m_flash > 0 ? pictureOf(key ^ SilhouetteKey, true) : nullptr;
-    if (!picture || (m_flash > 0 && !light)) {
+    const UI::PictureStore::Picture* light = m_flash > 0 ? pictureOf(key ^ SilhouetteKey, true) : nullptr;
+    if (picture == nullptr || !picture->image || (m_flash > 0 && (light == nullptr || !light->image))) {
         return false;
     }
-    const auto unit = static_cast<float>(m_pictureUnit);
-    const float left = box.low.x - box.margin / unit;
-    const float top = box.high.y + box.margin / unit;
-    const float right = left + static_cast<float>(box.width) / unit;
-    const float bottom = top - static_cast<float>(box.height) / unit;
+    const int width = picture->image->Width();
+    const int height = picture->image->Height();
+    const float left = picture->origin.x;
+    const float top = picture->origin.y;
+    const float right = left + static_cast<float>(width) / unit;
+    const float bottom = top - static_cast<float>(height) / unit;
     const std::array<Vector2, 4> corners{toArea(m_bone.At({left, top})), toArea(m_bone.At({right, top})),
         toArea(m_bone.At({right, bottom})), toArea(m_bone.At({left, bottom}))};
-    const Platform::PixelRect whole{0, 0, box.width, box.height};
+    const Platform::PixelRect whole{0, 0, width, height};
     const UI::Colour tint{m_tint.r, m_tint.g, m_tint.b, m_tint.a * m_alpha};
-    m_painter.DrawImageQuad(picture, whole, corners, tint);
-    if (light) {
-        m_painter.DrawImageQuad(light, whole, corners, {tint.r, tint.g, tint.b, tint.a * m_flash});
+    m_painter.DrawImageQuad(picture->image, whole, corners, tint);
+    if (light != nullptr) {
+        m_painter.DrawImageQuad(light->image, whole, corners, {tint.r, tint.g, tint.b, tint.a * m_flash});
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -85,6 +86,10 @@ private:
     void drawShapes();
     // Where a piece's picture lies in the bone's frame.
     struct Box;
+    // Calls `fill` with each polygon the piece's picture is painted from, outlines first: in pixels of the
+    // picture unit with y down, from the bone's origin.
+    void forEachPainted(
+        const std::function<void(const Shape&, const std::vector<Engine::Vector2>&, bool outline)>& fill) const;
     Box pieceBox() const;
     std::shared_ptr<const Platform::Image> paint(const Box& box, bool silhouette) const;
 

@@ -11,7 +11,7 @@ constexpr long KeepOneOffFrames = 1;
 
 } // namespace
 
-const std::shared_ptr<const Platform::Image>* PictureStore::Find(std::uint64_t key)
+const PictureStore::Picture* PictureStore::Find(std::uint64_t key)
 {
     const auto it = m_entries.find(key);
     if (it == m_entries.end()) {
@@ -21,9 +21,11 @@ const std::shared_ptr<const Platform::Image>* PictureStore::Find(std::uint64_t k
     return &it->second.picture;
 }
 
-void PictureStore::Keep(std::uint64_t key, std::shared_ptr<const Platform::Image> picture)
+const PictureStore::Picture& PictureStore::Keep(std::uint64_t key, Picture picture)
 {
-    m_entries[key] = {std::move(picture), m_frame, m_frame};
+    Entry& entry = m_entries[key];
+    entry = {std::move(picture), m_frame, m_frame};
+    return entry.picture;
 }
 
 void PictureStore::EndFrame()

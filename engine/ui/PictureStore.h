@@ -4,6 +4,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/math/Vector2.h"
+
 namespace Platform {
 class Image;
 }
@@ -15,9 +17,16 @@ namespace UI {
 // (of something that changes every frame) is let go soon, others once they have not been drawn for a while.
 class PictureStore {
 public:
+    struct Picture {
+        std::shared_ptr<const Platform::Image> image;
+        // Where the image's top left corner lies, in the drawer's own units.
+        Engine::Vector2 origin;
+    };
+
     // The picture kept under `key`, or null.
-    const std::shared_ptr<const Platform::Image>* Find(std::uint64_t key);
-    void Keep(std::uint64_t key, std::shared_ptr<const Platform::Image> picture);
+    const Picture* Find(std::uint64_t key);
+    // The picture as kept.
+    const Picture& Keep(std::uint64_t key, Picture picture);
     // Ends a frame: lets go of pictures not drawn lately.
     void EndFrame();
 
@@ -25,7 +34,7 @@ public:
 
 private:
     struct Entry {
-        std::shared_ptr<const Platform::Image> picture;
+        Picture picture;
         long firstFrame = 0;
         long lastFrame = 0;
     };
