@@ -141,7 +141,7 @@ Engine::GameObject* child(Engine::GameObject& root, const std::string& name)
 
 void SClassHeroUpgradePopup::RegisterTemplate()
 {
-    HeroPopupKit::RegisterCell(CellPath, SSClassHeroPopupItemCell::Build);
+    SSClassHeroPopupItemCell::RegisterTemplate(CellPath);
     HeroPopupKit::RegisterTemplate(Type::SClassHeroUpgradePopup, build);
     SSClassHeroConditionPopup::RegisterTemplate();
 }
