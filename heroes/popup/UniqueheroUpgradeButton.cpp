@@ -95,13 +95,11 @@ bool UniqueheroUpgradeButton::NeedShowCondition() const
 void UniqueheroUpgradeButton::setUpgradeMode()
 {
     HeroPopupKit::SetShown(ConditionPanel, false);
-    ProgressLabel->SetColour(HeroPopupKit::Caption);
     setPrice();
 }
 
 void UniqueheroUpgradeButton::setPurchaseMode()
 {
-    ProgressLabel->SetColour(HeroPopupKit::Caption);
     if (checkOpenCondition()) {
         HeroPopupKit::SetShown(ConditionPanel, false);
     } else {
