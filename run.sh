@@ -31,7 +31,7 @@ mkdir -p "$data_dir"
 # The services print their HTTP and SNTP ports on their first two lines.
 out="$(mktemp -u)"
 mkfifo "$out"
-"$build/valorkeep-services" --port 0 --db "$data_dir/services.db" > "$out" &
+"$build/valorkeep-services" --port 0 --db "$data_dir/services.db" --coupons devserver/coupons.json > "$out" &
 services=$!
 trap 'kill "$services" 2> /dev/null; wait "$services" 2> /dev/null; rm -f "$out"' EXIT
 exec 3< "$out"
