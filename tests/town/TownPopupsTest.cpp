@@ -22,6 +22,7 @@
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "tests/support/FakeDevice.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/UiHarness.h"
 #include "tests/town/LocalServices.h"
 #include "tests/town/TownFixture.h"
@@ -106,8 +107,7 @@ protected:
     }
     static void SaveScreenshot(TestSupport::UiHarness& ui, const std::string& name)
     {
-        const char* dir = std::getenv("VK_SCREENSHOT_DIR");
-        const std::filesystem::path folder = dir != nullptr ? dir : std::filesystem::temp_directory_path();
+        const std::filesystem::path folder = TestSupport::ScreenshotFolder();
         ui.Loop().SaveScreenshot(folder / ("valorkeep-" + name + ".png"));
     }
 
