@@ -9,6 +9,8 @@
 #include "engine/SceneManager.h"
 #include "heroes/popup/HeroPopupPrefabs.h"
 #include "heroes/purchase/PurchasePrefabs.h"
+#include "services/view/ReviewViewController.h"
+#include "services/view/ServicesPrefabs.h"
 #include "shell/LogoScene.h"
 #include "shell/MainScene.h"
 #include "shell/SceneTemplates.h"
@@ -43,6 +45,7 @@ void buildMainScene(Engine::Scene& scene)
     View::CaptainViews::Build(scene);
     View::TownPanelLinks::Link(View::BuildTownPanels(scene), strip);
     View::AutoRewards::Build(scene);
+    View::ReviewViewController::Build(scene);
     GameScenes::RegisterTemplates();
 }
 
@@ -59,6 +62,7 @@ void GameScenes::RegisterTemplates()
     View::PurchaseDecorationPrefabs::Register();
     View::HeroPopupPrefabs::Register();
     View::RegisterTownPopups();
+    View::ServicesPrefabs::Register();
 }
 
 void GameScenes::Register()

@@ -17,6 +17,7 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/text/StringFormat.h"
 #include "shell/Director.h"
+#include "shell/link/IShellReviewLink.h"
 #include "shell/link/IShellServicesLink.h"
 #include "shell/link/IShellShopLink.h"
 #include "shell/popup/PopupManager.h"
@@ -118,7 +119,7 @@ void PreferencePopup::Review()
     if (status.ReviewInduce.Value() != ReviewDone) {
         status.ReviewInduce.SetValue(ReviewStorePageOpened);
         if (Engine::FindObjectByName(ReviewViewControllerName) == nullptr) {
-            Shell::ShellServicesLink->AddReviewFollowUp(Owner());
+            Shell::ShellReviewLink->AddReviewFollowUp(Owner());
         }
     }
     Platform::Device::Instance().OpenStoreLink(Platform::Settings::Instance().GetString(StorePageSetting));
