@@ -14,7 +14,6 @@
 #include "framework/view/QMButton.h"
 #include "platform/display/DesignSize.h"
 #include "shell/popup/ConfirmPopup.h"
-#include "shell/popup/PopupBase.h"
 #include "shell/popup/PopupEnums.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/TextPopup.h"
@@ -24,7 +23,6 @@ namespace View::PopupPrefabs {
 namespace {
 
 constexpr UI::Colour CaptionColour{1, 1, 1, 1};
-constexpr UI::Colour RibbonShadow{0.36f, 0.08f, 0.05f, 0.9f};
 
 } // namespace
 
@@ -92,21 +90,6 @@ QMViewController::QMButton& AddButton(Engine::GameObject& parent, const std::str
         caption.Owner().AddComponent<View::Translator>().TextKey = captionKey;
     }
     return button;
-}
-
-void AddRibbonTitle(Engine::GameObject& body, float y, const std::string& key, const std::string& name)
-{
-    Engine::GameObject& ribbon = WidgetKit::Placed(body, "Ribbon", 0, y);
-    WidgetKit::Picture(ribbon, "ui_pref_ribbon", 500, 116, 2);
-    WidgetKit::Text(WidgetKit::Placed(ribbon, name + "Shadow", 0, 4), key, 40, RibbonShadow, 4);
-    WidgetKit::Text(WidgetKit::Placed(ribbon, name, 0, 7), key, 40, CaptionColour, 5);
-}
-
-void AddCloseButton(Engine::GameObject& body, float x, float y, PopupBase& popup, int depth)
-{
-    Engine::GameObject& close = WidgetKit::Placed(body, "CloseButton", x, y);
-    WidgetKit::Picture(close, "ui_popup_close", 96, 96, depth);
-    close.AddComponent<QMViewController::QMButton>().AddOnClick([&popup] { popup.ClosePopup(); });
 }
 
 Engine::GameObject* FindChild(Engine::GameObject& object, const std::string& name)

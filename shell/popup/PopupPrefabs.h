@@ -15,10 +15,6 @@ class QMButton;
 }
 
 namespace View {
-class PopupBase;
-}
-
-namespace View {
 
 // A popup kind's template is the prefab registered under its path ("Prefab/Popup/<kind>"). The generic popups'
 // templates are built from their layout files; the parts below build the templates still made in code, in the
@@ -53,11 +49,6 @@ UI::Label& AddLabel(
 // `literal` is set, the caption itself.
 QMViewController::QMButton& AddButton(Engine::GameObject& parent, const std::string& name, const std::string& sprite,
     float x, float y, const std::string& captionKey, bool literal, std::function<void()> onClick);
-// The red ribbon across the top edge of a sheet at `y`, with the title of `key` on it over a dark drop, so that
-// it reads on the red; the title's object is `name`.
-void AddRibbonTitle(Engine::GameObject& body, float y, const std::string& key, const std::string& name = "Title");
-// The round close button at (x, y) that closes `popup`.
-void AddCloseButton(Engine::GameObject& body, float x, float y, PopupBase& popup, int depth);
 // The first object named `name` below `object`, or the first label of that name on it or below it.
 Engine::GameObject* FindChild(Engine::GameObject& object, const std::string& name);
 UI::Label* FindLabel(Engine::GameObject& object, const std::string& name);
