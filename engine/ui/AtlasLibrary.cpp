@@ -68,8 +68,8 @@ const AtlasLibrary::Frames* AtlasLibrary::load(const std::string& atlas)
     }
     std::optional<Frames> frames;
     try {
-        const auto* bytes = Engine::Resources::LoadBytes("Atlas/" + atlas + ".json");
-        if (bytes == nullptr) {
+        const auto bytes = Engine::Resources::LoadBytes("Atlas/" + atlas + ".json");
+        if (!bytes) {
             throw std::runtime_error("no file Atlas/" + atlas + ".json");
         }
         frames = ParseFrames(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));

@@ -263,7 +263,7 @@ const std::shared_ptr<const Platform::Image>& Painter::atlasImage(const std::str
     }
     std::shared_ptr<const Platform::Image> image;
     try {
-        if (const auto* data = Engine::Resources::LoadBytes(AtlasLibrary::ImagePath(atlas))) {
+        if (const auto data = Engine::Resources::LoadBytes(AtlasLibrary::ImagePath(atlas))) {
             image = Platform::Image::Decode(*data);
         }
     } catch (const Engine::PackageDamaged& e) {
