@@ -8,11 +8,18 @@
 namespace Platform {
 
 Image::Image(std::unique_ptr<Pixels> pixels)
-    : m_pixels(std::move(pixels))
+    : m_width(pixels->surface->w)
+    , m_height(pixels->surface->h)
+    , m_pixels(std::move(pixels))
 {
 }
 
 Image::~Image() = default;
+
+std::unique_ptr<Image::Pixels> Image::TakePixels() const
+{
+    return std::move(m_pixels);
+}
 
 std::shared_ptr<const Image> Image::Decode(const std::vector<std::uint8_t>& bytes)
 {
@@ -22,16 +29,6 @@ std::shared_ptr<const Image> Image::Decode(const std::vector<std::uint8_t>& byte
         return nullptr;
     }
     return std::make_shared<const Image>(std::make_unique<Pixels>(Pixels{std::move(surface)}));
-}
-
-int Image::Width() const
-{
-    return m_pixels->surface->w;
-}
-
-int Image::Height() const
-{
-    return m_pixels->surface->h;
 }
 
 } // namespace Platform

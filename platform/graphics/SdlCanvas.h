@@ -9,7 +9,8 @@
 namespace Platform {
 
 // Draws on an SDL renderer's current target. Keeps a texture for each image it has drawn, for as long as the
-// image lives, so the textures go with the renderer they belong to. Lives no longer than the renderer.
+// image lives, and takes the image's pixels once the texture holds them (Image.h). The textures go with the
+// renderer they belong to: lives no longer than the renderer.
 class SdlCanvas final : public Canvas {
 public:
     explicit SdlCanvas(SDL_Renderer& renderer);

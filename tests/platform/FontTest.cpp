@@ -11,7 +11,7 @@ namespace {
 
 std::vector<std::uint8_t> pixelsOf(const Platform::Image& image)
 {
-    const SDL_Surface& surface = *image.GetPixels().surface;
+    const SDL_Surface& surface = *image.GetPixels()->surface;
     const auto* bytes = static_cast<const std::uint8_t*>(surface.pixels);
     return {bytes, bytes + surface.pitch * surface.h};
 }
