@@ -14,8 +14,9 @@
 namespace UI {
 namespace {
 
-// Pictures of labels not drawn for this many frames are let go.
-constexpr long TextKeepFrames = 300;
+// Atlas pages and pictures of labels not drawn for this many frames are let go: the pages a scene shows stay,
+// those of a scene left go soon after.
+constexpr long KeepFrames = 300;
 constexpr int EllipseSegments = 40;
 
 Platform::CanvasRect toCanvas(const Rect& area)
@@ -59,7 +60,9 @@ void Painter::BeginFrame(Platform::Canvas& canvas)
 void Painter::EndFrame()
 {
     m_canvas->ClearClip();
-    std::erase_if(m_texts, [this](const auto& entry) { return entry.second.lastFrame < m_frame - TextKeepFrames; });
+    const auto unused = [this](const auto& entry) { return entry.second.lastFrame < m_frame - KeepFrames; };
+    std::erase_if(m_pages, unused);
+    std::erase_if(m_texts, unused);
 }
 
 void Painter::SetClip(const Rect& area)
@@ -126,7 +129,7 @@ void Painter::DrawSprite(const std::string& atlas, const std::string& sprite, co
 {
     const auto frame = AtlasLibrary::Instance().Find(atlas, sprite);
     const std::shared_ptr<const Platform::Image> none;
-    const std::shared_ptr<const Platform::Image>& image = frame ? atlasImage(atlas) : none;
+    const std::shared_ptr<const Platform::Image>& image = frame ? atlasPage(atlas, frame->page) : none;
     if (!image) {
         drawPlaceholder(area);
         return;
@@ -201,7 +204,7 @@ void Painter::drawRadial(const std::shared_ptr<const Platform::Image>& image, co
 void Painter::DrawText(const Font& font, const TextBlock& block, int lineCount, const std::string& key,
     const Colour& colour, Label::Alignment alignment, const Rect& area, Engine::Vector2 scale, float alpha)
 {
-    const CachedText* text = textImage(font, block, lineCount, key, colour, alignment);
+    const CachedImage* text = textImage(font, block, lineCount, key, colour, alignment);
     if (text == nullptr) {
         return;
     }
@@ -219,7 +222,7 @@ void Painter::DrawText(const Font& font, const TextBlock& block, int lineCount, 
         {1, 1, 1, alpha}, false);
 }
 
-const Painter::CachedText* Painter::textImage(const Font& font, const TextBlock& block, int lineCount,
+const Painter::CachedImage* Painter::textImage(const Font& font, const TextBlock& block, int lineCount,
     const std::string& key, const Colour& colour, Label::Alignment alignment)
 {
     const std::string fullKey = key + '\n' + std::to_string(lineCount);
@@ -251,25 +254,27 @@ const Painter::CachedText* Painter::textImage(const Font& font, const TextBlock&
         return nullptr;
     }
     ++m_textRenders;
-    CachedText& cached = m_texts[fullKey];
+    CachedImage& cached = m_texts[fullKey];
     cached = {std::move(image), m_frame};
     return &cached;
 }
 
-const std::shared_ptr<const Platform::Image>& Painter::atlasImage(const std::string& atlas)
+const std::shared_ptr<const Platform::Image>& Painter::atlasPage(const std::string& atlas, int page)
 {
-    if (const auto it = m_atlases.find(atlas); it != m_atlases.end()) {
-        return it->second;
+    auto key = std::make_pair(atlas, page);
+    if (const auto it = m_pages.find(key); it != m_pages.end()) {
+        it->second.lastFrame = m_frame;
+        return it->second.image;
     }
     std::shared_ptr<const Platform::Image> image;
     try {
-        if (const auto data = Engine::Resources::LoadBytes(AtlasLibrary::ImagePath(atlas))) {
+        if (const auto data = Engine::Resources::LoadBytes(AtlasLibrary::Instance().PagePath(atlas, page))) {
             image = Platform::Image::Decode(*data);
         }
     } catch (const Engine::PackageDamaged& e) {
         AtlasLibrary::StopOnDamagedArt(e);
     }
-    return m_atlases.emplace(atlas, std::move(image)).first->second;
+    return m_pages.emplace(std::move(key), CachedImage{std::move(image), m_frame}).first->second.image;
 }
 
 void Painter::drawPlaceholder(const Rect& area)

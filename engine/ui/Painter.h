@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/CanvasSpace.h"
@@ -23,8 +24,9 @@ class Font;
 struct TextBlock;
 
 // Draws widgets on the display's canvas, taking widget-space rectangles (CanvasSpace.h). Keeps what is costly
-// to make between frames: the atlas images, and one rendered picture per distinct label text, so an unchanged
-// label is not rendered again. Made once per display and used every frame.
+// to make between frames while it is drawn: the atlas pages, each loaded when one of its sprites is first drawn,
+// and one rendered picture per distinct label text, so an unchanged label is not rendered again. Made once per
+// display and used every frame.
 class Painter {
 public:
     Painter();
@@ -34,7 +36,7 @@ public:
 
     // Starts a frame on `canvas`.
     void BeginFrame(Platform::Canvas& canvas);
-    // Ends the frame: text pictures unused for a while are let go.
+    // Ends the frame: atlas pages and text pictures unused for a while are let go.
     void EndFrame();
 
     // Limits drawing to `area` (in widget space) until the next call. Clips stay upright whatever the turn.
@@ -53,11 +55,13 @@ public:
     void DrawText(const Font& font, const TextBlock& block, int lineCount, const std::string& key, const Colour& colour,
         Label::Alignment alignment, const Rect& area, Engine::Vector2 scale, float alpha);
 
-    // Label pictures rendered so far, for tests of the cache.
+    // Label pictures rendered so far, and atlas pages held now, for tests of the caches.
     long TextRenders() const { return m_textRenders; }
+    std::size_t AtlasPagesHeld() const { return m_pages.size(); }
 
 private:
-    struct CachedText {
+    // An atlas page or a label's text.
+    struct CachedImage {
         std::shared_ptr<const Platform::Image> image;
         long lastFrame = 0;
     };
@@ -72,8 +76,9 @@ private:
     Engine::Vector2 turned(Engine::Vector2 point) const;
     void drawImage(const std::shared_ptr<const Platform::Image>& image, const Platform::PixelRect& source,
         const Rect& target, const Colour& tint, bool flipX);
-    const std::shared_ptr<const Platform::Image>& atlasImage(const std::string& atlas);
-    const CachedText* textImage(const Font& font, const TextBlock& block, int lineCount, const std::string& key,
+    // Null when the page cannot be read.
+    const std::shared_ptr<const Platform::Image>& atlasPage(const std::string& atlas, int page);
+    const CachedImage* textImage(const Font& font, const TextBlock& block, int lineCount, const std::string& key,
         const Colour& colour, Label::Alignment alignment);
     void drawPlaceholder(const Rect& area);
     void drawRadial(const std::shared_ptr<const Platform::Image>& image, const Rect& source, const Rect& area,
@@ -83,8 +88,8 @@ private:
     Turn m_turn;
     long m_frame = 0;
     long m_textRenders = 0;
-    std::map<std::string, std::shared_ptr<const Platform::Image>> m_atlases;
-    std::map<std::string, CachedText> m_texts;
+    std::map<std::pair<std::string, int>, CachedImage> m_pages;
+    std::map<std::string, CachedImage> m_texts;
 };
 
 } // namespace UI
