@@ -259,6 +259,36 @@ const Painter::CachedImage* Painter::textImage(const Font& font, const TextBlock
     return &cached;
 }
 
+void Painter::Announce(const std::string& atlas, const std::string& sprite)
+{
+    if (const auto frame = AtlasLibrary::Instance().Find(atlas, sprite)) {
+        if (auto key = std::make_pair(atlas, frame->page); !m_pages.contains(key)) {
+            m_announcedPages.insert(std::move(key));
+        }
+    }
+}
+
+void Painter::LoadAnnounced()
+{
+    std::vector<std::pair<std::string, int>> pages;
+    std::vector<std::vector<std::uint8_t>> files;
+    for (const auto& [atlas, page] : m_announcedPages) {
+        try {
+            if (auto bytes = Engine::Resources::LoadBytes(AtlasLibrary::Instance().PagePath(atlas, page))) {
+                pages.emplace_back(atlas, page);
+                files.push_back(std::move(*bytes));
+            }
+        } catch (const Engine::PackageDamaged& e) {
+            AtlasLibrary::StopOnDamagedArt(e);
+        }
+    }
+    m_announcedPages.clear();
+    std::vector<std::shared_ptr<const Platform::Image>> images = Platform::Image::DecodeAll(files);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        m_pages.emplace(std::move(pages[i]), CachedImage{std::move(images[i]), m_frame});
+    }
+}
+
 const std::shared_ptr<const Platform::Image>& Painter::atlasPage(const std::string& atlas, int page)
 {
     auto key = std::make_pair(atlas, page);

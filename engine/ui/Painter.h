@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +51,11 @@ public:
     void FillEllipse(const Rect& bounds, const Colour& colour);
     void DrawSprite(const std::string& atlas, const std::string& sprite, const Rect& area, const Colour& tint,
         Sprite::FillDirection fill, float fillAmount, bool flipX);
+    // A sprite this frame will draw: LoadAnnounced loads the pages of those announced since it last ran that are
+    // not loaded yet, decoding them side by side, so a new scene's first frame does not wait for each in turn. A
+    // sprite drawn unannounced loads its page when drawn.
+    void Announce(const std::string& atlas, const std::string& sprite);
+    void LoadAnnounced();
     // The first `lineCount` lines of `block`; `key` tells whether the picture made last time still serves.
     // `scale` maps the font's pixels to widget space; the text hangs from the top of `area`.
     void DrawText(const Font& font, const TextBlock& block, int lineCount, const std::string& key, const Colour& colour,
@@ -89,6 +95,7 @@ private:
     long m_frame = 0;
     long m_textRenders = 0;
     std::map<std::pair<std::string, int>, CachedImage> m_pages;
+    std::set<std::pair<std::string, int>> m_announcedPages;
     std::map<std::string, CachedImage> m_texts;
 };
 

@@ -22,6 +22,9 @@ public:
 
     // Null when the bytes are no picture the backend can read (PNG among others).
     static std::shared_ptr<const Image> Decode(const std::vector<std::uint8_t>& bytes);
+    // Each of `files` as Decode gives it, in order, decoded side by side on the processor's cores: the pictures a
+    // new scene shows at once decode in a fraction of the time one after another takes.
+    static std::vector<std::shared_ptr<const Image>> DecodeAll(const std::vector<std::vector<std::uint8_t>>& files);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }

@@ -196,8 +196,8 @@ TEST(CanvasRenderer, RendersAnUnchangedLabelOnlyOnce)
     EXPECT_EQ(painter.TextRenders(), 2) << "fading needs no new texture";
 }
 
-// A painter holds the atlas pages of the sprites it draws, lets a page go once none of its sprites has been drawn
-// for a while, and loads it again when one is drawn again.
+// A painter holds the atlas pages of the sprites it draws or that are announced, lets a page go once none of its
+// sprites has been drawn for a while, and loads it again when one is drawn again.
 TEST(CanvasRenderer, HoldsTheAtlasPagesOfTheSpritesItDraws)
 {
     TestSupport::UiHarness ui;
@@ -223,6 +223,11 @@ TEST(CanvasRenderer, HoldsTheAtlasPagesOfTheSpritesItDraws)
         }
     };
     const TestSupport::TempDir dir;
+    coin.AnnounceSprites(painter);
+    shrine.AnnounceSprites(painter);
+    painter.Announce("UI", "no such sprite");
+    painter.LoadAnnounced();
+    EXPECT_EQ(painter.AtlasPagesHeld(), 2u) << "announced, loaded before they are drawn";
     frames(1, true);
     EXPECT_EQ(painter.AtlasPagesHeld(), 2u);
     display.SaveScreenshot(dir / "first.png", {});
