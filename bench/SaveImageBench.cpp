@@ -8,11 +8,11 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include "engine/EngineLoop.h"
-#include "engine/SceneManager.h"
 #include "framework/model/DataManagerBase.h"
 #include "framework/model/QMBinaryStream.h"
+#include "engine/EngineLoop.h"
 #include "platform/display/HeadlessDisplay.h"
+#include "engine/SceneManager.h"
 #include "platform/time/ManualClock.h"
 
 namespace {

@@ -273,13 +273,9 @@ void Painter::LoadAnnounced()
     std::vector<std::pair<std::string, int>> pages;
     std::vector<std::vector<std::uint8_t>> files;
     for (const auto& [atlas, page] : m_announcedPages) {
-        try {
-            if (auto bytes = Engine::Resources::LoadBytes(AtlasLibrary::Instance().PagePath(atlas, page))) {
-                pages.emplace_back(atlas, page);
-                files.push_back(std::move(*bytes));
-            }
-        } catch (const Engine::PackageDamaged& e) {
-            AtlasLibrary::StopOnDamagedArt(e);
+        if (auto bytes = pageFile(atlas, page)) {
+            pages.emplace_back(atlas, page);
+            files.push_back(std::move(*bytes));
         }
     }
     m_announcedPages.clear();
@@ -296,15 +292,19 @@ const std::shared_ptr<const Platform::Image>& Painter::atlasPage(const std::stri
         it->second.lastFrame = m_frame;
         return it->second.image;
     }
-    std::shared_ptr<const Platform::Image> image;
+    const auto bytes = pageFile(atlas, page);
+    auto image = bytes ? Platform::Image::Decode(*bytes) : nullptr;
+    return m_pages.emplace(std::move(key), CachedImage{std::move(image), m_frame}).first->second.image;
+}
+
+std::optional<std::vector<std::uint8_t>> Painter::pageFile(const std::string& atlas, int page)
+{
     try {
-        if (const auto data = Engine::Resources::LoadBytes(AtlasLibrary::Instance().PagePath(atlas, page))) {
-            image = Platform::Image::Decode(*data);
-        }
+        return Engine::Resources::LoadBytes(AtlasLibrary::Instance().PagePath(atlas, page));
     } catch (const Engine::PackageDamaged& e) {
         AtlasLibrary::StopOnDamagedArt(e);
+        return std::nullopt;
     }
-    return m_pages.emplace(std::move(key), CachedImage{std::move(image), m_frame}).first->second.image;
 }
 
 void Painter::drawPlaceholder(const Rect& area)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -84,6 +86,8 @@ private:
         const Rect& target, const Colour& tint, bool flipX);
     // Null when the page cannot be read.
     const std::shared_ptr<const Platform::Image>& atlasPage(const std::string& atlas, int page);
+    // Nothing when the page file is missing or damaged (which stops the game).
+    static std::optional<std::vector<std::uint8_t>> pageFile(const std::string& atlas, int page);
     const CachedImage* textImage(const Font& font, const TextBlock& block, int lineCount, const std::string& key,
         const Colour& colour, Label::Alignment alignment);
     void drawPlaceholder(const Rect& area);
