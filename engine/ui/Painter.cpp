@@ -18,6 +18,8 @@ namespace {
 // those of a scene left go soon after.
 constexpr long KeepFrames = 300;
 constexpr int EllipseSegments = 40;
+// Enough to keep the cores busy, few enough that their decoded pixels wait for the canvas only briefly.
+constexpr std::size_t PagesDecodedTogether = 8;
 
 Platform::CanvasRect toCanvas(const Rect& area)
 {
@@ -272,17 +274,26 @@ void Painter::LoadAnnounced()
 {
     std::vector<std::pair<std::string, int>> pages;
     std::vector<std::vector<std::uint8_t>> files;
+    const auto decode = [&] {
+        std::vector<std::shared_ptr<const Platform::Image>> images = Platform::Image::DecodeAll(files);
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            m_canvas->Prepare(images[i]);
+            m_pages.emplace(std::move(pages[i]), CachedImage{std::move(images[i]), m_frame});
+        }
+        pages.clear();
+        files.clear();
+    };
     for (const auto& [atlas, page] : m_announcedPages) {
         if (auto bytes = pageFile(atlas, page)) {
             pages.emplace_back(atlas, page);
             files.push_back(std::move(*bytes));
         }
+        if (pages.size() == PagesDecodedTogether) {
+            decode();
+        }
     }
+    decode();
     m_announcedPages.clear();
-    std::vector<std::shared_ptr<const Platform::Image>> images = Platform::Image::DecodeAll(files);
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        m_pages.emplace(std::move(pages[i]), CachedImage{std::move(images[i]), m_frame});
-    }
 }
 
 const std::shared_ptr<const Platform::Image>& Painter::atlasPage(const std::string& atlas, int page)

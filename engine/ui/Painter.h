@@ -53,9 +53,10 @@ public:
     void FillEllipse(const Rect& bounds, const Colour& colour);
     void DrawSprite(const std::string& atlas, const std::string& sprite, const Rect& area, const Colour& tint,
         Sprite::FillDirection fill, float fillAmount, bool flipX);
-    // A sprite this frame will draw: LoadAnnounced loads the pages of those announced since it last ran that are
-    // not loaded yet, decoding them side by side, so a new scene's first frame does not wait for each in turn. A
-    // sprite drawn unannounced loads its page when drawn.
+    // A sprite this frame will draw: LoadAnnounced, within the frame, loads the pages of those announced since it
+    // last ran that are not loaded yet, decoding a few at a time side by side and readying each on the canvas, so
+    // a new scene's first frame neither waits for each in turn nor holds all their pixels at once. A sprite drawn
+    // unannounced loads its page when drawn.
     void Announce(const std::string& atlas, const std::string& sprite);
     void LoadAnnounced();
     // The first `lineCount` lines of `block`; `key` tells whether the picture made last time still serves.

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <atomic>
+#include <malloc.h>
 #include <thread>
 
 #include "platform/graphics/ImagePixels.h"
@@ -44,6 +45,9 @@ std::vector<std::shared_ptr<const Image>> Image::DecodeAll(const std::vector<std
         });
     }
     threads.clear();
+    // Each worker's allocator keeps what the decoder freed for that thread alone; handed back, it does not add up
+    // over the scenes to megabytes nobody uses.
+    malloc_trim(0);
     return images;
 }
 

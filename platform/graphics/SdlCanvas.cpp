@@ -111,6 +111,11 @@ void SdlCanvas::DrawImageFan(
         static_cast<int>(indices.size()));
 }
 
+void SdlCanvas::Prepare(const std::shared_ptr<const Image>& image)
+{
+    textureOf(image, {});
+}
+
 SDL_Texture* SdlCanvas::textureOf(const std::shared_ptr<const Image>& image, Rgba tint)
 {
     if (!image) {

@@ -223,11 +223,15 @@ TEST(CanvasRenderer, HoldsTheAtlasPagesOfTheSpritesItDraws)
         }
     };
     const TestSupport::TempDir dir;
-    coin.AnnounceSprites(painter);
-    shrine.AnnounceSprites(painter);
-    painter.Announce("UI", "no such sprite");
-    painter.LoadAnnounced();
-    EXPECT_EQ(painter.AtlasPagesHeld(), 2u) << "announced, loaded before they are drawn";
+    display.DrawFrame({[&](Platform::Canvas& canvas) {
+        painter.BeginFrame(canvas);
+        coin.AnnounceSprites(painter);
+        shrine.AnnounceSprites(painter);
+        painter.Announce("UI", "no such sprite");
+        painter.LoadAnnounced();
+        EXPECT_EQ(painter.AtlasPagesHeld(), 2u) << "announced, loaded before they are drawn";
+        painter.EndFrame();
+    }});
     frames(1, true);
     EXPECT_EQ(painter.AtlasPagesHeld(), 2u);
     display.SaveScreenshot(dir / "first.png", {});
