@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -46,8 +47,8 @@ const UI::Layout::Document& read(const std::string& path)
         return *found->second;
     }
     const std::string file = "Layout/" + path + ".layout";
-    const std::vector<std::uint8_t>* bytes = Engine::Resources::LoadBytes(file);
-    if (bytes == nullptr) {
+    const std::optional<std::vector<std::uint8_t>> bytes = Engine::Resources::LoadBytes(file);
+    if (!bytes) {
         throw std::runtime_error("the template " + path + " has no layout file " + file);
     }
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
