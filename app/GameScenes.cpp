@@ -4,6 +4,7 @@
 #include "dungeon/view/BattleFieldScene.h"
 #include "dungeon/view/BattleFieldViews.h"
 #include "dungeon/view/CaptainViews.h"
+#include "dungeon/view/DungeonTemplates.h"
 #include "dungeon/view/HeroViews.h"
 #include "dungeon/view/MonsterViews.h"
 #include "engine/SceneManager.h"
@@ -49,6 +50,7 @@ void GameScenes::RegisterTemplates()
     View::PurchasePrefabs::Register();
     View::PurchaseDecorationPrefabs::Register();
     View::HeroPopupPrefabs::Register();
+    View::DungeonTemplates::Register();
 }
 
 void GameScenes::Register()

@@ -12,7 +12,6 @@
 #include "dungeon/view/BattleFieldTopBar.h"
 #include "dungeon/view/CaptainEffectIndicator.h"
 #include "dungeon/view/DropSomething.h"
-#include "dungeon/view/DungeonClearPopup.h"
 #include "dungeon/view/DungeonDecoBarrierGate.h"
 #include "dungeon/view/DungeonDecoDevilShrine.h"
 #include "dungeon/view/DungeonDecoDuplicatorGate.h"
@@ -20,7 +19,7 @@
 #include "dungeon/view/DungeonDecoRescue.h"
 #include "dungeon/view/DungeonDecoSoulstoneCollector.h"
 #include "dungeon/view/DungeonDecoTurret.h"
-#include "dungeon/view/DungeonSelectPopup.h"
+#include "dungeon/view/DungeonTemplates.h"
 #include "dungeon/view/FieldArt.h"
 #include "dungeon/view/FloatingStuff.h"
 #include "dungeon/view/GoldBonusDeco.h"
@@ -228,8 +227,7 @@ void buildPanelAndDrops(Engine::GameObject& field)
 
 void BattleFieldViews::Build(Engine::Scene& scene)
 {
-    DungeonClearPopup::RegisterPrefab();
-    DungeonSelectPopup::RegisterPrefab();
+    DungeonTemplates::Register();
     Engine::GameObject& field = BattleFieldScene::Field(scene);
     buildBackground(field, field.GetTransform().Parent()->Owner());
     buildItems(field);

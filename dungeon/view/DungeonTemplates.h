@@ -1,0 +1,8 @@
+#pragma once
+
+namespace View::DungeonTemplates {
+
+// Registers the battle field's templates built from layout files (its popups), where not registered yet.
+void Register();
+
+} // namespace View::DungeonTemplates
