@@ -67,6 +67,9 @@ TEST(LayoutCheck, ABrokenFileIsRefusedAtItsLine)
         {"object A at=10\n", "f.layout:1: at: \"10\" is not x,y"},
         {"repeat count=2 step=10,0\n  sprite A# sprite=ui_gone\n", "f.layout:2: sprite: the atlas UI has no sprite"},
         {"object A\n  repeat count=100000 step=1,0\n    sprite A#\n", "f.layout:2: a repeat needs count=1..100"},
+        {"grid A size=1,1 cell=C cellsize=1,1 scroll=sideways\n",
+            "f.layout:1: scroll: scroll is vertical or horizontal"},
+        {"object A drag=yes\n", "f.layout:1: drag: \"yes\" is not true or false"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -21,6 +21,7 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/layout/TemplateRoot.h"
 #include "framework/view/QMButton.h"
+#include "framework/view/UIReuseDragScrollView.h"
 #include "framework/view/UIReuseGrid.h"
 #include "framework/view/UIReuseScrollView.h"
 #include "platform/display/DesignSize.h"
@@ -145,6 +146,10 @@ private:
         }
         if (node.Has("collider")) {
             object.AddComponent<UI::BoxCollider>().SetSize(vector(ParsePair(node.Get("collider"))));
+        }
+        // A list's cell scrolls its list wherever it is dragged.
+        if (node.Get("drag") == "true") {
+            object.AddComponent<QMViewController::UIReuseDragScrollView>();
         }
     }
 
@@ -295,7 +300,8 @@ private:
     }
 
     // A clipping, scrolling window of `size` centred on its place, and its "Grid", which makes its cells from
-    // the template `cell` (cells hang below the window's top edge).
+    // the template `cell`: cells hang below the window's top edge, or right of its left edge when it scrolls
+    // horizontally.
     void grid(const Node& node, Engine::GameObject& list) const
     {
         const Pair size = ParsePair(node.Get("size"));
@@ -306,11 +312,14 @@ private:
         list.AddComponent<UI::Widget>().SetDimensions(static_cast<int>(size.X), static_cast<int>(size.Y));
         list.AddComponent<UI::BoxCollider>().SetSize(vector(size));
         auto& view = list.AddComponent<QMViewController::UIReuseScrollView>();
-        view.movement = QMViewController::UIReuseScrollView::Movement::Vertical;
+        const bool across = node.Get("scroll") == "horizontal";
+        view.movement = across ? QMViewController::UIReuseScrollView::Movement::Horizontal
+                               : QMViewController::UIReuseScrollView::Movement::Vertical;
 
         Engine::GameObject& holder = list.GetScene().CreateObject("Grid");
         holder.GetTransform().SetParent(&list.GetTransform());
-        holder.GetTransform().SetLocalPosition({0, size.Y / 2, 0});
+        holder.GetTransform().SetLocalPosition(
+            across ? Engine::Vector3{-size.X / 2, 0, 0} : Engine::Vector3{0, size.Y / 2, 0});
         // Set up before it wakes, so that it makes its cells from the template.
         holder.SetActive(false);
         auto& grid = holder.AddComponent<QMViewController::UIReuseGrid>();

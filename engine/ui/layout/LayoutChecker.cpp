@@ -8,7 +8,7 @@
 namespace UI::Layout {
 namespace {
 
-enum class Form { Text, Number, Pair, Bool, Align, Overflow, Anchor, Sprite, Key, Font, Colour };
+enum class Form { Text, Number, Pair, Bool, Align, Overflow, Direction, Anchor, Sprite, Key, Font, Colour };
 
 struct Attribute {
     std::string_view Key;
@@ -16,7 +16,8 @@ struct Attribute {
 };
 
 constexpr std::array Placing{Attribute{"at", Form::Pair}, Attribute{"anchor", Form::Anchor},
-    Attribute{"active", Form::Bool}, Attribute{"scale", Form::Number}, Attribute{"collider", Form::Pair}};
+    Attribute{"active", Form::Bool}, Attribute{"scale", Form::Number}, Attribute{"collider", Form::Pair},
+    Attribute{"drag", Form::Bool}};
 constexpr std::array Drawing{Attribute{"size", Form::Pair}, Attribute{"depth", Form::Number},
     Attribute{"layer", Form::Text}, Attribute{"pivot", Form::Pair}, Attribute{"colour", Form::Colour},
     Attribute{"alpha", Form::Number}};
@@ -30,7 +31,7 @@ constexpr std::array Stacking{Attribute{"depth", Form::Number}};
 constexpr std::array Framing{Attribute{"size", Form::Pair}, Attribute{"sprite", Form::Sprite}};
 constexpr std::array Titling{Attribute{"at", Form::Pair}, Attribute{"text", Form::Key}};
 constexpr std::array Listing{Attribute{"cell", Form::Text}, Attribute{"cellsize", Form::Pair},
-    Attribute{"size", Form::Pair}, Attribute{"depth", Form::Number}};
+    Attribute{"size", Form::Pair}, Attribute{"depth", Form::Number}, Attribute{"scroll", Form::Direction}};
 
 // The attribute groups each kind takes.
 bool takes(std::string_view kind, std::string_view key, Form& shape)
@@ -132,6 +133,8 @@ std::string valueFault(
         case Form::Overflow:
             return value == "freely" || value == "height" || value == "clamp" ? ""
                                                                               : "overflow is freely, height or clamp";
+        case Form::Direction:
+            return value == "vertical" || value == "horizontal" ? "" : "scroll is vertical or horizontal";
         case Form::Anchor: {
             const std::size_t comma = value.find(',');
             if (!isSide(std::string_view(value).substr(0, comma))) {
