@@ -78,6 +78,7 @@ TEST(LayoutCheck, ABrokenFileIsRefusedAtItsLine)
         EXPECT_EQ(faults.front().substr(0, c.fault.size()), c.fault);
     }
     EXPECT_TRUE(faultsOf("label A text=Hello colour=Ink font=Title at=1,2\n").empty());
+    EXPECT_TRUE(faultsOf("sprite A sprite=\"\" size=4,4\n").empty()) << "a picture the view chooses";
 }
 
 } // namespace

@@ -146,6 +146,10 @@ std::string valueFault(
             return "";
         }
         case Form::Sprite: {
+            // An empty picture is one the view chooses when it shows its data.
+            if (value.empty()) {
+                return "";
+            }
             const std::string atlas = node.Get("atlas", DefaultAtlas);
             std::string folder = atlas;
             std::transform(
