@@ -13,6 +13,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/ui/CanvasSpace.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Utf8.h"
 #include "engine/ui/Widget.h"
 #include "platform/display/DesignSize.h"
 #include "platform/log/Log.h"
@@ -34,6 +36,51 @@ std::optional<float> coordinate(const std::string& text, int limit)
 {
     const auto value = number<float>(text);
     return value && *value >= 0 && *value <= static_cast<float>(limit) ? value : std::nullopt;
+}
+
+// The events of a type line's quoted text (`quoted` holds its quotes): text, and Enter for each "\n"; none when
+// the text is not one quoted, well-escaped UTF-8 string.
+std::optional<std::vector<Engine::InputEvent>> typedEvents(std::string_view quoted)
+{
+    if (quoted.size() < 2 || !quoted.starts_with('"') || !quoted.ends_with('"')) {
+        return std::nullopt;
+    }
+    std::vector<Engine::InputEvent> events;
+    std::string text;
+    const auto flushText = [&] {
+        if (!text.empty()) {
+            events.push_back({.kind = Engine::InputEvent::Kind::Text, .text = std::exchange(text, {})});
+        }
+    };
+    const std::string_view inside = quoted.substr(1, quoted.size() - 2);
+    for (std::size_t i = 0; i < inside.size(); ++i) {
+        if (inside[i] == '"') {
+            return std::nullopt;
+        }
+        if (inside[i] != '\\') {
+            text += inside[i];
+            continue;
+        }
+        const char escaped = ++i < inside.size() ? inside[i] : '\0';
+        if (escaped == 'n') {
+            flushText();
+            events.push_back({.kind = Engine::InputEvent::Kind::Edit, .edit = Engine::InputEvent::EditKey::Submit});
+        } else if (escaped == '"' || escaped == '\\') {
+            text += escaped;
+        } else {
+            return std::nullopt;
+        }
+    }
+    flushText();
+    for (const Engine::InputEvent& event : events) {
+        for (const UI::Utf8Char& c : UI::DecodeUtf8(event.text)) {
+            // Broken bytes decode to a one-byte replacement character.
+            if (c.codePoint == 0xFFFD && c.bytes.size() == 1) {
+                return std::nullopt;
+            }
+        }
+    }
+    return events;
 }
 
 // The active object at `path` (parents first, separated by '/'), or null.
@@ -102,6 +149,17 @@ InputScript InputScript::Parse(std::string_view text, const std::string& origin)
             }
             NamedLine named{path, origin + ":" + std::to_string(lineNumber)};
             (w[1] == "tap" ? script.m_namedTaps : script.m_expectations).emplace(*frame, std::move(named));
+        } else if (w.size() >= 2 && w[1] == "type") {
+            // The rest of the line after the word, spaces inside the quotes kept.
+            const std::string rest = line.substr(line.find("type") + 4);
+            const std::size_t start = rest.find_first_not_of(" \t");
+            const std::string quoted
+                = start == std::string::npos ? "" : rest.substr(start, rest.find_last_not_of(" \t\r") + 1 - start);
+            auto events = typedEvents(quoted);
+            if (!events) {
+                throw fail("a type line needs one quoted UTF-8 text, with only \\n, \\\" and \\\\ as escapes");
+            }
+            script.m_typing.emplace(*frame, std::pair(std::move(*events), origin + ":" + std::to_string(lineNumber)));
         } else if (w.size() == 4 && w[1] == "tap") {
             const auto x = coordinate(w[2], Engine::DesignWidth);
             const auto y = coordinate(w[3], Engine::DesignHeight);
@@ -147,6 +205,14 @@ std::vector<Engine::InputEvent> InputScript::Poll(long frame)
             events.push_back(Engine::InputEvent{Engine::InputEvent::Kind::TouchDown, *at});
             events.push_back(Engine::InputEvent{Engine::InputEvent::Kind::TouchUp, *at});
         }
+    }
+    const auto [firstTyped, lastTyped] = m_typing.equal_range(frame);
+    for (auto it = firstTyped; it != lastTyped; ++it) {
+        if (UI::TextField::Focused() == nullptr) {
+            Platform::Log::Error("Input script: " + it->second.second + ": no focused text field to type into");
+            continue;
+        }
+        events.insert(events.end(), it->second.first.begin(), it->second.first.end());
     }
     return events;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/display/InputSource.h"
@@ -19,6 +20,10 @@ namespace App {
 //     400 tap @Start      a tap at the centre of the widget of the active object named "Start"; a path
 //     410 tap @Popup/Ok   names its parents first, and runs to the end of the line, so that a name may hold
 //                         spaces ("@List/Cell: 0/Button"). A name not found when the frame comes is logged as an error.
+//     430 type "4321\n"   UTF-8 text typed into the focused text field, "\n" pressing Enter, with \" and \\ for
+//                         a quote and a backslash; a field takes the focus as the tap's release comes (the
+//                         frame after the tap's), so type from the frame after that. With no field focused
+//                         when the frame comes, an error naming the script's line is logged
 //     450 expect @Popup   the active object named so (a path as above) must be there when frame 450 comes;
 //                         when it is not, an error naming the script's line is logged
 //     500 shot town       with --shots DIR, frame 500 is written as DIR/town.png; nothing without it
@@ -45,6 +50,8 @@ private:
     // The tap at the centre of the named object's widget; none (after logging why) when there is none.
     static std::optional<Engine::Vector2> centreOf(const NamedLine& tap);
 
+    // Typed text and Enter keys, with the line they come from.
+    std::multimap<long, std::pair<std::vector<Engine::InputEvent>, std::string>> m_typing;
     std::multimap<long, Engine::InputEvent> m_events;
     std::multimap<long, NamedLine> m_namedTaps;
     std::multimap<long, NamedLine> m_expectations;

@@ -64,6 +64,8 @@ public:
     {
         m_raster.SaveScreenshot(file, {});
     }
+    Engine::TextInput& GetTextInput() override { return m_raster.GetTextInput(); }
+    Engine::Clipboard& GetClipboard() override { return m_raster.GetClipboard(); }
 
     // Of the last frame.
     double recording = 0;

@@ -16,6 +16,21 @@ bool Input::GetBackKeyDown()
     return current().m_backKeyDown;
 }
 
+const std::vector<InputEvent>& Input::TextEvents()
+{
+    return current().m_textEvents;
+}
+
+TextInput& Input::GetTextInput()
+{
+    return EngineLoop::Current().m_display->GetTextInput();
+}
+
+Clipboard& Input::GetClipboard()
+{
+    return EngineLoop::Current().m_display->GetClipboard();
+}
+
 Input& Input::current()
 {
     return EngineLoop::Current().m_input;
@@ -29,6 +44,7 @@ void Input::beginFrame(long frame, const std::vector<InputEvent>& windowEvents)
         m_pending.insert(m_pending.end(), sourced.begin(), sourced.end());
     }
     m_backKeyDown = false;
+    m_textEvents.clear();
     if (!m_touches.empty() && m_touches.front().phase == TouchPhase::Ended) {
         m_touches.clear();
     }
@@ -61,6 +77,11 @@ void Input::beginFrame(long frame, const std::vector<InputEvent>& windowEvents)
                 m_touches.front().position = event.position;
                 change = TouchPhase::Ended;
             }
+            break;
+        case InputEvent::Kind::Text:
+        case InputEvent::Kind::Composition:
+        case InputEvent::Kind::Edit:
+            m_textEvents.push_back(event);
             break;
         }
         m_pending.pop_front();

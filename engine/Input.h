@@ -9,6 +9,9 @@
 
 namespace Engine {
 
+class Clipboard;
+class TextInput;
+
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 struct Touch {
@@ -17,12 +20,19 @@ struct Touch {
     TouchPhase phase;
 };
 
-// The player's input in this frame: one touch (the mouse in a window) and the back key (Escape).
+// The player's input in this frame: one touch (the mouse in a window), the back key (Escape) and what is typed.
 class Input {
 public:
     // Empty, or the one touch with its phase in this frame.
     static const std::vector<Touch>& Touches();
     static bool GetBackKeyDown();
+    // The typed text, compositions and editing keys of this frame (InputEvent kinds Text, Composition and Edit),
+    // in the order they came. They wait their turn behind the touches like touches do, so a tap that focuses a
+    // text field is handled before what is typed after it.
+    static const std::vector<InputEvent>& TextEvents();
+    // The display's, for the text field that has the focus.
+    static TextInput& GetTextInput();
+    static Clipboard& GetClipboard();
 
     Input() = default;
 
@@ -39,6 +49,7 @@ private:
     std::unique_ptr<InputSource> m_source;
     std::deque<InputEvent> m_pending;
     std::vector<Touch> m_touches;
+    std::vector<InputEvent> m_textEvents;
     bool m_backKeyDown = false;
 };
 

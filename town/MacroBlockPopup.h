@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <cstddef>
 
 #include "shell/popup/PopupBase.h"
 
@@ -9,22 +9,23 @@ class GameObject;
 }
 namespace UI {
 class Label;
-}
+class TextField;
+} // namespace UI
 
 namespace View {
 
 // The lock raised against an automated tapper: it shows a number drawn from 1111 to 9999 and closes only
-// once the player has typed that number on its keypad and confirmed. Any other request to close it (the back
+// once the player has typed that number into its field and confirmed. Any other request to close it (the back
 // key) is ignored until then; a wrong number changes nothing.
 class MacroBlockPopup : public PopupBase {
 public:
     static constexpr const char* NumberName = "Number";
     static constexpr const char* InputName = "Input";
-    // Digits the input holds at most; the code has four.
+    // Characters the input holds at most; the code has four.
     static constexpr std::size_t InputLength = 8;
 
     UI::Label* Number = nullptr;
-    UI::Label* Input = nullptr;
+    UI::TextField* Input = nullptr;
     int curNumber = 0;
     bool m_shouldClose = false;
 
@@ -36,10 +37,7 @@ public:
     // The popup's template, registered under its kind's path.
     static void Build(Engine::GameObject& root);
 
-    // The keypad.
-    void Type(char digit);
-    void Erase();
-    // The confirm button: closes when the typed text is the code.
+    // The confirm button and Enter in the field: closes when the typed text is the code.
     void Submit();
     void ClosePopup() override;
 
@@ -48,11 +46,6 @@ protected:
     void StartPopup() override;
     // However the popup goes, the touches count again once it is gone.
     void OnDestroy() override;
-
-private:
-    void showInput();
-
-    std::string m_typed;
 };
 
 } // namespace View

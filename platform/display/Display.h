@@ -5,7 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/display/Clipboard.h"
 #include "platform/display/InputSource.h"
+#include "platform/display/TextInput.h"
 #include "platform/graphics/Canvas.h"
 
 namespace Engine {
@@ -35,6 +37,9 @@ public:
     // Writes the last frame as PNG; throws std::runtime_error when it cannot. A display that skipped drawing the
     // last frame draws it first with `drawers`, on the state the frame left.
     virtual void SaveScreenshot(const std::filesystem::path& file, const std::vector<Drawer>& drawers) = 0;
+    // What a focused text field types and pastes through.
+    virtual TextInput& GetTextInput() = 0;
+    virtual Clipboard& GetClipboard() = 0;
 
 protected:
     static constexpr Platform::Rgba ClearColour{24, 28, 40, 255};

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "platform/display/Display.h"
+#include "platform/display/HeadlessTextInput.h"
+#include "platform/display/MemoryClipboard.h"
 #include "platform/display/SdlDeleter.h"
 
 namespace Platform {
@@ -30,6 +32,8 @@ public:
     void DrawFrame(const std::vector<Drawer>& drawers) override;
     void ShowNextFrame() override { m_showNext = true; }
     void SaveScreenshot(const std::filesystem::path& file, const std::vector<Drawer>& drawers) override;
+    HeadlessTextInput& GetTextInput() override { return m_textInput; }
+    MemoryClipboard& GetClipboard() override { return m_clipboard; }
 
 private:
     void paint(const std::vector<Drawer>& drawers);
@@ -41,6 +45,8 @@ private:
     bool m_showNext = false;
     // The picture holds the last frame.
     bool m_lastFrameDrawn = false;
+    HeadlessTextInput m_textInput;
+    MemoryClipboard m_clipboard;
 };
 
 } // namespace Engine

@@ -24,4 +24,10 @@ Vector2 Letterbox::ToDesign(float outputX, float outputY) const
     return {(outputX - static_cast<float>(x)) * DesignWidth / w, (outputY - static_cast<float>(y)) * DesignHeight / h};
 }
 
+Vector2 Letterbox::ToOutput(float designX, float designY) const
+{
+    return {static_cast<float>(x) + designX * static_cast<float>(width) / DesignWidth,
+        static_cast<float>(y) + designY * static_cast<float>(height) / DesignHeight};
+}
+
 } // namespace Engine

@@ -14,6 +14,8 @@ struct Letterbox {
     static Letterbox Fit(int outputWidth, int outputHeight);
     // An output pixel in design coordinates; outside the canvas the result lies outside the design size.
     Vector2 ToDesign(float outputX, float outputY) const;
+    // A design point in output pixels.
+    Vector2 ToOutput(float designX, float designY) const;
 };
 
 } // namespace Engine

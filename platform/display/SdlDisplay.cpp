@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/display/DesignSize.h"
@@ -31,6 +32,57 @@ bool isBackKey(const SDL_KeyboardEvent& key)
     return key.repeat == 0 && (key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK);
 }
 
+// An editing key of text input, or none.
+std::optional<InputEvent::EditKey> editKey(const SDL_KeyboardEvent& key)
+{
+    using Edit = InputEvent::EditKey;
+    const bool command = (key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+    switch (key.keysym.sym) {
+    case SDLK_BACKSPACE:
+        return Edit::Backspace;
+    case SDLK_DELETE:
+        return Edit::Delete;
+    case SDLK_LEFT:
+        return Edit::Left;
+    case SDLK_RIGHT:
+        return Edit::Right;
+    case SDLK_HOME:
+        return Edit::Home;
+    case SDLK_END:
+        return Edit::End;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        // Held down, it submits once.
+        return key.repeat == 0 ? std::optional(Edit::Submit) : std::nullopt;
+    case SDLK_v:
+        return command ? std::optional(Edit::Paste) : std::nullopt;
+    case SDLK_INSERT:
+        return (key.keysym.mod & KMOD_SHIFT) != 0 ? std::optional(Edit::Paste) : std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Typed text or a composition; lets go of the text SDL allocated for a long composition.
+std::optional<InputEvent> typing(const SDL_Event& e)
+{
+    switch (e.type) {
+    case SDL_TEXTINPUT:
+        return InputEvent{.kind = InputEvent::Kind::Text, .text = e.text.text};
+    case SDL_TEXTEDITING:
+        return InputEvent{.kind = InputEvent::Kind::Composition, .text = e.edit.text, .compositionCaret = e.edit.start};
+    case SDL_TEXTEDITING_EXT: {
+        InputEvent composition{.kind = InputEvent::Kind::Composition,
+            .text = e.editExt.text != nullptr ? e.editExt.text : "",
+            .compositionCaret = e.editExt.start};
+        SDL_free(e.editExt.text);
+        return composition;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 bool insideCanvas(const Vector2& p)
 {
     return p.x >= 0 && p.y >= 0 && p.x <= DesignWidth && p.y <= DesignHeight;
@@ -46,6 +98,10 @@ Vector2 clampToCanvas(const Vector2& p)
 
 SdlDisplay::VideoSubsystem::VideoSubsystem()
 {
+    // Compositions longer than SDL's fixed event buffer come whole; input methods that can show their own
+    // candidate list do.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         fail("No video device");
     }
@@ -78,6 +134,7 @@ SdlDisplay::SdlDisplay(const std::string& title)
         fail("Could not make the canvas");
     }
     m_canvas = std::make_unique<Platform::SdlCanvas>(*m_renderer);
+    m_textInput = std::make_unique<SdlTextInput>([this](const Platform::CanvasRect& area) { return toWindow(area); });
 }
 
 SdlDisplay::~SdlDisplay() = default;
@@ -119,6 +176,16 @@ DisplayEvents SdlDisplay::PumpEvents()
         case SDL_KEYDOWN:
             if (isBackKey(e.key)) {
                 events.input.push_back({InputEvent::Kind::Back});
+            } else if (const auto edit = editKey(e.key); edit && m_textInput->IsStarted()) {
+                events.input.push_back({.kind = InputEvent::Kind::Edit, .edit = *edit});
+            }
+            break;
+        case SDL_TEXTINPUT:
+        case SDL_TEXTEDITING:
+        case SDL_TEXTEDITING_EXT:
+            // What another part of the process pushes may come while text input is stopped.
+            if (std::optional<InputEvent> typed = typing(e); typed && m_textInput->IsStarted()) {
+                events.input.push_back(std::move(*typed));
             }
             break;
         default:
@@ -165,7 +232,7 @@ void SdlDisplay::SaveScreenshot(const std::filesystem::path& file, const std::ve
     WritePng(*surface, file);
 }
 
-Vector2 SdlDisplay::toDesign(int windowX, int windowY) const
+Vector2 SdlDisplay::outputScale() const
 {
     int windowWidth = 0;
     int windowHeight = 0;
@@ -173,11 +240,34 @@ Vector2 SdlDisplay::toDesign(int windowX, int windowY) const
     int outputWidth = 0;
     int outputHeight = 0;
     SDL_GetRendererOutputSize(m_renderer.get(), &outputWidth, &outputHeight);
-    // High-density screens have more output pixels than window units.
-    const float scaleX = windowWidth > 0 ? static_cast<float>(outputWidth) / static_cast<float>(windowWidth) : 1.0f;
-    const float scaleY = windowHeight > 0 ? static_cast<float>(outputHeight) / static_cast<float>(windowHeight) : 1.0f;
+    // A minimised window may have no size at all.
+    return {
+        windowWidth > 0 && outputWidth > 0 ? static_cast<float>(outputWidth) / static_cast<float>(windowWidth) : 1.0f,
+        windowHeight > 0 && outputHeight > 0 ? static_cast<float>(outputHeight) / static_cast<float>(windowHeight)
+                                             : 1.0f};
+}
+
+Vector2 SdlDisplay::toDesign(int windowX, int windowY) const
+{
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(m_renderer.get(), &outputWidth, &outputHeight);
+    const Vector2 scale = outputScale();
     return Letterbox::Fit(outputWidth, outputHeight)
-        .ToDesign(static_cast<float>(windowX) * scaleX, static_cast<float>(windowY) * scaleY);
+        .ToDesign(static_cast<float>(windowX) * scale.x, static_cast<float>(windowY) * scale.y);
+}
+
+Platform::CanvasRect SdlDisplay::toWindow(const Platform::CanvasRect& area) const
+{
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(m_renderer.get(), &outputWidth, &outputHeight);
+    const Letterbox box = Letterbox::Fit(outputWidth, outputHeight);
+    const Vector2 scale = outputScale();
+    const Vector2 topLeft = box.ToOutput(area.x, area.y);
+    const Vector2 bottomRight = box.ToOutput(area.x + area.width, area.y + area.height);
+    return {topLeft.x / scale.x, topLeft.y / scale.y, (bottomRight.x - topLeft.x) / scale.x,
+        (bottomRight.y - topLeft.y) / scale.y};
 }
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 
 #include "platform/display/Display.h"
 #include "platform/display/SdlDeleter.h"
+#include "platform/display/SdlTextInput.h"
 
 namespace Platform {
 class SdlCanvas;
@@ -14,7 +15,9 @@ namespace Engine {
 
 // A desktop window: the design canvas scaled to fit the window and letter-boxed, shown at the display's
 // refresh (vsync). The left mouse button is the touch, Escape the back key; losing focus or minimising
-// pauses the game.
+// pauses the game. While text input is started, the keyboard's text and the input method's compositions come
+// as input events, with Backspace, Delete, the arrows, Home, End, Enter and Ctrl+V (or Shift+Insert) as the
+// editing keys.
 class SdlDisplay final : public Display {
 public:
     // Throws std::runtime_error with SDL's reason when there is no video device or no window.
@@ -24,6 +27,8 @@ public:
     DisplayEvents PumpEvents() override;
     void DrawFrame(const std::vector<Drawer>& drawers) override;
     void SaveScreenshot(const std::filesystem::path& file, const std::vector<Drawer>& drawers) override;
+    SdlTextInput& GetTextInput() override { return *m_textInput; }
+    SdlClipboard& GetClipboard() override { return m_clipboard; }
 
 private:
     // Keeps SDL's video running for as long as the window lives.
@@ -34,14 +39,20 @@ private:
         VideoSubsystem& operator=(const VideoSubsystem&) = delete;
     };
 
+    // Output pixels per window unit: more than 1 on high-density screens.
+    Vector2 outputScale() const;
     // A window position (in window units) in design coordinates.
     Vector2 toDesign(int windowX, int windowY) const;
+    // A design rectangle in window units.
+    Platform::CanvasRect toWindow(const Platform::CanvasRect& area) const;
 
     VideoSubsystem m_video;
     SdlPtr<SDL_Window> m_window;
     SdlPtr<SDL_Renderer> m_renderer;
     SdlPtr<SDL_Texture> m_canvasTexture;
     std::unique_ptr<Platform::SdlCanvas> m_canvas;
+    std::unique_ptr<SdlTextInput> m_textInput;
+    SdlClipboard m_clipboard;
 };
 
 } // namespace Engine

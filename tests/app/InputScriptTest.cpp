@@ -5,6 +5,7 @@
 #include "app/InputScript.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/Widget.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UiHarness.h"
@@ -107,4 +108,32 @@ TEST(InputScript, AnExpectationLogsItsLineWhenTheNamedObjectIsNotActive)
     EXPECT_TRUE(log.Contains("Input script: s.txt:5: no active object 'Closed' as expected"));
     script.Poll(7);
     EXPECT_TRUE(log.Contains("Input script: s.txt:6: no active object 'Body/Popup' as expected"));
+}
+
+// A type line's text goes to the focused field as typed text, each "\n" an Enter; with no field focused, the line
+// is named in an error.
+TEST(InputScript, ATypeLineTypesIntoTheFocusedFieldOrLogsWhyNot)
+{
+    TestSupport::UiHarness ui;
+    TestSupport::LogCapture log;
+    auto& field = ui.Object("Field").AddComponent<UI::TextField>();
+    InputScript script = InputScript::Parse("5 type \"暗号\"\n6 type \"a \\\"b\\\\\\nc\\n\"  \n", "s.txt");
+    EXPECT_TRUE(script.Poll(5).empty());
+    EXPECT_TRUE(log.Contains("Input script: s.txt:1: no focused text field to type into"));
+
+    ui.Tap(0, 0);
+    ASSERT_TRUE(field.IsFocused());
+    const auto typed = script.Poll(6);
+    ASSERT_EQ(typed.size(), 4u);
+    EXPECT_EQ(typed[0].kind, Kind::Text);
+    EXPECT_EQ(typed[0].text, "a \"b\\");
+    EXPECT_EQ(typed[1].kind, Kind::Edit);
+    EXPECT_EQ(typed[1].edit, Engine::InputEvent::EditKey::Submit);
+    EXPECT_EQ(typed[2].text, "c");
+    EXPECT_EQ(typed[3].edit, Engine::InputEvent::EditKey::Submit);
+
+    for (const char* bad : {"1 type", "1 type abc", "1 type \"ab", "1 type \"a\"b\"", "1 type \"a\\tb\"",
+             "1 type \"a\\\"", "1 type \"\xff\""}) {
+        EXPECT_THROW(InputScript::Parse(bad, "s.txt"), std::runtime_error) << bad;
+    }
 }

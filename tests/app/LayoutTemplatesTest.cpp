@@ -7,10 +7,19 @@
 #include <gtest/gtest.h>
 
 #include "app/GameScenes.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/TweenScale.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "heroes/popup/SSClassHeroConditionPopup.h"
 #include "tests/heroes/HeroPopupFixture.h"
 #include "tools/layoutc/LayoutSources.h"
@@ -86,6 +95,50 @@ TEST_F(LayoutTemplatesTest, ATemplateBuiltTwiceUnderTwoParentsSharesNothing)
     EXPECT_EQ(
         third.GetComponent<View::SSClassHeroConditionPopup>()->HeroImages[1]->SpriteName(), "ui_unkown_unique_hero")
         << "the kept file is not changed by what was done to a built one";
+}
+
+// The kinds that make more than one widget, each as the views that bind them expect.
+TEST_F(LayoutTemplatesTest, ToggleBarFigureBlockAndTweenBuildWhatTheyName)
+{
+    const UI::Layout::Theme theme(
+        UI::Layout::Parse("font Title face=\"\"\npart bar sprite=ui_bar_frame fill=ui_bar_fill rim=3 depth=4\n"
+                          "tween Rise alpha=0,1 move=0,40 seconds=0.5 realtime=true\n",
+            "Theme.layout"));
+    const UI::Layout::Document file
+        = UI::Layout::Parse("toggle Lock sprite=ui_toggle_bg size=90,44 check=Check none=true\n"
+                            "  sprite Check sprite=ui_toggle_check size=90,44\n"
+                            "bar Progress size=200,30\n"
+                            "figure Guard skeleton=Citizen animation=waiting depth=2\n"
+                            "block TouchBlock depth=20 active=false\n"
+                            "label Note at=10,20 literal=hi tween=Rise\n",
+            "f.layout");
+    GameObject& root = Ui().Object("Root");
+    root.AddComponent<UI::Layout::TemplateRoot>().Path = "Test/Kinds";
+    View::Layout::Build(file, theme, root);
+    auto& tester = root.AddComponent<UI::Panel>();
+
+    auto& lock = UI::Layout::Bind<UI::Toggle>(tester, "Lock");
+    EXPECT_NE(lock.Owner().GetComponent<UI::BoxCollider>(), nullptr) << "touched over its size";
+    const GameObject& check = UI::Layout::Bind<UI::Sprite>(tester, "Lock/Check").Owner();
+    lock.SetValue(true);
+    EXPECT_TRUE(check.ActiveSelf());
+    lock.SetValue(false);
+    EXPECT_FALSE(check.ActiveSelf()) << "the toggle shows its check child";
+
+    const auto& fill = UI::Layout::Bind<UI::Sprite>(tester, "Progress/Fill");
+    EXPECT_EQ(UI::Layout::Bind<UI::Sprite>(tester, "Progress").SpriteName(), "ui_bar_frame");
+    EXPECT_EQ(fill.Width(), 194);
+    EXPECT_EQ(fill.Fill(), UI::Sprite::FillDirection::Horizontal);
+    EXPECT_EQ(fill.Depth(), 5);
+
+    EXPECT_EQ(UI::Layout::Bind<Skeletal::SkeletonAnimation>(tester, "Guard").Depth(), 2);
+    EXPECT_FALSE(UI::Layout::Bind<UI::Panel>(tester, "TouchBlock").Owner().ActiveSelf());
+
+    const auto& rise = UI::Layout::Bind<UI::TweenPosition>(tester, "Note");
+    EXPECT_EQ(rise.To.y - rise.From.y, 40);
+    EXPECT_EQ(rise.From.x, 10);
+    EXPECT_TRUE(UI::Layout::Bind<UI::TweenAlpha>(tester, "Note").IgnoreTimeScale());
+    EXPECT_EQ(root.GetComponent<UI::TweenScale>(), nullptr);
 }
 
 } // namespace

@@ -136,3 +136,65 @@ TEST(SdlDisplay, MapsTheMouseIntoDesignCoordinatesAndDrawsLikeHeadless)
     display.SaveScreenshot(dir / "frame.png", {});
     EXPECT_EQ(pixelOf(dir / "frame.png", 105, 105), (Rgba{255, 0, 0, 255}));
 }
+
+// Keys are typing only while text input runs: then the window's text, the input method's compositions and the
+// editing keys come as input events, and Escape stays the back key.
+TEST(SdlDisplay, ReportsTextCompositionsAndEditingKeysOnlyWhileTextInputRuns)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Engine::SdlDisplay display("test");
+    display.PumpEvents();
+    const auto push = [](SDL_Event event) { SDL_PushEvent(&event); };
+    const auto keyDown = [](SDL_Keycode sym, Uint16 mod) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        return e;
+    };
+    const auto pushTyping = [&] {
+        SDL_Event text{};
+        text.type = SDL_TEXTINPUT;
+        SDL_strlcpy(text.text.text, "日本", sizeof(text.text.text));
+        push(text);
+        SDL_Event editing{};
+        editing.type = SDL_TEXTEDITING;
+        SDL_strlcpy(editing.edit.text, "ご", sizeof(editing.edit.text));
+        editing.edit.start = 1;
+        push(editing);
+        push(keyDown(SDLK_BACKSPACE, KMOD_NONE));
+        push(keyDown(SDLK_v, KMOD_LCTRL));
+        push(keyDown(SDLK_v, KMOD_NONE));
+        push(keyDown(SDLK_RETURN, KMOD_NONE));
+        push(keyDown(SDLK_ESCAPE, KMOD_NONE));
+    };
+
+    Engine::TextInput& input = display.GetTextInput();
+    EXPECT_FALSE(input.IsStarted()) << "a window starts without text input";
+    pushTyping();
+    Engine::DisplayEvents events = display.PumpEvents();
+    ASSERT_EQ(events.input.size(), 1u);
+    EXPECT_EQ(events.input[0].kind, Engine::InputEvent::Kind::Back);
+
+    input.Start({100, 100, 400, 80});
+    ASSERT_TRUE(input.IsStarted());
+    pushTyping();
+    events = display.PumpEvents();
+    using Kind = Engine::InputEvent::Kind;
+    using Key = Engine::InputEvent::EditKey;
+    ASSERT_EQ(events.input.size(), 6u);
+    EXPECT_EQ(events.input[0].kind, Kind::Text);
+    EXPECT_EQ(events.input[0].text, "日本");
+    EXPECT_EQ(events.input[1].kind, Kind::Composition);
+    EXPECT_EQ(events.input[1].text, "ご");
+    EXPECT_EQ(events.input[1].compositionCaret, 1);
+    EXPECT_EQ(events.input[2].edit, Key::Backspace);
+    EXPECT_EQ(events.input[3].edit, Key::Paste);
+    EXPECT_EQ(events.input[4].edit, Key::Submit) << "a plain v is text, not a paste";
+    EXPECT_EQ(events.input[5].kind, Kind::Back);
+    input.Stop();
+    EXPECT_FALSE(input.IsStarted());
+
+    display.GetClipboard().SetText("クーポン");
+    EXPECT_EQ(display.GetClipboard().Text(), "クーポン");
+}

@@ -7,8 +7,15 @@
 namespace TestSupport {
 
 EngineHarness::EngineHarness(Engine::HeadlessDisplay::Drawing drawing)
-    : m_loop(m_clock.Clock(), std::make_unique<Engine::HeadlessDisplay>(drawing))
+    : m_loop(m_clock.Clock(), makeDisplay(drawing))
 {
+}
+
+std::unique_ptr<Engine::Display> EngineHarness::makeDisplay(Engine::HeadlessDisplay::Drawing drawing)
+{
+    auto display = std::make_unique<Engine::HeadlessDisplay>(drawing);
+    m_display = display.get();
+    return display;
 }
 
 void EngineHarness::RunFrames(int count, double frameTime)

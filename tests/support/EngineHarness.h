@@ -20,6 +20,8 @@ public:
     virtual ~EngineHarness() = default;
 
     Engine::EngineLoop& Loop() { return m_loop; }
+    // The loop's display, for its text input and clipboard.
+    Engine::HeadlessDisplay& Display() { return *m_display; }
     Platform::ManualClock& Clock() { return m_clock.Clock(); }
     // Each time: advances the clock by `frameTime`, then runs one frame.
     void RunFrames(int count = 1, double frameTime = FrameTime);
@@ -29,7 +31,11 @@ public:
     bool RunUntil(const std::function<bool()>& done, double frameTime = FrameTime);
 
 private:
+    std::unique_ptr<Engine::Display> makeDisplay(Engine::HeadlessDisplay::Drawing drawing);
+
     InstalledClock m_clock;
+    // Set while the loop is made, so it comes first.
+    Engine::HeadlessDisplay* m_display = nullptr;
     Engine::EngineLoop m_loop;
 };
 

@@ -39,11 +39,16 @@ ScriptedTouches::ScriptedTouches(Engine::EngineLoop& loop)
 
 void ScriptedTouches::queue(Engine::InputEvent::Kind kind, float x, float y)
 {
+    Send({kind, UI::WorldToCanvas({x, y})});
+}
+
+void ScriptedTouches::Send(Engine::InputEvent event)
+{
     long frame = Engine::Time::FrameCount() + 1;
     if (!m_events->empty()) {
         frame = std::max(frame, m_events->rbegin()->first + 1);
     }
-    (*m_events)[frame].push_back({kind, UI::WorldToCanvas({x, y})});
+    (*m_events)[frame].push_back(std::move(event));
 }
 
 } // namespace TestSupport

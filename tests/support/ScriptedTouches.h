@@ -9,8 +9,8 @@
 
 namespace TestSupport {
 
-// Touches for the next frames of a test's engine, given in widget space (y up, origin mid-canvas). Install
-// once; each call queues its event for the frame after the last one queued (or the next frame).
+// Touches for the next frames of a test's engine, given in widget space (y up, origin mid-canvas), and typed
+// input. Install once; each call queues its event for the frame after the last one queued (or the next frame).
 class ScriptedTouches {
 public:
     explicit ScriptedTouches(Engine::EngineLoop& loop);
@@ -18,6 +18,8 @@ public:
     void Down(float x, float y) { queue(Engine::InputEvent::Kind::TouchDown, x, y); }
     void Move(float x, float y) { queue(Engine::InputEvent::Kind::TouchMove, x, y); }
     void Up(float x, float y) { queue(Engine::InputEvent::Kind::TouchUp, x, y); }
+    // Typed text, a composition or an editing key.
+    void Send(Engine::InputEvent event);
 
 private:
     using Events = std::map<long, std::vector<Engine::InputEvent>>;

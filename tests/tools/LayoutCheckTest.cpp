@@ -23,11 +23,13 @@ std::filesystem::path sourceDir()
 // The faults of one file: its parse error, or what the checker finds.
 std::vector<std::string> faultsOf(const std::string& text)
 {
-    const UI::Layout::Theme theme(UI::Layout::Parse("colour Ink rgba=0,0,0,1\nfont Title face=Face\n", "Theme.layout"));
+    const UI::Layout::Theme theme(UI::Layout::Parse(
+        "colour Ink rgba=0,0,0,1\nfont Title face=Face\ntween Pop scale=0,1 seconds=0.2\n", "Theme.layout"));
     UI::Layout::Catalogue known;
     known.Sprites["ui"] = {"ui_ok"};
     known.Sprites["field"] = {"field_ok"};
     known.TextKeys = {"Hello"};
+    known.Skeletons = {"Heros/Warrior"};
     try {
         return UI::Layout::Check(UI::Layout::Parse(text, "f.layout"), theme, known);
     } catch (const UI::Layout::LayoutError& e) {
@@ -38,7 +40,8 @@ std::vector<std::string> faultsOf(const std::string& text)
 TEST(LayoutCheck, EveryLayoutFileOfTheGamePasses)
 {
     const std::filesystem::path assets = sourceDir() / "assets";
-    const auto known = Tools::LayoutSources::ReadCatalogue(assets / "art", assets / "tables" / "Scripts.tsv");
+    const auto known
+        = Tools::LayoutSources::ReadCatalogue(assets / "art", assets / "tables" / "Scripts.tsv", assets / "skeletons");
     EXPECT_GT(Tools::LayoutSources::LayoutFiles(assets / "layouts").size(), 1u);
     for (const std::string& fault : Tools::LayoutSources::CheckAll(assets / "layouts", known)) {
         ADD_FAILURE() << fault;
@@ -70,6 +73,11 @@ TEST(LayoutCheck, ABrokenFileIsRefusedAtItsLine)
         {"grid A size=1,1 cell=C cellsize=1,1 scroll=sideways\n",
             "f.layout:1: scroll: scroll is vertical or horizontal"},
         {"object A drag=yes\n", "f.layout:1: drag: \"yes\" is not true or false"},
+        {"toggle A sprite=ui_ok\n", "f.layout:1: a toggle needs check="},
+        {"toggle A check=Tick\n  object B\n    sprite Tick sprite=ui_ok\n", "f.layout:1: check: no child \"Tick\""},
+        {"bar A at=0,0\n", "f.layout:1: a bar needs size="},
+        {"figure A skeleton=Heros/Wizard\n", "f.layout:1: skeleton: no skeleton \"Heros/Wizard\""},
+        {"sprite A sprite=ui_ok tween=Swing\n", "f.layout:1: tween: the theme has no tween \"Swing\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -79,6 +87,9 @@ TEST(LayoutCheck, ABrokenFileIsRefusedAtItsLine)
     }
     EXPECT_TRUE(faultsOf("label A text=Hello colour=Ink font=Title at=1,2\n").empty());
     EXPECT_TRUE(faultsOf("sprite A sprite=\"\" size=4,4\n").empty()) << "a picture the view chooses";
+    EXPECT_TRUE(faultsOf("toggle A sprite=ui_ok check=Tick tween=Pop\n  sprite Tick sprite=ui_ok\n"
+                         "figure B skeleton=Heros/Warrior animation=waiting\nbar C size=100,20\nblock D depth=20\n")
+                    .empty());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "data/text/LocaleManager.h"
 #include "data/text/TextManager.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TextField.h"
 #include "platform/config/Settings.h"
 #include "platform/device/Device.h"
 #include "platform/http/HttpClient.h"
@@ -40,23 +41,13 @@ using View::PopupManager;
 
 namespace {
 
-// Where the block popup's keys and confirm button sit, in widget space (the popup is centred).
+// Where the block popup's field and confirm button sit, in widget space (the popup is centred).
 struct Point {
     float x;
     float y;
 };
-Point keyAt(char digit)
-{
-    constexpr float columns[] = {110, 230, 350};
-    constexpr float rows[] = {150, 40, -70, -180};
-    if (digit == '0') {
-        return {columns[1], rows[3]};
-    }
-    const int index = digit - '1';
-    return {columns[index % 3], rows[index / 3]};
-}
-constexpr Point EraseKey{110, -180};
-constexpr Point SubmitButton{-220, -212};
+constexpr Point InputField{0, -115};
+constexpr Point SubmitButton{0, -212};
 
 // A new town in a scene with the widget toolkit, the English texts and the town's popups.
 class TownPopupsTest : public TownTests::TownFixture {
@@ -94,16 +85,24 @@ protected:
     void Tap(Point at) { Ui().Tap(at.x, at.y); }
     // Enough frames for a popup's animation and the dim to end.
     void Settle() { engine->RunFrames(24); }
-    void Type(const std::string& digits)
+    // Into the focused field, one event a frame.
+    void Send(const Engine::InputEvent& event)
     {
-        for (const char digit : digits) {
-            Tap(keyAt(digit));
-        }
+        Ui().Touches().Send(event);
+        engine->RunFrames();
     }
+    void Type(const std::string& text) { Send({.kind = Engine::InputEvent::Kind::Text, .text = text}); }
+    void Press(Engine::InputEvent::EditKey key) { Send({.kind = Engine::InputEvent::Kind::Edit, .edit = key}); }
     static std::string LabelText(View::PopupBase& popup, const std::string& name)
     {
         UI::Label* label = View::PopupPrefabs::FindLabel(popup.Owner(), name);
         return label != nullptr ? label->Text() : "(no label " + name + ")";
+    }
+    static std::string FieldText(View::PopupBase& popup)
+    {
+        Engine::GameObject* field = View::PopupPrefabs::FindChild(popup.Owner(), MacroBlockPopup::InputName);
+        UI::TextField* input = field != nullptr ? field->GetComponent<UI::TextField>() : nullptr;
+        return input != nullptr ? input->Text() : "(no field)";
     }
     static void SaveScreenshot(TestSupport::UiHarness& ui, const std::string& name)
     {
@@ -139,15 +138,17 @@ TEST_F(TownPopupsTest, TheBlockIsOnlyRaisedWhenItsPopupIsMadeAndLiftsOnlyOnItsCo
     View::PopupBase* popup = PopupManager::instance().TopPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(LabelText(*popup, MacroBlockPopup::NumberName), "4321");
-    SaveScreenshot(Ui(), "macro-block");
 
     // The back key, a wrong number and a number with a digit too many leave it up; touches stay ignored.
+    using Key = Engine::InputEvent::EditKey;
     PopupManager::instance().AndroidBackKeyPopupCheck();
+    Tap(InputField);
     Type("4322");
-    Tap(SubmitButton);
-    Tap(EraseKey);
+    Press(Key::Submit);
+    Press(Key::Backspace);
     Type("10");
-    EXPECT_EQ(LabelText(*popup, MacroBlockPopup::InputName), "43210");
+    EXPECT_EQ(FieldText(*popup), "43210");
+    SaveScreenshot(Ui(), "macro-block");
     Tap(SubmitButton);
     Settle();
     EXPECT_TRUE(MacroBlockPopup::IsShowing());
@@ -156,9 +157,10 @@ TEST_F(TownPopupsTest, TheBlockIsOnlyRaisedWhenItsPopupIsMadeAndLiftsOnlyOnItsCo
     breaker.ResetTiming();
     EXPECT_EQ(breaker.NoTouchSpendTime(), 50);
 
-    Tap(EraseKey);
-    EXPECT_EQ(LabelText(*popup, MacroBlockPopup::InputName), "4321");
-    Tap(SubmitButton);
+    Tap(InputField);
+    Press(Key::Backspace);
+    EXPECT_EQ(FieldText(*popup), "4321");
+    Press(Key::Submit);
     Settle();
     EXPECT_FALSE(MacroBlockPopup::IsShowing());
     EXPECT_EQ(PopupManager::instance().PopupOpenCount(), 0);

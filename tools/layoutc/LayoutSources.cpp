@@ -26,8 +26,10 @@ UI::Layout::Document partLines(const UI::Layout::Document& theme)
     UI::Layout::Document lines{theme.File, {}};
     for (const UI::Layout::Node& node : theme.Nodes) {
         lines.Nodes.insert(lines.Nodes.end(), node.Children.begin(), node.Children.end());
-        if (node.Has("sprite")) {
-            lines.Nodes.push_back({"sprite", node.Name, {{"sprite", node.Get("sprite")}}, node.Line, {}});
+        for (const char* picture : {"sprite", "fill"}) {
+            if (node.Has(picture)) {
+                lines.Nodes.push_back({"sprite", node.Name, {{"sprite", node.Get(picture)}}, node.Line, {}});
+            }
         }
     }
     return lines;
@@ -35,7 +37,8 @@ UI::Layout::Document partLines(const UI::Layout::Document& theme)
 
 } // namespace
 
-UI::Layout::Catalogue ReadCatalogue(const std::filesystem::path& artDir, const std::filesystem::path& texts)
+UI::Layout::Catalogue ReadCatalogue(
+    const std::filesystem::path& artDir, const std::filesystem::path& texts, const std::filesystem::path& skeletonsDir)
 {
     UI::Layout::Catalogue known;
     const std::regex entry(R"re("name"\s*:\s*"([^"]+)")re");
@@ -66,6 +69,12 @@ UI::Layout::Catalogue ReadCatalogue(const std::filesystem::path& artDir, const s
             continue;
         }
         known.TextKeys.insert(line.substr(first + 1, line.find('\t', first + 1) - first - 1));
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(skeletonsDir)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") {
+            known.Skeletons.insert(
+                std::filesystem::relative(entry.path(), skeletonsDir).replace_extension().generic_string());
+        }
     }
     return known;
 }

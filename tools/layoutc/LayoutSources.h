@@ -9,8 +9,10 @@
 namespace Tools::LayoutSources {
 
 // The sprites the atlas step packs from `artDir` (each folder's icons.json entries and images/<sprite>.svg or
-// .png) and the text keys of the texts table: what a layout may name.
-UI::Layout::Catalogue ReadCatalogue(const std::filesystem::path& artDir, const std::filesystem::path& texts);
+// .png), the text keys of the texts table and the skeletons below `skeletonsDir` (<name>.json, folders kept):
+// what a layout may name.
+UI::Layout::Catalogue ReadCatalogue(
+    const std::filesystem::path& artDir, const std::filesystem::path& texts, const std::filesystem::path& skeletonsDir);
 
 // Every layout file below `layoutsDir` (Theme.layout first), relative to it.
 std::vector<std::filesystem::path> LayoutFiles(const std::filesystem::path& layoutsDir);

@@ -1,5 +1,5 @@
-// vk_layoutc <layouts dir> <art dir> <texts.tsv> <output dir>: checks every layout file against the theme, the
-// atlases' sprites and the text keys, then copies them into the package, folders kept.
+// vk_layoutc <layouts dir> <art dir> <texts.tsv> <skeletons dir> <output dir>: checks every layout file against the
+// theme, the atlases' sprites, the text keys and the skeletons, then copies them into the package, folders kept.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -8,15 +8,15 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::fputs("usage: vk_layoutc <layouts dir> <art dir> <texts.tsv> <output dir>\n", stderr);
+    if (argc != 6) {
+        std::fputs("usage: vk_layoutc <layouts dir> <art dir> <texts.tsv> <skeletons dir> <output dir>\n", stderr);
         return 2;
     }
     const std::filesystem::path layouts = argv[1];
-    const std::filesystem::path output = argv[4];
+    const std::filesystem::path output = argv[5];
     try {
         const auto faults
-            = Tools::LayoutSources::CheckAll(layouts, Tools::LayoutSources::ReadCatalogue(argv[2], argv[3]));
+            = Tools::LayoutSources::CheckAll(layouts, Tools::LayoutSources::ReadCatalogue(argv[2], argv[3], argv[4]));
         for (const std::string& fault : faults) {
             std::fprintf(stderr, "%s\n", fault.c_str());
         }

@@ -10,11 +10,13 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Anchor.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenScale.h"
@@ -119,8 +121,24 @@ public:
             object.AddComponent<QMViewController::QMButton>();
         } else if (node.Kind == "grid") {
             grid(node, object);
+        } else if (node.Kind == "bar") {
+            bar(node, object);
+        } else if (node.Kind == "figure") {
+            figure(node, object);
+        } else if (node.Kind == "block") {
+            object.AddComponent<UI::Panel>().SetDepth(number(node, "depth", 0));
+            catchTouches(object);
+        } else if (node.Kind == "toggle" && node.Has("sprite")) {
+            picture(node, object);
         }
         Children(node.Children, object);
+        // After its children: its check is one of them.
+        if (node.Kind == "toggle") {
+            toggle(node, object);
+        }
+        if (node.Has("tween")) {
+            tween(node, object);
+        }
         if (node.Get("active") == "false") {
             object.SetActive(false);
         }
@@ -267,6 +285,97 @@ private:
         captions(part, node, object);
     }
 
+    // A screen-wide widget with a touch box: it takes the touches meant for what lies below.
+    static void catchTouches(Engine::GameObject& object)
+    {
+        object.AddComponent<UI::Widget>().SetDimensions(Engine::DesignWidth, Engine::DesignHeight);
+        object.AddComponent<UI::BoxCollider>().SetSize(
+            {static_cast<float>(Engine::DesignWidth), static_cast<float>(Engine::DesignHeight)});
+    }
+
+    // The theme's bar frame of `size`, named by the line, with its "Fill" inside the frame's rim, filling from
+    // the left.
+    void bar(const Node& node, Engine::GameObject& object) const
+    {
+        const Node frame = look("bar", node);
+        picture(frame, object);
+        const Pair size = ParsePair(frame.Get("size"));
+        const float rim = ParseNumber(frame.Get("rim", "0"));
+        Node fill;
+        fill.Attributes = {{"sprite", frame.Get("fill")},
+            {"size", std::to_string(size.X - 2 * rim) + "," + std::to_string(size.Y - 2 * rim)},
+            {"depth", std::to_string(number(frame, "depth", 0) + 1)}};
+        Engine::GameObject& inside = object.GetScene().CreateObject("Fill");
+        inside.GetTransform().SetParent(&object.GetTransform());
+        picture(fill, inside).SetFill(UI::Sprite::FillDirection::Horizontal);
+    }
+
+    void figure(const Node& node, Engine::GameObject& object) const
+    {
+        auto& skeleton = object.AddComponent<Skeletal::SkeletonAnimation>();
+        skeleton.SetSkeleton(node.Get("skeleton"));
+        if (node.Has("skin")) {
+            skeleton.SetSkin(node.Get("skin"));
+        }
+        draw(node, skeleton);
+        if (node.Has("animation")) {
+            skeleton.SetAnimation(node.Get("animation"), node.Get("loop", "true") == "true");
+        }
+    }
+
+    // A switch whose check is its child `check`; without a collider= it is touched over its size.
+    void toggle(const Node& node, Engine::GameObject& object) const
+    {
+        if (!node.Has("collider") && node.Has("size")) {
+            object.AddComponent<UI::BoxCollider>().SetSize(vector(ParsePair(node.Get("size"))));
+        }
+        auto& toggle = object.AddComponent<UI::Toggle>();
+        for (Engine::Transform* child : object.GetTransform().Children()) {
+            if (child->Owner().Name() == node.Get("check")) {
+                toggle.SetCheck(child->Owner().GetComponent<UI::Widget>());
+            }
+        }
+        toggle.SetGroup(number(node, "group", 0));
+        toggle.SetOptionCanBeNone(node.Get("none") == "true");
+    }
+
+    // The theme's tween preset on the line's object: scale and alpha from,to; move by dx,dy from its place.
+    void tween(const Node& node, Engine::GameObject& object) const
+    {
+        const Node& preset = m_theme.Tween(node.Get("tween"));
+        std::vector<UI::Tweener*> made;
+        if (preset.Has("scale")) {
+            const Pair scale = ParsePair(preset.Get("scale"));
+            auto& tween = object.AddComponent<UI::TweenScale>();
+            tween.From = {scale.X, scale.X, 1};
+            tween.To = {scale.Y, scale.Y, 1};
+            made.push_back(&tween);
+        }
+        if (preset.Has("alpha")) {
+            const Pair alpha = ParsePair(preset.Get("alpha"));
+            auto& tween = object.AddComponent<UI::TweenAlpha>();
+            tween.From = alpha.X;
+            tween.To = alpha.Y;
+            made.push_back(&tween);
+        }
+        if (preset.Has("move")) {
+            const Pair by = ParsePair(preset.Get("move"));
+            const Engine::Vector3 at = object.GetTransform().LocalPosition();
+            auto& tween = object.AddComponent<UI::TweenPosition>();
+            tween.From = at;
+            tween.To = {at.x + by.X, at.y + by.Y, at.z};
+            made.push_back(&tween);
+        }
+        for (UI::Tweener* tween : made) {
+            tween->SetDuration(ParseNumber(preset.Get("seconds", "1")));
+            tween->SetDelay(ParseNumber(preset.Get("delay", "0")));
+            tween->SetIgnoreTimeScale(preset.Get("realtime") == "true");
+            if (preset.Get("play") == "true") {
+                tween->PlayForward();
+            }
+        }
+    }
+
     // The popup root's panel, the hidden full-screen "BackgroundPanel" that takes the touches meant for what
     // lies below, and the animated body with its parchment frame; returns the body.
     Engine::GameObject& frame(const Node& node, Engine::GameObject& root) const
@@ -276,9 +385,7 @@ private:
         Engine::Scene& scene = root.GetScene();
         Engine::GameObject& backdrop = scene.CreateObject("BackgroundPanel");
         backdrop.GetTransform().SetParent(&root.GetTransform());
-        backdrop.AddComponent<UI::Widget>().SetDimensions(Engine::DesignWidth, Engine::DesignHeight);
-        backdrop.AddComponent<UI::BoxCollider>().SetSize(
-            {static_cast<float>(Engine::DesignWidth), static_cast<float>(Engine::DesignHeight)});
+        catchTouches(backdrop);
         backdrop.SetActive(false);
 
         Engine::GameObject& body = scene.CreateObject(node.Name);
@@ -349,7 +456,12 @@ const UI::Layout::Theme& CurrentTheme()
 
 void Build(const std::string& path, Engine::GameObject& root)
 {
-    Builder(CurrentTheme()).Children(Load(path).Nodes, root);
+    Build(Load(path), CurrentTheme(), root);
+}
+
+void Build(const UI::Layout::Document& file, const UI::Layout::Theme& theme, Engine::GameObject& root)
+{
+    Builder(theme).Children(file.Nodes, root);
 }
 
 void Register(const std::string& path, Behaviour behaviour, const std::string& layout)

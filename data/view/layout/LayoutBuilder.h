@@ -20,6 +20,8 @@ void Register(const std::string& path, Behaviour behaviour = {}, const std::stri
 // Builds the layout file of `path` on `root`: the file's top-level lines become the root's children.
 // Throws UI::Layout::LayoutError or std::runtime_error when the file is missing or does not parse.
 void Build(const std::string& path, Engine::GameObject& root);
+// The same for a parsed file and a theme of the caller's.
+void Build(const UI::Layout::Document& file, const UI::Layout::Theme& theme, Engine::GameObject& root);
 
 // The packaged file of a template path, read once and kept, and the theme.
 const UI::Layout::Document& Load(const std::string& path);

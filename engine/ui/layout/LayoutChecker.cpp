@@ -8,7 +8,23 @@
 namespace UI::Layout {
 namespace {
 
-enum class Form { Text, Number, Pair, Bool, Align, Overflow, Direction, Anchor, Sprite, Key, Font, Colour };
+enum class Form {
+    Text,
+    Number,
+    Pair,
+    Bool,
+    Align,
+    Overflow,
+    Direction,
+    Anchor,
+    Sprite,
+    Key,
+    Font,
+    Colour,
+    Tween,
+    Skeleton,
+    Child
+};
 
 struct Attribute {
     std::string_view Key;
@@ -17,7 +33,7 @@ struct Attribute {
 
 constexpr std::array Placing{Attribute{"at", Form::Pair}, Attribute{"anchor", Form::Anchor},
     Attribute{"active", Form::Bool}, Attribute{"scale", Form::Number}, Attribute{"collider", Form::Pair},
-    Attribute{"drag", Form::Bool}};
+    Attribute{"tween", Form::Tween}, Attribute{"drag", Form::Bool}};
 constexpr std::array Drawing{Attribute{"size", Form::Pair}, Attribute{"depth", Form::Number},
     Attribute{"layer", Form::Text}, Attribute{"pivot", Form::Pair}, Attribute{"colour", Form::Colour},
     Attribute{"alpha", Form::Number}};
@@ -30,6 +46,11 @@ constexpr std::array Captioning{Attribute{"text", Form::Key}, Attribute{"literal
 constexpr std::array Stacking{Attribute{"depth", Form::Number}};
 constexpr std::array Framing{Attribute{"size", Form::Pair}, Attribute{"sprite", Form::Sprite}};
 constexpr std::array Titling{Attribute{"at", Form::Pair}, Attribute{"text", Form::Key}};
+constexpr std::array Toggling{
+    Attribute{"check", Form::Child}, Attribute{"group", Form::Number}, Attribute{"none", Form::Bool}};
+constexpr std::array Barring{Attribute{"size", Form::Pair}, Attribute{"depth", Form::Number}};
+constexpr std::array Figuring{Attribute{"skeleton", Form::Skeleton}, Attribute{"skin", Form::Text},
+    Attribute{"animation", Form::Text}, Attribute{"loop", Form::Bool}};
 constexpr std::array Listing{Attribute{"cell", Form::Text}, Attribute{"cellsize", Form::Pair},
     Attribute{"size", Form::Pair}, Attribute{"depth", Form::Number}, Attribute{"scroll", Form::Direction}};
 
@@ -72,6 +93,18 @@ bool takes(std::string_view kind, std::string_view key, Form& shape)
     if (kind == "grid") {
         return in(Placing) || in(Listing);
     }
+    if (kind == "toggle") {
+        return in(Placing) || in(Drawing) || in(Picture) || in(Toggling);
+    }
+    if (kind == "bar") {
+        return in(Placing) || in(Barring);
+    }
+    if (kind == "figure") {
+        return in(Placing) || in(Drawing) || in(Figuring);
+    }
+    if (kind == "block") {
+        return in(Placing) || in(Stacking);
+    }
     return false;
 }
 
@@ -87,13 +120,22 @@ std::vector<std::string_view> required(std::string_view kind)
     if (kind == "grid") {
         return {"size", "cell", "cellsize"};
     }
+    if (kind == "toggle") {
+        return {"check"};
+    }
+    if (kind == "bar") {
+        return {"size"};
+    }
+    if (kind == "figure") {
+        return {"skeleton"};
+    }
     return {};
 }
 
 bool knownKind(std::string_view kind)
 {
-    for (std::string_view known :
-        {"object", "widget", "panel", "sprite", "label", "button", "frame", "ribbon", "close", "grid"}) {
+    for (std::string_view known : {"object", "widget", "panel", "sprite", "label", "button", "frame", "ribbon", "close",
+             "grid", "toggle", "bar", "figure", "block"}) {
         if (kind == known) {
             return true;
         }
@@ -166,6 +208,17 @@ std::string valueFault(
             return theme.HasFont(value) ? "" : "the theme has no font \"" + value + "\"";
         case Form::Colour:
             return theme.HasColour(value) ? "" : "the theme has no colour \"" + value + "\"";
+        case Form::Tween:
+            return theme.HasTween(value) ? "" : "the theme has no tween \"" + value + "\"";
+        case Form::Skeleton:
+            return known.Skeletons.count(value) != 0 ? "" : "no skeleton \"" + value + "\"";
+        case Form::Child:
+            for (const Node& child : node.Children) {
+                if (child.Name == value) {
+                    return "";
+                }
+            }
+            return "no child \"" + value + "\" on the line";
         }
     } catch (const std::invalid_argument& e) {
         return e.what();

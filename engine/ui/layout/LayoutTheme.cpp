@@ -18,6 +18,21 @@ Colour parseColour(const std::string& value)
     return {parts[0], parts[1], parts[2], parts[3]};
 }
 
+// A tween preset: scale=from,to, alpha=from,to and move=dx,dy (from the line's own place), over seconds=, after
+// delay=; realtime=true runs it while the game is paused, play=true starts it when the template is built.
+void checkTween(const Node& node)
+{
+    for (const auto& [key, value] : node.Attributes) {
+        if (key == "scale" || key == "alpha" || key == "move") {
+            ParsePair(value);
+        } else if (key == "seconds" || key == "delay") {
+            ParseNumber(value);
+        } else if ((key != "realtime" && key != "play") || (value != "true" && value != "false")) {
+            throw std::invalid_argument("a tween takes scale=, alpha=, move=, seconds=, delay=, realtime= and play=");
+        }
+    }
+}
+
 template <typename Map> const auto& lookUp(const Map& map, std::string_view name, const char* what)
 {
     const auto found = map.find(name);
@@ -42,9 +57,16 @@ Theme::Theme(const Document& file)
             m_fonts[node.Name] = node.Get("face");
         } else if (node.Kind == "part") {
             m_parts[node.Name] = node;
+        } else if (node.Kind == "tween") {
+            try {
+                checkTween(node);
+            } catch (const std::invalid_argument& e) {
+                throw LayoutError(file.Where(node.Line, e.what()));
+            }
+            m_tweens[node.Name] = node;
         } else {
             throw LayoutError(
-                file.Where(node.Line, "the theme knows colour, font face= and part, not \"" + node.Kind + "\""));
+                file.Where(node.Line, "the theme knows colour, font face=, part and tween, not \"" + node.Kind + "\""));
         }
     }
 }
@@ -62,6 +84,11 @@ const std::string& Theme::FaceOf(std::string_view name) const
 const Node& Theme::Part(std::string_view name) const
 {
     return lookUp(m_parts, name, "part");
+}
+
+const Node& Theme::Tween(std::string_view name) const
+{
+    return lookUp(m_tweens, name, "tween");
 }
 
 } // namespace UI::Layout
