@@ -225,6 +225,7 @@ private:
         if (const std::string overflow = node.Get("overflow"); !overflow.empty()) {
             text.SetOverflow(overflow == "freely" ? UI::Label::Overflow::ResizeFreely
                     : overflow == "height"        ? UI::Label::Overflow::ResizeHeight
+                    : overflow == "shrink"        ? UI::Label::Overflow::ShrinkContent
                                                   : UI::Label::Overflow::ClampContent);
         }
         if (const std::string align = node.Get("align"); !align.empty()) {

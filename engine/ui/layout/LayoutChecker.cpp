@@ -173,8 +173,9 @@ std::string valueFault(
         case Form::Align:
             return value == "left" || value == "center" || value == "right" ? "" : "align is left, center or right";
         case Form::Overflow:
-            return value == "freely" || value == "height" || value == "clamp" ? ""
-                                                                              : "overflow is freely, height or clamp";
+            return value == "freely" || value == "height" || value == "clamp" || value == "shrink"
+                ? ""
+                : "overflow is freely, height, clamp or shrink";
         case Form::Direction:
             return value == "vertical" || value == "horizontal" ? "" : "scroll is vertical or horizontal";
         case Form::Anchor: {
