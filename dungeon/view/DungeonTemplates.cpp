@@ -1,5 +1,6 @@
 #include "dungeon/view/DungeonTemplates.h"
 
+#include "dungeon/view/BossRewardsView.h"
 #include "dungeon/view/DungeonClearPopup.h"
 #include "dungeon/view/DungeonSelectPopup.h"
 
@@ -7,6 +8,7 @@ namespace View::DungeonTemplates {
 
 void Register()
 {
+    BossRewardsView::RegisterPrefab();
     DungeonClearPopup::RegisterPrefab();
     DungeonSelectPopup::RegisterPrefab();
 }

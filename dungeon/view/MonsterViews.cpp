@@ -7,6 +7,7 @@
 #include "dungeon/view/BattleFieldScene.h"
 #include "dungeon/view/BossMagic.h"
 #include "dungeon/view/BossRewardsView.h"
+#include "dungeon/view/DungeonTemplates.h"
 #include "dungeon/view/LevelClearCeremony.h"
 #include "dungeon/view/MonsterArt.h"
 #include "dungeon/view/MonsterLabels.h"
@@ -208,7 +209,7 @@ void MonsterViews::Build(Engine::Scene& scene)
     if (spot == nullptr) {
         throw std::logic_error("The battle field has no monster spot");
     }
-    BossRewardsView::RegisterPrefab();
+    DungeonTemplates::Register();
     buildMonster(field, *spot);
     buildMagics(field);
     buildController(field);
