@@ -3,6 +3,7 @@
 #include "dungeon/view/BossRewardsView.h"
 #include "dungeon/view/DungeonClearPopup.h"
 #include "dungeon/view/DungeonSelectPopup.h"
+#include "dungeon/view/EarnGoldEffect.h"
 
 namespace View::DungeonTemplates {
 
@@ -11,6 +12,7 @@ void Register()
     BossRewardsView::RegisterPrefab();
     DungeonClearPopup::RegisterPrefab();
     DungeonSelectPopup::RegisterPrefab();
+    EarnGoldEffect::RegisterPrefab();
 }
 
 } // namespace View::DungeonTemplates
