@@ -4,6 +4,7 @@
 #include "dungeon/view/DungeonClearPopup.h"
 #include "dungeon/view/DungeonSelectPopup.h"
 #include "dungeon/view/EarnGoldEffect.h"
+#include "dungeon/view/SoulstoneDrop.h"
 
 namespace View::DungeonTemplates {
 
@@ -13,6 +14,7 @@ void Register()
     DungeonClearPopup::RegisterPrefab();
     DungeonSelectPopup::RegisterPrefab();
     EarnGoldEffect::RegisterPrefab();
+    DroppedSoulStone::RegisterPrefab();
 }
 
 } // namespace View::DungeonTemplates
