@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "data/BuffStatus.h"
-#include "data/view/Translator.h"
 
 #include "dungeon/view/BattleFieldBGImageManager.h"
 #include "dungeon/view/BattleFieldScene.h"
@@ -26,11 +25,10 @@
 #include "dungeon/view/SoulstoneDrop.h"
 #include "dungeon/view/StunDeco.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
-#include "framework/view/QMButton.h"
 #include "town/view/CitizenCage.h"
 
 namespace View {
@@ -134,43 +132,12 @@ void buildBackground(Engine::GameObject& field, Engine::GameObject& villageEnd)
     looks.Cage = &cage;
 }
 
-void buildTopBar(Engine::GameObject& field)
+// A template of the field's, made under `parent` at a local position.
+Engine::GameObject& made(const char* path, Engine::GameObject& parent, float x = 0, float y = 0)
 {
-    Engine::GameObject& root = childNamed(field, "TopBar");
-    auto& bar = root.AddComponent<BattleFieldTopBar>();
-    bar.Bar = &FieldArt::AddSprite(root, "Bar", "field_top_bar", 0, 0, FieldArt::BarDepth);
-    bar.Wave = &FieldArt::AddText(root, "Wave", 28, FieldArt::LightText, 0, 0, FieldArt::BarDepth + 2);
-    bar.Wave->SetPivot({0, 0.5f});
-    bar.BossBattle = &FieldArt::AddSprite(root, "BossBattle", "field_boss_plate", 0, 0, FieldArt::BarDepth + 1).Owner();
-    UI::Label& bossText
-        = FieldArt::AddText(*bar.BossBattle, "Text", 26, UI::Colour::White(), 18, 2, FieldArt::BarDepth + 2);
-    bossText.Owner().AddComponent<Translator>().TextKey = "DungeonBossBattle";
-    bar.BossBattle->SetActive(false);
-
-    Engine::GameObject& gold = FieldArt::Child(root, "Gold");
-    FieldArt::AddSprite(gold, "Coin", "ui_main_4", 0, 0, FieldArt::BarDepth + 1, FieldArt::UIAtlas);
-    bar.GoldPerTouch = &FieldArt::AddText(gold, "GoldPerTouch", 22, FieldArt::LightText, 26, 1, FieldArt::BarDepth + 2);
-    bar.GoldPerTouch->SetPivot({0, 0.5f});
-
-    UI::Sprite& button
-        = FieldArt::AddSprite(root, "DifficultyButton", "field_difficulty_button", 0, 0, FieldArt::BarDepth + 1);
-    button.Owner().AddComponent<QMViewController::QMButton>().AddOnClick([&bar] { bar.ChangeDifficulty(); });
-    bar.DifficultyButton = &button.Owner();
-    bar.DifficultyLabel
-        = &FieldArt::AddText(button.Owner(), "Label", 20, UI::Colour::White(), 0, 2, FieldArt::BarDepth + 2);
-    bar.ClearedBadge
-        = &FieldArt::AddSprite(root, "ClearedBadge", "field_cleared_badge", 0, 0, FieldArt::BarDepth + 3).Owner();
-
-    static constexpr std::array<const char*, BattleFieldTopBar::BuffCount> Icons{"buff_touch_gold", "buff_shop_gold",
-        "buff_hero_damage", "buff_hero_barrier", "buff_auto_touch", "buff_safe_store"};
-    for (std::size_t i = 0; i < Icons.size(); ++i) {
-        const float x = (static_cast<float>(i) - 2.5f) * 76;
-        UI::Sprite& icon = FieldArt::AddSprite(root, "Buff", Icons[i], x, -62, FieldArt::BarDepth);
-        bar.Buffs[i] = &icon.Owner();
-        bar.BuffLabels[i]
-            = &FieldArt::AddText(icon.Owner(), "Time", 18, FieldArt::LightText, 0, -34, FieldArt::BarDepth + 1);
-        icon.Owner().SetActive(false);
-    }
+    Engine::GameObject& object = Engine::Resources::LoadPrefab(path)->Instantiate(&parent.GetTransform());
+    object.GetTransform().SetLocalPosition({x, y, 0});
+    return object;
 }
 
 template <class T> T& item(Engine::GameObject& parent, const char* name, const char* sprite, float x, float y)
@@ -206,16 +173,7 @@ void buildItems(Engine::GameObject& field)
 
 void buildPanelAndDrops(Engine::GameObject& field)
 {
-    Engine::GameObject& panel = FieldArt::Child(field, "CaptainEffectIndicator", 200, -215);
-    auto& indicator = panel.AddComponent<CaptainEffectIndicator>();
-    indicator.PanelImage = &FieldArt::AddSprite(panel, "PanelImage", "ui_play_6", 0, 0, FieldArt::BarDepth);
-    indicator.PanelImage->SetPivot({0.5f, 1});
-    indicator.DamageOnly
-        = &FieldArt::AddText(panel, "DamageOnly", 22, FieldArt::LightText, 20, -28, FieldArt::BarDepth + 1);
-    indicator.DamageWithBuff
-        = &FieldArt::AddText(panel, "DamageWithBuff", 22, FieldArt::LightText, 20, -28, FieldArt::BarDepth + 1);
-    indicator.BuffDamage = &FieldArt::AddText(
-        panel, "BuffDamage", 20, UI::Colour{0.95f, 0.76f, 0.19f, 1}, 20, -66, FieldArt::BarDepth + 1);
+    made(CaptainEffectIndicator::PrefabPath, field, 200, -215);
 
     // Stones and drops fall where heroes stand, so they live beside them, where positions mean the same.
     Engine::GameObject& heroes = heroLayer(field);
@@ -231,7 +189,7 @@ void BattleFieldViews::Build(Engine::Scene& scene)
     Engine::GameObject& field = BattleFieldScene::Field(scene);
     buildBackground(field, field.GetTransform().Parent()->Owner());
     buildItems(field);
-    buildTopBar(field);
+    made(BattleFieldTopBar::PrefabPath, childNamed(field, "TopBar"));
     buildPanelAndDrops(field);
 }
 

@@ -1,6 +1,8 @@
 #include "dungeon/view/DungeonTemplates.h"
 
+#include "dungeon/view/BattleFieldTopBar.h"
 #include "dungeon/view/BossRewardsView.h"
+#include "dungeon/view/CaptainEffectIndicator.h"
 #include "dungeon/view/DungeonClearPopup.h"
 #include "dungeon/view/DungeonSelectPopup.h"
 #include "dungeon/view/EarnGoldEffect.h"
@@ -10,7 +12,9 @@ namespace View::DungeonTemplates {
 
 void Register()
 {
+    BattleFieldTopBar::RegisterPrefab();
     BossRewardsView::RegisterPrefab();
+    CaptainEffectIndicator::RegisterPrefab();
     DungeonClearPopup::RegisterPrefab();
     DungeonSelectPopup::RegisterPrefab();
     EarnGoldEffect::RegisterPrefab();
