@@ -73,6 +73,7 @@ TEST(LayoutCheck, ABrokenFileIsRefusedAtItsLine)
         {"grid A size=1,1 cell=C cellsize=1,1 scroll=sideways\n",
             "f.layout:1: scroll: scroll is vertical or horizontal"},
         {"object A drag=yes\n", "f.layout:1: drag: \"yes\" is not true or false"},
+        {"sprite A sprite=ui_ok fill=round\n", "f.layout:1: fill: fill is horizontal, vertical or radial"},
         {"toggle A sprite=ui_ok\n", "f.layout:1: a toggle needs check="},
         {"toggle A check=Tick\n  object B\n    sprite Tick sprite=ui_ok\n", "f.layout:1: check: no child \"Tick\""},
         {"bar A at=0,0\n", "f.layout:1: a bar needs size="},

@@ -202,6 +202,12 @@ private:
         if (node.Get("pixel") == "true") {
             sprite.MakePixelPerfect();
         }
+        // A bar's or a dial's fill, showing the part the view sets with SetFillAmount.
+        if (const std::string fill = node.Get("fill"); !fill.empty()) {
+            sprite.SetFill(fill == "horizontal" ? UI::Sprite::FillDirection::Horizontal
+                    : fill == "vertical"        ? UI::Sprite::FillDirection::Vertical
+                                                : UI::Sprite::FillDirection::Radial360);
+        }
         draw(node, sprite);
         return sprite;
     }

@@ -16,6 +16,7 @@ enum class Form {
     Align,
     Overflow,
     Direction,
+    Fill,
     Anchor,
     Sprite,
     Key,
@@ -37,8 +38,8 @@ constexpr std::array Placing{Attribute{"at", Form::Pair}, Attribute{"anchor", Fo
 constexpr std::array Drawing{Attribute{"size", Form::Pair}, Attribute{"depth", Form::Number},
     Attribute{"layer", Form::Text}, Attribute{"pivot", Form::Pair}, Attribute{"colour", Form::Colour},
     Attribute{"alpha", Form::Number}};
-constexpr std::array Picture{
-    Attribute{"sprite", Form::Sprite}, Attribute{"atlas", Form::Text}, Attribute{"pixel", Form::Bool}};
+constexpr std::array Picture{Attribute{"sprite", Form::Sprite}, Attribute{"atlas", Form::Text},
+    Attribute{"pixel", Form::Bool}, Attribute{"fill", Form::Fill}};
 constexpr std::array Writing{Attribute{"text", Form::Key}, Attribute{"literal", Form::Text},
     Attribute{"font", Form::Font}, Attribute{"fontsize", Form::Number}, Attribute{"align", Form::Align},
     Attribute{"wrap", Form::Number}, Attribute{"width", Form::Number}, Attribute{"overflow", Form::Overflow}};
@@ -178,6 +179,10 @@ std::string valueFault(
                 : "overflow is freely, height, clamp or shrink";
         case Form::Direction:
             return value == "vertical" || value == "horizontal" ? "" : "scroll is vertical or horizontal";
+        case Form::Fill:
+            return value == "horizontal" || value == "vertical" || value == "radial"
+                ? ""
+                : "fill is horizontal, vertical or radial";
         case Form::Anchor: {
             const std::size_t comma = value.find(',');
             if (!isSide(std::string_view(value).substr(0, comma))) {
