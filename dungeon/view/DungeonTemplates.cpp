@@ -1,8 +1,10 @@
 #include "dungeon/view/DungeonTemplates.h"
 
+#include "data/view/layout/LayoutBuilder.h"
 #include "dungeon/view/BattleFieldTopBar.h"
 #include "dungeon/view/BossRewardsView.h"
 #include "dungeon/view/CaptainEffectIndicator.h"
+#include "dungeon/view/CaptainViews.h"
 #include "dungeon/view/DungeonClearPopup.h"
 #include "dungeon/view/DungeonSelectPopup.h"
 #include "dungeon/view/EarnGoldEffect.h"
@@ -15,6 +17,7 @@ void Register()
     BattleFieldTopBar::RegisterPrefab();
     BossRewardsView::RegisterPrefab();
     CaptainEffectIndicator::RegisterPrefab();
+    Layout::Register(CaptainViews::HousePath);
     DungeonClearPopup::RegisterPrefab();
     DungeonSelectPopup::RegisterPrefab();
     EarnGoldEffect::RegisterPrefab();
