@@ -1,10 +1,13 @@
 #include "dungeon/view/DungeonTemplates.h"
 
 #include "data/view/layout/LayoutBuilder.h"
+#include "dungeon/view/BattleFieldBGImageManager.h"
 #include "dungeon/view/BattleFieldTopBar.h"
+#include "dungeon/view/BattleFieldViews.h"
 #include "dungeon/view/BossRewardsView.h"
 #include "dungeon/view/CaptainEffectIndicator.h"
 #include "dungeon/view/CaptainViews.h"
+#include "dungeon/view/DropSomething.h"
 #include "dungeon/view/DungeonClearPopup.h"
 #include "dungeon/view/DungeonSelectPopup.h"
 #include "dungeon/view/EarnGoldEffect.h"
@@ -14,10 +17,16 @@ namespace View::DungeonTemplates {
 
 void Register()
 {
+    BattleFieldBGImageManager::RegisterPrefab();
     BattleFieldTopBar::RegisterPrefab();
+    for (const char* piece :
+        {BattleFieldViews::VillagePortalPath, BattleFieldViews::DungeonGatePath, BattleFieldViews::ItemsPath}) {
+        Layout::Register(piece);
+    }
     BossRewardsView::RegisterPrefab();
     CaptainEffectIndicator::RegisterPrefab();
     Layout::Register(CaptainViews::HousePath);
+    DropSomething::RegisterPrefab();
     DungeonClearPopup::RegisterPrefab();
     DungeonSelectPopup::RegisterPrefab();
     EarnGoldEffect::RegisterPrefab();
