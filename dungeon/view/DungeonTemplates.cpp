@@ -11,6 +11,7 @@
 #include "dungeon/view/DungeonClearPopup.h"
 #include "dungeon/view/DungeonSelectPopup.h"
 #include "dungeon/view/EarnGoldEffect.h"
+#include "dungeon/view/MonsterViews.h"
 #include "dungeon/view/SoulstoneDrop.h"
 
 namespace View::DungeonTemplates {
@@ -20,7 +21,8 @@ void Register()
     BattleFieldBGImageManager::RegisterPrefab();
     BattleFieldTopBar::RegisterPrefab();
     for (const char* piece :
-        {BattleFieldViews::VillagePortalPath, BattleFieldViews::DungeonGatePath, BattleFieldViews::ItemsPath}) {
+        {BattleFieldViews::VillagePortalPath, BattleFieldViews::DungeonGatePath, BattleFieldViews::ItemsPath,
+            MonsterViews::PartsPath, MonsterViews::GaugePath, MonsterViews::ControlsPath}) {
         Layout::Register(piece);
     }
     BossRewardsView::RegisterPrefab();

@@ -10,10 +10,10 @@
 #include "dungeon/view/DungeonTemplates.h"
 #include "dungeon/view/LevelClearCeremony.h"
 #include "dungeon/view/MonsterArt.h"
-#include "dungeon/view/MonsterLabels.h"
 #include "dungeon/view/MonsterObject.h"
 #include "dungeon/view/MonsterViewController.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
@@ -22,14 +22,14 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
-#include "framework/view/UIReuseDragScrollView.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/layout/TemplateRoot.h"
 
 namespace View {
 namespace {
 
 // Field space: the field's top left at the origin, y up, so the screen's foot is at -760.
 constexpr float FieldWidth = BattleFieldScene::Width;
-constexpr float FieldHeight = 760;
 constexpr float GaugeY = 370;
 
 Engine::GameObject& part(Engine::GameObject& parent, const std::string& name, Engine::Vector3 at)
@@ -60,43 +60,33 @@ Engine::GameObject* child(Engine::GameObject& parent, const std::string& name)
     return nullptr;
 }
 
-// A bar: its frame and a fill cut from the left.
-UI::Sprite& bar(Engine::GameObject& frame, const char* frameSprite, const char* fillSprite, int depth)
+// A template of the field's made under `parent`, and the root its views bind from.
+UI::Layout::TemplateRoot& made(const char* path, Engine::GameObject& parent)
 {
-    picture(frame, frameSprite, depth);
-    UI::Sprite& fill = picture(part(frame, "Fill", {}), fillSprite, depth + 1);
-    fill.SetFill(UI::Sprite::FillDirection::Horizontal);
-    return fill;
+    return *Engine::Resources::LoadPrefab(path)
+                ->Instantiate(&parent.GetTransform())
+                .GetComponent<UI::Layout::TemplateRoot>();
 }
 
 void buildMonster(Engine::GameObject& field, Engine::GameObject& spot)
 {
+    using UI::Layout::Bind;
     auto& monster = spot.AddComponent<MonsterObject>();
     monster.GameMainPanel = &field;
 
-    Engine::GameObject& aura = part(spot, "BossAura", {0, 150, 0});
-    picture(aura, "ui_boss_aura", -5);
-    auto& pulse = aura.AddComponent<UI::TweenScale>();
-    pulse.From = {0.95f, 0.95f, 1};
-    pulse.To = {1.05f, 1.05f, 1};
-    pulse.SetDuration(0.8f);
-    aura.SetActive(false);
-    monster.BossAura = &aura;
+    const UI::Layout::TemplateRoot& parts = made(MonsterViews::PartsPath, spot);
+    monster.BossAura = &Bind<UI::Sprite>(parts, "BossAura").Owner();
+    monster.HPProgressFrame = &Bind<UI::Sprite>(parts, "HPProgressFrame");
+    monster.HPProgress = &Bind<UI::Sprite>(parts, "HPProgressFrame/Fill");
+    monster.HP = &Bind<UI::Label>(parts, "HPProgressFrame/HP");
+    monster.Name = &Bind<UI::Label>(parts, "Name");
+    monster.ResistanceLabel = &Bind<UI::Label>(parts, "Resistance");
 
-    Engine::GameObject& hpFrame = part(spot, "HPProgressFrame", {0, -52, 0});
-    monster.HPProgress = &bar(hpFrame, "ui_monster_hp_frame", "ui_monster_hp_fill", 30);
-    monster.HPProgressFrame = hpFrame.GetComponent<UI::Widget>();
-    monster.HP = &MonsterLabels::Make(part(hpFrame, "HP", {0, 1, 0}), 20, "FFFFFF");
-    monster.Name = &MonsterLabels::Make(part(spot, "Name", {0, -22, 0}), 24, "FFF3C4");
-    monster.ResistanceLabel = &MonsterLabels::Make(part(spot, "Resistance", {0, -84, 0}), 20, "B3E5FC");
-
-    Engine::GameObject& gauge
-        = part(field, "RemainTimeGaugeFrame", {spot.GetTransform().LocalPosition().x, -GaugeY, 0});
-    monster.RemainTimeGaugeFrame = &gauge;
-    monster.RemainTimeGauge = &bar(gauge, "ui_time_gauge_frame", "ui_time_gauge_fill", 30);
-    picture(part(gauge, "Clock", {-126, 0, 0}), "ui_time_clock", 33);
-    monster.RemainSecond = &MonsterLabels::Make(part(gauge, "RemainSecond", {0, 28, 0}), 26, "FFFFFF");
-    gauge.SetActive(false);
+    UI::Layout::TemplateRoot& gauge = made(MonsterViews::GaugePath, field);
+    gauge.GetTransform().SetLocalPosition({spot.GetTransform().LocalPosition().x, -GaugeY, 0});
+    monster.RemainTimeGaugeFrame = &Bind<UI::Sprite>(gauge, "RemainTimeGaugeFrame").Owner();
+    monster.RemainTimeGauge = &Bind<UI::Sprite>(gauge, "RemainTimeGaugeFrame/Fill");
+    monster.RemainSecond = &Bind<UI::Label>(gauge, "RemainTimeGaugeFrame/RemainSecond");
 }
 
 // The boss's magics over the whole field, hidden until a boss uses one.
@@ -140,58 +130,25 @@ void buildMagics(Engine::GameObject& field)
     wind.Parts = {&gust};
 }
 
-// A picture button of the booking panel.
-UI::Button& button(Engine::GameObject& object, const char* sprite, int depth, std::function<void()> onClick)
-{
-    const UI::Sprite& image = picture(object, sprite, depth);
-    object.AddComponent<UI::BoxCollider>().SetSize(
-        {static_cast<float>(image.Width()), static_cast<float>(image.Height())});
-    auto& pressed = object.AddComponent<UI::Button>();
-    pressed.AddOnClick(std::move(onClick));
-    return pressed;
-}
-
 void buildController(Engine::GameObject& field)
 {
-    Engine::GameObject& area = part(field, "TouchArea", {FieldWidth / 2, -FieldHeight / 2, 0});
-    auto& widget = area.AddComponent<UI::Widget>();
-    widget.SetDimensions(static_cast<int>(FieldWidth), static_cast<int>(FieldHeight));
-    widget.SetDepth(-20);
-    area.AddComponent<UI::BoxCollider>().SetSize({FieldWidth, FieldHeight});
-    // Drags on the field still scroll the strip.
-    area.AddComponent<QMViewController::UIReuseDragScrollView>();
-    auto& controller = area.AddComponent<MonsterViewController>();
+    using UI::Layout::Bind;
+    const UI::Layout::TemplateRoot& controls = made(MonsterViews::ControlsPath, field);
+    auto& controller = Bind<UI::Widget>(controls, "TouchArea").Owner().AddComponent<MonsterViewController>();
     controller.BattleField = &field;
 
-    Engine::GameObject& panel = part(field, "BossBook", {FieldWidth - 130, -300, 0});
-    controller.BossBookPanel = &panel;
-    auto& dim = panel.AddComponent<UI::TweenAlpha>();
-    dim.From = 1;
-    dim.To = 0.45f;
-    dim.SetDuration(0.3f);
-    controller.BossBookTween = &dim;
-    Engine::GameObject& book = part(panel, "BossBookButton", {});
-    button(book, "ui_boss_book", 50, [&controller] { controller.BossMonsterEntranceButton(); });
-    controller.BossBookButton = book.GetComponent<UI::BoxCollider>();
-    Engine::GameObject& check = part(book, "Check", {34, 30, 0});
-    picture(check, "ui_boss_book_check", 52);
-    check.SetActive(false);
-    controller.BossBookCheck = &check;
-    controller.BossBookLabel = &MonsterLabels::Make(part(panel, "BossBookLabel", {0, -58, 0}), 20, "FFFFFF");
+    controller.BossBookTween = &Bind<UI::TweenAlpha>(controls, "BossBook");
+    controller.BossBookPanel = &controller.BossBookTween->Owner();
+    controller.BossBookButton = &Bind<UI::BoxCollider>(controls, "BossBook/BossBookButton");
+    controller.BossBookButton->Owner().AddComponent<UI::Button>().AddOnClick(
+        [&controller] { controller.BossMonsterEntranceButton(); });
+    controller.BossBookCheck = &Bind<UI::Sprite>(controls, "BossBook/BossBookButton/Check").Owner();
+    controller.BossBookLabel = &Bind<UI::Label>(controls, "BossBook/BossBookLabel");
+    controller.BossDisabled = &Bind<UI::Sprite>(controls, "BossBook/BossDisabled").Owner();
 
-    Engine::GameObject& retire = part(field, "RetireBoss", {FieldWidth - 130, -420, 0});
-    button(retire, "ui_boss_retire", 50, [&controller] { controller.RetireBossButton(); });
-    auto& fade = retire.AddComponent<UI::TweenAlpha>();
-    fade.From = 0;
-    fade.To = 1;
-    fade.SetDuration(0.3f);
-    fade.Sample(0);
-    retire.SetActive(false);
-    controller.RetireBossTween = &fade;
-
-    Engine::GameObject& cover = part(panel, "BossDisabled", {});
-    picture(cover, "ui_boss_book_locked", 54);
-    controller.BossDisabled = &cover;
+    controller.RetireBossTween = &Bind<UI::TweenAlpha>(controls, "RetireBoss");
+    controller.RetireBossTween->Owner().AddComponent<UI::Button>().AddOnClick(
+        [&controller] { controller.RetireBossButton(); });
 }
 
 // Parents of what shows over the whole screen, above the town's panels.
