@@ -111,8 +111,8 @@ constexpr const char* Smoke = "A8A8A8";
 // A burst of `count` copies of a sprite flying out from the centre by `reach`.
 std::vector<Piece> burst(const char* sprite, const char* tint, int count, float reach, float scale, float delay = 0)
 {
-    static constexpr float Directions[8][2]{{1, 0}, {0.7f, 0.7f}, {0, 1}, {-0.7f, 0.7f}, {-1, 0}, {-0.7f, -0.7f},
-        {0, -1}, {0.7f, -0.7f}};
+    static constexpr float Directions[8][2]{
+        {1, 0}, {0.7f, 0.7f}, {0, 1}, {-0.7f, 0.7f}, {-1, 0}, {-0.7f, -0.7f}, {0, -1}, {0.7f, -0.7f}};
     std::vector<Piece> pieces;
     for (int i = 0; i < count; ++i) {
         const float* d = Directions[(i * 8 / count) % 8];
@@ -137,9 +137,11 @@ std::vector<Look> looks()
         piece.scaleTo *= scale;
         return piece;
     };
-    const auto ring = [](const char* tint, float from, float to) { return Piece{"fx_ring", tint, 0, 0, from, to, 1, 0}; };
-    const Piece stunStars[3]{{"fx_star", Gold, -34, 0, 0.8f, 0.8f, 1, 0, 0, 6}, {"fx_star", Gold, 0, 12, 0.8f, 0.8f, 1, 0, 0, 6},
-        {"fx_star", Gold, 34, 0, 0.8f, 0.8f, 1, 0, 0, 6}};
+    const auto ring = [](const char* tint, float from, float to) {
+        return Piece{"fx_ring", tint, 0, 0, from, to, 1, 0};
+    };
+    const Piece stunStars[3]{{"fx_star", Gold, -34, 0, 0.8f, 0.8f, 1, 0, 0, 6},
+        {"fx_star", Gold, 0, 12, 0.8f, 0.8f, 1, 0, 0, 6}, {"fx_star", Gold, 34, 0, 0.8f, 0.8f, 1, 0, 0, 6}};
     const std::vector<Piece> stars(std::begin(stunStars), std::end(stunStars));
     const auto beam = [](const char* tint) { return Piece{"fx_beam", tint, 0, 110, 0.6f, 1, 0.3f, 0}; };
 
@@ -154,51 +156,74 @@ std::vector<Look> looks()
         {EffectType::Turret1, 0, {{"fx_turret", White, 0, 0, 0.6f, 1}}},
         {EffectType::Turret2, 0, {{"fx_turret", "BFDFFF", 0, 0, 0.6f, 1.1f}}},
         {EffectType::Turret3, 0, {{"fx_turret", "FFE27A", 0, 0, 0.6f, 1.2f}}},
-        {EffectType::DuplicatorGate, 0, {{"fx_glow", Ice, 0, 0, 1.6f, 1.6f, 0.6f, 0.6f}, {"fx_gate", Ice, 0, 0, 0.5f, 1}}},
-        {EffectType::BarrierGate, 0, {{"fx_glow", Gold, 0, 0, 1.6f, 1.6f, 0.6f, 0.6f}, {"fx_gate", "FFE27A", 0, 0, 0.5f, 1}}},
+        {EffectType::DuplicatorGate, 0,
+            {{"fx_glow", Ice, 0, 0, 1.6f, 1.6f, 0.6f, 0.6f}, {"fx_gate", Ice, 0, 0, 0.5f, 1}}},
+        {EffectType::BarrierGate, 0,
+            {{"fx_glow", Gold, 0, 0, 1.6f, 1.6f, 0.6f, 0.6f}, {"fx_gate", "FFE27A", 0, 0, 0.5f, 1}}},
         {EffectType::CaptainRevive, 1.0f, {beam(Gold), {"fx_cross", White, 0, 40, 1, 1.2f, 1, 0, 0, 60}}},
-        {EffectType::Fireworks, 1.2f, join(join(burst("fx_spark", Danger, 6, 90, 0.4f), burst("fx_spark", Ice, 6, 120, 0.35f, 0.3f)),
-                                          burst("fx_star", White, 8, 150, 0.8f, 0.5f))},
+        {EffectType::Fireworks, 1.2f,
+            join(join(burst("fx_spark", Danger, 6, 90, 0.4f), burst("fx_spark", Ice, 6, 120, 0.35f, 0.3f)),
+                burst("fx_star", White, 8, 150, 0.8f, 0.5f))},
         {EffectType::DamageTouchBonus, 0.8f, {glow(Danger), {"fx_arrow_up", White, 0, 0, 0.8f, 1, 1, 0, 0, 50}}},
-        {EffectType::DefenceTouchBonus, 0.8f, {glow(Ice), {"fx_shield", White, 0, 0, 0.5f, 0.7f, 1, 0}, {"fx_arrow_up", White, 36, 0, 0.6f, 0.7f, 1, 0, 0, 40}}},
-        {EffectType::SpeedTouchBonus, 0.8f, {glow(Heal), {"fx_arrow_up", White, -20, 0, 0.7f, 0.8f, 1, 0, 0, 60},
-                                                {"fx_arrow_up", White, 20, -20, 0.7f, 0.8f, 1, 0, 0, 70, 0.15f}}},
+        {EffectType::DefenceTouchBonus, 0.8f,
+            {glow(Ice), {"fx_shield", White, 0, 0, 0.5f, 0.7f, 1, 0},
+                {"fx_arrow_up", White, 36, 0, 0.6f, 0.7f, 1, 0, 0, 40}}},
+        {EffectType::SpeedTouchBonus, 0.8f,
+            {glow(Heal), {"fx_arrow_up", White, -20, 0, 0.7f, 0.8f, 1, 0, 0, 60},
+                {"fx_arrow_up", White, 20, -20, 0.7f, 0.8f, 1, 0, 0, 70, 0.15f}}},
         {EffectType::HandPointingEffect, 0, {{"fx_hand", White, 0, 40, 0.8f, 1}}},
         {EffectType::MonsterHit, 0.2f, {{"fx_spark", White, 0, 0, 0.3f, 0.6f, 1, 0}}},
         {EffectType::Upgrade, 0.8f, {ring(Heal, 0.3f, 1.2f), {"fx_arrow_up", White, 0, 0, 1, 1, 1, 0, 0, 70}}},
-        {EffectType::Upgrade2, 1.0f, join({ring(Gold, 0.3f, 1.4f), {"fx_arrow_up", White, 0, 0, 1.2f, 1.2f, 1, 0, 0, 80}}, burst("fx_star", White, 6, 90, 0.8f))},
+        {EffectType::Upgrade2, 1.0f,
+            join({ring(Gold, 0.3f, 1.4f), {"fx_arrow_up", White, 0, 0, 1.2f, 1.2f, 1, 0, 0, 80}},
+                burst("fx_star", White, 6, 90, 0.8f))},
         {EffectType::Rewards, 1.0f, join({glow(Gold, 1.5f)}, burst("fx_coin", White, 8, 110, 1))},
         {EffectType::CaptainHPBonus, 0.8f, {glow(Heal), {"fx_cross", White, 0, 0, 0.8f, 1.1f, 1, 0, 0, 50}}},
-        {EffectType::Explosion, 0.45f, {{"fx_puff", Smoke, 0, 10, 0.5f, 1, 0.8f, 0, 0, 30}, {"fx_explosion", White, 0, 0, 0.4f, 1, 1, 0}}},
+        {EffectType::Explosion, 0.45f,
+            {{"fx_puff", Smoke, 0, 10, 0.5f, 1, 0.8f, 0, 0, 30}, {"fx_explosion", White, 0, 0, 0.4f, 1, 1, 0}}},
         {EffectType::FireBall, 0, {{"fx_glow", Fire, 0, 0, 0.8f, 0.8f, 0.8f, 0.8f}, {"fx_fireball", White}}},
-        {EffectType::Poison, 0.9f, {{"fx_bubble", White, -20, 0, 0.6f, 1, 1, 0, -6, 70}, {"fx_bubble", White, 10, 0, 0.8f, 1.2f, 1, 0, 4, 90, 0.15f},
-                                       {"fx_bubble", White, 28, 0, 0.5f, 0.8f, 1, 0, 6, 60, 0.3f}}},
+        {EffectType::Poison, 0.9f,
+            {{"fx_bubble", White, -20, 0, 0.6f, 1, 1, 0, -6, 70},
+                {"fx_bubble", White, 10, 0, 0.8f, 1.2f, 1, 0, 4, 90, 0.15f},
+                {"fx_bubble", White, 28, 0, 0.5f, 0.8f, 1, 0, 6, 60, 0.3f}}},
         {EffectType::Weaken, 0.8f, {glow(Soul), {"fx_arrow_down", White, 0, 40, 1, 1, 1, 0, 0, -60}}},
         {EffectType::RuneUpgrade, 1.0f, {glow(Soul, 1.5f), {"fx_rune", Soul, 0, 0, 0.6f, 1.1f, 1, 0}}},
-        {EffectType::RuneUpgradeFake, 0.8f, {{"fx_rune", Smoke, 0, 0, 0.8f, 0.9f, 1, 0}, {"fx_puff", Smoke, 0, 0, 0.6f, 1, 0.8f, 0}}},
+        {EffectType::RuneUpgradeFake, 0.8f,
+            {{"fx_rune", Smoke, 0, 0, 0.8f, 0.9f, 1, 0}, {"fx_puff", Smoke, 0, 0, 0.6f, 1, 0.8f, 0}}},
         {EffectType::UniqueHeroAppeard, 1.5f, join({beam(Gold)}, burst("fx_star", White, 6, 120, 1, 0.3f))},
         {EffectType::UniqueHeroAppeardInTower, 1.5f, join({beam(Gold)}, burst("fx_star", White, 6, 120, 1, 0.3f))},
         {EffectType::ShieldBearerGuard, 0.8f, {{"fx_shield", White, 0, 0, 0.6f, 1, 0.9f, 0}}},
         {EffectType::SSClassMaterial, 0.8f, join({glow(Soul)}, burst("fx_star", Magic, 4, 60, 0.7f))},
         {EffectType::SSClassAppear, 1.5f, {beam(Soul), ring(Soul, 0.4f, 1.8f)}},
         {EffectType::SSClassAppearInTower, 1.5f, {beam(Soul), ring(Soul, 0.4f, 1.8f)}},
-        {EffectType::LordOfTerrorStun, 1.0f, join({ring(Danger, 0.5f, 1.2f)}, {{"fx_star", Danger, -30, 20, 0.8f, 0.8f, 1, 0}, {"fx_star", Danger, 30, 20, 0.8f, 0.8f, 1, 0}})},
-        {EffectType::WitchAttack_High, 0.4f, {glow(Magic), ring(Magic, 0.2f, 0.8f), {"fx_spark", Magic, 0, 0, 0.5f, 1, 1, 0}}},
-        {EffectType::GreenDragonShield, 0, {{"fx_glow", Heal, 0, 0, 2.2f, 2.2f, 0.5f, 0.5f}, {"fx_ring", Heal, 0, 0, 0.8f, 1.6f}}},
+        {EffectType::LordOfTerrorStun, 1.0f,
+            join({ring(Danger, 0.5f, 1.2f)},
+                {{"fx_star", Danger, -30, 20, 0.8f, 0.8f, 1, 0}, {"fx_star", Danger, 30, 20, 0.8f, 0.8f, 1, 0}})},
+        {EffectType::WitchAttack_High, 0.4f,
+            {glow(Magic), ring(Magic, 0.2f, 0.8f), {"fx_spark", Magic, 0, 0, 0.5f, 1, 1, 0}}},
+        {EffectType::GreenDragonShield, 0,
+            {{"fx_glow", Heal, 0, 0, 2.2f, 2.2f, 0.5f, 0.5f}, {"fx_ring", Heal, 0, 0, 0.8f, 1.6f}}},
         {EffectType::RedDragonSkill, 0.8f, {glow(Danger, 1.5f), {"fx_explosion", Danger, 0, 0, 0.5f, 1.3f, 1, 0}}},
-        {EffectType::RedDragonSkillDead, 0.8f, {{"fx_puff", Smoke, 0, 20, 0.8f, 1.6f, 0.8f, 0, 0, 40}, {"fx_explosion", White, 0, 0, 0.6f, 1.6f, 1, 0}}},
-        {EffectType::HighPriestHeal, 0.8f, {glow(Gold), {"fx_beam", Gold, 0, 60, 0.4f, 0.5f, 0.8f, 0}, {"fx_cross", White, 0, 0, 0.8f, 1, 1, 0, 0, 40}}},
-        {EffectType::BigFireball, 0, {{"fx_glow", Fire, 0, 0, 1.8f, 1.8f, 0.8f, 0.8f}, {"fx_fireball", White, 0, 0, 2, 2}}},
-        {EffectType::BigExplosion, 0.6f, {{"fx_puff", Smoke, 0, 20, 1, 2.4f, 0.8f, 0, 0, 60}, {"fx_explosion", White, 0, 0, 0.8f, 2, 1, 0}}},
+        {EffectType::RedDragonSkillDead, 0.8f,
+            {{"fx_puff", Smoke, 0, 20, 0.8f, 1.6f, 0.8f, 0, 0, 40}, {"fx_explosion", White, 0, 0, 0.6f, 1.6f, 1, 0}}},
+        {EffectType::HighPriestHeal, 0.8f,
+            {glow(Gold), {"fx_beam", Gold, 0, 60, 0.4f, 0.5f, 0.8f, 0},
+                {"fx_cross", White, 0, 0, 0.8f, 1, 1, 0, 0, 40}}},
+        {EffectType::BigFireball, 0,
+            {{"fx_glow", Fire, 0, 0, 1.8f, 1.8f, 0.8f, 0.8f}, {"fx_fireball", White, 0, 0, 2, 2}}},
+        {EffectType::BigExplosion, 0.6f,
+            {{"fx_puff", Smoke, 0, 20, 1, 2.4f, 0.8f, 0, 0, 60}, {"fx_explosion", White, 0, 0, 0.8f, 2, 1, 0}}},
         {EffectType::BlueDragonSkill, 0.8f, {ring(Ice, 0.4f, 1.4f), {"fx_snowflake", White, 0, 0, 0.6f, 1.2f, 1, 0}}},
         {EffectType::BlueDragonSlowEffect, 0, {{"fx_snowflake", White, 0, 0, 0.3f, 0.6f, 0.8f, 0.8f}}},
-        {EffectType::GoldDragonSKill, 0.8f, join({{"fx_spark", Gold, 0, 0, 0.6f, 1.2f, 1, 0}}, burst("fx_coin", White, 6, 90, 1))},
+        {EffectType::GoldDragonSKill, 0.8f,
+            join({{"fx_spark", Gold, 0, 0, 0.6f, 1.2f, 1, 0}}, burst("fx_coin", White, 6, 90, 1))},
         {EffectType::GreenDragonSkill, 0.9f, join({ring(Heal, 0.4f, 1.4f)}, burst("fx_bubble", White, 6, 80, 0.8f))},
         {EffectType::BlueDragonSkill_Thunder, 0.5f, {glow(Ice, 1.4f), {"fx_bolt", White, 0, 90, 1, 1, 1, 0}}},
         {EffectType::StunLoop, 0, stars},
         {EffectType::CoinResearchFail, 0.8f, {{"fx_puff", Smoke, 0, 0, 0.6f, 1.2f, 1, 0, 0, 20}}},
-        {EffectType::CoinResearchSuccess, 1.0f, join({{"fx_spark", Gold, 0, 0, 0.5f, 1, 1, 0}, {"fx_coin", White, 0, 0, 1.2f, 1.6f, 1, 0, 0, 40}},
-                                                    burst("fx_star", White, 6, 100, 0.8f))},
+        {EffectType::CoinResearchSuccess, 1.0f,
+            join({{"fx_spark", Gold, 0, 0, 0.5f, 1, 1, 0}, {"fx_coin", White, 0, 0, 1.2f, 1.6f, 1, 0, 0, 40}},
+                burst("fx_star", White, 6, 100, 0.8f))},
     };
 }
 
@@ -216,7 +241,7 @@ void Register()
         });
     }
     WidgetKit::RegisterOnce(Model::EffectResourcePath(EffectType::SummonAttack), SummonAttackEffect::Equip);
-    WidgetKit::RegisterOnce(Model::EffectResourcePath(EffectType::LevelClearCeremony), LevelClearCeremony::Build);
+    LevelClearCeremony::RegisterPrefab();
 }
 
 } // namespace View::EffectPrefabs

@@ -11,6 +11,7 @@
 #include "dungeon/view/DungeonClearPopup.h"
 #include "dungeon/view/DungeonSelectPopup.h"
 #include "dungeon/view/EarnGoldEffect.h"
+#include "dungeon/view/LevelClearCeremony.h"
 #include "dungeon/view/MonsterViews.h"
 #include "dungeon/view/SoulstoneDrop.h"
 
@@ -32,6 +33,7 @@ void Register()
     DungeonClearPopup::RegisterPrefab();
     DungeonSelectPopup::RegisterPrefab();
     EarnGoldEffect::RegisterPrefab();
+    LevelClearCeremony::RegisterPrefab();
     DroppedSoulStone::RegisterPrefab();
 }
 
