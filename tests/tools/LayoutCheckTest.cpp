@@ -74,6 +74,8 @@ TEST(LayoutCheck, ABrokenFileIsRefusedAtItsLine)
             "f.layout:1: scroll: scroll is vertical or horizontal"},
         {"object A drag=yes\n", "f.layout:1: drag: \"yes\" is not true or false"},
         {"sprite A sprite=ui_ok fill=round\n", "f.layout:1: fill: fill is horizontal, vertical or radial"},
+        {"sprite A sprite=ui_ok\n  tween Grow scale=1\n", "f.layout:2: scale: \"1\" is not x,y"},
+        {"sprite A sprite=ui_ok\n  tween Grow spin=1\n", "f.layout:2: a tween takes no attribute \"spin\""},
         {"toggle A sprite=ui_ok\n", "f.layout:1: a toggle needs check="},
         {"toggle A check=Tick\n  object B\n    sprite Tick sprite=ui_ok\n", "f.layout:1: check: no child \"Tick\""},
         {"bar A at=0,0\n", "f.layout:1: a bar needs size="},

@@ -95,6 +95,11 @@ public:
 
     void Make(const Node& node, Engine::GameObject& parent) const
     {
+        // A tween line of its own: a look only this template has, on its parent's object.
+        if (node.Kind == "tween") {
+            tweens(node, parent);
+            return;
+        }
         if (node.Kind == "frame") {
             Children(node.Children, frame(node, parent));
             return;
@@ -347,9 +352,10 @@ private:
     }
 
     // The theme's tween preset on the line's object: scale and alpha from,to; move by dx,dy from its place.
-    void tween(const Node& node, Engine::GameObject& object) const
+    void tween(const Node& node, Engine::GameObject& object) const { tweens(m_theme.Tween(node.Get("tween")), object); }
+
+    void tweens(const Node& preset, Engine::GameObject& object) const
     {
-        const Node& preset = m_theme.Tween(node.Get("tween"));
         std::vector<UI::Tweener*> made;
         if (preset.Has("scale")) {
             const Pair scale = ParsePair(preset.Get("scale"));

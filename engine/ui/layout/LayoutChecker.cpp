@@ -52,6 +52,9 @@ constexpr std::array Toggling{
 constexpr std::array Barring{Attribute{"size", Form::Pair}, Attribute{"depth", Form::Number}};
 constexpr std::array Figuring{Attribute{"skeleton", Form::Skeleton}, Attribute{"skin", Form::Text},
     Attribute{"animation", Form::Text}, Attribute{"loop", Form::Bool}};
+constexpr std::array Tweening{Attribute{"scale", Form::Pair}, Attribute{"alpha", Form::Pair},
+    Attribute{"move", Form::Pair}, Attribute{"seconds", Form::Number}, Attribute{"delay", Form::Number},
+    Attribute{"realtime", Form::Bool}, Attribute{"play", Form::Bool}};
 constexpr std::array Listing{Attribute{"cell", Form::Text}, Attribute{"cellsize", Form::Pair},
     Attribute{"size", Form::Pair}, Attribute{"depth", Form::Number}, Attribute{"scroll", Form::Direction}};
 
@@ -93,6 +96,9 @@ bool takes(std::string_view kind, std::string_view key, Form& shape)
     }
     if (kind == "grid") {
         return in(Placing) || in(Listing);
+    }
+    if (kind == "tween") {
+        return in(Tweening);
     }
     if (kind == "toggle") {
         return in(Placing) || in(Drawing) || in(Picture) || in(Toggling);
@@ -136,7 +142,7 @@ std::vector<std::string_view> required(std::string_view kind)
 bool knownKind(std::string_view kind)
 {
     for (std::string_view known : {"object", "widget", "panel", "sprite", "label", "button", "frame", "ribbon", "close",
-             "grid", "toggle", "bar", "figure", "block"}) {
+             "grid", "toggle", "bar", "figure", "block", "tween"}) {
         if (kind == known) {
             return true;
         }
