@@ -1,6 +1,7 @@
 #include "dungeon/view/DungeonTemplates.h"
 
 #include "data/view/layout/LayoutBuilder.h"
+#include "dungeon/EffectPrefabs.h"
 #include "dungeon/view/BattleFieldBGImageManager.h"
 #include "dungeon/view/BattleFieldTopBar.h"
 #include "dungeon/view/BattleFieldViews.h"
@@ -30,6 +31,7 @@ void Register()
     CaptainEffectIndicator::RegisterPrefab();
     Layout::Register(CaptainViews::HousePath);
     DropSomething::RegisterPrefab();
+    EffectPrefabs::Register();
     DungeonClearPopup::RegisterPrefab();
     DungeonSelectPopup::RegisterPrefab();
     EarnGoldEffect::RegisterPrefab();
