@@ -24,7 +24,7 @@ void Register()
     BattleFieldTopBar::RegisterPrefab();
     for (const char* piece :
         {BattleFieldViews::VillagePortalPath, BattleFieldViews::DungeonGatePath, BattleFieldViews::ItemsPath,
-            MonsterViews::PartsPath, MonsterViews::GaugePath, MonsterViews::ControlsPath}) {
+            MonsterViews::PartsPath, MonsterViews::GaugePath, MonsterViews::ControlsPath, MonsterViews::MagicsPath}) {
         Layout::Register(piece);
     }
     BossRewardsView::RegisterPrefab();

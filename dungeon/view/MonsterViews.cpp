@@ -1,6 +1,5 @@
 #include "dungeon/view/MonsterViews.h"
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -9,7 +8,6 @@
 #include "dungeon/view/BossRewardsView.h"
 #include "dungeon/view/DungeonTemplates.h"
 #include "dungeon/view/LevelClearCeremony.h"
-#include "dungeon/view/MonsterArt.h"
 #include "dungeon/view/MonsterObject.h"
 #include "dungeon/view/MonsterViewController.h"
 #include "engine/GameObject.h"
@@ -28,27 +26,9 @@
 namespace View {
 namespace {
 
-// Field space: the field's top left at the origin, y up, so the screen's foot is at -760.
-constexpr float FieldWidth = BattleFieldScene::Width;
+// The boss's time gauge hangs this far below the field's top (its top left is the origin, y up).
 constexpr float GaugeY = 370;
-
-Engine::GameObject& part(Engine::GameObject& parent, const std::string& name, Engine::Vector3 at)
-{
-    Engine::GameObject& object = parent.GetScene().CreateObject(name);
-    object.GetTransform().SetParent(&parent.GetTransform());
-    object.GetTransform().SetLocalPosition(at);
-    return object;
-}
-
-UI::Sprite& picture(Engine::GameObject& object, const char* sprite, int depth)
-{
-    auto& image = object.AddComponent<UI::Sprite>();
-    image.SetAtlas(MonsterArt::Atlas);
-    image.SetSpriteName(sprite);
-    image.MakePixelPerfect();
-    image.SetDepth(depth);
-    return image;
-}
+constexpr int EarthStrikes = 6;
 
 Engine::GameObject* child(Engine::GameObject& parent, const std::string& name)
 {
@@ -92,36 +72,19 @@ void buildMonster(Engine::GameObject& field, Engine::GameObject& spot)
 // The boss's magics over the whole field, hidden until a boss uses one.
 void buildMagics(Engine::GameObject& field)
 {
-    const float mid = FieldWidth / 2;
-    // Bolts and rocks fall on the heroes, between the field's gate and the monster's front.
-    const float front = BattleFieldScene::MonsterX - 140;
-    const float boltGap = (front - 260) / 4;
-    const float rockGap = (front - 200) / 5;
-    auto& thunder = part(field, "BossThunderMagic", {}).AddComponent<BossThunderMagic>();
-    Engine::GameObject& sky = part(thunder.Owner(), "EffectRoot", {});
-    for (int i = 0; i < 5; ++i) {
-        picture(part(sky, "Bolt", {260 + boltGap * static_cast<float>(i), -330 - 40.0f * static_cast<float>(i % 2), 0}),
-            "fx_boss_thunder", 60);
-    }
-    thunder.Parts = {&sky};
+    using UI::Layout::Bind;
+    const UI::Layout::TemplateRoot& magics = made(MonsterViews::MagicsPath, field);
+    auto& thunder = Bind<UI::Widget>(magics, "BossThunderMagic").Owner().AddComponent<BossThunderMagic>();
+    thunder.Parts = {&Bind<UI::Widget>(magics, "BossThunderMagic/EffectRoot").Owner()};
 
-    auto& earth = part(field, "BossEarthMagic", {}).AddComponent<BossEarthMagic>();
-    for (int i = 0; i < 6; ++i) {
-        Engine::GameObject& strike = part(earth.Owner(), "Strike" + std::to_string(i + 1),
-            {200 + rockGap * static_cast<float>(i), -560 - 30.0f * static_cast<float>(i % 2), 0});
-        picture(strike, "fx_boss_rock", 60);
-        auto& drop = strike.AddComponent<UI::TweenScale>();
-        drop.From = {0.4f, 0.4f, 1};
-        drop.To = {1, 1, 1};
-        drop.SetDuration(0.15f);
-        drop.PlayForward();
-        earth.Parts.push_back(&strike);
+    auto& earth = Bind<UI::Widget>(magics, "BossEarthMagic").Owner().AddComponent<BossEarthMagic>();
+    for (int i = 1; i <= EarthStrikes; ++i) {
+        earth.Parts.push_back(&Bind<UI::Sprite>(magics, "BossEarthMagic/Strike" + std::to_string(i)).Owner());
     }
 
-    auto& wind = part(field, "BossWindMagic", {}).AddComponent<BossWindMagic>();
-    Engine::GameObject& gust = part(wind.Owner(), "EffectRoot", {mid - 150, -470, 0});
-    picture(gust, "fx_boss_wind", 60);
-    picture(part(gust, "Second", {-330, -40, 0}), "fx_boss_wind", 60);
+    auto& wind = Bind<UI::Widget>(magics, "BossWindMagic").Owner().AddComponent<BossWindMagic>();
+    Engine::GameObject& gust = Bind<UI::Sprite>(magics, "BossWindMagic/EffectRoot").Owner();
+    // The gust sweeps wider than it grows tall, which the theme's even scale tweens cannot say.
     auto& sweep = gust.AddComponent<UI::TweenScale>();
     sweep.From = {0.8f, 0.8f, 1};
     sweep.To = {1.2f, 1.1f, 1};
