@@ -10,6 +10,8 @@
 #include "engine/SceneManager.h"
 #include "heroes/popup/HeroPopupPrefabs.h"
 #include "heroes/purchase/PurchasePrefabs.h"
+#include "services/view/ReviewViewController.h"
+#include "services/view/ServicesPrefabs.h"
 #include "shell/LogoScene.h"
 #include "shell/MainScene.h"
 #include "shell/StoryScene.h"
@@ -39,6 +41,7 @@ void buildMainScene(Engine::Scene& scene)
     View::CaptainViews::Build(scene);
     View::TownPanelLinks::Link(View::BuildTownPanels(scene), strip);
     View::AutoRewards::Build(scene);
+    View::ReviewViewController::Build(scene);
     GameScenes::RegisterTemplates();
 }
 
@@ -51,6 +54,7 @@ void GameScenes::RegisterTemplates()
     View::PurchaseDecorationPrefabs::Register();
     View::HeroPopupPrefabs::Register();
     View::DungeonTemplates::Register();
+    View::ServicesPrefabs::Register();
 }
 
 void GameScenes::Register()
