@@ -4,6 +4,7 @@
 #include "dungeon/view/BattleFieldScene.h"
 #include "dungeon/view/BattleFieldViews.h"
 #include "dungeon/view/CaptainViews.h"
+#include "dungeon/view/DungeonTemplates.h"
 #include "dungeon/view/HeroViews.h"
 #include "dungeon/view/MonsterViews.h"
 #include "engine/SceneManager.h"
@@ -52,6 +53,7 @@ void GameScenes::RegisterTemplates()
     View::PurchasePrefabs::Register();
     View::PurchaseDecorationPrefabs::Register();
     View::HeroPopupPrefabs::Register();
+    View::DungeonTemplates::Register();
     View::ServicesPrefabs::Register();
 }
 
