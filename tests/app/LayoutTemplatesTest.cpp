@@ -15,10 +15,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenScale.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/layout/TemplateRoot.h"
 #include "heroes/popup/SSClassHeroConditionPopup.h"
 #include "tests/heroes/HeroPopupFixture.h"
@@ -98,7 +100,7 @@ TEST_F(LayoutTemplatesTest, ATemplateBuiltTwiceUnderTwoParentsSharesNothing)
 }
 
 // The kinds that make more than one widget, each as the views that bind them expect.
-TEST_F(LayoutTemplatesTest, ToggleBarFigureBlockAndTweenBuildWhatTheyName)
+TEST_F(LayoutTemplatesTest, ToggleBarFigureBlockTweenRootAndFieldBuildWhatTheyName)
 {
     const UI::Layout::Theme theme(
         UI::Layout::Parse("font Title face=\"\"\npart bar sprite=ui_bar_frame fill=ui_bar_fill rim=3 depth=4\n"
@@ -110,9 +112,12 @@ TEST_F(LayoutTemplatesTest, ToggleBarFigureBlockAndTweenBuildWhatTheyName)
                             "bar Progress size=200,30\n"
                             "figure Guard skeleton=Citizen animation=waiting depth=2\n"
                             "block TouchBlock depth=20 active=false\n"
-                            "label Note at=10,20 literal=hi tween=Rise\n",
+                            "label Note at=10,20 literal=hi tween=Rise\n"
+                            "root widget size=300,200 pivot=0,1 depth=3\n"
+                            "textfield Code size=280,70 fontsize=52 align=center limit=8\n",
             "f.layout");
     GameObject& root = Ui().Object("Root");
+    root.GetTransform().SetLocalPosition({5, 6, 0});
     root.AddComponent<UI::Layout::TemplateRoot>().Path = "Test/Kinds";
     View::Layout::Build(file, theme, root);
     auto& tester = root.AddComponent<UI::Panel>();
@@ -139,6 +144,17 @@ TEST_F(LayoutTemplatesTest, ToggleBarFigureBlockAndTweenBuildWhatTheyName)
     EXPECT_EQ(rise.From.x, 10);
     EXPECT_TRUE(UI::Layout::Bind<UI::TweenAlpha>(tester, "Note").IgnoreTimeScale());
     EXPECT_EQ(root.GetComponent<UI::TweenScale>(), nullptr);
+
+    const auto* own = root.GetComponent<UI::Widget>();
+    ASSERT_NE(own, nullptr) << "the root line dresses the root itself";
+    EXPECT_EQ(own->Width(), 300);
+    EXPECT_EQ(own->Pivot().y, 1);
+    EXPECT_EQ(own->Depth(), 3);
+    EXPECT_EQ(root.GetTransform().LocalPosition().x, 5) << "a root keeps its place";
+    const auto& code = UI::Layout::Bind<UI::TextField>(tester, "Code");
+    EXPECT_EQ(code.CharacterLimit(), 8u);
+    EXPECT_EQ(code.FontSize(), 52);
+    EXPECT_EQ(code.GetAlignment(), UI::Label::Alignment::Center);
 }
 
 } // namespace

@@ -75,6 +75,11 @@ TEST(LayoutCheck, ABrokenFileIsRefusedAtItsLine)
         {"bar A at=0,0\n", "f.layout:1: a bar needs size="},
         {"figure A skeleton=Heros/Wizard\n", "f.layout:1: skeleton: no skeleton \"Heros/Wizard\""},
         {"sprite A sprite=ui_ok tween=Swing\n", "f.layout:1: tween: the theme has no tween \"Swing\""},
+        {"textfield A limit=8 wrap=100\n", "f.layout:1: a textfield takes no attribute \"wrap\""},
+        {"object A\n  root widget pivot=0,1\n", "f.layout:2: a root line stands at the top of the file"},
+        {"root frame size=10,10\n", "f.layout:1: a root line needs a kind of widget, not \"frame\""},
+        {"root sprite pivot=0,1\n", "f.layout:1: a sprite needs sprite="},
+        {"root widget\n  sprite B sprite=ui_ok\n", "f.layout:1: a root line has no children"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -84,7 +89,8 @@ TEST(LayoutCheck, ABrokenFileIsRefusedAtItsLine)
     }
     EXPECT_TRUE(faultsOf("label A text=Hello colour=Ink font=Title at=1,2\n").empty());
     EXPECT_TRUE(faultsOf("toggle A sprite=ui_ok check=Tick tween=Pop\n  sprite Tick sprite=ui_ok\n"
-                         "figure B skeleton=Heros/Warrior animation=waiting\nbar C size=100,20\nblock D depth=20\n")
+                         "figure B skeleton=Heros/Warrior animation=waiting\nbar C size=100,20\nblock D depth=20\n"
+                         "root figure skeleton=Heros/Warrior pivot=0.5,0\ntextfield E font=Title limit=8\n")
                     .empty());
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenPosition.h"
@@ -98,8 +99,21 @@ public:
             Children(node.Children, frame(node, parent));
             return;
         }
+        if (node.Kind == "root") {
+            Node own = node;
+            own.Kind = node.Name;
+            dress(own, parent);
+            return;
+        }
         Engine::GameObject& object = parent.GetScene().CreateObject(node.Name);
         object.GetTransform().SetParent(&parent.GetTransform());
+        dress(node, object);
+    }
+
+private:
+    // The line's components, attributes and children on `object`.
+    void dress(const Node& node, Engine::GameObject& object) const
+    {
         place(node, object);
         if (node.Kind == "widget") {
             draw(node, object.AddComponent<UI::Widget>());
@@ -127,6 +141,8 @@ public:
         } else if (node.Kind == "block") {
             object.AddComponent<UI::Panel>().SetDepth(number(node, "depth", 0));
             catchTouches(object);
+        } else if (node.Kind == "textfield") {
+            textField(node, object);
         } else if (node.Kind == "toggle" && node.Has("sprite")) {
             picture(node, object);
         }
@@ -143,11 +159,13 @@ public:
         }
     }
 
-private:
     void place(const Node& node, Engine::GameObject& object) const
     {
-        const Pair at = ParsePair(node.Get("at", "0,0"));
-        object.GetTransform().SetLocalPosition({at.X, at.Y, 0});
+        // A root keeps the place it is instantiated at unless its line gives one.
+        if (node.Has("at")) {
+            const Pair at = ParsePair(node.Get("at"));
+            object.GetTransform().SetLocalPosition({at.X, at.Y, 0});
+        }
         if (node.Has("scale")) {
             const float scale = ParseNumber(node.Get("scale"));
             object.GetTransform().SetLocalScale({scale, scale, 1});
@@ -222,11 +240,7 @@ private:
                     : overflow == "height"        ? UI::Label::Overflow::ResizeHeight
                                                   : UI::Label::Overflow::ClampContent);
         }
-        if (const std::string align = node.Get("align"); !align.empty()) {
-            text.SetAlignment(align == "left" ? UI::Label::Alignment::Left
-                    : align == "right"        ? UI::Label::Alignment::Right
-                                              : UI::Label::Alignment::Center);
-        }
+        text.SetAlignment(alignment(node, text.GetAlignment()));
         draw(node, text);
         object.AddComponent<DynamicFontHelper>();
         if (const std::string key = node.Get("text"); !key.empty()) {
@@ -234,6 +248,28 @@ private:
         } else if (node.Has("literal")) {
             text.SetText(node.Get("literal"));
         }
+    }
+
+    static UI::Label::Alignment alignment(const Node& node, UI::Label::Alignment fallback)
+    {
+        const std::string align = node.Get("align");
+        return align == "left" ? UI::Label::Alignment::Left
+            : align == "right" ? UI::Label::Alignment::Right
+            : align.empty()    ? fallback
+                               : UI::Label::Alignment::Center;
+    }
+
+    // A field the player types into, in a theme font, holding `limit` characters at most (none: no limit).
+    void textField(const Node& node, Engine::GameObject& object) const
+    {
+        auto& field = object.AddComponent<UI::TextField>();
+        if (const std::string& face = m_theme.FaceOf(node.Get("font", DefaultFont)); !face.empty()) {
+            field.SetFontName(face);
+        }
+        field.SetFontSize(number(node, "fontsize", field.FontSize()));
+        field.SetAlignment(alignment(node, field.GetAlignment()));
+        field.SetCharacterLimit(static_cast<std::size_t>(number(node, "limit", 0)));
+        draw(node, field);
     }
 
     // The theme's look of a part, with the line's own attributes over it.

@@ -50,6 +50,8 @@ constexpr std::array Toggling{
 constexpr std::array Barring{Attribute{"size", Form::Pair}, Attribute{"depth", Form::Number}};
 constexpr std::array Figuring{Attribute{"skeleton", Form::Skeleton}, Attribute{"skin", Form::Text},
     Attribute{"animation", Form::Text}, Attribute{"loop", Form::Bool}};
+constexpr std::array Typing{Attribute{"font", Form::Font}, Attribute{"fontsize", Form::Number},
+    Attribute{"align", Form::Align}, Attribute{"limit", Form::Number}};
 constexpr std::array Listing{Attribute{"cell", Form::Text}, Attribute{"cellsize", Form::Pair},
     Attribute{"size", Form::Pair}, Attribute{"depth", Form::Number}};
 
@@ -104,6 +106,9 @@ bool takes(std::string_view kind, std::string_view key, Form& shape)
     if (kind == "block") {
         return in(Placing) || in(Stacking);
     }
+    if (kind == "textfield") {
+        return in(Placing) || in(Drawing) || in(Typing);
+    }
     return false;
 }
 
@@ -134,7 +139,7 @@ std::vector<std::string_view> required(std::string_view kind)
 bool knownKind(std::string_view kind)
 {
     for (std::string_view known : {"object", "widget", "panel", "sprite", "label", "button", "frame", "ribbon", "close",
-             "grid", "toggle", "bar", "figure", "block"}) {
+             "grid", "toggle", "bar", "figure", "block", "textfield"}) {
         if (kind == known) {
             return true;
         }
@@ -220,6 +225,27 @@ std::string valueFault(
 }
 
 void checkNode(const Node& node, const Document& file, const Theme& theme, const Catalogue& known,
+    std::vector<std::string>& faults);
+
+// `root <kind> ...`: the kind's components and attributes on the template root itself, so a top-level line
+// without children of its own. A frame makes its root's panel already.
+void checkRoot(const Node& node, bool top, const Document& file, const Theme& theme, const Catalogue& known,
+    std::vector<std::string>& faults)
+{
+    if (!top) {
+        faults.push_back(file.Where(node.Line, "a root line stands at the top of the file"));
+    } else if (!node.Children.empty()) {
+        faults.push_back(file.Where(node.Line, "a root line has no children: its children are the file's lines"));
+    } else if (node.Name == "root" || node.Name == "frame" || !knownKind(node.Name)) {
+        faults.push_back(file.Where(node.Line, "a root line needs a kind of widget, not \"" + node.Name + "\""));
+    } else {
+        Node own = node;
+        own.Kind = node.Name;
+        checkNode(own, file, theme, known, faults);
+    }
+}
+
+void checkNode(const Node& node, const Document& file, const Theme& theme, const Catalogue& known,
     std::vector<std::string>& faults)
 {
     if (!knownKind(node.Kind)) {
@@ -240,7 +266,11 @@ void checkNode(const Node& node, const Document& file, const Theme& theme, const
         }
     }
     for (const Node& child : node.Children) {
-        checkNode(child, file, theme, known, faults);
+        if (child.Kind == "root") {
+            checkRoot(child, false, file, theme, known, faults);
+        } else {
+            checkNode(child, file, theme, known, faults);
+        }
     }
 }
 
@@ -250,7 +280,11 @@ std::vector<std::string> Check(const Document& file, const Theme& theme, const C
 {
     std::vector<std::string> faults;
     for (const Node& node : file.Nodes) {
-        checkNode(node, file, theme, known, faults);
+        if (node.Kind == "root") {
+            checkRoot(node, true, file, theme, known, faults);
+        } else {
+            checkNode(node, file, theme, known, faults);
+        }
     }
     return faults;
 }
