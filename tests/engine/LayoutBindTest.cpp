@@ -15,14 +15,19 @@ namespace {
 
 using Engine::GameObject;
 
-// A view that binds one path of its template when it wakes.
+// A view that binds one path of its template when it wakes: its sprite, or the object itself.
 class Binder : public Engine::Component {
 public:
     static inline std::string PathToBind;
-    UI::Sprite* Bound = nullptr;
+    static inline bool ObjectOnly = false;
+    const void* Bound = nullptr;
 
 protected:
-    void Awake() override { Bound = &UI::Layout::Bind<UI::Sprite>(*this, PathToBind); }
+    void Awake() override
+    {
+        Bound = ObjectOnly ? static_cast<const void*>(&UI::Layout::BindObject(*this, PathToBind))
+                           : &UI::Layout::Bind<UI::Sprite>(*this, PathToBind);
+    }
 };
 
 void child(GameObject& parent, const std::string& name, bool withSprite)
@@ -45,17 +50,21 @@ TEST(LayoutBind, ABindFindsItsChildOrTheTemplateIsRefusedNamingPathAndChild)
     });
     struct Case {
         std::string path;
+        bool objectOnly;
         std::string fault;
     };
     const Case cases[]{
-        {"Body/Close", ""},
-        {"Body/Missing", "the template Prefab/Popup/Sample: no child \"Body/Missing\""},
-        {"Close", "the template Prefab/Popup/Sample: no child \"Close\""},
-        {"Body", "the template Prefab/Popup/Sample: \"Body\" has no UI::Sprite"},
+        {"Body/Close", false, ""},
+        {"Body/Missing", false, "the template Prefab/Popup/Sample: no child \"Body/Missing\""},
+        {"Close", false, "the template Prefab/Popup/Sample: no child \"Close\""},
+        {"Body", false, "the template Prefab/Popup/Sample: \"Body\" has no UI::Sprite"},
+        {"Body", true, ""},
+        {"Body/Missing", true, "the template Prefab/Popup/Sample: no child \"Body/Missing\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         Binder::PathToBind = c.path;
+        Binder::ObjectOnly = c.objectOnly;
         const Engine::Prefab& prefab = *Engine::Resources::LoadPrefab("Prefab/Popup/Sample");
         if (c.fault.empty()) {
             GameObject& built = prefab.Instantiate();

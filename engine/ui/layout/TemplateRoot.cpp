@@ -32,4 +32,22 @@ Engine::GameObject* TemplateRoot::Walk(Engine::GameObject& root, std::string_vie
     return at;
 }
 
+void Refuse(Engine::GameObject& root, const std::string& what)
+{
+    TemplateRoot* template_ = root.GetComponent<TemplateRoot>();
+    if (template_ == nullptr) {
+        throw std::runtime_error(root.Name() + " is not built from a layout: " + what);
+    }
+    template_->Fail(what);
+}
+
+Engine::GameObject& BindObject(const Engine::Component& from, std::string_view path)
+{
+    Engine::GameObject& root = from.Owner();
+    if (Engine::GameObject* child = TemplateRoot::Walk(root, path)) {
+        return *child;
+    }
+    Refuse(root, "no child \"" + std::string(path) + "\"");
+}
+
 } // namespace UI::Layout

@@ -26,6 +26,9 @@ private:
     std::string m_fault;
 };
 
+// Throws the failure of a bind from the template root `root`: std::runtime_error naming the template and `what`.
+[[noreturn]] void Refuse(Engine::GameObject& root, const std::string& what);
+
 // The T on the child at `path` below the template root `from` sits on; throws std::runtime_error naming the
 // template, the path and the component kind when there is no such child or it has no T.
 template <typename T> T& Bind(const Engine::Component& from, std::string_view path)
@@ -36,14 +39,13 @@ template <typename T> T& Bind(const Engine::Component& from, std::string_view pa
     if (found != nullptr) {
         return *found;
     }
-    const std::string what = child == nullptr
-        ? "no child \"" + std::string(path) + "\""
-        : "\"" + std::string(path) + "\" has no " + Engine::Component::TypeName(typeid(T));
-    TemplateRoot* template_ = root.GetComponent<TemplateRoot>();
-    if (template_ == nullptr) {
-        throw std::runtime_error(root.Name() + " is not built from a layout: " + what);
-    }
-    template_->Fail(what);
+    Refuse(root,
+        child == nullptr ? "no child \"" + std::string(path) + "\""
+                         : "\"" + std::string(path) + "\" has no " + Engine::Component::TypeName(typeid(T)));
 }
+
+// The child itself at `path`, for a place that holds no widget (where code puts what it makes at run time);
+// throws as Bind does when there is no such child.
+Engine::GameObject& BindObject(const Engine::Component& from, std::string_view path);
 
 } // namespace UI::Layout
