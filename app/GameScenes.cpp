@@ -51,6 +51,7 @@ void GameScenes::RegisterTemplates()
     View::PurchaseDecorationPrefabs::Register();
     View::HeroPopupPrefabs::Register();
     View::RegisterTownPopups();
+    View::TownScene::RegisterTemplates();
 }
 
 void GameScenes::Register()

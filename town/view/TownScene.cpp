@@ -3,6 +3,7 @@
 #include <string>
 #include <type_traits>
 
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
@@ -40,6 +41,7 @@
 #include "town/view/SkyPlane.h"
 #include "town/view/StoreCell.h"
 #include "town/view/StoreImage.h"
+#include "town/view/TapArea.h"
 #include "town/view/Timer.h"
 #include "town/view/TownArt.h"
 #include "town/view/TownStrip.h"
@@ -58,152 +60,15 @@ const UI::Colour NameShadow{0.17f, 0.12f, 0.07f, 0.9f};
 using WidgetKit::Child;
 using WidgetKit::RegisterOnce;
 
-// A tappable area over its object's widget that also drags the town.
-template <class ButtonType> ButtonType& tapArea(Engine::GameObject& object, UI::Widget& widget)
-{
-    object.AddComponent<UI::BoxCollider>();
-    widget.SetAutoResizeBoxCollider(true);
-    widget.SetDimensions(widget.Width(), widget.Height());
-    object.AddComponent<QMViewController::UIReuseDragScrollView>();
-    return object.AddComponent<ButtonType>();
-}
-
-// A store cell: the ground, the building with its sign and door, the name plate, the marks and the timer.
-void storeCell(Engine::GameObject& root)
-{
-    auto& widget = root.AddComponent<UI::Widget>();
-    widget.SetPivot({0, 1});
-    auto& cell = root.AddComponent<StoreCell>();
-    tapArea<UI::Button>(root, widget).AddOnClick([&cell] { cell.btnClickBackground(); });
-
-    Engine::GameObject& region = Child(root, "StoreRegion");
-    cell.m_storeRegion = &region.AddComponent<UI::Widget>();
-    cell.m_storeRegion->SetPivot({0, 0});
-    cell.m_storeRegion->SetDimensions(ResolutionHelper::StoreWidth, 250);
-    Engine::GameObject& ground = Child(region, "BottomPadding");
-    cell.m_bottomPadding
-        = &WidgetKit::PixelPicture(ground, TownArt::Atlas, "store_ground", TownArt::StoreGroundDepth, {0, 1});
-
-    Engine::GameObject& image = Child(region, "StoreImage");
-    StoreImage& store = StoreImage::Build(image, TownArt::StoreDepth);
-    cell.m_storeImage = &store;
-    tapArea<UI::Button>(store.Store->Owner(), *store.Store).AddOnClick([&cell] { cell.btnClick(); });
-
-    cell.m_entrance = &Child(region, "Entrance", {TownScene::StoreEntranceX, 0, 0});
-
-    Engine::GameObject& plate
-        = Child(region, "NamePlate", {static_cast<float>(ResolutionHelper::StoreWidth) / 2, -12, 0});
-    WidgetKit::PixelPicture(
-        plate, UI::AtlasLibrary::DefaultAtlas, "ui_store_nameplate", TownArt::MarkDepth, {0.5f, 0.5f});
-    Engine::GameObject& name = Child(plate, "Name", {0, 1, 0});
-    cell.m_lblStoreName = &WidgetKit::PlainText(name, 20, NameColour, TownArt::MarkDepth + 1);
-
-    const float middle = static_cast<float>(ResolutionHelper::StoreWidth) / 2;
-    cell.SwitchMarker = &Child(region, "SwitchMarker", {middle, 120, 0});
-    WidgetKit::PixelPicture(
-        *cell.SwitchMarker, UI::AtlasLibrary::DefaultAtlas, "ui_store_switch", TownArt::MarkDepth, {0.5f, 0.5f});
-    cell.SwitchMarker->SetActive(false);
-    cell.PieceFull = &Child(region, "PieceFull", {middle + 62, 196, 0});
-    WidgetKit::PixelPicture(
-        *cell.PieceFull, UI::AtlasLibrary::DefaultAtlas, "ui_piece_full", TownArt::MarkDepth, {0.5f, 0.5f});
-    cell.PieceFull->SetActive(false);
-
-    Engine::GameObject& timerObject = Child(region, "ConstructionTimer", {middle - 56, 60, 0});
-    auto& timer = timerObject.AddComponent<Timer>();
-    Engine::GameObject& dial = Child(timerObject, "Progress");
-    timer.Progress = &WidgetKit::PixelPicture(
-        dial, UI::AtlasLibrary::DefaultAtlas, "ui_timer_dial", TownArt::MarkDepth, {0.5f, 0.5f});
-    timer.Progress->SetFill(UI::Sprite::FillDirection::Radial360);
-    Engine::GameObject& needle = Child(timerObject, "Nidle");
-    timer.Nidle = &WidgetKit::PixelPicture(
-        needle, UI::AtlasLibrary::DefaultAtlas, "ui_timer_needle", TownArt::MarkDepth + 1, {0, 0.5f});
-    Engine::GameObject& time = Child(timerObject, "Label", {0, -44, 0});
-    WidgetKit::PixelPicture(
-        time, UI::AtlasLibrary::DefaultAtlas, "ui_store_nameplate", TownArt::MarkDepth + 1, {0.5f, 0.5f})
-        .SetDimensions(78, 28);
-    Engine::GameObject& timeText = Child(time, "Text", {0, 1, 0});
-    timer.Label = &WidgetKit::PlainText(timeText, 20, NameColour, TownArt::MarkDepth + 2);
-    timerObject.SetActive(false);
-    cell.ConstructionTimer = &timer;
-
-    cell.CompleteButton = &Child(region, "CompleteButton", {middle + 40, 120, 0});
-    UI::Sprite& gem = WidgetKit::PixelPicture(
-        *cell.CompleteButton, UI::AtlasLibrary::DefaultAtlas, "ui_complete_button", TownArt::MarkDepth, {0.5f, 0.5f});
-    tapArea<QMViewController::QMButton>(*cell.CompleteButton, gem).AddOnClick([&cell] { cell.CompleteConstruction(); });
-    Engine::GameObject& price = Child(*cell.CompleteButton, "CompletePrice", {12, 0, 0});
-    cell.CompletePrice = &WidgetKit::PlainText(price, 22, UI::Colour::White(), TownArt::MarkDepth + 1);
-    cell.CompleteButton->SetActive(false);
-}
-
-template <class Cell> void decorationCell(Engine::GameObject& root, bool hangs)
-{
-    auto& widget = root.AddComponent<UI::Widget>();
-    widget.SetPivot(hangs ? Engine::Vector2{0, 1} : Engine::Vector2{0, 0});
-    auto& cell = root.AddComponent<Cell>();
-    cell.Collider = &root.AddComponent<UI::BoxCollider>();
-    widget.SetAutoResizeBoxCollider(true);
-    root.AddComponent<QMViewController::UIReuseDragScrollView>();
-    root.AddComponent<UI::Button>().AddOnClick([&cell] { cell.Touched(); });
-    const int depth = std::is_same_v<Cell, FrontCell> ? TownArt::FrontDecoDepth
-        : std::is_same_v<Cell, BackCell>              ? TownArt::BackDecoDepth
-                                                      : TownArt::SkyDecoDepth;
-    Engine::GameObject& image = Child(root, "Image");
-    // Named when the cell draws an item.
-    cell.Image = &image.AddComponent<UI::Sprite>();
-    cell.Image->SetAtlas(TownArt::Atlas);
-    cell.Image->SetPivot(hangs ? Engine::Vector2{0, 1} : Engine::Vector2{0, 0});
-    cell.Image->SetDepth(depth);
-    image.SetActive(false);
-    cell.SwitchMarker = &Child(root, "SwitchMarker", {0, hangs ? -4.0f : 4.0f, 0});
-    WidgetKit::PixelPicture(*cell.SwitchMarker, UI::AtlasLibrary::DefaultAtlas, "ui_deco_slot", TownArt::MarkDepth,
-        hangs ? Engine::Vector2{0, 1} : Engine::Vector2{0, 0});
-    cell.SwitchMarker->SetActive(false);
-    cell.Arrow = &Child(root, "Arrow", {30, hangs ? 10.0f : 90.0f, 0});
-    WidgetKit::PixelPicture(
-        *cell.Arrow, UI::AtlasLibrary::DefaultAtlas, "ui_deco_arrow", TownArt::MarkDepth + 1, {0.5f, 0});
-    cell.Arrow->SetActive(false);
-    cell.DestoryButton = &Child(root, "DestoryButton");
-    UI::Sprite& sell = WidgetKit::PixelPicture(
-        *cell.DestoryButton, UI::AtlasLibrary::DefaultAtlas, "ui_deco_sell", TownArt::MarkDepth + 2, {0.5f, 0.5f});
-    tapArea<QMViewController::QMButton>(*cell.DestoryButton, sell).AddOnClick([&cell] { cell.DestroyButton(); });
-    cell.DestoryButton->SetActive(false);
-}
-
-void roadCell(Engine::GameObject& root)
-{
-    auto& widget = root.AddComponent<UI::Widget>();
-    widget.SetPivot({0, 1});
-    auto& cell = root.AddComponent<RoadCell>();
-    Engine::GameObject& region = Child(root, "RoadRegion", {0, -Screen, 0});
-    cell.RoadRegion = &region.AddComponent<UI::Widget>();
-    cell.RoadRegion->SetPivot({0, 0});
-    cell.RoadImage = &WidgetKit::PixelPicture(Child(region, "RoadImage"), TownArt::Atlas, "road_1", TownArt::RoadDepth);
-    cell.UpgradeButton = &Child(root, "UpgradeButton");
-    UI::Sprite& button = WidgetKit::PixelPicture(
-        *cell.UpgradeButton, UI::AtlasLibrary::DefaultAtlas, "ui_road_upgrade", TownArt::MarkDepth, {0.5f, 0.5f});
-    tapArea<QMViewController::QMButton>(*cell.UpgradeButton, button).AddOnClick([&cell] { cell.TouchUpgradeButton(); });
-    Engine::GameObject& level = Child(*cell.UpgradeButton, "Level", {0, -26, 0});
-    cell.label = &WidgetKit::PlainText(level, 16, UI::Colour::White(), TownArt::MarkDepth + 1);
-    cell.UpgradeButton->SetActive(false);
-    level.SetActive(false);
-}
-
 constexpr const char* StoreCellPath = "Prefab/Town/StoreCell";
 constexpr const char* FrontCellPath = "Prefab/Town/FrontCell";
 constexpr const char* BackCellPath = "Prefab/Town/BackCell";
 constexpr const char* SkyCellPath = "Prefab/Town/SkyCell";
 constexpr const char* RoadCellPath = "Prefab/Town/RoadCell";
 
-void registerPrefabs()
+template <class Cell> void registerCell(const char* path)
 {
-    RegisterOnce(StoreCellPath, storeCell);
-    RegisterOnce(FrontCellPath, [](Engine::GameObject& root) { decorationCell<FrontCell>(root, false); });
-    RegisterOnce(BackCellPath, [](Engine::GameObject& root) { decorationCell<BackCell>(root, false); });
-    RegisterOnce(SkyCellPath, [](Engine::GameObject& root) { decorationCell<SkyCell>(root, true); });
-    RegisterOnce(RoadCellPath, roadCell);
-    RoadUpgradePopup::RegisterPrefab();
-    CitizenRescuePopup::RegisterPrefab();
-    Citizen::RegisterPrefab();
+    Layout::Register(path, [](Engine::GameObject& root) { root.AddComponent<Cell>(); });
 }
 
 template <class Plane>
@@ -234,19 +99,19 @@ UI::Widget& villageFront(Engine::GameObject& header)
     WidgetKit::PixelPicture(gate, TownArt::Atlas, "village_gate", TownArt::StoreDepth);
     Engine::GameObject& house = Child(header, "CaptainHouse", {ResolutionHelper::VillageEntrySpace, foot, 0});
     UI::Sprite& housePicture = WidgetKit::PixelPicture(house, TownArt::Atlas, "captain_house", TownArt::StoreDepth);
-    tapArea<QMViewController::QMButton>(house, housePicture).AddOnClick([] {
+    TapArea<QMViewController::QMButton>(housePicture).AddOnClick([] {
         Model::TownHeroPopupsLink->ShowSuperHeroUpgradePanel();
     });
     Engine::GameObject& gacha = Child(
         header, "GachaStore", {ResolutionHelper::VillageEntrySpace + ResolutionHelper::SuperHeroHouseWidth, foot, 0});
     UI::Sprite& gachaPicture = WidgetKit::PixelPicture(gacha, TownArt::Atlas, "gacha_store", TownArt::StoreDepth);
-    tapArea<QMViewController::QMButton>(gacha, gachaPicture).AddOnClick([] { Model::TownShopLink->OpenGachaShop(); });
+    TapArea<QMViewController::QMButton>(gachaPicture).AddOnClick([] { Model::TownShopLink->OpenGachaShop(); });
     Engine::GameObject& sclass = Child(header, "SClassStore",
         {ResolutionHelper::VillageEntrySpace + ResolutionHelper::SuperHeroHouseWidth
                 + ResolutionHelper::GotchaStoreWIdth,
             foot, 0});
     UI::Sprite& sclassPicture = WidgetKit::PixelPicture(sclass, TownArt::Atlas, "sclass_store", TownArt::StoreDepth);
-    tapArea<QMViewController::QMButton>(sclass, sclassPicture).AddOnClick([] {
+    TapArea<QMViewController::QMButton>(sclassPicture).AddOnClick([] {
         Model::TownHeroPopupsLink->OpenSClassStorePopup();
     });
     sclass.SetActive(false);
@@ -308,9 +173,21 @@ Engine::GameObject& roadUpgradePopupButton(Engine::Scene& scene, RoadViewControl
 // The strip lies under the town panels (2900) and the popups (3501 and up).
 constexpr int TownRenderOrder = 2000;
 
+void TownScene::RegisterTemplates()
+{
+    registerCell<StoreCell>(StoreCellPath);
+    registerCell<FrontCell>(FrontCellPath);
+    registerCell<BackCell>(BackCellPath);
+    registerCell<SkyCell>(SkyCellPath);
+    registerCell<RoadCell>(RoadCellPath);
+    RoadUpgradePopup::RegisterPrefab();
+    CitizenRescuePopup::RegisterPrefab();
+    Citizen::RegisterPrefab();
+}
+
 TownStrip& TownScene::Build(Engine::Scene& scene)
 {
-    registerPrefabs();
+    RegisterTemplates();
     // A new town's front holds only its own buildings; the town panel adds the width of any other it opens.
     ResolutionHelper::AdditionalVillageEntrySpace = 0;
     Engine::GameObject& town = scene.CreateObject("Town");
