@@ -30,6 +30,7 @@
 #include "town/view/BackPlane.h"
 #include "town/view/BackgroundController.h"
 #include "town/view/Citizen.h"
+#include "town/view/CitizenCage.h"
 #include "town/view/CitizenRescuePopup.h"
 #include "town/view/DecorationViewController.h"
 #include "town/view/FrontCell.h"
@@ -183,6 +184,7 @@ void TownScene::RegisterTemplates()
     RoadUpgradePopup::RegisterPrefab();
     CitizenRescuePopup::RegisterPrefab();
     Citizen::RegisterPrefab();
+    CitizenCage::RegisterPrefab();
 }
 
 TownStrip& TownScene::Build(Engine::Scene& scene)
