@@ -15,7 +15,6 @@
 #include "shell/TitleScene.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "shell/sound/SoundManager.h"
-#include "town/TownPopups.h"
 #include "town/panel/TownPanels.h"
 #include "town/view/AutoRewards.h"
 #include "town/view/TownPanelLinks.h"
@@ -50,7 +49,7 @@ void GameScenes::RegisterTemplates()
     View::PurchasePrefabs::Register();
     View::PurchaseDecorationPrefabs::Register();
     View::HeroPopupPrefabs::Register();
-    View::RegisterTownPopups();
+    View::RegisterTownPanels();
     View::TownScene::RegisterTemplates();
 }
 
