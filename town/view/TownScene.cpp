@@ -8,13 +8,11 @@
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/ui/Anchor.h"
 #include "engine/ui/AtlasLibrary.h"
 #include "engine/ui/BoxCollider.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "framework/view/FlexGrid.h"
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseDragScrollView.h"
@@ -22,7 +20,6 @@
 #include "framework/view/UIReuseScrollView.h"
 #include "platform/display/DesignSize.h"
 #include "shell/ResolutionHelper.h"
-#include "shell/popup/PopupPrefabs.h"
 #include "shell/view/WidgetKit.h"
 #include "town/link/ITownHeroPopupsLink.h"
 #include "town/link/ITownShopLink.h"
@@ -55,17 +52,18 @@ namespace {
 constexpr float Screen = static_cast<float>(Engine::DesignHeight);
 // With the town panels: over the town, under every popup.
 constexpr int ControlsRenderOrder = 2900;
-const UI::Colour NameColour = UI::Colour::FromHex("FFF6DE");
-const UI::Colour NameShadow{0.17f, 0.12f, 0.07f, 0.9f};
 
+using UI::Layout::Bind;
 using WidgetKit::Child;
-using WidgetKit::RegisterOnce;
 
 constexpr const char* StoreCellPath = "Prefab/Town/StoreCell";
 constexpr const char* FrontCellPath = "Prefab/Town/FrontCell";
 constexpr const char* BackCellPath = "Prefab/Town/BackCell";
 constexpr const char* SkyCellPath = "Prefab/Town/SkyCell";
 constexpr const char* RoadCellPath = "Prefab/Town/RoadCell";
+constexpr const char* VillageFrontPath = "Prefab/Town/VillageFront";
+constexpr const char* VillageEntrancePath = "Prefab/Town/VillageEntrance";
+constexpr const char* RoadUpgradeControlsPath = "Prefab/Town/RoadUpgradeControls";
 
 template <class Cell> void registerCell(const char* path)
 {
@@ -91,53 +89,43 @@ void decorationPlane(Engine::GameObject& scroll, QMViewController::FlexGrid& gri
     object.SetActive(true);
 }
 
-// The space before the first store: the village gate, the captain's house, the gacha store and, hidden until
-// the town panel opens it, the S-class store, which is returned.
-UI::Widget& villageFront(Engine::GameObject& header)
-{
-    const float foot = ResolutionHelper::StorePositionY();
-    Engine::GameObject& gate = Child(header, "VillageGate", {0, foot, 0});
-    WidgetKit::PixelPicture(gate, TownArt::Atlas, "village_gate", TownArt::StoreDepth);
-    Engine::GameObject& house = Child(header, "CaptainHouse", {ResolutionHelper::VillageEntrySpace, foot, 0});
-    UI::Sprite& housePicture = WidgetKit::PixelPicture(house, TownArt::Atlas, "captain_house", TownArt::StoreDepth);
-    TapArea<QMViewController::QMButton>(housePicture).AddOnClick([] {
-        Model::TownHeroPopupsLink->ShowSuperHeroUpgradePanel();
-    });
-    Engine::GameObject& gacha = Child(
-        header, "GachaStore", {ResolutionHelper::VillageEntrySpace + ResolutionHelper::SuperHeroHouseWidth, foot, 0});
-    UI::Sprite& gachaPicture = WidgetKit::PixelPicture(gacha, TownArt::Atlas, "gacha_store", TownArt::StoreDepth);
-    TapArea<QMViewController::QMButton>(gachaPicture).AddOnClick([] { Model::TownShopLink->OpenGachaShop(); });
-    Engine::GameObject& sclass = Child(header, "SClassStore",
-        {ResolutionHelper::VillageEntrySpace + ResolutionHelper::SuperHeroHouseWidth
-                + ResolutionHelper::GotchaStoreWIdth,
-            foot, 0});
-    UI::Sprite& sclassPicture = WidgetKit::PixelPicture(sclass, TownArt::Atlas, "sclass_store", TownArt::StoreDepth);
-    TapArea<QMViewController::QMButton>(sclassPicture).AddOnClick([] {
-        Model::TownHeroPopupsLink->OpenSClassStorePopup();
-    });
-    sclass.SetActive(false);
-    return sclassPicture;
-}
+// The village front's buildings that open something when tapped.
+class VillageFront : public Engine::Component {
+public:
+    UI::Sprite* SClassStore = nullptr;
 
-void entranceView(Engine::GameObject& scroll)
+    // Run as the template is made: the strip takes the S-class store while its scene is still being built.
+    void Assemble()
+    {
+        TapArea<QMViewController::QMButton>(Bind<UI::Sprite>(*this, "CaptainHouse")).AddOnClick([] {
+            Model::TownHeroPopupsLink->ShowSuperHeroUpgradePanel();
+        });
+        TapArea<QMViewController::QMButton>(Bind<UI::Sprite>(*this, "GachaStore")).AddOnClick([] {
+            Model::TownShopLink->OpenGachaShop();
+        });
+        SClassStore = &Bind<UI::Sprite>(*this, "SClassStore");
+        TapArea<QMViewController::QMButton>(*SClassStore).AddOnClick([] {
+            Model::TownHeroPopupsLink->OpenSClassStorePopup();
+        });
+    }
+};
+
+// The road mode's button for the road upgrade popup; the road view shows it only in that mode.
+class RoadUpgradeControls : public Engine::Component {
+public:
+    Engine::GameObject& Attach(RoadViewController& roads)
+    {
+        // With the town panels: over the town, under every popup.
+        Bind<UI::Panel>(*this, "").SetRenderOrder(ControlsRenderOrder);
+        auto& button = Bind<UI::Sprite>(*this, "UpgradePopupButton").Owner();
+        button.AddComponent<QMViewController::QMButton>().AddOnClick([&roads] { roads.UpgradePopup(); });
+        return button;
+    }
+};
+
+const Engine::Prefab& loaded(const char* path)
 {
-    Engine::GameObject& object = Child(scroll, "Decoration");
-    object.SetActive(false);
-    object.AddComponent<UI::Widget>().SetPivot({0, 0});
-    auto& view = object.AddComponent<VillageEntranceView>();
-    view.Bottom
-        = &WidgetKit::PixelPicture(Child(object, "Bottom"), TownArt::Atlas, "town_edge_bottom", TownArt::RoadDepth + 2);
-    view.Road = &WidgetKit::PixelPicture(Child(object, "Road"), TownArt::Atlas, "road_1", TownArt::RoadDepth - 1);
-    view.Top = &WidgetKit::PixelPicture(Child(object, "Top"), TownArt::Atlas, "town_edge_top", TownArt::RoadDepth + 1);
-    view.RoadLast
-        = &WidgetKit::PixelPicture(Child(object, "RoadLast"), TownArt::Atlas, "road_1", TownArt::RoadDepth - 1);
-    view.LastTopDeco = &Child(object, "LastTopDeco", {0, static_cast<float>(ResolutionHelper::RoadHeight()) + 10, 0});
-    // Right-aligned on the strip's end, so they close the village inside the scrolled area.
-    WidgetKit::PixelPicture(*view.LastTopDeco, TownArt::Atlas, "village_end_top", TownArt::StoreDepth, {1, 0});
-    view.LastBottomDeco = &Child(object, "LastBottomDeco", {0, 6, 0});
-    WidgetKit::PixelPicture(
-        *view.LastBottomDeco, TownArt::Atlas, "village_end_bottom", TownArt::FrontDecoDepth, {1, 0});
-    object.SetActive(true);
+    return *Engine::Resources::LoadPrefab(path);
 }
 
 void background(Engine::GameObject& scroll, QMViewController::UIReuseScrollView& view)
@@ -155,20 +143,6 @@ void background(Engine::GameObject& scroll, QMViewController::UIReuseScrollView&
     object.SetActive(true);
 }
 
-// The road upgrade mode's button for the road upgrade popup, beside the town panel's done button and, like
-// it, over the town and under the popups. The road view shows it only in that mode.
-Engine::GameObject& roadUpgradePopupButton(Engine::Scene& scene, RoadViewController& roads)
-{
-    Engine::GameObject& root = scene.CreateObject("RoadUpgradeControls");
-    root.AddComponent<UI::Panel>().SetRenderOrder(ControlsRenderOrder);
-    Engine::GameObject& button = WidgetKit::Anchored(root, "UpgradePopupButton", UI::Anchor::Side::Bottom, -290, 70);
-    WidgetKit::Picture(button, PopupPrefabs::ConfirmButtonSprite, 250, 96, 1);
-    WidgetKit::Text(Child(button, "CaptionShadow", {0, 1, 0}), "RoadUpgrade2", 30, NameShadow, 2);
-    WidgetKit::Text(Child(button, "Caption", {0, 3, 0}), "RoadUpgrade2", 30, UI::Colour::White(), 3);
-    button.AddComponent<QMViewController::QMButton>().AddOnClick([&roads] { roads.UpgradePopup(); });
-    return button;
-}
-
 } // namespace
 
 // The strip lies under the town panels (2900) and the popups (3501 and up).
@@ -181,6 +155,10 @@ void TownScene::RegisterTemplates()
     registerCell<BackCell>(BackCellPath);
     registerCell<SkyCell>(SkyCellPath);
     registerCell<RoadCell>(RoadCellPath);
+    Layout::Register(VillageFrontPath, [](Engine::GameObject& root) { root.AddComponent<VillageFront>().Assemble(); });
+    Layout::Register(VillageEntrancePath, [](Engine::GameObject& root) { root.AddComponent<VillageEntranceView>(); });
+    Layout::Register(
+        RoadUpgradeControlsPath, [](Engine::GameObject& root) { root.AddComponent<RoadUpgradeControls>(); });
     RoadUpgradePopup::RegisterPrefab();
     CitizenRescuePopup::RegisterPrefab();
     Citizen::RegisterPrefab();
@@ -227,22 +205,19 @@ TownStrip& TownScene::Build(Engine::Scene& scene)
     grid.m_cellWidth = ResolutionHelper::StoreWidth;
     grid.m_cellHeight = static_cast<int>(window.y);
     grid.m_InitCreateData = true;
-    Engine::GameObject& header = Child(gridObject, "VillageFront");
-    auto& headerWidget = header.AddComponent<UI::Widget>();
-    headerWidget.SetPivot({0, 1});
-    headerWidget.SetWidth(ResolutionHelper::StoreStartPositionX());
+    Engine::GameObject& header = loaded(VillageFrontPath).Instantiate(&gridObject.GetTransform());
+    header.GetComponent<UI::Widget>()->SetWidth(ResolutionHelper::StoreStartPositionX());
     grid.m_header = &header;
     Engine::GameObject& footer = Child(gridObject, "VillageEnd");
     auto& footerWidget = footer.AddComponent<UI::Widget>();
     footerWidget.SetPivot({0, 1});
     footerWidget.SetWidth(ResolutionHelper::VillageLastSpace);
     grid.m_footer = &footer;
-    UI::Widget& sclassStore = villageFront(header);
 
     auto& strip = heroView.AddComponent<TownStrip>();
     strip.ScrollView = &view;
     strip.Grid = &grid;
-    strip.SClassStore = &sclassStore;
+    strip.SClassStore = header.GetComponent<VillageFront>()->SClassStore;
 
     Engine::GameObject& roads = Child(scroll, "RoadViewController");
     roads.SetActive(false);
@@ -250,12 +225,13 @@ TownStrip& TownScene::Build(Engine::Scene& scene)
     roadView.CellTemplate = Engine::Resources::LoadPrefab(RoadCellPath);
     roadView.ScrollView = &scroll;
     roadView.RoadPadding = &Child(roads, "RoadPadding").AddComponent<UI::Widget>();
-    roadView.UpgradePopupButton = &roadUpgradePopupButton(scene, roadView);
+    roadView.UpgradePopupButton
+        = &loaded(RoadUpgradeControlsPath).Instantiate(scene).GetComponent<RoadUpgradeControls>()->Attach(roadView);
 
     decorationPlane<SkyPlane>(scroll, flexGrid, "SkyPlane", SkyCellPath, -20, 140);
     decorationPlane<BackPlane>(scroll, flexGrid, "BackPlane", BackCellPath, 0, 160);
     decorationPlane<FrontPlane>(scroll, flexGrid, "FrontPlane", FrontCellPath, 0, ResolutionHelper::FrontDecoWidth);
-    entranceView(scroll);
+    loaded(VillageEntrancePath).Instantiate(&scroll.GetTransform());
 
     Child(town, "DecorationViewController").AddComponent<DecorationViewController>();
     Child(town, "WalkersMessages").AddComponent<WalkersMessages>();
