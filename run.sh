@@ -31,7 +31,7 @@ mkdir -p "$data_dir"
 # The services print their HTTP and SNTP ports on their first two lines.
 out="$(mktemp -u)"
 mkfifo "$out"
-"$build/valorkeep-services" --port 0 --db "$data_dir/services.db" > "$out" &
+"$build/valorkeep-services" --port 0 --db "$data_dir/services.db" --coupons devserver/coupons.json > "$out" &
 services=$!
 trap 'kill "$services" 2> /dev/null; wait "$services" 2> /dev/null; rm -f "$out"' EXIT
 exec 3< "$out"
@@ -52,6 +52,8 @@ time_servers="[\"127.0.0.1:$sntp_port\"${public_servers:+,$public_servers}]"
 "$build/valorkeep" \
   --set "services.game=http://127.0.0.1:$http_port" \
   --set "services.cloud=http://127.0.0.1:$http_port" \
+  --set "webhook.voc=http://127.0.0.1:$http_port/webhook/VOC" \
+  --set "webhook.log=http://127.0.0.1:$http_port/webhook/Log" \
   --set "webhook.macroUsers=http://127.0.0.1:$http_port/webhook/MacroUsers" \
   --set "time.servers=$time_servers" \
   "${args[@]}"

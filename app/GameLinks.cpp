@@ -2,7 +2,9 @@
 
 #include "app/DataLinks.h"
 #include "app/DungeonLinks.h"
+#include "app/ServicesLinks.h"
 #include "app/ShellLinks.h"
+#include "app/ShopLinks.h"
 #include "app/TownLinks.h"
 
 namespace App {
@@ -12,6 +14,8 @@ GameLinks::GameLinks()
     , m_shell(std::make_unique<ShellLinks>())
     , m_town(std::make_unique<TownLinks>())
     , m_dungeon(std::make_unique<DungeonLinks>())
+    , m_shop(std::make_unique<ShopLinks>())
+    , m_services(std::make_unique<ServicesLinks>())
 {
 }
 

@@ -6,7 +6,9 @@ namespace App {
 
 class DataLinks;
 class DungeonLinks;
+class ServicesLinks;
 class ShellLinks;
+class ShopLinks;
 class TownLinks;
 
 // Every upward link of the game, composed once: each layer's implementations of the links the layers below it
@@ -24,6 +26,8 @@ private:
     std::unique_ptr<ShellLinks> m_shell;
     std::unique_ptr<TownLinks> m_town;
     std::unique_ptr<DungeonLinks> m_dungeon;
+    std::unique_ptr<ShopLinks> m_shop;
+    std::unique_ptr<ServicesLinks> m_services;
 };
 
 } // namespace App

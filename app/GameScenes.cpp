@@ -9,6 +9,8 @@
 #include "engine/SceneManager.h"
 #include "heroes/popup/HeroPopupPrefabs.h"
 #include "heroes/purchase/PurchasePrefabs.h"
+#include "services/view/ReviewViewController.h"
+#include "services/view/ServicesPrefabs.h"
 #include "shell/LogoScene.h"
 #include "shell/MainScene.h"
 #include "shell/StoryScene.h"
@@ -38,6 +40,7 @@ void buildMainScene(Engine::Scene& scene)
     View::CaptainViews::Build(scene);
     View::TownPanelLinks::Link(View::BuildTownPanels(scene), strip);
     View::AutoRewards::Build(scene);
+    View::ReviewViewController::Build(scene);
     GameScenes::RegisterTemplates();
 }
 
@@ -49,6 +52,7 @@ void GameScenes::RegisterTemplates()
     View::PurchasePrefabs::Register();
     View::PurchaseDecorationPrefabs::Register();
     View::HeroPopupPrefabs::Register();
+    View::ServicesPrefabs::Register();
     View::RegisterTownPanels();
     View::TownScene::RegisterTemplates();
 }

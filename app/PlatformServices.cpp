@@ -5,10 +5,13 @@
 #include <stdexcept>
 
 #include "engine/Application.h"
+#include "platform/config/Settings.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/gameservices/LocalGameServices.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/SqlitePreferences.h"
+#include "platform/store/DesktopStore.h"
 
 namespace App {
 
@@ -34,10 +37,16 @@ PlatformServices::PlatformServices(const std::filesystem::path& dataDir, const s
         }
     };
     Platform::Device::SetInstance(std::make_unique<Platform::DesktopDevice>(std::move(device)));
+    Platform::Store::SetInstance(std::make_unique<Platform::DesktopStore>(
+        Platform::DesktopStore::ModeFromSettings(Platform::Settings::Instance())));
+    Platform::GameServicesAccount::SetInstance(std::make_unique<Platform::LocalGameServices>(
+        dataDir, Platform::Settings::Instance().GetBool("gameServices.failSignIn")));
 }
 
 PlatformServices::~PlatformServices()
 {
+    Platform::Store::SetInstance(nullptr);
+    Platform::GameServicesAccount::SetInstance(nullptr);
     Platform::Device::SetInstance(nullptr);
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-// Takes the shapes and forgets them: what is timed is making them, not filling pixels.
+// Takes the shapes and pictures and forgets them: what is timed is making them, not filling pixels.
 class NullCanvas final : public Platform::Canvas {
 public:
     void SetClip(const Platform::PixelRect&) override { }
@@ -30,6 +30,7 @@ public:
     void DrawImageFan(const std::shared_ptr<const Platform::Image>&, const std::vector<Platform::CanvasVertex>&,
         Platform::Rgba) override
     {
+        ++shapes;
     }
     long shapes = 0;
 };
@@ -80,7 +81,7 @@ void OutfittedFigures(benchmark::State& state)
     }
     state.counters["x_humanoid"] = subject / baseline;
     state.counters["frame_share"] = subject / static_cast<double>(state.iterations()) / (1.0 / 60);
-    state.counters["shapes_per_hero"]
+    state.counters["draws_per_hero"]
         = static_cast<double>(outfittedShapes) / static_cast<double>(state.iterations()) / Heroes;
 }
 

@@ -1,6 +1,6 @@
 // One frame of a late-game town: every store built, about eighty heroes fighting in the field. The frame is split
 // into its logic (everything but drawing), recording (the drawers putting their shapes and images on a canvas that
-// only remembers them) and raster (those filled into pixels by the software renderer). Each part prints its time
+// only remembers them) and raster (those filled into pixels by the headless canvas). Each part prints its time
 // against its goal, where 1 or less meets it: logic 33 us, raster 4 ms; recording against the 16.7 ms frame.
 #include <chrono>
 #include <memory>

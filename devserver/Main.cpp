@@ -8,23 +8,25 @@
 
 #include <pthread.h>
 
+#include "devserver/CouponCatalogue.h"
 #include "devserver/ServicesDatabase.h"
 #include "devserver/ServicesServer.h"
 
 namespace {
 
 constexpr const char* Usage
-    = "Usage: valorkeep-services --port N --db FILE [--sntp-port N]\n"
+    = "Usage: valorkeep-services --port N --db FILE [--sntp-port N] [--coupons FILE]\n"
       "       valorkeep-services --db FILE --grant-coupon CODE --reward JSON\n"
       "       valorkeep-services --db FILE --grant-reward PLAYER_ID --reward JSON\n"
       "Serves the game's services and a chat-webhook sink (/webhook/<channel>) on 127.0.0.1 (port 0 picks a\n"
-      "free one) and SNTP on a loopback UDP port;\n"
+      "free one) and SNTP on a loopback UDP port, offering the coupons of a catalogue (devserver/coupons.json);\n"
       "the grant forms add a coupon or a reward for one player to the database and exit.\n";
 
 struct Options {
     std::optional<long> port;
     std::optional<long> sntpPort;
     std::string db;
+    std::string catalogue;
     std::string coupon;
     std::string rewardPlayer;
     std::string reward;
@@ -62,6 +64,8 @@ Options parse(const std::vector<std::string>& args)
             o.sntpPort = portNumber(arg, value());
         } else if (arg == "--db") {
             o.db = value();
+        } else if (arg == "--coupons") {
+            o.catalogue = value();
         } else if (arg == "--grant-coupon") {
             o.coupon = value();
         } else if (arg == "--grant-reward") {
@@ -90,12 +94,7 @@ int grant(const Options& o)
     Devserver::ServicesDatabase database(o.db);
     const std::string reward = Devserver::CheckReward(o.reward);
     if (!o.coupon.empty()) {
-        for (const char c : o.coupon) {
-            // The game sends codes upper-cased.
-            if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-')) {
-                throw std::invalid_argument("a coupon code is upper-case letters, digits, '_' and '-'");
-            }
-        }
+        Devserver::CheckCouponCode(o.coupon);
         database.AddCoupon(o.coupon, reward);
         std::printf("coupon %s granted\n", o.coupon.c_str());
         return 0;
@@ -131,6 +130,9 @@ int main(int argc, char** argv)
         pthread_sigmask(SIG_BLOCK, &stop, nullptr);
         Devserver::ServicesServer server(options.db, static_cast<std::uint16_t>(*options.port),
             static_cast<std::uint16_t>(options.sntpPort.value_or(0)));
+        if (!options.catalogue.empty()) {
+            Devserver::CouponCatalogue::Seed(server.Database(), options.catalogue);
+        }
         std::printf(
             "listening on 127.0.0.1:%u\nsntp on 127.0.0.1:%u\n", unsigned(server.Port()), unsigned(server.SntpPort()));
         std::fflush(stdout);

@@ -14,7 +14,9 @@
 #include "dungeon/BossBooking.h"
 #include "dungeon/MonsterModel.h"
 #include "dungeon/link/IDungeonMissionsLink.h"
+#include "dungeon/link/IDungeonPackagesLink.h"
 #include "dungeon/link/IDungeonRaidLink.h"
+#include "dungeon/link/IDungeonReviewLink.h"
 #include "dungeon/link/IDungeonServicesLink.h"
 #include "dungeon/link/IDungeonShopLink.h"
 #include "dungeon/link/IDungeonTowerLink.h"
@@ -306,10 +308,10 @@ void BattleModel::advanceFloor()
         status.MagicStone.Add(gems);
     }
     if (mode == DungeonMode::Normal && (floor == 20 || floor == 30 || floor == 40)) {
-        DungeonServicesLink->ReviewPopup();
+        DungeonReviewLink->ReviewPopup();
     }
     FloorAdvanced(floor, gems);
-    DungeonShopLink->CheckOnGoingPackage(false);
+    DungeonPackagesLink->CheckOnGoingPackage(false);
     if (QMModel::GameServicesLink->IsSignedIn()) {
         QMModel::GameServicesLink->ReportDungeonFloor(CheckedMath::Add(floor, 1));
     }

@@ -7,10 +7,10 @@
 #include "data/CommonHeader.h"
 #include "data/CommonStatus.h"
 #include "data/SuperHeroStatus.h"
-#include "dungeon/link/IDungeonShopLink.h"
 #include "framework/model/Util.h"
 #include "heroes/CheckedMath.h"
 #include "platform/random/Random.h"
+#include "town/link/ITownIncomeLink.h"
 
 namespace Model {
 
@@ -120,17 +120,17 @@ std::int64_t BossMonsterModel::GetQuantity(BossRewardType type) const
     };
     switch (type) {
     case BossRewardType::Gold_Small:
-        return income(DungeonShopLink->GoldEarnPerSecond(), header.BossMonsterRewardGoldSmall.Value());
+        return income(TownIncomeLink->GoldEarnPerSecond(), header.BossMonsterRewardGoldSmall.Value());
     case BossRewardType::Gold_Medium:
-        return income(DungeonShopLink->GoldEarnPerSecond(), header.BossMonsterRewardGoldMedium.Value());
+        return income(TownIncomeLink->GoldEarnPerSecond(), header.BossMonsterRewardGoldMedium.Value());
     case BossRewardType::Gold_Large:
-        return income(DungeonShopLink->GoldEarnPerSecond(), header.BossMonsterRewardGoldLarge.Value());
+        return income(TownIncomeLink->GoldEarnPerSecond(), header.BossMonsterRewardGoldLarge.Value());
     case BossRewardType::Fame_Small:
-        return income(DungeonShopLink->FameEarnPerSecond(), header.BossMonsterRewardFameSmall.Value());
+        return income(TownIncomeLink->FameEarnPerSecond(), header.BossMonsterRewardFameSmall.Value());
     case BossRewardType::Fame_Medium:
-        return income(DungeonShopLink->FameEarnPerSecond(), header.BossMonsterRewardFameMedium.Value());
+        return income(TownIncomeLink->FameEarnPerSecond(), header.BossMonsterRewardFameMedium.Value());
     case BossRewardType::Fame_Large:
-        return income(DungeonShopLink->FameEarnPerSecond(), header.BossMonsterRewardFameLarge.Value());
+        return income(TownIncomeLink->FameEarnPerSecond(), header.BossMonsterRewardFameLarge.Value());
     case BossRewardType::Gem_Small:
         return header.BossMonsterRewardGemSmall.Value();
     case BossRewardType::Gem_Medium:

@@ -11,7 +11,7 @@
 #include "data/CommonStatus.h"
 #include "data/tables/Characteristics.h"
 #include "dungeon/link/IDungeonMissionsLink.h"
-#include "dungeon/link/IDungeonShopLink.h"
+#include "dungeon/link/IDungeonPackagesLink.h"
 #include "dungeon/link/IDungeonTowerLink.h"
 #include "heroes/CheckedMath.h"
 #include "heroes/CoinResearchModel.h"
@@ -230,7 +230,7 @@ float MonsterModel::GoldPerTouchPure() const
     return m_goldPerTouch
         + static_cast<float>(CitizenModel::Instance().NumberOfRescuedCitizen())
         * static_cast<float>(CommonHeader::Instance().CitizenRescueTouchGoldBonus.Value())
-        + static_cast<float>(status.BossRewardTouchGold.Value()) + DungeonShopLink->PackageTouchGoldBonus()
+        + static_cast<float>(status.BossRewardTouchGold.Value()) + DungeonPackagesLink->PackageTouchGoldBonus()
         + DungeonMissionsLink->BeginnersMissionTouchGoldBonus() + DungeonTowerLink->BattleTowerTouchGoldBonus()
         + static_cast<float>(
             CoinResearchModel::Instance().Effect(CoinResearch::TouchGold, CoinResearchModel::SavedLevel));

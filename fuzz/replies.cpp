@@ -9,6 +9,7 @@
 
 #include "framework/model/CloudSaveManager.h"
 #include "platform/log/Log.h"
+#include "services/CouponManager.h"
 #include "town/AutoRewardReplies.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -25,6 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AutoRewardReplies::RewardKeys(body);
     AutoRewardReplies::CouponAccepted(body);
     AutoRewardReplies::UsedKeys(body);
+    // A coupon's reward keys, each read as the manager reads its values, scaled or not.
+    Model::CouponManager coupon;
+    if (coupon.Parse(body)) {
+        for (const auto& [key, value] : coupon.GetRewards()) {
+            Model::CouponManager::GetValueBase(coupon.GetRewards(), key);
+            Model::CouponManager::GetValueBase(coupon.GetRewards(), key, &Model::CouponManager::translateByLevel);
+        }
+    }
     QMModel::CloudSaveManager::ReadSaveReply(body);
     try {
         const auto [result, image] = QMModel::CloudSaveManager::ReadLoadReply(body);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <stdexcept>
 
 #include "data/BattleTowerStatus.h"
 #include "data/BuffStatus.h"
@@ -15,6 +16,7 @@
 #include "framework/model/ServiceAddress.h"
 #include "framework/model/Util.h"
 #include "platform/log/Log.h"
+#include "shell/SignInReply.h"
 #include "shell/link/IShellDungeonLink.h"
 #include "shell/link/IShellRaidLink.h"
 #include "shell/link/IShellServicesLink.h"
@@ -134,35 +136,26 @@ void Director::onSignIn(std::unique_ptr<QMModel::QMJson> reply, LazyRequest::Res
     if (!reply) {
         return;
     }
-    try {
-        if (!QMModel::Util::HasUniqueID() && reply->HasKey("uuid")) {
-            QMModel::Util::SetUUID(reply->GetString("uuid"));
-        }
-        if (reply->HasKey("time")) {
-            m_time = std::make_unique<NetworkTime>(reply->GetInt64("time"));
-            Shell::ShellServicesLink->InitDailyMissions();
-        }
-        Shell::ShellServicesLink->StartRankings();
-        if (reply->HasKey("purchased") && reply->GetInt64("purchased") > 0) {
-            Model::CommonStatus::Instance().SetIsPurchasedUser(true);
-        }
-        Shell::BannerTimings timings;
-        const auto number = [&reply](const char* key) {
-            return reply->HasKey(key) ? std::optional<int>(reply->GetInt32(key)) : std::nullopt;
-        };
-        const auto isOne = [&reply](const char* key) {
-            return reply->HasKey(key) ? std::optional<bool>(reply->GetInt32(key) == 1) : std::nullopt;
-        };
-        timings.AdmobTimeInGame = number("admob_ingame_for_free_user");
-        timings.BigBannerTimeInGame = number("bigbanner_ingame_for_free_user");
-        timings.PackageTimeInGame = number("package_ingame_show_free_user");
-        timings.AdmobStartUp = isOne("admob_startup_for_free_user");
-        timings.BigBannerStartUp = isOne("bigbanner_startup_for_free_user");
-        Shell::ShellShopLink->SetBannerTimings(timings);
-    } catch (const std::exception& e) {
-        // A reply value of the wrong kind leaves the rest of the reply unread.
-        Platform::Log::Warning(std::string("Director : the sign-in reply is not usable: ") + e.what());
+    const Shell::SignInReply read = Shell::SignInReply::Read(*reply);
+    for (const std::string& key : read.Unreadable) {
+        Platform::Log::Warning("Director : the sign-in reply's " + key + " is not usable");
     }
+    if (!QMModel::Util::HasUniqueID() && read.Uuid) {
+        QMModel::Util::SetUUID(*read.Uuid);
+    }
+    if (read.Time) {
+        try {
+            m_time = std::make_unique<NetworkTime>(*read.Time);
+            Shell::ShellServicesLink->InitDailyMissions();
+        } catch (const std::out_of_range& e) {
+            Platform::Log::Warning(std::string("Director : the sign-in reply's time is not usable: ") + e.what());
+        }
+    }
+    Shell::ShellServicesLink->StartRankings();
+    if (read.Purchased) {
+        Model::CommonStatus::Instance().SetIsPurchasedUser(true);
+    }
+    Shell::ShellShopLink->SetBannerTimings(read.Timings);
 }
 
 std::shared_ptr<Platform::HttpRequestHandle> Director::Coupon(const std::string& code, PostCallback callback)

@@ -13,9 +13,9 @@
 #include "platform/prefs/Preferences.h"
 #include "shell/Director.h"
 #include "shell/PostParameter.h"
-#include "town/link/ITownCouponsLink.h"
-#include "town/link/ITownShopLink.h"
 #include "town/AutoRewardReplies.h"
+#include "town/link/ITownCouponsLink.h"
+#include "town/link/ITownIncomeLink.h"
 
 namespace Model {
 namespace {
@@ -128,8 +128,8 @@ void AutoRewardsModel::ApplyOfflineReward()
         return;
     }
     const double paid = static_cast<double>(minutes) * IncomeSecondsPerMinute;
-    const auto gold = static_cast<std::int64_t>(std::trunc(TownShopLink->GoldEarnPerSecond() * paid));
-    const auto fame = static_cast<std::int64_t>(std::trunc(TownShopLink->FameEarnPerSecond() * paid));
+    const auto gold = static_cast<std::int64_t>(std::trunc(TownIncomeLink->GoldEarnPerSecond() * paid));
+    const auto fame = static_cast<std::int64_t>(std::trunc(TownIncomeLink->FameEarnPerSecond() * paid));
     common.Gold.Add(gold);
     common.Fame.Add(fame);
     common.OfflineSpendTime.SetValue(0);

@@ -9,7 +9,7 @@
 #include "data/LandStatus.h"
 #include "framework/model/Util.h"
 #include "platform/random/Random.h"
-#include "town/MacroUsersReport.h"
+#include "town/Slack.h"
 
 namespace Model {
 
@@ -94,11 +94,11 @@ void StoreBrakerModel::MacroBlockShown()
 {
     m_bIsShowing = true;
     const CommonStatus& common = CommonStatus::Instance();
-    MacroUsersReport report;
+    Slack report;
     report.addParam("IsPurchased", common.IsPurchasedUser() ? "True" : "False");
     report.addParam("Gem", std::to_string(common.MagicStone.Value()));
     report.addParam("Used Gem", std::to_string(common.CMagicStone.Value()));
-    m_push = report.Push("Macro blocked");
+    m_push = report.Push(Slack::Channel::MacroUsers, "Macro blocked");
 }
 
 int StoreBrakerModel::DrawMacroBlockCode()

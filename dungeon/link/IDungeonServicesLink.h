@@ -4,13 +4,11 @@
 
 namespace Model {
 
-// What the dungeon needs of the online services: the dungeon ranking and the review prompt.
+// What the dungeon needs of the online services' rankings: the dungeon ranking.
 class IDungeonServicesLink {
 public:
     // RankingModel.PostDungeonRanking(showBadge).
     virtual void PostDungeonRanking(bool showBadge) = 0;
-    // ReviewViewController.Popup.
-    virtual void ReviewPopup() = 0;
 
 protected:
     ~IDungeonServicesLink() = default;
@@ -19,11 +17,10 @@ protected:
 class NullDungeonServicesLink final : public IDungeonServicesLink, QMModel::NullLink {
 public:
     NullDungeonServicesLink()
-        : NullLink("The ranking and review service")
+        : NullLink("The ranking service")
     {
     }
     void PostDungeonRanking(bool) override { Absent(); }
-    void ReviewPopup() override { Absent(); }
 };
 
 inline QMModel::LinkSlot<IDungeonServicesLink, NullDungeonServicesLink> DungeonServicesLink{

@@ -11,7 +11,7 @@
 #include "data/text/TextManager.h"
 #include "dungeon/BattleModel.h"
 #include "dungeon/ShotAim.h"
-#include "dungeon/link/IDungeonShopLink.h"
+#include "dungeon/link/IDungeonPackagesLink.h"
 #include "dungeon/view/HeroAnimations.h"
 #include "dungeon/view/HeroObject.h"
 #include "dungeon/view/HeroState.h"
@@ -121,7 +121,7 @@ void HeroViewController::FixedUpdate()
         return;
     }
     Model::HeroModel::Instance().Upate(Engine::Time::FixedDeltaTime);
-    Model::DungeonShopLink->PackagePulse(Engine::Time::FixedDeltaTime);
+    Model::DungeonPackagesLink->PackagePulse(Engine::Time::FixedDeltaTime);
 }
 
 void HeroViewController::LateUpdate()

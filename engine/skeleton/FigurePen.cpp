@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "engine/ui/Painter.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Image.h"
+#include "platform/graphics/SurfaceCanvas.h"
 
 namespace Skeletal {
 namespace {
@@ -67,7 +72,51 @@ void grow(const std::vector<Vector2>& points, float by, std::vector<Vector2>& ou
     }
 }
 
+// Pieces larger than this, in pixels, are filled as shapes rather than kept as pictures.
+constexpr int LargestPicture = 1024 * 1024;
+// Mixed into a piece's key for its white silhouette, which lightens it while the figure flashes.
+constexpr std::uint64_t SilhouetteKey = 0x9E3779B97F4A7C15ull;
+
+// FNV-1a over the bits of what a piece is made of.
+class KeyHash {
+public:
+    void Add(std::uint32_t bits)
+    {
+        for (int i = 0; i < 4; ++i) {
+            m_value = (m_value ^ (bits >> (8 * i) & 255)) * 0x100000001B3ull;
+        }
+    }
+    void Add(float value) { Add(std::bit_cast<std::uint32_t>(value)); }
+    std::uint64_t Value() const { return m_value; }
+
+private:
+    std::uint64_t m_value = 0xCBF29CE484222325ull;
+};
+
+Platform::Rgba bytes(const UI::Colour& c)
+{
+    return {c.Byte(c.r), c.Byte(c.g), c.Byte(c.b), c.Byte(c.a)};
+}
+
+UI::Colour edgeOf(const UI::Colour& fill)
+{
+    return {fill.r * 0.32f, fill.g * 0.3f, fill.b * 0.34f, fill.a};
+}
+
+bool sameBone(const Bone& a, const Bone& b)
+{
+    return a.origin.x == b.origin.x && a.origin.y == b.origin.y && a.angle == b.angle;
+}
+
 } // namespace
+
+// Where a piece's picture lies: its top left pixel in the bone's frame counted in pixels (y down), and its size.
+struct FigurePen::Box {
+    int left;
+    int top;
+    int width;
+    int height;
+};
 
 Bone::Bone(Vector2 origin, float angle)
     : origin(origin)
@@ -97,6 +146,7 @@ FigurePen::FigurePen(
     : m_painter(painter)
     , m_feet{(area.xMin + area.xMax) / 2, area.yMin}
     , m_unit(area.Height())
+    , m_pictureUnit(std::max(1, static_cast<int>(std::lround(std::min(m_unit, 4096.0f)))))
     , m_mirrored(mirrored)
     , m_tint(tint)
     , m_alpha(alpha)
@@ -118,43 +168,61 @@ UI::Colour FigurePen::look(const UI::Colour& colour) const
 
 void FigurePen::outlined(const std::vector<Vector2>& points, const UI::Colour& fill)
 {
-    const UI::Colour edge{fill.r * 0.32f, fill.g * 0.3f, fill.b * 0.34f, fill.a};
     grow(points, OutlineShare * m_unit, m_outline);
-    m_painter.FillPolygon(m_outline, look(edge));
+    m_painter.FillPolygon(m_outline, look(edgeOf(fill)));
     m_painter.FillPolygon(points, look(fill));
 }
 
-const std::vector<Vector2>& FigurePen::mapped(const Bone& bone, std::initializer_list<Vector2> points)
+void FigurePen::begin(const Bone& bone)
 {
-    m_shape.clear();
-    for (const Vector2& p : points) {
-        m_shape.push_back(toArea(bone.At(p)));
+    if (!m_shapes.empty() && !sameBone(bone, m_bone)) {
+        Finish();
     }
-    return m_shape;
+    m_bone = bone;
+    m_shapes.push_back({m_points.size(), 0, {}, false});
+}
+
+void FigurePen::end(const UI::Colour& colour, bool outlined)
+{
+    Shape& shape = m_shapes.back();
+    shape.count = m_points.size() - shape.first;
+    shape.colour = colour;
+    shape.outlined = outlined;
+}
+
+void FigurePen::addEllipse(Vector2 centre, float rx, float ry)
+{
+    for (const Vector2& unit : unitCircle().ellipse) {
+        m_points.push_back({centre.x + rx * unit.x, centre.y + ry * unit.y});
+    }
 }
 
 void FigurePen::Polygon(const Bone& bone, std::initializer_list<Vector2> points, const UI::Colour& fill)
 {
-    outlined(mapped(bone, points), fill);
+    begin(bone);
+    m_points.insert(m_points.end(), points);
+    end(fill, true);
 }
 
 void FigurePen::Veil(const Bone& bone, std::initializer_list<Vector2> points, const UI::Colour& colour)
 {
-    m_painter.FillPolygon(mapped(bone, points), look(colour));
-}
-
-const std::vector<Vector2>& FigurePen::ellipsePoints(const Bone& bone, Vector2 centre, float rx, float ry)
-{
-    m_shape.clear();
-    for (const Vector2& unit : unitCircle().ellipse) {
-        m_shape.push_back(toArea(bone.At({centre.x + rx * unit.x, centre.y + ry * unit.y})));
-    }
-    return m_shape;
+    begin(bone);
+    m_points.insert(m_points.end(), points);
+    end(colour, false);
 }
 
 void FigurePen::Ellipse(const Bone& bone, Vector2 centre, float rx, float ry, const UI::Colour& fill)
 {
-    outlined(ellipsePoints(bone, centre, rx, ry), fill);
+    begin(bone);
+    addEllipse(centre, rx, ry);
+    end(fill, true);
+}
+
+void FigurePen::Haze(const Bone& bone, Vector2 centre, float rx, float ry, const UI::Colour& colour)
+{
+    begin(bone);
+    addEllipse(centre, rx, ry);
+    end(colour, false);
 }
 
 void FigurePen::Limb(const Bone& bone, float length, float thickness, const UI::Colour& fill)
@@ -164,25 +232,154 @@ void FigurePen::Limb(const Bone& bone, float length, float thickness, const UI::
 
 void FigurePen::Bar(const Bone& bone, Vector2 from, Vector2 to, float thickness, const UI::Colour& fill)
 {
+    begin(bone);
     // A stadium: half circles at both ends joined by the bar's sides, as one convex outline.
     const float length = std::max(std::hypot(to.x - from.x, to.y - from.y), 1e-6f);
     const Vector2 along{(to.x - from.x) / length, (to.y - from.y) / length};
     const float r = thickness / 2;
-    m_shape.clear();
     for (const float end : {1.0f, -1.0f}) {
         const Vector2 centre = end > 0 ? to : from;
         for (const Vector2& unit : unitCircle().half) {
             // The unit half circle turned to face along the bar (or back along it at the far end).
             const Vector2 d{end * (unit.x * along.x - unit.y * along.y), end * (unit.x * along.y + unit.y * along.x)};
-            m_shape.push_back(toArea(bone.At({centre.x + r * d.x, centre.y + r * d.y})));
+            m_points.push_back({centre.x + r * d.x, centre.y + r * d.y});
         }
     }
-    outlined(m_shape, fill);
+    end(fill, true);
 }
 
-void FigurePen::Haze(const Bone& bone, Vector2 centre, float rx, float ry, const UI::Colour& colour)
+void FigurePen::Finish()
 {
-    m_painter.FillPolygon(ellipsePoints(bone, centre, rx, ry), look(colour));
+    if (m_shapes.empty()) {
+        return;
+    }
+    if (!drawPicture()) {
+        drawShapes();
+    }
+    m_shapes.clear();
+    m_points.clear();
+}
+
+void FigurePen::drawShapes()
+{
+    for (const Shape& shape : m_shapes) {
+        m_shape.clear();
+        for (std::size_t i = shape.first; i < shape.first + shape.count; ++i) {
+            m_shape.push_back(toArea(m_bone.At(m_points[i])));
+        }
+        if (shape.outlined) {
+            outlined(m_shape, shape.colour);
+        } else {
+            m_painter.FillPolygon(m_shape, look(shape.colour));
+        }
+    }
+}
+
+std::uint64_t FigurePen::pieceKey() const
+{
+    KeyHash hash;
+    hash.Add(static_cast<std::uint32_t>(m_pictureUnit));
+    for (const Shape& shape : m_shapes) {
+        hash.Add(static_cast<std::uint32_t>(shape.count) << 1 | (shape.outlined ? 1 : 0));
+        for (const float channel : {shape.colour.r, shape.colour.g, shape.colour.b, shape.colour.a}) {
+            hash.Add(channel);
+        }
+    }
+    for (const Vector2& point : m_points) {
+        hash.Add(point.x);
+        hash.Add(point.y);
+    }
+    return hash.Value();
+}
+
+void FigurePen::forEachPainted(const std::function<void(const Shape&, const std::vector<Vector2>&, bool)>& fill) const
+{
+    // In pixels of the picture unit, y down, from the bone's origin; an outline first where the shape has one.
+    const auto unit = static_cast<float>(m_pictureUnit);
+    std::vector<Vector2> points;
+    std::vector<Vector2> outline;
+    for (const Shape& shape : m_shapes) {
+        points.clear();
+        for (std::size_t i = shape.first; i < shape.first + shape.count; ++i) {
+            points.push_back({m_points[i].x * unit, -m_points[i].y * unit});
+        }
+        if (shape.outlined) {
+            grow(points, OutlineShare * unit, outline);
+            fill(shape, outline, true);
+        }
+        fill(shape, points, false);
+    }
+}
+
+FigurePen::Box FigurePen::pieceBox() const
+{
+    Vector2 low{INFINITY, INFINITY};
+    Vector2 high{-INFINITY, -INFINITY};
+    forEachPainted([&](const Shape&, const std::vector<Vector2>& points, bool) {
+        for (const Vector2& p : points) {
+            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+        }
+    });
+    // A pixel to spare on every side; sizes kept within reason for shapes far out.
+    const auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
+    const int left = whole(std::floor(low.x)) - 1;
+    const int top = whole(std::floor(low.y)) - 1;
+    return {left, top, whole(std::ceil(high.x)) + 1 - left, whole(std::ceil(high.y)) + 1 - top};
+}
+
+std::shared_ptr<const Platform::Image> FigurePen::paint(const Box& box, bool silhouette) const
+{
+    return Platform::SurfaceCanvas::Paint(box.width, box.height, [&](Platform::Canvas& canvas) {
+        std::vector<Vector2> placed;
+        forEachPainted([&](const Shape& shape, const std::vector<Vector2>& points, bool outline) {
+            placed.clear();
+            for (const Vector2& p : points) {
+                placed.push_back({p.x - static_cast<float>(box.left), p.y - static_cast<float>(box.top)});
+            }
+            const UI::Colour colour = outline ? edgeOf(shape.colour) : shape.colour;
+            canvas.FillPolygon(placed, bytes(silhouette ? UI::Colour{1, 1, 1, colour.a} : colour));
+        });
+    });
+}
+
+bool FigurePen::drawPicture()
+{
+    UI::PictureStore& store = m_painter.Pictures();
+    const auto unit = static_cast<float>(m_pictureUnit);
+    const auto pictureOf = [&](std::uint64_t key, bool silhouette) -> const UI::PictureStore::Picture* {
+        if (const auto* kept = store.Find(key)) {
+            return kept;
+        }
+        const Box box = pieceBox();
+        if (static_cast<long>(box.width) * box.height > LargestPicture) {
+            return nullptr;
+        }
+        const Vector2 origin{static_cast<float>(box.left) / unit, -static_cast<float>(box.top) / unit};
+        return &store.Keep(key, {paint(box, silhouette), origin});
+    };
+    const std::uint64_t key = pieceKey();
+    const UI::PictureStore::Picture* picture = pictureOf(key, false);
+    // A flashing figure lightens each piece by laying its silhouette over it.
+    const UI::PictureStore::Picture* light = m_flash > 0 ? pictureOf(key ^ SilhouetteKey, true) : nullptr;
+    if (picture == nullptr || !picture->image || (m_flash > 0 && (light == nullptr || !light->image))) {
+        return false;
+    }
+    const int width = picture->image->Width();
+    const int height = picture->image->Height();
+    const float left = picture->origin.x;
+    const float top = picture->origin.y;
+    const float right = left + static_cast<float>(width) / unit;
+    const float bottom = top - static_cast<float>(height) / unit;
+    const std::array<Vector2, 4> corners{toArea(m_bone.At({left, top})), toArea(m_bone.At({right, top})),
+        toArea(m_bone.At({right, bottom})), toArea(m_bone.At({left, bottom}))};
+    const Platform::PixelRect whole{0, 0, width, height};
+    const UI::Colour tint{m_tint.r, m_tint.g, m_tint.b, m_tint.a * m_alpha};
+    m_painter.DrawImageQuad(picture->image, whole, corners, tint);
+    if (light != nullptr) {
+        m_painter.DrawImageQuad(light->image, whole, corners, {tint.r, tint.g, tint.b, tint.a * m_flash});
+    }
+    return true;
 }
 
 } // namespace Skeletal

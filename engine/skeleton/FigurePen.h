@@ -1,11 +1,18 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/Colour.h"
 #include "platform/math/Vector2.h"
+
+namespace Platform {
+class Image;
+}
 
 namespace UI {
 class Painter;
@@ -37,6 +44,11 @@ private:
 // Draws a figure's parts as flat shapes with a dark outline in a shade of their own colour, in figure units
 // mapped onto the widget area (mirrored for a figure facing left). Every colour is tinted, faded by the
 // alpha and, while `flash` is above 0, lightened towards white (a figure that is hit blinks).
+//
+// The shapes hung one after another on the same bone make a piece. Each piece is painted once into a picture
+// (kept in the painter's PictureStore under a key made of its shapes) and drawn as that picture laid along its
+// bone, so a field of figures fills a few textured quads rather than thousands of polygons, and a frame looks
+// the same whether or not the frames before it were drawn.
 class FigurePen {
 public:
     FigurePen(
@@ -52,22 +64,51 @@ public:
     // Without an outline and translucent as the colour says: glows, sparks and sweeps.
     void Haze(const Bone& bone, Engine::Vector2 centre, float rx, float ry, const UI::Colour& colour);
     void Veil(const Bone& bone, std::initializer_list<Engine::Vector2> points, const UI::Colour& colour);
+    // Draws the last piece; call once the figure is complete.
+    void Finish();
 
 private:
+    // Of the piece: its points from `first` on in the bone's frame.
+    struct Shape {
+        std::size_t first;
+        std::size_t count;
+        UI::Colour colour;
+        bool outlined;
+    };
+
+    // Starts a shape on `bone`, drawing the piece before it if that hangs on another bone.
+    void begin(const Bone& bone);
+    void end(const UI::Colour& colour, bool outlined);
+    void addEllipse(Engine::Vector2 centre, float rx, float ry);
+    std::uint64_t pieceKey() const;
+    // False when the piece is too large for a picture.
+    bool drawPicture();
+    void drawShapes();
+    // Where a piece's picture lies in the bone's frame.
+    struct Box;
+    // Calls `fill` with each polygon the piece's picture is painted from, outlines first: in pixels of the
+    // picture unit with y down, from the bone's origin.
+    void forEachPainted(
+        const std::function<void(const Shape&, const std::vector<Engine::Vector2>&, bool outline)>& fill) const;
+    Box pieceBox() const;
+    std::shared_ptr<const Platform::Image> paint(const Box& box, bool silhouette) const;
+
     Engine::Vector2 toArea(Engine::Vector2 figure) const;
-    // Into the pen's reused point buffer, which the next shape overwrites.
-    const std::vector<Engine::Vector2>& mapped(const Bone& bone, std::initializer_list<Engine::Vector2> points);
     UI::Colour look(const UI::Colour& colour) const;
     void outlined(const std::vector<Engine::Vector2>& points, const UI::Colour& fill);
-    const std::vector<Engine::Vector2>& ellipsePoints(const Bone& bone, Engine::Vector2 centre, float rx, float ry);
 
     UI::Painter& m_painter;
     Engine::Vector2 m_feet;
     float m_unit;
+    // The pixels of a figure unit its pictures are painted at.
+    int m_pictureUnit;
     bool m_mirrored;
     UI::Colour m_tint;
     float m_alpha;
     float m_flash;
+    Bone m_bone;
+    std::vector<Engine::Vector2> m_points;
+    std::vector<Shape> m_shapes;
     // Reused from shape to shape, as a field of figures draws thousands a frame.
     std::vector<Engine::Vector2> m_shape;
     std::vector<Engine::Vector2> m_outline;

@@ -12,6 +12,7 @@ namespace {
 using Engine::Vector2;
 using Gear = SkeletonGear;
 constexpr float Pi = std::numbers::pi_v<float>;
+constexpr float FlutterSteps = 8;
 
 const UI::Colour Steel = UI::Colour::FromHex("C9D3DC");
 const UI::Colour DarkSteel = UI::Colour::FromHex("5A6470");
@@ -743,9 +744,12 @@ private:
 
 void OutfittedFigure::Draw(UI::Painter& painter, const UI::Rect& area, const UI::Colour& tint, float alpha) const
 {
-    const OutfittedPose pose = OutfittedPose::Of(motion, phase, strike, OutfittedPose::StyleOf(skin.gear.weapon));
+    OutfittedPose pose = OutfittedPose::Of(motion, phase, strike, OutfittedPose::StyleOf(skin.gear.weapon));
+    // Cloth sways in steps too small to see, so that each of its few shapes is kept as a picture.
+    pose.flutter = std::round(pose.flutter * FlutterSteps) / FlutterSteps;
     FigurePen pen(painter, area, mirrored, tint, alpha, pose.flash);
     Drawing(pen, skin, pose).Draw();
+    pen.Finish();
 }
 
 } // namespace Skeletal

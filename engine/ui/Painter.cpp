@@ -60,6 +60,7 @@ void Painter::EndFrame()
 {
     m_canvas->ClearClip();
     std::erase_if(m_texts, [this](const auto& entry) { return entry.second.lastFrame < m_frame - TextKeepFrames; });
+    m_pictures.EndFrame();
 }
 
 void Painter::SetClip(const Rect& area)
@@ -174,6 +175,23 @@ void Painter::drawImage(const std::shared_ptr<const Platform::Image>& image, con
     m_canvas->DrawImage(image, source,
         toCanvas({centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight}),
         bytes(tint), flipX, -m_turn.degrees);
+}
+
+void Painter::DrawImageQuad(const std::shared_ptr<const Platform::Image>& image, const Platform::PixelRect& source,
+    const std::array<Engine::Vector2, 4>& corners, const Colour& tint)
+{
+    const auto left = static_cast<float>(source.x);
+    const auto top = static_cast<float>(source.y);
+    const auto right = static_cast<float>(source.x + source.width);
+    const auto bottom = static_cast<float>(source.y + source.height);
+    const std::array<Engine::Vector2, 4> imagePoints{
+        Engine::Vector2{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+    std::vector<Platform::CanvasVertex> vertices;
+    vertices.reserve(corners.size());
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        vertices.push_back({WorldToCanvas(m_turn.degrees != 0 ? turned(corners[i]) : corners[i]), imagePoints[i]});
+    }
+    m_canvas->DrawImageFan(image, vertices, bytes(tint));
 }
 
 void Painter::drawRadial(const std::shared_ptr<const Platform::Image>& image, const Rect& source, const Rect& area,

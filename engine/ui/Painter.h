@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/Colour.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PictureStore.h"
 #include "engine/ui/Sprite.h"
 #include "platform/math/Vector2.h"
 
@@ -34,7 +36,7 @@ public:
 
     // Starts a frame on `canvas`.
     void BeginFrame(Platform::Canvas& canvas);
-    // Ends the frame: text pictures unused for a while are let go.
+    // Ends the frame: text and drawers' pictures unused for a while are let go.
     void EndFrame();
 
     // Limits drawing to `area` (in widget space) until the next call. Clips stay upright whatever the turn.
@@ -48,10 +50,17 @@ public:
     void FillEllipse(const Rect& bounds, const Colour& colour);
     void DrawSprite(const std::string& atlas, const std::string& sprite, const Rect& area, const Colour& tint,
         Sprite::FillDirection fill, float fillAmount, bool flipX);
+    // The region `source` of `image` laid on the parallelogram whose corners (widget space) show the region's
+    // top left, top right, bottom right and bottom left: turned, stretched or mirrored at once.
+    void DrawImageQuad(const std::shared_ptr<const Platform::Image>& image, const Platform::PixelRect& source,
+        const std::array<Engine::Vector2, 4>& corners, const Colour& tint);
     // The first `lineCount` lines of `block`; `key` tells whether the picture made last time still serves.
     // `scale` maps the font's pixels to widget space; the text hangs from the top of `area`.
     void DrawText(const Font& font, const TextBlock& block, int lineCount, const std::string& key, const Colour& colour,
         Label::Alignment alignment, const Rect& area, Engine::Vector2 scale, float alpha);
+
+    // What drawers painted to draw again; kept for as long as the painter.
+    PictureStore& Pictures() { return m_pictures; }
 
     // Label pictures rendered so far, for tests of the cache.
     long TextRenders() const { return m_textRenders; }
@@ -85,6 +94,7 @@ private:
     long m_textRenders = 0;
     std::map<std::string, std::shared_ptr<const Platform::Image>> m_atlases;
     std::map<std::string, CachedText> m_texts;
+    PictureStore m_pictures;
 };
 
 } // namespace UI

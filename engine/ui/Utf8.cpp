@@ -10,6 +10,19 @@ bool isContinuation(unsigned char byte)
     return (byte & 0xC0) == 0x80;
 }
 
+// The shortest form only, no surrogate halves, nothing past the last code point: anything else could hide a
+// character (an overlong NUL or line break) from those who check the text.
+bool isWellFormed(char32_t code, std::size_t length)
+{
+    if (length == 3) {
+        return code >= 0x800 && (code < 0xD800 || code > 0xDFFF);
+    }
+    if (length == 4) {
+        return code >= 0x10000 && code <= 0x10FFFF;
+    }
+    return true;
+}
+
 } // namespace
 
 std::vector<Utf8Char> DecodeUtf8(std::string_view text)
@@ -38,7 +51,7 @@ std::vector<Utf8Char> DecodeUtf8(std::string_view text)
             valid = isContinuation(next);
             code = (code << 6) | (next & 0x3F);
         }
-        if (!valid) {
+        if (!valid || !isWellFormed(code, length)) {
             chars.push_back({Replacement, text.substr(i, 1)});
             ++i;
             continue;

@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "data/CommonStatus.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/layout/TemplateRoot.h"
+#include "framework/view/QMButton.h"
 #include "framework/view/UIReuseGrid.h"
 #include "heroes/CoinResearchModel.h"
 #include "heroes/popup/CoinResearchPopupCell.h"
 #include "heroes/popup/HeroPopupKit.h"
-#include "shell/popup/PopupPrefabs.h"
 #include "town/link/ITownShopLink.h"
 
 namespace View {
@@ -17,28 +19,15 @@ namespace {
 using HeroPopupKit::Format;
 using Type = PopupEnums::PopupType;
 
-constexpr int Width = 1240;
-constexpr int Height = 660;
 constexpr const char* CellPath = "Prefab/Popup/CoinResearchPopupCell";
-
-void build(Engine::GameObject& root)
-{
-    using namespace HeroPopupKit;
-    Engine::GameObject& body = MakeSheet(root, Width, Height, "CoinLabTitle");
-    auto& popup = root.AddComponent<CoinResearchPopup>();
-    AddCloseButton(body, Width, Height, [&popup] { popup.ClosePopup(); });
-    AddAmountPlate(body, "CurrentCoin", CoinIcon, Width, Height, 28, 180);
-    AddList(body, CellPath, 0, Height / 2.0f - 96, 1190, 540, 1180, 102);
-    // Covers the list while an item is being researched.
-    AddTouchBlock(root);
-}
 
 } // namespace
 
 void CoinResearchPopup::RegisterTemplate()
 {
-    HeroPopupKit::RegisterCell(CellPath, CoinResearchPopupCell::Build);
-    HeroPopupKit::RegisterTemplate(Type::CoinLaboratoryPopup, build);
+    CoinResearchPopupCell::RegisterTemplate(CellPath);
+    Layout::Register(PopupEnums::PopupPath(Type::CoinLaboratoryPopup),
+        [](Engine::GameObject& root) { root.AddComponent<CoinResearchPopup>(); });
 }
 
 CoinResearchPopup* CoinResearchPopup::Open()
@@ -56,9 +45,11 @@ void CoinResearchPopup::TouchBlock(bool block)
 void CoinResearchPopup::InitializePopup()
 {
     StandardSetup();
-    CurrentCoin = PopupPrefabs::FindLabel(Owner(), "CurrentCoin");
-    Grid = PopupPrefabs::FindChild(Owner(), "Grid")->GetComponent<QMViewController::UIReuseGrid>();
-    m_touchBlock = PopupPrefabs::FindChild(Owner(), "TouchBlock");
+    using UI::Layout::Bind;
+    Bind<QMViewController::QMButton>(*this, "Body/CloseButton").AddOnClick([this] { ClosePopup(); });
+    CurrentCoin = &Bind<UI::Label>(*this, "Body/CurrentCoin");
+    Grid = &Bind<QMViewController::UIReuseGrid>(*this, "Body/ScrollView/Grid");
+    m_touchBlock = &UI::Layout::BindObject(*this, "TouchBlock");
 }
 
 void CoinResearchPopup::StartPopup()

@@ -2,24 +2,21 @@
 
 #include <string>
 
-#include "data/view/Translator.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseDragScrollView.h"
 #include "heroes/CoinResearchModel.h"
 #include "heroes/link/IHeroPopupEffectsLink.h"
 #include "heroes/popup/CoinResearchPopup.h"
 #include "heroes/popup/HeroPopupKit.h"
-#include "shell/popup/PopupPrefabs.h"
 
 namespace View {
 namespace {
 
 using HeroPopupKit::Format;
-
-constexpr int Width = 1180;
-constexpr int Height = 100;
 
 Model::CoinResearchModel& model()
 {
@@ -28,35 +25,28 @@ Model::CoinResearchModel& model()
 
 } // namespace
 
-void CoinResearchPopupCell::Build(Engine::GameObject& root)
+void CoinResearchPopupCell::RegisterTemplate(const std::string& path)
 {
-    using namespace HeroPopupKit;
-    auto& area = root.AddComponent<UI::Widget>();
-    area.SetDimensions(Width, Height + 2);
-    area.SetPivot({0.5f, 1.0f});
-    root.AddComponent<QMViewController::UIReuseDragScrollView>();
-    auto& cell = root.AddComponent<CoinResearchPopupCell>();
-    Engine::GameObject& row = PopupPrefabs::Child(root, "Row");
-    row.GetTransform().SetLocalPosition({0, -(Height + 2) / 2.0f, 0});
-    AddSprite(row, "Background", RowSprite, 0, 0, Width, Height, 2);
-    cell.Icon = &AddSprite(row, "Icon", "ui_coinlab_0", -540, 0, 72, 72, 4);
-    cell.Name = &AddText(row, "Name", 26, Ink, -380, 18, 230);
-    cell.Level = &AddText(row, "Level", 22, Muted, -380, -20, 230);
-    cell.Desc = &AddText(row, "Desc", 21, Ink, -20, 0, 440, UI::Label::Alignment::Center, true);
-    cell.Probability = &AddText(row, "Probability", 30, Ink, 250, 0, 110);
-    Engine::GameObject& holder = PopupPrefabs::Child(row, "ButtonStuffsHolder");
-    cell.ButtonStuffsHolder = &holder;
-    AddSprite(holder, "CoinIcon", CoinIcon, 330, 20, 30, 30, 4);
-    cell.Coin = &AddText(holder, "Coin", 22, Ink, 405, 20, 120, UI::Label::Alignment::Left);
-    AddSprite(holder, "GoldIcon", GoldIcon, 330, -20, 30, 30, 4);
-    cell.Gold = &AddText(holder, "Gold", 22, Ink, 405, -20, 120, UI::Label::Alignment::Left);
-    cell.UpgradeButton = &AddButton(holder, "UpgradeButton", "ui_deco_2", 515, 0, 150, 60, [&cell] { cell.Upgrade(); });
-    UI::Label& caption = CaptionOf(*cell.UpgradeButton);
-    caption.SetFontSize(20);
-    caption.Owner().AddComponent<View::Translator>().TextKey = "RoadUpgrade2";
-    cell.MaxLabel = &AddText(row, "MaxLabel", 34, {1, 0, 0, 1}, 470, 0, 200).Owner();
-    cell.MaxLabel->GetComponent<UI::Label>()->SetText("MAX");
-    cell.MaxLabel->SetActive(false);
+    Layout::Register(path, [](Engine::GameObject& root) {
+        root.AddComponent<QMViewController::UIReuseDragScrollView>();
+        root.AddComponent<CoinResearchPopupCell>();
+    });
+}
+
+void CoinResearchPopupCell::Awake()
+{
+    using UI::Layout::Bind;
+    Icon = &Bind<UI::Sprite>(*this, "Row/Icon");
+    Name = &Bind<UI::Label>(*this, "Row/Name");
+    Level = &Bind<UI::Label>(*this, "Row/Level");
+    Desc = &Bind<UI::Label>(*this, "Row/Desc");
+    Probability = &Bind<UI::Label>(*this, "Row/Probability");
+    ButtonStuffsHolder = &UI::Layout::BindObject(*this, "Row/ButtonStuffsHolder");
+    Coin = &Bind<UI::Label>(*this, "Row/ButtonStuffsHolder/Coin");
+    Gold = &Bind<UI::Label>(*this, "Row/ButtonStuffsHolder/Gold");
+    UpgradeButton = &Bind<QMViewController::QMButton>(*this, "Row/ButtonStuffsHolder/UpgradeButton");
+    UpgradeButton->AddOnClick([this] { Upgrade(); });
+    MaxLabel = &Bind<UI::Label>(*this, "Row/MaxLabel").Owner();
 }
 
 void CoinResearchPopupCell::UpdateData(std::shared_ptr<QMViewController::IReuseCellData> data)

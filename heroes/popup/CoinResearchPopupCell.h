@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "data/CoinResearch.h"
 #include "engine/Routine.h"
@@ -33,7 +34,7 @@ class CoinResearchPopupCell final : public QMViewController::UIReuseScrollViewCe
 public:
     static constexpr float RollSeconds = 1.0f;
 
-    static void Build(Engine::GameObject& root);
+    static void RegisterTemplate(const std::string& path);
 
     UI::Label* Level = nullptr;
     UI::Label* Name = nullptr;
@@ -54,6 +55,7 @@ public:
     void Upgrade();
 
 protected:
+    void Awake() override;
     void FixedUpdate() override;
 
 private:

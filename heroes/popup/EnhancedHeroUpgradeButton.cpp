@@ -7,6 +7,7 @@
 #include "data/text/TextManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "framework/view/QMButton.h"
 #include "heroes/HeroModel.h"
 #include "heroes/link/IHeroShopLink.h"
@@ -19,20 +20,17 @@ namespace View {
 
 using HeroPopupKit::Format;
 
-EnhancedHeroUpgradeButton& EnhancedHeroUpgradeButton::Build(Engine::GameObject& parent, float x, float y)
+EnhancedHeroUpgradeButton& EnhancedHeroUpgradeButton::Attach(const Engine::Component& popup, const std::string& path)
 {
-    using namespace HeroPopupKit;
-    auto& button = AddButton(parent, "EnhandedUpgradeButton", "ui_button_tier_gem", x, y, 300, 110, {});
-    auto* self = &button.Owner().AddComponent<EnhancedHeroUpgradeButton>();
-    button.AddOnClick([self] { self->TouchButton(); });
-    self->UpgradeEffect = &CaptionOf(button);
-    self->UpgradeEffect->GetTransform().SetLocalPosition({0, 24, 0});
-    self->UpgradeEffect->SetFontSize(32);
-    AddSprite(button.Owner(), "GemIcon", GemIcon, -112, -22, 38, 38, 7);
-    self->Bar = AddBar(button.Owner(), "ProgressBar", 16, -22, 210, 30);
-    self->Progress = &AddText(self->Bar.Frame->Owner(), "Progress", 20, Caption, 0, 1, 200);
-    self->Progress->SetDepth(8);
-    return *self;
+    using UI::Layout::Bind;
+    auto& button = Bind<QMViewController::QMButton>(popup, path);
+    auto& self = button.Owner().AddComponent<EnhancedHeroUpgradeButton>();
+    button.AddOnClick([&self] { self.TouchButton(); });
+    self.UpgradeEffect = &Bind<UI::Label>(popup, path + "/Caption");
+    self.Bar.Frame = &Bind<UI::Sprite>(popup, path + "/ProgressBar");
+    self.Bar.Fill = &Bind<UI::Sprite>(popup, path + "/ProgressBar/Fill");
+    self.Progress = &Bind<UI::Label>(popup, path + "/ProgressBar/Progress");
+    return self;
 }
 
 void EnhancedHeroUpgradeButton::Show(std::int32_t type)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "data/text/LanguageFreeText.h"
 #include "engine/Component.h"
@@ -19,8 +20,8 @@ class EnhancedHeroUpgradeButton final : public Engine::Component {
 public:
     using Callback = std::function<void()>;
 
-    // Made on a new child of `parent`.
-    static EnhancedHeroUpgradeButton& Build(Engine::GameObject& parent, float x, float y);
+    // Added to the popup's button at `path` (from the popup's template root), with its parts bound.
+    static EnhancedHeroUpgradeButton& Attach(const Engine::Component& popup, const std::string& path);
 
     std::int32_t m_curStoreType = 0;
     bool m_bIsPurchaseMode = true;

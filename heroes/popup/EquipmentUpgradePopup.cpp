@@ -2,13 +2,15 @@
 
 #include "data/CommonStatus.h"
 #include "data/text/TextManager.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "framework/model/SecValueIntLevelTuner.h"
+#include "framework/view/QMButton.h"
 #include "heroes/HeroStatHolder.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "platform/text/StringFormat.h"
-#include "shell/popup/PopupPrefabs.h"
 #include "shell/popup/YesOrNoPopup.h"
 
 namespace View {
@@ -17,35 +19,12 @@ namespace {
 using HeroPopupKit::Format;
 using Type = PopupEnums::PopupType;
 
-constexpr int Width = 820;
-constexpr int Height = 470;
-
-void build(Engine::GameObject& root)
-{
-    using namespace HeroPopupKit;
-    Engine::GameObject& body = MakeSheet(root, Width, Height, "EquipUpgradeTitle");
-    auto& popup = root.AddComponent<EquipmentUpgradePopup>();
-    AddCloseButton(body, Width, Height, [&popup] { popup.ClosePopup(); });
-    for (const float side : {-1.0f, 1.0f}) {
-        const std::string stem = side < 0 ? "Left" : "Right";
-        const float x = side * 200;
-        AddSprite(body, stem + "Slot", "ui_item_slot", x, 50, 180, 180, 3);
-        AddSprite(body, stem + "Image", "ui_heroupgrade_weapon", x, 50, 150, 150, 4);
-        AddText(body, stem + "Grade", 34, Caption, x + 62, 118, 90).SetDepth(8);
-        AddSprite(body, stem + "GradeBadge", "ui_grade_plus_badge", x + 62, 118, 84, 46, 7);
-        AddText(body, stem + "Level", 28, Ink, x, -64, 240);
-        AddText(body, stem + "Effect", 28, Ink, x, -100, 300);
-    }
-    AddSprite(body, "Arrow", "ui_arrow_next", 0, 50, 90, 70, 4);
-    AddButton(
-        body, "UpgradeButton", GreenButton, 0, -172, 280, 78, [&popup] { popup.Upgrade(); }, SoulStoneIcon);
-}
-
 } // namespace
 
 void EquipmentUpgradePopup::RegisterTemplate()
 {
-    HeroPopupKit::RegisterTemplate(Type::EquipmentUpgradePopup, build);
+    Layout::Register(PopupEnums::PopupPath(Type::EquipmentUpgradePopup),
+        [](Engine::GameObject& root) { root.AddComponent<EquipmentUpgradePopup>(); });
 }
 
 EquipmentUpgradePopup* EquipmentUpgradePopup::Show(
@@ -70,17 +49,20 @@ void EquipmentUpgradePopup::InitializePopup()
 {
     StandardSetup();
     m_bAsking = false;
-    LeftGrade = PopupPrefabs::FindLabel(Owner(), "LeftGrade");
-    LeftLevel = PopupPrefabs::FindLabel(Owner(), "LeftLevel");
-    LeftEffect = PopupPrefabs::FindLabel(Owner(), "LeftEffect");
-    RightGrade = PopupPrefabs::FindLabel(Owner(), "RightGrade");
-    RightLevel = PopupPrefabs::FindLabel(Owner(), "RightLevel");
-    RightEffect = PopupPrefabs::FindLabel(Owner(), "RightEffect");
-    if (Engine::GameObject* button = PopupPrefabs::FindChild(Owner(), "UpgradeButton")) {
-        Price = PopupPrefabs::FindLabel(*button, "Caption");
-    }
-    LeftImage = PopupPrefabs::FindChild(Owner(), "LeftImage")->GetComponent<UI::Sprite>();
-    RightImage = PopupPrefabs::FindChild(Owner(), "RightImage")->GetComponent<UI::Sprite>();
+    using UI::Layout::Bind;
+    Bind<QMViewController::QMButton>(*this, "Body/CloseButton").AddOnClick([this] { ClosePopup(); });
+    Bind<QMViewController::QMButton>(*this, "Body/UpgradeButton").AddOnClick([this] { Upgrade(); });
+    Price = &Bind<UI::Label>(*this, "Body/UpgradeButton/Caption");
+    LeftGrade = &Bind<UI::Label>(*this, "Body/LeftGrade");
+    LeftLevel = &Bind<UI::Label>(*this, "Body/LeftLevel");
+    LeftEffect = &Bind<UI::Label>(*this, "Body/LeftEffect");
+    RightGrade = &Bind<UI::Label>(*this, "Body/RightGrade");
+    RightLevel = &Bind<UI::Label>(*this, "Body/RightLevel");
+    RightEffect = &Bind<UI::Label>(*this, "Body/RightEffect");
+    LeftImage = &Bind<UI::Sprite>(*this, "Body/LeftImage");
+    RightImage = &Bind<UI::Sprite>(*this, "Body/RightImage");
+    LeftGradeBadge = &Bind<UI::Sprite>(*this, "Body/LeftGradeBadge").Owner();
+    RightGradeBadge = &Bind<UI::Sprite>(*this, "Body/RightGradeBadge").Owner();
 }
 
 std::int32_t EquipmentUpgradePopup::grade() const
@@ -100,7 +82,7 @@ void EquipmentUpgradePopup::updateInfo()
     Model::TextManager& texts = Model::TextManager::Instance();
     SetText(LeftGrade, Format("+{0}", {g}));
     SetShown(LeftGrade, g > 0);
-    SetShown(PopupPrefabs::FindChild(Owner(), "LeftGradeBadge"), g > 0);
+    SetShown(LeftGradeBadge, g > 0);
     SetText(LeftEffect, texts.Get("EquipEffectPerLevel", tuner.GetEffect(g)));
     const bool more = tuner.HasMoreLevel(g);
     if (more) {
@@ -111,7 +93,7 @@ void EquipmentUpgradePopup::updateInfo()
         SetText(RightEffect, LeftEffect->Text());
     }
     SetShown(RightGrade, more || g > 0);
-    SetShown(PopupPrefabs::FindChild(Owner(), "RightGradeBadge"), more || g > 0);
+    SetShown(RightGradeBadge, more || g > 0);
     const std::string image = m_bIsWeapon ? "ui_heroupgrade_weapon" : "ui_heroupgrade_armor";
     LeftImage->SetSpriteName(image);
     RightImage->SetSpriteName(image);

@@ -23,8 +23,8 @@ public:
 
     // Opens only while the target's tuner has a grade above the item's current one. Null otherwise, or when
     // the popup manager refused.
-    static EquipmentUpgradePopup* Show(bool isWeapon, std::shared_ptr<Model::HeroStatHolder> target,
-        Callback upgradeCallback);
+    static EquipmentUpgradePopup* Show(
+        bool isWeapon, std::shared_ptr<Model::HeroStatHolder> target, Callback upgradeCallback);
     static void RegisterTemplate();
 
     std::shared_ptr<Model::HeroStatHolder> m_target;
@@ -40,6 +40,8 @@ public:
     UI::Label* Price = nullptr;
     UI::Sprite* LeftImage = nullptr;
     UI::Sprite* RightImage = nullptr;
+    Engine::GameObject* LeftGradeBadge = nullptr;
+    Engine::GameObject* RightGradeBadge = nullptr;
 
     void Upgrade();
     void updateInfo();

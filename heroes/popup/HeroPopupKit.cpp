@@ -4,16 +4,9 @@
 
 #include "data/CommonStatus.h"
 #include "data/view/Translator.h"
-#include "engine/Resources.h"
-#include "engine/ui/BoxCollider.h"
-#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/Widget.h"
 #include "framework/view/QMButton.h"
-#include "framework/view/UIReuseGrid.h"
-#include "framework/view/UIReuseScrollView.h"
 #include "heroes/link/IHeroPopupEffectsLink.h"
-#include "platform/display/DesignSize.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/view/WidgetKit.h"
@@ -63,35 +56,6 @@ void AddCloseButton(Engine::GameObject& body, int width, int height, std::functi
     AddButton(body, "CloseButton", CloseButton, width / 2.0f - 34, height / 2.0f - 34, 76, 76, std::move(onClose));
 }
 
-QMViewController::UIReuseGrid& AddList(Engine::GameObject& parent, const std::string& cellPath, float x, float top,
-    int width, int height, int cellWidth, int cellHeight)
-{
-    Engine::GameObject& list = PopupPrefabs::Child(parent, "ScrollView");
-    list.GetTransform().SetLocalPosition({x, top - height / 2.0f, 0});
-    auto& panel = list.AddComponent<UI::Panel>();
-    // Just above the popup's own panel.
-    panel.SetDepth(1);
-    const Engine::Vector2 size{static_cast<float>(width), static_cast<float>(height)};
-    panel.SetClipping({0, 0}, size);
-    list.AddComponent<UI::Widget>().SetDimensions(width, height);
-    list.AddComponent<UI::BoxCollider>().SetSize(size);
-    auto& view = list.AddComponent<QMViewController::UIReuseScrollView>();
-    view.movement = QMViewController::UIReuseScrollView::Movement::Vertical;
-
-    Engine::GameObject& holder = PopupPrefabs::Child(list, "Grid");
-    holder.GetTransform().SetLocalPosition({0, height / 2.0f, 0});
-    // Set up before it wakes, so that it makes its cells from the template.
-    holder.SetActive(false);
-    auto& grid = holder.AddComponent<QMViewController::UIReuseGrid>();
-    grid.m_ReuseScrollView = &view;
-    grid.m_ScrollViewPrefab = Engine::Resources::LoadPrefab(cellPath);
-    grid.m_cellWidth = cellWidth;
-    grid.m_cellHeight = cellHeight;
-    grid.m_InitCreateData = true;
-    holder.SetActive(true);
-    return grid;
-}
-
 void RegisterCell(const std::string& cellPath, std::function<void(Engine::GameObject&)> build)
 {
     WidgetKit::RegisterOnce(cellPath, std::move(build));
@@ -107,29 +71,6 @@ UI::Sprite& AddSprite(Engine::GameObject& parent, const std::string& name, const
     picture.SetDimensions(width, height);
     picture.SetDepth(depth);
     return picture;
-}
-
-UI::Label& AddAmountPlate(Engine::GameObject& body, const std::string& name, const std::string& icon, int sheetWidth,
-    int sheetHeight, int fontSize, int labelWidth)
-{
-    const float left = -sheetWidth / 2.0f;
-    const float y = sheetHeight / 2.0f - 44;
-    AddSprite(body, name + "Plate", "ui_level_badge", left + 170, y, 260, 56, 3);
-    AddSprite(body, name + "Icon", icon, left + 66, y, 44, 44, 5);
-    UI::Label& amount = AddText(body, name, fontSize, Caption, left + 190, y, labelWidth, UI::Label::Alignment::Right);
-    amount.SetDepth(7);
-    return amount;
-}
-
-Engine::GameObject& AddTouchBlock(Engine::GameObject& root)
-{
-    Engine::GameObject& block = PopupPrefabs::Child(root, "TouchBlock");
-    block.AddComponent<UI::Panel>().SetDepth(20);
-    block.AddComponent<UI::Widget>().SetDimensions(Engine::DesignWidth, Engine::DesignHeight);
-    block.AddComponent<UI::BoxCollider>().SetSize(
-        {static_cast<float>(Engine::DesignWidth), static_cast<float>(Engine::DesignHeight)});
-    block.SetActive(false);
-    return block;
 }
 
 UI::Label& AddText(Engine::GameObject& parent, const std::string& name, int fontSize, const UI::Colour& colour, float x,
@@ -194,16 +135,6 @@ float Bar::Ratio() const
 void Bar::SetVisible(bool shown) const
 {
     SetShown(&Fill->Owner(), shown);
-}
-
-Bar AddBar(Engine::GameObject& parent, const std::string& name, float x, float y, int width, int height)
-{
-    Bar bar;
-    bar.Frame = &AddSprite(parent, name + "Frame", BarFrameSprite, x, y, width, height, 4);
-    // The fill sits inside the frame's rim of 3 on each side.
-    bar.Fill = &AddSprite(bar.Frame->Owner(), name, BarFillSprite, 0, 0, width - 6, height - 6, 5);
-    bar.Fill->SetFill(UI::Sprite::FillDirection::Horizontal);
-    return bar;
 }
 
 float BarRatio(std::int64_t held, std::int64_t price)

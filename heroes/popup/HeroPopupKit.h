@@ -17,16 +17,15 @@ class Sprite;
 }
 namespace QMViewController {
 class QMButton;
-class UIReuseGrid;
 } // namespace QMViewController
 
 namespace View {
 
 class PopupBase;
 
-// The parts the hero popups are built from, in one look: the large parchment sheet with its title and close
-// button, list rows, small buttons with a caption and an optional currency icon, bars, and labels whose text
-// is written only when it changes.
+// What the hero popups share: the portraits, making a popup, bars and labels written only when they change, the
+// tutorial's state, sounds and effects; and, until their last users are layout files, the parts the sheets were
+// built from by hand.
 namespace HeroPopupKit {
 
 // Dark brown ink on parchment, and the colours the popups' texts use.
@@ -35,20 +34,8 @@ constexpr UI::Colour Caption{1, 1, 1, 1};
 constexpr UI::Colour Muted{0.45f, 0.38f, 0.3f, 1};
 
 constexpr const char* LargeFrameSprite = "ui_popup_frame_large";
-constexpr const char* RowSprite = "ui_list_row";
-constexpr const char* GreenButton = "ui_button_green_small";
-constexpr const char* BlueButton = "ui_button_blue_small";
 constexpr const char* CloseButton = "ui_button_close";
-constexpr const char* BarFrameSprite = "ui_bar_frame";
-constexpr const char* BarFillSprite = "ui_bar_fill";
-constexpr const char* GoldIcon = "ui_main_4";
 constexpr const char* GemIcon = "ui_main_5";
-constexpr const char* FameIcon = "ui_main_6";
-constexpr const char* SoulStoneIcon = "ui_icon_soulstone";
-constexpr const char* RuneStoneIcon = "ui_icon_runestone";
-constexpr const char* CoinIcon = "ui_icon_coin";
-constexpr const char* PieceIcon = "ui_icon_piece";
-constexpr const char* UpArrow = "ui_up_arrow";
 
 // The class's portrait: store classes 0 .. 21 and SS classes 23 .. 30; the trim of the hero's tier goes
 // around it (TierRing).
@@ -73,19 +60,8 @@ Engine::GameObject& MakeSheet(Engine::GameObject& root, int width, int height, c
 // Adds a close button at the sheet's top right that closes the popup on the root.
 void AddCloseButton(Engine::GameObject& body, int width, int height, std::function<void()> onClose);
 
-// A vertical recycling list: a clipping, scrolling window of `width` x `height` whose top edge lies at `top`,
-// and its grid, which makes its cells from the template at `cellPath` (cells hang below their top edge).
-QMViewController::UIReuseGrid& AddList(Engine::GameObject& parent, const std::string& cellPath, float x, float top,
-    int width, int height, int cellWidth, int cellHeight);
-
 UI::Sprite& AddSprite(Engine::GameObject& parent, const std::string& name, const std::string& sprite, float x, float y,
     int width, int height, int depth = 3);
-// The held amount of a currency at a list sheet's top left: a plate "<name>Plate" with the currency's icon
-// "<name>Icon" and the right-aligned number label `name`, which is returned.
-UI::Label& AddAmountPlate(Engine::GameObject& body, const std::string& name, const std::string& icon, int sheetWidth,
-    int sheetHeight, int fontSize, int labelWidth);
-// A screen-wide, hidden "TouchBlock" over the popup that swallows every touch while it shows.
-Engine::GameObject& AddTouchBlock(Engine::GameObject& root);
 // A label of one line (or wrapping at `width` when `wrap`), aligned within its `width`.
 UI::Label& AddText(Engine::GameObject& parent, const std::string& name, int fontSize, const UI::Colour& colour, float x,
     float y, int width, UI::Label::Alignment align = UI::Label::Alignment::Center, bool wrap = false);
@@ -98,7 +74,7 @@ QMViewController::QMButton& AddButton(Engine::GameObject& parent, const std::str
     float x, float y, int width, int height, std::function<void()> onClick, const std::string& icon = "");
 UI::Label& CaptionOf(QMViewController::QMButton& button);
 
-// A bar: a frame with a fill that shows a ratio from the left.
+// A layout's bar: its frame and the fill that shows a ratio from the left.
 struct Bar {
     UI::Sprite* Frame = nullptr;
     UI::Sprite* Fill = nullptr;
@@ -106,7 +82,6 @@ struct Bar {
     float Ratio() const;
     void SetVisible(bool shown) const;
 };
-Bar AddBar(Engine::GameObject& parent, const std::string& name, float x, float y, int width, int height);
 // held / price within [0, 1]; a price of 0 or less (nothing left to pay for) is a full bar.
 float BarRatio(std::int64_t held, std::int64_t price);
 

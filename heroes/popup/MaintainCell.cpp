@@ -7,9 +7,11 @@
 #include "data/StoreStatus.h"
 #include "data/tables/ValorkeepDataRow.h"
 #include "data/text/TextManager.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseDragScrollView.h"
 #include "framework/view/UIReuseGrid.h"
@@ -20,7 +22,6 @@
 #include "heroes/popup/StoreGradeColour.h"
 #include "heroes/popup/StoreUpgradePopup.h"
 #include "platform/text/StringFormat.h"
-#include "shell/popup/PopupPrefabs.h"
 #include "town/LandStoreModel.h"
 #include "town/view/TownStrip.h"
 
@@ -30,13 +31,6 @@ namespace {
 using Row = Model::ValorkeepDataRow;
 using HeroPopupKit::Format;
 
-constexpr int Width = 1180;
-constexpr int Height = 100;
-// The centres of the weapon, armour and craftsmanship columns.
-constexpr float WeaponColumn = -120;
-constexpr float ArmorColumn = 170;
-constexpr float CraftColumn = 450;
-
 Model::HeroModel& heroes()
 {
     return Model::HeroModel::Instance();
@@ -44,76 +38,47 @@ Model::HeroModel& heroes()
 
 } // namespace
 
-void MaintainCell::Build(Engine::GameObject& root)
+void MaintainCell::RegisterTemplate(const std::string& path)
 {
-    using namespace HeroPopupKit;
-    // The grid lays its cells out from their top edges; the row's parts hang below that edge.
-    auto& area = root.AddComponent<UI::Widget>();
-    area.SetDimensions(Width, Height + 4);
-    area.SetPivot({0.5f, 1.0f});
-    root.AddComponent<QMViewController::UIReuseDragScrollView>();
-    auto& cell = root.AddComponent<MaintainCell>();
-    Engine::GameObject& row = PopupPrefabs::Child(root, "Row");
-    row.GetTransform().SetLocalPosition({0, -(Height + 4) / 2.0f, 0});
-    AddSprite(row, "Background", RowSprite, 0, 0, Width, Height, 2);
+    Layout::Register(path, [](Engine::GameObject& root) {
+        root.AddComponent<QMViewController::UIReuseDragScrollView>();
+        root.AddComponent<MaintainCell>();
+    });
+}
 
-    auto& portrait
-        = AddButton(row, "PortraitButton", "ui_hero_portrait_0", -535, 0, 84, 84, [&cell] { cell.ShowUpgradePopup(); });
-    CaptionOf(portrait).Owner().SetActive(false);
-    cell.Portrait = portrait.Owner().GetComponent<UI::Widget>();
-    cell.PortraitRing = &AddSprite(portrait.Owner(), "Ring", TierRing(0), 0, 0, 92, 92, 5);
-    cell.Name = &AddText(row, "Name", 28, Ink, -400, 20, 200);
-    cell.LeftButton = &AddButton(row, "LeftButton", "ui_arrow_left", -462, -24, 44, 44, [&cell] { cell.btnLeft(); });
-    cell.RightButton
-        = &AddButton(row, "RightButton", "ui_arrow_right", -338, -24, 44, 44, [&cell] { cell.btnRight(); });
-
-    struct Column {
-        float x;
-        const char* icon;
-        const char* stem;
-        UI::Label** level;
-        UI::Label** stat;
-        UI::Label** price;
-        QMViewController::QMButton** button;
-        Engine::GameObject** arrow;
-        void (MaintainCell::*press)();
+void MaintainCell::Awake()
+{
+    using QMViewController::QMButton;
+    using UI::Layout::Bind;
+    const auto button = [this](const std::string& name, void (MaintainCell::*press)()) {
+        auto& made = Bind<QMButton>(*this, "Row/" + name);
+        made.AddOnClick([this, press] { (this->*press)(); });
+        return &made;
     };
-    const Column columns[] = {
-        {WeaponColumn, "ui_heroupgrade_weapon", "Weapon", &cell.WepaonLV, &cell.Damage, &cell.WeaponPrice,
-            &cell.WeaponButton, &cell.WeaponUpArrow, &MaintainCell::WeaponUpgrade},
-        {ArmorColumn, "ui_heroupgrade_armor", "Armor", &cell.ArmorLV, &cell.HP, &cell.ArmorPrice, &cell.ArmorButton,
-            &cell.ArmorUpArrow, &MaintainCell::ArmorUpgrade},
-        {CraftColumn, "ui_heroupgrade_craft", "Craftmanship", &cell.Craftmanship, nullptr, &cell.CraftmanshipPrice,
-            &cell.CraftmanButton, &cell.CraftmanshipUpArrow, &MaintainCell::CraftmanshipUpgrade},
-    };
-    for (const Column& column : columns) {
-        const std::string stem = column.stem;
-        AddSprite(row, stem + "Image", column.icon, column.x - 112, 22, 44, 44, 4);
-        if (column.stat != nullptr) {
-            *column.level = &AddText(row, stem + "LV", 26, Ink, column.x - 60, 22, 64);
-            *column.stat = &AddText(row, stem + "Stat", 26, Ink, column.x + 55, 22, 150);
-        } else {
-            *column.level = &AddText(row, stem + "Level", 26, Ink, column.x + 10, 22, 190);
-        }
-        auto press = column.press;
-        *column.button = &AddButton(
-            row, stem + "Button", GreenButton, column.x, -22, 220, 52, [&cell, press] { (cell.*press)(); }, GoldIcon);
-        *column.price = &CaptionOf(**column.button);
-        *column.arrow = &AddSprite(row, stem + "UpArrow", UpArrow, column.x + 126, -22, 26, 34, 6).Owner();
-    }
-    // The row names its labels as the sheet does.
-    cell.WeaponButton->Owner().SetName("WeaponButton");
-    cell.ArmorButton->Owner().SetName("ArmorButton");
-    cell.CraftmanButton->Owner().SetName("CraftmanButton");
-
-    auto& broken = AddButton(row, "StoreBroken", "ui_broken_overlay", 150, 0, 900, 92, [&cell] { cell.RepairStore(); });
-    cell.StoreBroken = &broken.Owner();
-    // Over everything else on the row.
-    cell.StoreBroken->GetComponent<UI::Sprite>()->SetDepth(20);
-    cell.RepairLabel = &CaptionOf(broken);
-    cell.RepairLabel->SetFontSize(30);
-    cell.RepairLabel->SetDepth(21);
-    cell.StoreBroken->SetActive(false);
+    const auto label = [this](const std::string& name) { return &Bind<UI::Label>(*this, "Row/" + name); };
+    const auto picture = [this](const std::string& name) { return &Bind<UI::Sprite>(*this, "Row/" + name); };
+    button("PortraitButton", &MaintainCell::ShowUpgradePopup);
+    Portrait = picture("PortraitButton");
+    PortraitRing = picture("PortraitButton/Ring");
+    Name = label("Name");
+    LeftButton = button("LeftButton", &MaintainCell::btnLeft);
+    RightButton = button("RightButton", &MaintainCell::btnRight);
+    WepaonLV = label("WeaponLV");
+    Damage = label("WeaponStat");
+    WeaponButton = button("WeaponButton", &MaintainCell::WeaponUpgrade);
+    WeaponPrice = label("WeaponButton/Caption");
+    WeaponUpArrow = &picture("WeaponUpArrow")->Owner();
+    ArmorLV = label("ArmorLV");
+    HP = label("ArmorStat");
+    ArmorButton = button("ArmorButton", &MaintainCell::ArmorUpgrade);
+    ArmorPrice = label("ArmorButton/Caption");
+    ArmorUpArrow = &picture("ArmorUpArrow")->Owner();
+    Craftmanship = label("CraftmanshipLevel");
+    CraftmanButton = button("CraftmanButton", &MaintainCell::CraftmanshipUpgrade);
+    CraftmanshipPrice = label("CraftmanButton/Caption");
+    CraftmanshipUpArrow = &picture("CraftmanshipUpArrow")->Owner();
+    StoreBroken = &button("StoreBroken", &MaintainCell::RepairStore)->Owner();
+    RepairLabel = label("StoreBroken/Caption");
 }
 
 void MaintainCell::Start()
@@ -125,7 +90,6 @@ void MaintainCell::Start()
             m_scrollPanel = list->Owner().GetComponent<UI::Panel>();
         }
     }
-    m_widget = Owner().GetComponent<UI::Widget>();
 }
 
 QMViewController::IReuseCellData* MaintainCell::Data() const
@@ -226,12 +190,13 @@ void MaintainCell::FixedUpdate()
 
 void MaintainCell::LateUpdate()
 {
-    if (m_scrollPanel == nullptr || m_widget == nullptr) {
+    if (m_scrollPanel == nullptr) {
         return;
     }
+    // The rows take the list window's width.
     const int width = static_cast<int>(m_scrollPanel->ClipSize().x);
-    if (width != m_widget->Width()) {
-        m_widget->SetWidth(width);
+    if (width != m_width) {
+        m_width = width;
         if (Grid != nullptr) {
             Grid->m_cellWidth = width;
         }

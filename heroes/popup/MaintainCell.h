@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "framework/view/UIReuseScrollViewCell.h"
 
@@ -49,8 +50,7 @@ public:
     UI::Widget* PortraitRing = nullptr;
     QMViewController::UIReuseGrid* Grid = nullptr;
 
-    // The row's template, built in code.
-    static void Build(Engine::GameObject& root);
+    static void RegisterTemplate(const std::string& path);
 
     QMViewController::IReuseCellData* Data() const override;
     void Clear() override;
@@ -67,6 +67,7 @@ public:
     void RepairStore();
 
 protected:
+    void Awake() override;
     void Start() override;
     void FixedUpdate() override;
     void LateUpdate() override;
@@ -80,7 +81,8 @@ private:
     Model::Land* m_curLand = nullptr;
     std::int32_t storeLevelAsIKnow = -1;
     UI::Panel* m_scrollPanel = nullptr;
-    UI::Widget* m_widget = nullptr;
+    // The width the rows were last given.
+    int m_width = 0;
 };
 
 } // namespace View

@@ -7,9 +7,9 @@
 #include "data/StoreStatus.h"
 #include "data/tables/ValorkeepDataRow.h"
 #include "data/text/TextManager.h"
-#include "data/view/Translator.h"
-#include "engine/Resources.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseGrid.h"
 #include "heroes/HeroModel.h"
@@ -17,7 +17,6 @@
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/MaintainCell.h"
 #include "heroes/popup/MaintainCellData.h"
-#include "shell/popup/PopupPrefabs.h"
 #include "town/link/ITownShopLink.h"
 
 namespace View {
@@ -26,59 +25,15 @@ namespace {
 using Kit = PopupEnums::PopupType;
 using Row = Model::ValorkeepDataRow;
 
-constexpr int SheetWidth = 1240;
-constexpr int SheetHeight = 660;
-constexpr int RowWidth = 1180;
-constexpr int RowHeight = 104;
-constexpr float ListTop = 188;
-constexpr float ListHeight = 480;
 constexpr const char* CellPath = "Prefab/Popup/MaintainCell";
-
-void build(Engine::GameObject& root)
-{
-    using namespace HeroPopupKit;
-    Engine::GameObject& body = MakeSheet(root, SheetWidth, SheetHeight, "MaintainTitle");
-    auto& popup = root.AddComponent<MaintainPopup>();
-    AddCloseButton(body, SheetWidth, SheetHeight, [&popup] { popup.ClosePopup(); });
-
-    auto& multiple = AddButton(body, "MultipleUpgradeButton", BlueButton, -SheetWidth / 2.0f + 150,
-        SheetHeight / 2.0f - 44, 220, 60, [&popup] { popup.MultipleUpgradeButton(); });
-    CaptionOf(multiple).Owner().SetName("UpgradeMultipleLabel");
-
-    struct Header {
-        const char* name;
-        const char* key;
-        float x;
-        int width;
-        void (MaintainPopup::*press)();
-    };
-    const Header headers[] = {
-        {"NameButton", "MaintainSortName", -400, 230, &MaintainPopup::NameButton},
-        {"WeaponLVButton", "MaintainSortWeapon", -185, 120, &MaintainPopup::WeaponLVButton},
-        {"DamageButton", "MaintainSortDamage", -50, 140, &MaintainPopup::DamageButton},
-        {"ArmorLVButton", "MaintainSortArmor", 105, 120, &MaintainPopup::ArmorLVButton},
-        {"HPButton", "MaintainSortHP", 240, 140, &MaintainPopup::HPButton},
-        {"CraftmanshipButton", "MaintainSortCraft", 450, 240, &MaintainPopup::CraftmanshipButton},
-    };
-    for (const Header& header : headers) {
-        auto press = header.press;
-        auto& button = AddButton(body, header.name, "ui_header_tab", header.x, ListTop + 34, header.width, 48,
-            [&popup, press] { (popup.*press)(); });
-        UI::Label& caption = CaptionOf(button);
-        caption.SetColour(Ink);
-        caption.SetFontSize(24);
-        caption.Owner().AddComponent<View::Translator>().TextKey = header.key;
-    }
-
-    AddList(body, CellPath, 0, ListTop, RowWidth + 10, static_cast<int>(ListHeight), RowWidth, RowHeight);
-}
 
 } // namespace
 
 void MaintainPopup::RegisterTemplate()
 {
-    HeroPopupKit::RegisterCell(CellPath, MaintainCell::Build);
-    HeroPopupKit::RegisterTemplate(Kit::MaintainPopup, build);
+    MaintainCell::RegisterTemplate(CellPath);
+    Layout::Register(PopupEnums::PopupPath(Kit::MaintainPopup),
+        [](Engine::GameObject& root) { root.AddComponent<MaintainPopup>(); });
 }
 
 MaintainPopup* MaintainPopup::Open()
@@ -89,10 +44,22 @@ MaintainPopup* MaintainPopup::Open()
 void MaintainPopup::InitializePopup()
 {
     StandardSetup();
-    UpgradeMultipleLabel = PopupPrefabs::FindLabel(Owner(), "UpgradeMultipleLabel");
-    if (Engine::GameObject* holder = PopupPrefabs::FindChild(Owner(), "Grid")) {
-        Grid = holder->GetComponent<QMViewController::UIReuseGrid>();
+    using UI::Layout::Bind;
+    const struct {
+        const char* name;
+        void (MaintainPopup::*press)();
+    } buttons[] = {{"CloseButton", &MaintainPopup::ClosePopup},
+        {"MultipleUpgradeButton", &MaintainPopup::MultipleUpgradeButton}, {"NameButton", &MaintainPopup::NameButton},
+        {"WeaponLVButton", &MaintainPopup::WeaponLVButton}, {"DamageButton", &MaintainPopup::DamageButton},
+        {"ArmorLVButton", &MaintainPopup::ArmorLVButton}, {"HPButton", &MaintainPopup::HPButton},
+        {"CraftmanshipButton", &MaintainPopup::CraftmanshipButton}};
+    for (const auto& [name, press] : buttons) {
+        Bind<QMViewController::QMButton>(*this, std::string("Body/") + name).AddOnClick([this, press = press] {
+            (this->*press)();
+        });
     }
+    UpgradeMultipleLabel = &Bind<UI::Label>(*this, "Body/MultipleUpgradeButton/Caption");
+    Grid = &Bind<QMViewController::UIReuseGrid>(*this, "Body/ScrollView/Grid");
 }
 
 void MaintainPopup::StartPopup()

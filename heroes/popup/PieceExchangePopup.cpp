@@ -4,14 +4,15 @@
 
 #include "data/StoreType.h"
 #include "data/text/TextManager.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseGrid.h"
 #include "heroes/PieceExchangePopupCellData.h"
 #include "heroes/StoredMultiple.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/PieceExchangePopupCell.h"
-#include "shell/popup/PopupPrefabs.h"
 #include "town/link/ITownShopLink.h"
 
 namespace View {
@@ -20,31 +21,16 @@ namespace {
 using HeroPopupKit::Format;
 using Type = PopupEnums::PopupType;
 
-constexpr int Width = 1240;
-constexpr int Height = 660;
 constexpr int StoreClasses = 22;
 constexpr const char* CellPath = "Prefab/Popup/PieceExchangePopupCell";
-
-void build(Engine::GameObject& root)
-{
-    using namespace HeroPopupKit;
-    Engine::GameObject& body = MakeSheet(root, Width, Height, "PieceExchangeTitle");
-    auto& popup = root.AddComponent<PieceExchangePopup>();
-    AddCloseButton(body, Width, Height, [&popup] { popup.ClosePopup(); });
-    auto& multiple = AddButton(body, "MultipleButton", BlueButton, -Width / 2.0f + 150, Height / 2.0f - 44, 220, 60,
-        [&popup] { popup.SetMultiple(); });
-    CaptionOf(multiple).Owner().SetName("MultipleLabel");
-    AddKeyText(body, "SameHeader", "PieceExchangeSame", 24, Muted, 105, Height / 2.0f - 104, 320);
-    AddKeyText(body, "HigherHeader", "PieceExchangeHigher", 24, Muted, 420, Height / 2.0f - 104, 320);
-    AddList(body, CellPath, 0, Height / 2.0f - 124, 1190, 510, 1180, 102);
-}
 
 } // namespace
 
 void PieceExchangePopup::RegisterTemplate()
 {
-    HeroPopupKit::RegisterCell(CellPath, PieceExchangePopupCell::Build);
-    HeroPopupKit::RegisterTemplate(Type::PieceExchangePopup, build);
+    PieceExchangePopupCell::RegisterTemplate(CellPath);
+    Layout::Register(PopupEnums::PopupPath(Type::PieceExchangePopup),
+        [](Engine::GameObject& root) { root.AddComponent<PieceExchangePopup>(); });
 }
 
 PieceExchangePopup* PieceExchangePopup::Open()
@@ -55,8 +41,12 @@ PieceExchangePopup* PieceExchangePopup::Open()
 void PieceExchangePopup::InitializePopup()
 {
     StandardSetup();
-    Grid = PopupPrefabs::FindChild(Owner(), "Grid")->GetComponent<QMViewController::UIReuseGrid>();
-    MultipleLabel = PopupPrefabs::FindLabel(Owner(), "MultipleLabel");
+    using QMViewController::QMButton;
+    using UI::Layout::Bind;
+    Bind<QMButton>(*this, "Body/CloseButton").AddOnClick([this] { ClosePopup(); });
+    Bind<QMButton>(*this, "Body/MultipleButton").AddOnClick([this] { SetMultiple(); });
+    MultipleLabel = &Bind<UI::Label>(*this, "Body/MultipleButton/Caption");
+    Grid = &Bind<QMViewController::UIReuseGrid>(*this, "Body/ScrollView/Grid");
 }
 
 void PieceExchangePopup::StartPopup()

@@ -1,8 +1,10 @@
 #include "heroes/popup/PieceExchangePopupCell.h"
 
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseDragScrollView.h"
 #include "framework/view/UIReuseGrid.h"
@@ -12,40 +14,36 @@
 #include "heroes/popup/PieceExchangePopup.h"
 #include "heroes/popup/PieceExchangeResult.h"
 #include "heroes/popup/StoreGradeColour.h"
-#include "shell/popup/PopupPrefabs.h"
 
 namespace View {
 namespace {
 
 using HeroPopupKit::Format;
 
-constexpr int Width = 1180;
-constexpr int Height = 100;
-
 } // namespace
 
-void PieceExchangePopupCell::Build(Engine::GameObject& root)
+void PieceExchangePopupCell::RegisterTemplate(const std::string& path)
 {
-    using namespace HeroPopupKit;
-    auto& area = root.AddComponent<UI::Widget>();
-    area.SetDimensions(Width, Height + 2);
-    area.SetPivot({0.5f, 1.0f});
-    root.AddComponent<QMViewController::UIReuseDragScrollView>();
-    auto& cell = root.AddComponent<PieceExchangePopupCell>();
-    Engine::GameObject& row = PopupPrefabs::Child(root, "Row");
-    row.GetTransform().SetLocalPosition({0, -(Height + 2) / 2.0f, 0});
-    AddSprite(row, "Background", RowSprite, 0, 0, Width, Height, 2);
-    cell.Portrait = &AddSprite(row, "Portrait", HeroPopupKit::Portrait(0), -540, 0, 80, 80, 4);
-    cell.GradeBadge = &AddSprite(row, "GradeBadge", "ui_build_grade_c", -470, 26, 48, 35, 6);
-    cell.Name = &AddText(row, "Name", 28, Ink, -330, 18, 220);
-    AddSprite(row, "PieceIcon", PieceIcon, -400, -20, 32, 32, 4);
-    cell.Pieces = &AddText(row, "Pieces", 24, Ink, -290, -20, 180, UI::Label::Alignment::Left);
-    cell.SameGradeButton
-        = &AddButton(row, "SameGradeButton", GreenButton, 105, 0, 300, 70, [&cell] { cell.ExchangeSame(); }, PieceIcon);
-    cell.SameGradeButtonLabel = &CaptionOf(*cell.SameGradeButton);
-    cell.HigherGradeButton = &AddButton(
-        row, "HigherGradeButton", BlueButton, 420, 0, 300, 70, [&cell] { cell.ExchangeHigher(); }, PieceIcon);
-    cell.HigherGradeButtonLabel = &CaptionOf(*cell.HigherGradeButton);
+    Layout::Register(path, [](Engine::GameObject& root) {
+        root.AddComponent<QMViewController::UIReuseDragScrollView>();
+        root.AddComponent<PieceExchangePopupCell>();
+    });
+}
+
+void PieceExchangePopupCell::Awake()
+{
+    using QMViewController::QMButton;
+    using UI::Layout::Bind;
+    Portrait = &Bind<UI::Sprite>(*this, "Row/Portrait");
+    GradeBadge = &Bind<UI::Sprite>(*this, "Row/GradeBadge");
+    Name = &Bind<UI::Label>(*this, "Row/Name");
+    Pieces = &Bind<UI::Label>(*this, "Row/Pieces");
+    SameGradeButton = &Bind<QMButton>(*this, "Row/SameGradeButton");
+    SameGradeButton->AddOnClick([this] { ExchangeSame(); });
+    SameGradeButtonLabel = &Bind<UI::Label>(*this, "Row/SameGradeButton/Caption");
+    HigherGradeButton = &Bind<QMButton>(*this, "Row/HigherGradeButton");
+    HigherGradeButton->AddOnClick([this] { ExchangeHigher(); });
+    HigherGradeButtonLabel = &Bind<UI::Label>(*this, "Row/HigherGradeButton/Caption");
 }
 
 QMViewController::IReuseCellData* PieceExchangePopupCell::Data() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "framework/view/UIReuseScrollViewCell.h"
 
@@ -25,7 +26,7 @@ public:
     // Before any press, so that the first one counts.
     static inline float lastExchangedTime = -PressSpacing;
 
-    static void Build(Engine::GameObject& root);
+    static void RegisterTemplate(const std::string& path);
 
     UI::Label* Name = nullptr;
     UI::Label* Pieces = nullptr;
@@ -43,6 +44,9 @@ public:
     void UpdateData() override;
     void ExchangeSame() { exchange(false); }
     void ExchangeHigher() { exchange(true); }
+
+protected:
+    void Awake() override;
 
 private:
     void exchange(bool isHigher);

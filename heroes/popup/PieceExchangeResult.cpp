@@ -1,5 +1,6 @@
 #include "heroes/popup/PieceExchangeResult.h"
 
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -9,9 +10,10 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenScale.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "shell/popup/PopupManager.h"
-#include "shell/popup/PopupPrefabs.h"
 
 namespace View {
 namespace {
@@ -21,27 +23,14 @@ constexpr int ResultRenderOrder = PopupManager::FirstPanelDepth + 2000;
 constexpr float AppearSeconds = 0.2f;
 constexpr float Rise = 140;
 
-void build(Engine::GameObject& root)
-{
-    using namespace HeroPopupKit;
-    root.AddComponent<UI::Panel>().SetRenderOrder(ResultRenderOrder);
-    auto& result = root.AddComponent<PieceExchangeResult>();
-    Engine::GameObject& body = PopupPrefabs::Child(root, "Body");
-    body.AddComponent<UI::Widget>().SetDimensions(760, 84);
-    result.tweenAppear = &body.AddComponent<UI::TweenScale>();
-    result.tweenPos = &body.AddComponent<UI::TweenPosition>();
-    result.tweenAlpha = &body.AddComponent<UI::TweenAlpha>();
-    AddSprite(body, "Ribbon", "ui_level_badge", 0, 0, 760, 84, 2);
-    result.Result = &AddText(body, "Result", 26, Caption, 0, 2, 720, UI::Label::Alignment::Center, true);
-}
-
 } // namespace
 
 void PieceExchangeResult::RegisterTemplate()
 {
-    if (Engine::Resources::LoadPrefab(PrefabPath) == nullptr) {
-        Engine::Resources::RegisterPrefab(PrefabPath, build);
-    }
+    Layout::Register(PrefabPath, [](Engine::GameObject& root) {
+        root.AddComponent<UI::Panel>().SetRenderOrder(ResultRenderOrder);
+        root.AddComponent<PieceExchangeResult>();
+    });
 }
 
 void PieceExchangeResult::Show(const std::string& text)
@@ -62,6 +51,16 @@ void PieceExchangeResult::Show(const std::string& text)
     result->tweenAppear->SetIgnoreTimeScale(true);
     result->tweenAppear->SetOnFinished([result] { result->FinishAppear(); });
     result->tweenAppear->PlayForward();
+}
+
+void PieceExchangeResult::Awake()
+{
+    // The plate's three tweens are set up as it shows.
+    Engine::GameObject& body = UI::Layout::Bind<UI::Widget>(*this, "Body").Owner();
+    tweenAppear = &body.AddComponent<UI::TweenScale>();
+    tweenPos = &body.AddComponent<UI::TweenPosition>();
+    tweenAlpha = &body.AddComponent<UI::TweenAlpha>();
+    Result = &UI::Layout::Bind<UI::Label>(*this, "Body/Result");
 }
 
 void PieceExchangeResult::FinishAppear()

@@ -31,6 +31,9 @@ public:
 
     void FinishAppear();
     void Finished();
+
+protected:
+    void Awake() override;
 };
 
 } // namespace View

@@ -7,10 +7,11 @@
 #include "data/tables/RuneDataFile.h"
 #include "data/tables/ValorkeepDataRow.h"
 #include "data/text/TextManager.h"
-#include "data/view/Translator.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseDragScrollView.h"
 #include "framework/view/UIReuseGrid.h"
@@ -21,20 +22,12 @@
 #include "heroes/popup/RuneManageCellData.h"
 #include "heroes/popup/RuneManagePopup.h"
 #include "heroes/popup/StoreGradeColour.h"
-#include "shell/popup/PopupPrefabs.h"
 
 namespace View {
 namespace {
 
 using HeroPopupKit::Format;
 using Model::Rune;
-
-constexpr int Width = 1180;
-constexpr int Height = 100;
-constexpr float FirstRune = -262;
-constexpr float RuneStep = 92;
-constexpr float PriceX = 340;
-constexpr UI::Colour MaxColour{1, 0, 0, 1};
 
 } // namespace
 
@@ -52,40 +45,30 @@ std::string RuneManageCell::EffectText(Rune rune, std::int32_t value)
     }
 }
 
-void RuneManageCell::Build(Engine::GameObject& root)
+void RuneManageCell::RegisterTemplate(const std::string& path)
 {
-    using namespace HeroPopupKit;
-    auto& area = root.AddComponent<UI::Widget>();
-    area.SetDimensions(Width, Height + 4);
-    area.SetPivot({0.5f, 1.0f});
-    root.AddComponent<QMViewController::UIReuseDragScrollView>();
-    auto& cell = root.AddComponent<RuneManageCell>();
-    Engine::GameObject& row = PopupPrefabs::Child(root, "Row");
-    row.GetTransform().SetLocalPosition({0, -(Height + 4) / 2.0f, 0});
-    AddSprite(row, "Background", RowSprite, 0, 0, Width, Height, 2);
-    cell.Portrait = &AddSprite(row, "Portrait", HeroPopupKit::Portrait(0), -540, 0, 80, 80, 4);
-    AddSprite(cell.Portrait->Owner(), "Ring", TierRing(0), 0, 0, 88, 88, 5);
-    cell.Name = &AddText(row, "Name", 26, Ink, -415, 18, 170);
-    cell.TotalLevel = &AddText(row, "TotalLevel", 22, Muted, -415, -20, 170);
-    for (int i = 0; i < RuneCount; ++i) {
-        const float x = FirstRune + RuneStep * i;
+    Layout::Register(path, [](Engine::GameObject& root) {
+        root.AddComponent<QMViewController::UIReuseDragScrollView>();
+        root.AddComponent<RuneManageCell>();
+    });
+}
+
+void RuneManageCell::Awake()
+{
+    using UI::Layout::Bind;
+    Portrait = &Bind<UI::Sprite>(*this, "Row/Portrait");
+    Name = &Bind<UI::Label>(*this, "Row/Name");
+    TotalLevel = &Bind<UI::Label>(*this, "Row/TotalLevel");
+    for (std::size_t i = 0; i < RuneCount; ++i) {
         const std::string n = std::to_string(i);
-        AddSprite(row, "Rune" + n, "ui_rune_" + n, x, 24, 40, 40, 4);
-        UI::Label& effect = AddText(row, "Effect" + n, 20, Ink, x, -10, 90);
-        cell.Effects[static_cast<std::size_t>(i)] = &effect;
-        cell.EffectTargets[static_cast<std::size_t>(i)] = &effect.Owner();
-        UI::Label& level = AddText(row, "Level" + n, 18, MaxColour, x, -36, 90);
-        level.SetText("Max");
-        cell.Levels[static_cast<std::size_t>(i)] = &level;
+        Effects[i] = &Bind<UI::Label>(*this, "Row/Effect" + n);
+        EffectTargets[i] = &Effects[i]->Owner();
+        Levels[i] = &Bind<UI::Label>(*this, "Row/Level" + n);
     }
-    AddSprite(row, "RuneIcon", RuneStoneIcon, PriceX, 20, 30, 30, 4);
-    cell.NeedRune = &AddText(row, "NeedRune", 22, Ink, PriceX + 70, 20, 110, UI::Label::Alignment::Left);
-    AddSprite(row, "GoldIcon", GoldIcon, PriceX, -20, 30, 30, 4);
-    cell.NeedGold = &AddText(row, "NeedGold", 22, Ink, PriceX + 70, -20, 110, UI::Label::Alignment::Left);
-    cell.UpgradeButton = &AddButton(row, "UpgradeButton", "ui_deco_2", 515, 0, 150, 64, [&cell] { cell.Upgrade(); });
-    UI::Label& caption = CaptionOf(*cell.UpgradeButton);
-    caption.SetFontSize(20);
-    caption.Owner().AddComponent<View::Translator>().TextKey = "RoadUpgrade2";
+    NeedRune = &Bind<UI::Label>(*this, "Row/NeedRune");
+    NeedGold = &Bind<UI::Label>(*this, "Row/NeedGold");
+    UpgradeButton = &Bind<QMViewController::QMButton>(*this, "Row/UpgradeButton");
+    UpgradeButton->AddOnClick([this] { Upgrade(); });
 }
 
 void RuneManageCell::Start()
@@ -96,7 +79,6 @@ void RuneManageCell::Start()
             m_scrollPanel = list->Owner().GetComponent<UI::Panel>();
         }
     }
-    m_widget = Owner().GetComponent<UI::Widget>();
 }
 
 QMViewController::IReuseCellData* RuneManageCell::Data() const
@@ -195,10 +177,11 @@ Engine::Routine RuneManageCell::reveal(Rune rune)
 
 void RuneManageCell::LateUpdate()
 {
-    if (m_scrollPanel != nullptr && m_widget != nullptr) {
+    if (m_scrollPanel != nullptr) {
+        // The rows take the list window's width.
         const int width = static_cast<int>(m_scrollPanel->ClipSize().x);
-        if (width != m_widget->Width()) {
-            m_widget->SetWidth(width);
+        if (width != m_width) {
+            m_width = width;
             if (Grid != nullptr) {
                 Grid->m_cellWidth = width;
             }

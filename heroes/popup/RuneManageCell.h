@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "data/Rune.h"
 #include "engine/Routine.h"
@@ -31,7 +32,7 @@ public:
     // How long the upgrade keeps the result hidden.
     static constexpr float RevealSeconds = 1.0f;
 
-    static void Build(Engine::GameObject& root);
+    static void RegisterTemplate(const std::string& path);
 
     UI::Label* Name = nullptr;
     UI::Label* TotalLevel = nullptr;
@@ -56,6 +57,7 @@ public:
     void Upgrade();
 
 protected:
+    void Awake() override;
     void Start() override;
     void LateUpdate() override;
 
@@ -68,7 +70,8 @@ private:
     std::shared_ptr<RuneManageCellData> m_data;
     QMViewController::UIReuseGrid* Grid = nullptr;
     UI::Panel* m_scrollPanel = nullptr;
-    UI::Widget* m_widget = nullptr;
+    // The width the rows were last given.
+    int m_width = 0;
 };
 
 } // namespace View

@@ -3,14 +3,15 @@
 #include "data/CommonStatus.h"
 #include "data/Land.h"
 #include "data/LandStatus.h"
-#include "data/view/Translator.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/layout/TemplateRoot.h"
+#include "framework/view/QMButton.h"
 #include "framework/view/UIReuseGrid.h"
 #include "heroes/link/IHeroTutorialLink.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/RuneManageCell.h"
 #include "heroes/popup/RuneManageCellData.h"
-#include "shell/popup/PopupPrefabs.h"
 #include "town/link/ITownShopLink.h"
 
 namespace View {
@@ -19,35 +20,15 @@ namespace {
 using HeroPopupKit::Format;
 using Type = PopupEnums::PopupType;
 
-constexpr int Width = 1240;
-constexpr int Height = 660;
 constexpr const char* CellPath = "Prefab/Popup/RuneManageCell";
-
-void build(Engine::GameObject& root)
-{
-    using namespace HeroPopupKit;
-    Engine::GameObject& body = MakeSheet(root, Width, Height, "RuneManageTitle");
-    auto& popup = root.AddComponent<RuneManagePopup>();
-    AddCloseButton(body, Width, Height, [&popup] { popup.ClosePopup(); });
-    AddAmountPlate(body, "RemainRune", RuneStoneIcon, Width, Height, 26, 200);
-    for (int i = 0; i < RuneManageCell::RuneCount; ++i) {
-        const std::string key = Format("RuneName{0}", {i});
-        UI::Label& name
-            = AddText(body, key, 16, Muted, -262 + 92 * i, Height / 2.0f - 86, 94, UI::Label::Alignment::Center, true);
-        name.SetPivot({0.5f, 1.0f});
-        name.Owner().AddComponent<View::Translator>().TextKey = key;
-    }
-    AddList(body, CellPath, 0, Height / 2.0f - 124, 1190, 510, 1180, 104);
-    // Swallows every touch while a rune is being revealed.
-    AddTouchBlock(root);
-}
 
 } // namespace
 
 void RuneManagePopup::RegisterTemplate()
 {
-    HeroPopupKit::RegisterCell(CellPath, RuneManageCell::Build);
-    HeroPopupKit::RegisterTemplate(Type::RuneManagePopup, build);
+    RuneManageCell::RegisterTemplate(CellPath);
+    Layout::Register(PopupEnums::PopupPath(Type::RuneManagePopup),
+        [](Engine::GameObject& root) { root.AddComponent<RuneManagePopup>(); });
 }
 
 RuneManagePopup* RuneManagePopup::Open()
@@ -65,9 +46,11 @@ void RuneManagePopup::TouchBlock(bool block)
 void RuneManagePopup::InitializePopup()
 {
     StandardSetup();
-    Grid = PopupPrefabs::FindChild(Owner(), "Grid")->GetComponent<QMViewController::UIReuseGrid>();
-    RemainRune = PopupPrefabs::FindLabel(Owner(), "RemainRune");
-    m_touchBlock = PopupPrefabs::FindChild(Owner(), "TouchBlock");
+    using UI::Layout::Bind;
+    Bind<QMViewController::QMButton>(*this, "Body/CloseButton").AddOnClick([this] { ClosePopup(); });
+    Grid = &Bind<QMViewController::UIReuseGrid>(*this, "Body/ScrollView/Grid");
+    RemainRune = &Bind<UI::Label>(*this, "Body/RemainRune");
+    m_touchBlock = &UI::Layout::BindObject(*this, "TouchBlock");
 }
 
 void RuneManagePopup::StartPopup()

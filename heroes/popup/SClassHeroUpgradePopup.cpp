@@ -8,11 +8,11 @@
 #include "data/ZadaradeveStatus.h"
 #include "data/tables/HeroSSClassDataFile.h"
 #include "data/text/TextManager.h"
-#include "data/view/Translator.h"
-#include "engine/ui/BoxCollider.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "framework/model/SecValueIntLevelTuner.h"
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseGrid.h"
@@ -23,7 +23,6 @@
 #include "heroes/popup/HeroFigures.h"
 #include "heroes/popup/SSClassHeroConditionPopup.h"
 #include "heroes/popup/SSClassHeroPopupItemCell.h"
-#include "shell/popup/PopupPrefabs.h"
 
 namespace View {
 namespace {
@@ -31,118 +30,23 @@ namespace {
 using HeroPopupKit::Format;
 using Type = PopupEnums::PopupType;
 
-constexpr int Width = 1300;
-constexpr int Height = 700;
-constexpr float ListX = -505;
-constexpr float ListTop = 250;
-constexpr float ListHeight = 576;
-constexpr float HeroX = -170;
-constexpr float InfoLeft = 30;
-constexpr float InfoX = 330;
 constexpr const char* CellPath = "Prefab/Popup/SSClassHeroPopupItemCell";
-constexpr std::array<float, 3> MaterialX{160, 330, 500};
-constexpr float HeroFeet = -24;
-constexpr float HeroGuideScale = 1.6f;
 // The heroes' own scales on their guides.
 constexpr float HeroScale = 0.7f;
 constexpr float MaterialScale = 0.5f;
-// Above the material's bar, below the line that names the materials.
-constexpr float MaterialFeet = -52;
-constexpr float MaterialGuideScale = 1.4f;
 
 Model::SSClassHeroModel& model()
 {
     return Model::SSClassHeroModel::Instance();
 }
 
-UI::Label& leftText(Engine::GameObject& parent, const std::string& name, int size, float left, float y, int width)
-{
-    return HeroPopupKit::AddText(
-        parent, name, size, HeroPopupKit::Ink, left + width / 2.0f, y, width, UI::Label::Alignment::Left);
-}
-
-void build(Engine::GameObject& root)
-{
-    using namespace HeroPopupKit;
-    Engine::GameObject& body = MakeSheet(root, Width, Height, "SSClassTitle");
-    auto& popup = root.AddComponent<SClassHeroUpgradePopup>();
-    AddCloseButton(body, Width, Height, [&popup] { popup.ClosePopup(); });
-
-    // The list of classes.
-    AddList(body, CellPath, ListX, ListTop, 250, static_cast<int>(ListHeight), 240, 64);
-
-    // The chosen class.
-    AddText(body, "SSClassName", 34, Ink, HeroX, 250, 330);
-    AddSprite(body, "PortraitPanel", "ui_portrait_panel", HeroX, 86, 250, 250, 2);
-    // The heroes' feet; the guides' scales size them for their places.
-    Engine::GameObject& hero = PopupPrefabs::Child(body, "SSClassAnimPosition", {HeroX, HeroFeet, 0});
-    hero.GetTransform().SetLocalScale({HeroGuideScale, HeroGuideScale, 1});
-    AddSprite(body, "UnknownImage", "ui_unkown_unique_hero", HeroX, 86, 210, 210, 4);
-    Engine::GameObject& level = AddSprite(body, "LevelBadge", "ui_level_badge", HeroX, -56, 160, 50, 6).Owner();
-    AddText(level, "SSClassLevel", 26, Caption, 0, 1, 150).SetDepth(8);
-
-    Engine::GameObject& opened = PopupPrefabs::Child(body, "OpenedPanel");
-    Engine::GameObject& lock = AddSprite(opened, "Toggle", "ui_toggle_bg", HeroX - 80, -110, 90, 44, 4).Owner();
-    lock.AddComponent<UI::BoxCollider>().SetSize({90, 44});
-    auto& toggle = lock.AddComponent<UI::Toggle>();
-    toggle.SetCheck(&AddSprite(lock, "Check", "ui_toggle_check", 0, 0, 90, 44, 5));
-    toggle.SetOptionCanBeNone(true);
-    AddKeyText(opened, "LockLabel", "SSClassLock", 22, Ink, HeroX + 50, -110, 160);
-    for (std::size_t i = 0; i < MaterialX.size(); ++i) {
-        const std::string n = std::to_string(i);
-        Engine::GameObject& slot = PopupPrefabs::Child(opened, "MaterialSlot" + n, {MaterialX[i], 160, 0});
-        Engine::GameObject& guide = PopupPrefabs::Child(slot, "PositionGuide" + n, {0, MaterialFeet, 0});
-        guide.GetTransform().SetLocalScale({MaterialGuideScale, MaterialGuideScale, 1});
-        Bar bar = AddBar(slot, "ProgressBar" + n, 0, -72, 140, 26);
-        AddText(bar.Frame->Owner(), "ProgressText" + n, 18, Caption, 0, 1, 130).SetDepth(8);
-    }
-    Engine::GameObject& closed = PopupPrefabs::Child(body, "ClosedPanel");
-    AddText(closed, "HeroDesc", 22, Ink, InfoX, 190, 560, UI::Label::Alignment::Center, true);
-
-    AddText(body, "MaterialDesc", 22, Muted, InfoX, 258, 580);
-    leftText(body, "WeaponMaterial", 18, InfoLeft, 36, 470);
-    leftText(body, "WeaponValue", 22, InfoLeft + 470, 36, 140);
-    leftText(body, "ArmorMaterial", 18, InfoLeft, 2, 470);
-    leftText(body, "ArmorValue", 22, InfoLeft + 470, 2, 140);
-    AddSprite(body, "EffectBack", "ui_upgrade_row", InfoX, -64, 600, 84, 2);
-    UI::Label& effect = AddText(body, "LevelUpEffect", 22, Ink, InfoX, -64, 560, UI::Label::Alignment::Center, true);
-    effect.SetDepth(6);
-    UI::Label& skill = AddText(body, "SkillDesc", 20, Ink, InfoX, -118, 580, UI::Label::Alignment::Center, true);
-    skill.SetPivot({0.5f, 1.0f});
-
-    Engine::GameObject& notMax = PopupPrefabs::Child(body, "ButtonPanelNotMax");
-    auto& buy = AddButton(
-        notMax, "PurchaseButton", "ui_button_tier_soul", 440, -268, 300, 104, [&popup] { popup.UpgradeButton(); });
-    UI::Label& caption = CaptionOf(buy);
-    caption.Owner().SetName("PurchaseButtonLabel");
-    caption.GetTransform().SetLocalPosition({0, 22, 0});
-    caption.SetFontSize(30);
-    AddSprite(buy.Owner(), "SoulStoneIcon", SoulStoneIcon, -112, -22, 36, 36, 7);
-    Bar progress = AddBar(buy.Owner(), "ButtonProgressBar", 16, -22, 210, 28);
-    AddText(progress.Frame->Owner(), "ButtonProgress", 19, Caption, 0, 1, 200).SetDepth(8);
-    AddButton(notMax, "HelpButtonObject", "ui_help_button", 250, -268, 64, 64, [&popup] { popup.HelpButton(); });
-    Engine::GameObject& max = PopupPrefabs::Child(body, "ButtonPanelMax");
-    max.GetTransform().SetLocalPosition({440, -268, 0});
-    AddSprite(max, "MaxPlate", "ui_level_badge", 0, 0, 260, 80, 4);
-    AddText(max, "MaxLabel", 40, Caption, 0, 2, 240).SetText("[FF0000]MAX[-]");
-}
-
-UI::Label* label(Engine::GameObject& root, const std::string& name)
-{
-    return PopupPrefabs::FindLabel(root, name);
-}
-
-Engine::GameObject* child(Engine::GameObject& root, const std::string& name)
-{
-    return PopupPrefabs::FindChild(root, name);
-}
-
 } // namespace
 
 void SClassHeroUpgradePopup::RegisterTemplate()
 {
-    HeroPopupKit::RegisterCell(CellPath, SSClassHeroPopupItemCell::Build);
-    HeroPopupKit::RegisterTemplate(Type::SClassHeroUpgradePopup, build);
+    SSClassHeroPopupItemCell::RegisterTemplate(CellPath);
+    Layout::Register(PopupEnums::PopupPath(Type::SClassHeroUpgradePopup),
+        [](Engine::GameObject& root) { root.AddComponent<SClassHeroUpgradePopup>(); });
     SSClassHeroConditionPopup::RegisterTemplate();
 }
 
@@ -154,37 +58,44 @@ SClassHeroUpgradePopup* SClassHeroUpgradePopup::Open()
 void SClassHeroUpgradePopup::InitializePopup()
 {
     StandardSetup();
-    Engine::GameObject& root = Owner();
-    Grid = child(root, "Grid")->GetComponent<QMViewController::UIReuseGrid>();
-    SSClassAnimPosition = child(root, "SSClassAnimPosition");
-    UnknownImage = child(root, "UnknownImage");
-    OpenedPanel = child(root, "OpenedPanel");
-    ClosedPanel = child(root, "ClosedPanel");
-    Toggle = child(root, "Toggle")->GetComponent<UI::Toggle>();
-    SSClassName = label(root, "SSClassName");
-    SSClassLevel = label(root, "SSClassLevel");
-    WeaponMaterial = label(root, "WeaponMaterial");
-    ArmorMaterial = label(root, "ArmorMaterial");
-    WeaponValue = label(root, "WeaponValue");
-    ArmorValue = label(root, "ArmorValue");
-    MaterialDesc = label(root, "MaterialDesc");
-    SkillDesc = label(root, "SkillDesc");
-    HeroDesc = label(root, "HeroDesc");
-    LevelUpEffect = label(root, "LevelUpEffect");
-    PurchaseButtonLabel = label(root, "PurchaseButtonLabel");
-    ButtonProgress = label(root, "ButtonProgress");
-    ButtonProgressBar.Frame = child(root, "ButtonProgressBarFrame")->GetComponent<UI::Sprite>();
-    ButtonProgressBar.Fill = child(root, "ButtonProgressBar")->GetComponent<UI::Sprite>();
-    ButtonPanelMax = child(root, "ButtonPanelMax");
-    ButtonPanelNotMax = child(root, "ButtonPanelNotMax");
-    HelpButtonObject = child(root, "HelpButtonObject");
+    using QMViewController::QMButton;
+    using UI::Layout::Bind;
+    using UI::Layout::BindObject;
+    Bind<QMButton>(*this, "Body/CloseButton").AddOnClick([this] { ClosePopup(); });
+    Grid = &Bind<QMViewController::UIReuseGrid>(*this, "Body/ScrollView/Grid");
+    SSClassAnimPosition = &BindObject(*this, "Body/SSClassAnimPosition");
+    UnknownImage = &BindObject(*this, "Body/UnknownImage");
+    OpenedPanel = &BindObject(*this, "Body/OpenedPanel");
+    ClosedPanel = &BindObject(*this, "Body/ClosedPanel");
+    Toggle = &Bind<UI::Toggle>(*this, "Body/OpenedPanel/Toggle");
+    SSClassName = &Bind<UI::Label>(*this, "Body/SSClassName");
+    SSClassLevel = &Bind<UI::Label>(*this, "Body/LevelBadge/SSClassLevel");
+    WeaponMaterial = &Bind<UI::Label>(*this, "Body/WeaponMaterial");
+    ArmorMaterial = &Bind<UI::Label>(*this, "Body/ArmorMaterial");
+    WeaponValue = &Bind<UI::Label>(*this, "Body/WeaponValue");
+    ArmorValue = &Bind<UI::Label>(*this, "Body/ArmorValue");
+    MaterialDesc = &Bind<UI::Label>(*this, "Body/MaterialDesc");
+    SkillDesc = &Bind<UI::Label>(*this, "Body/SkillDesc");
+    HeroDesc = &Bind<UI::Label>(*this, "Body/ClosedPanel/HeroDesc");
+    LevelUpEffect = &Bind<UI::Label>(*this, "Body/LevelUpEffect");
+    ButtonPanelNotMax = &BindObject(*this, "Body/ButtonPanelNotMax");
+    const std::string purchase = "Body/ButtonPanelNotMax/PurchaseButton";
+    Bind<QMButton>(*this, purchase).AddOnClick([this] { UpgradeButton(); });
+    PurchaseButtonLabel = &Bind<UI::Label>(*this, purchase + "/Caption");
+    ButtonProgress = &Bind<UI::Label>(*this, purchase + "/ButtonProgressBar/ButtonProgress");
+    ButtonProgressBar.Frame = &Bind<UI::Sprite>(*this, purchase + "/ButtonProgressBar");
+    ButtonProgressBar.Fill = &Bind<UI::Sprite>(*this, purchase + "/ButtonProgressBar/Fill");
+    ButtonPanelMax = &BindObject(*this, "Body/ButtonPanelMax");
+    auto& help = Bind<QMButton>(*this, "Body/ButtonPanelNotMax/HelpButtonObject");
+    help.AddOnClick([this] { HelpButton(); });
+    HelpButtonObject = &help.Owner();
     for (std::size_t i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i);
-        Engine::GameObject& slot = *child(root, "MaterialSlot" + n);
-        PositionGuides[i] = child(slot, "PositionGuide" + n);
-        ProgressText[i] = label(slot, "ProgressText" + n);
-        ProgressBar[i].Frame = child(slot, "ProgressBar" + n + "Frame")->GetComponent<UI::Sprite>();
-        ProgressBar[i].Fill = child(slot, "ProgressBar" + n)->GetComponent<UI::Sprite>();
+        const std::string slot = "Body/OpenedPanel/MaterialSlot" + n;
+        PositionGuides[i] = &BindObject(*this, slot + "/PositionGuide" + n);
+        ProgressText[i] = &Bind<UI::Label>(*this, slot + "/ProgressBar" + n + "/ProgressText" + n);
+        ProgressBar[i].Frame = &Bind<UI::Sprite>(*this, slot + "/ProgressBar" + n);
+        ProgressBar[i].Fill = &Bind<UI::Sprite>(*this, slot + "/ProgressBar" + n + "/Fill");
     }
     Toggle->AddOnChange([this](bool on) {
         if (isOpen()) {

@@ -1,35 +1,35 @@
 #include "heroes/popup/SSClassHeroPopupItemCell.h"
 
 #include "data/text/TextManager.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/Widget.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseDragScrollView.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/SClassHeroUpgradePopup.h"
-#include "shell/popup/PopupPrefabs.h"
 
 namespace View {
 
-void SSClassHeroPopupItemCell::Build(Engine::GameObject& root)
+void SSClassHeroPopupItemCell::RegisterTemplate(const std::string& path)
 {
-    using namespace HeroPopupKit;
-    auto& area = root.AddComponent<UI::Widget>();
-    area.SetDimensions(240, 66);
-    area.SetPivot({0.5f, 1.0f});
-    root.AddComponent<QMViewController::UIReuseDragScrollView>();
-    auto& cell = root.AddComponent<SSClassHeroPopupItemCell>();
-    Engine::GameObject& row = PopupPrefabs::Child(root, "Row");
-    row.GetTransform().SetLocalPosition({0, -33, 0});
-    cell.Button = &AddButton(row, "Button", "ui_ss_tab_disabled", 0, 0, 240, 62, [&cell] { cell.Press(); });
-    HeroPopupKit::SetShown(&CaptionOf(*cell.Button).Owner(), false);
-    cell.DisabledImage = &cell.Button->Owner();
-    cell.EnabledImage = &AddSprite(row, "EnabledImage", "ui_ss_tab_enabled", 0, 0, 240, 62, 5).Owner();
-    cell.EnabledLabel = &AddText(row, "EnabledLabel", 24, Ink, 0, 0, 220);
-    cell.DisabledLabel = &AddText(row, "DisabledLabel", 24, Muted, 0, 0, 220);
-    cell.CommingSoon = &AddSprite(row, "CommingSoon", "ui_coming_soon", -70, 0, 80, 36, 6).Owner();
-    AddKeyText(*cell.CommingSoon, "ComingSoonLabel", "SSClassComingSoon", 22, Caption, 120, 0, 150);
+    Layout::Register(path, [](Engine::GameObject& root) {
+        root.AddComponent<QMViewController::UIReuseDragScrollView>();
+        root.AddComponent<SSClassHeroPopupItemCell>();
+    });
+}
+
+void SSClassHeroPopupItemCell::Awake()
+{
+    using UI::Layout::Bind;
+    Button = &Bind<QMViewController::QMButton>(*this, "Row/Button");
+    Button->AddOnClick([this] { Press(); });
+    DisabledImage = &Button->Owner();
+    EnabledImage = &Bind<UI::Sprite>(*this, "Row/EnabledImage").Owner();
+    EnabledLabel = &Bind<UI::Label>(*this, "Row/EnabledLabel");
+    DisabledLabel = &Bind<UI::Label>(*this, "Row/DisabledLabel");
+    CommingSoon = &Bind<UI::Sprite>(*this, "Row/CommingSoon").Owner();
 }
 
 const SSClassHeroPopupItemCellData* SSClassHeroPopupItemCell::data() const
@@ -60,7 +60,8 @@ void SSClassHeroPopupItemCell::UpdateData()
         Button->SetEnable(false);
         return;
     }
-    const std::string name = Model::TextManager::Instance().Get(HeroPopupKit::Format("SSClassName{0}", {item->Index()}));
+    const std::string name
+        = Model::TextManager::Instance().Get(HeroPopupKit::Format("SSClassName{0}", {item->Index()}));
     HeroPopupKit::SetText(EnabledLabel, name);
     HeroPopupKit::SetText(DisabledLabel, name);
     drawSelected(item->Type() == SClassHeroUpgradePopup::CurrentEnabledType);

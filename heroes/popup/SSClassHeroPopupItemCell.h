@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "framework/view/IReuseCellData.h"
 #include "framework/view/UIReuseScrollViewCell.h"
@@ -26,7 +27,7 @@ public:
 // A row of the SS-class list, drawn chosen when its class is the popup's; a press on another row chooses it.
 class SSClassHeroPopupItemCell final : public QMViewController::UIReuseScrollViewCell {
 public:
-    static void Build(Engine::GameObject& root);
+    static void RegisterTemplate(const std::string& path);
 
     Engine::GameObject* EnabledImage = nullptr;
     Engine::GameObject* DisabledImage = nullptr;
@@ -38,6 +39,9 @@ public:
     using UIReuseScrollViewCell::UpdateData;
     void UpdateData() override;
     void Press();
+
+protected:
+    void Awake() override;
 
 private:
     void drawSelected(bool selected);

@@ -9,9 +9,11 @@
 #include "data/ZadaradeveStatus.h"
 #include "data/tables/ValorkeepDataRow.h"
 #include "data/text/TextManager.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "framework/model/SecValueIntLevelTuner.h"
 #include "framework/view/QMButton.h"
 #include "heroes/CoinResearchModel.h"
@@ -26,9 +28,7 @@
 #include "heroes/popup/HeroFigures.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/UniqueheroUpgradeButton.h"
-#include "platform/display/DesignSize.h"
 #include "platform/text/StringFormat.h"
-#include "shell/popup/PopupPrefabs.h"
 #include "shell/popup/YesOrNoPopup.h"
 #include "town/LandStoreModel.h"
 #include "town/link/ITownShopLink.h"
@@ -41,21 +41,8 @@ using HeroPopupKit::Format;
 using Row = Model::ValorkeepDataRow;
 using Type = PopupEnums::PopupType;
 
-constexpr int Width = 1300;
-constexpr int Height = 700;
-// The hero's side and the upgrades' side of the sheet.
-constexpr float HeroColumn = -420;
-constexpr float HeroFeet = -68;
-constexpr float HeroGuideScale = 2.2f;
 // The heroes' own scale on the guide.
 constexpr float HeroScale = 0.7f;
-constexpr float RowsLeft = -150;
-constexpr float WeaponRow = 190;
-constexpr float ArmorRow = 50;
-constexpr float LevelRow = -90;
-constexpr float PieceRow = -185;
-constexpr float ProfitRow = -292;
-constexpr int PieceBarWidth = 300;
 
 Model::HeroModel& heroes()
 {
@@ -67,122 +54,17 @@ Model::StoreStatus& store(std::int32_t type)
     return Model::ZadaradeveStatus::Instance().getStatus(type);
 }
 
-// A label whose text starts at `left`.
-UI::Label& leftText(Engine::GameObject& parent, const std::string& name, int size, float left, float y, int width)
-{
-    return HeroPopupKit::AddText(
-        parent, name, size, HeroPopupKit::Ink, left + width / 2.0f, y, width, UI::Label::Alignment::Left);
-}
-
-void upgradeRow(Engine::GameObject& body, const std::string& stem, float y, const std::string& icon)
-{
-    using namespace HeroPopupKit;
-    AddSprite(body, stem + "RowBack", "ui_upgrade_row", 235, y, 800, 128, 2);
-    AddSprite(body, stem + "Slot", "ui_item_slot", RowsLeft + 60, y, 104, 104, 3);
-    AddSprite(body, stem + "Image", icon, RowsLeft + 60, y, 88, 88, 4);
-    leftText(body, stem + "Lv", 30, RowsLeft + 130, y + 30, 240);
-    leftText(body, stem + "Effect", 26, RowsLeft + 130, y - 6, 330);
-    leftText(body, stem + "EffectNext", 26, RowsLeft + 130, y - 40, 330);
-}
-
-void build(Engine::GameObject& root)
-{
-    using namespace HeroPopupKit;
-    auto& black = AddSprite(root, "BlackPanel", "ui_black", 0, 0, Engine::DesignWidth, Engine::DesignHeight, 0);
-    black.SetAlpha(0.6f);
-    black.Owner().SetActive(false);
-    Engine::GameObject& body = MakeSheet(root, Width, Height, "");
-    auto& popup = root.AddComponent<StoreUpgradePopup>();
-    AddText(body, "Title", 40, Ink, 0, Height / 2.0f - 42, 900);
-    AddCloseButton(body, Width, Height, [&popup] { popup.ClosePopup(); });
-    AddButton(body, "LeftButton", "ui_arrow_left", -Width / 2.0f - 10, 40, 76, 96, [&popup] { popup.LeftButton(); });
-    AddButton(body, "RightButton", "ui_arrow_right", Width / 2.0f + 10, 40, 76, 96, [&popup] { popup.RightButton(); });
-
-    // The hero's side.
-    AddSprite(body, "PortraitPanel", "ui_portrait_panel", HeroColumn, 80, 400, 400, 2);
-    // The heroes' feet, above the level badge; the guide's scale sizes them for the panel.
-    Engine::GameObject& guide = PopupPrefabs::Child(body, "CharacterPositionGuide");
-    guide.GetTransform().SetLocalPosition({HeroColumn, HeroFeet, 0});
-    guide.GetTransform().SetLocalScale({HeroGuideScale, HeroGuideScale, 1});
-    AddSprite(body, "UnknownUniqueHero", "ui_unkown_unique_hero", HeroColumn, 80, 300, 300, 4).Owner().SetActive(false);
-    AddSprite(body, "Grade", "ui_build_grade_c", HeroColumn - 150, 248, 80, 58, 6);
-    AddSprite(body, "GradeLevelIcon", "ui_storeupgrade_2", HeroColumn - 72, 248, 56, 56, 6);
-    Engine::GameObject& gemPanel
-        = AddSprite(body, "GemUpgradePanel", "ui_level_badge", HeroColumn, -110, 180, 54, 6).Owner();
-    AddText(gemPanel, "EnhancedUpgradeLevel", 28, Caption, 0, 1, 160).SetDepth(8);
-    AddText(body, "CharacterDescription1", 19, Ink, HeroColumn - 105, -196, 212, UI::Label::Alignment::Left, true);
-    AddText(body, "CharacterDescription2", 19, Ink, HeroColumn + 110, -196, 212, UI::Label::Alignment::Left, true);
-    AddText(body, "CharacterDescription3", 22, Ink, HeroColumn, -196, 410, UI::Label::Alignment::Center, true);
-    AddSprite(body, "GoldIcon", GoldIcon, HeroColumn - 180, ProfitRow, 40, 40, 5);
-    leftText(body, "GoldProfit", 28, HeroColumn - 150, ProfitRow, 170);
-    AddSprite(body, "FameIcon", FameIcon, HeroColumn + 30, ProfitRow, 40, 40, 5);
-    leftText(body, "FameProfit", 28, HeroColumn + 60, ProfitRow, 170);
-
-    // The upgrades' side.
-    upgradeRow(body, "Weapon", WeaponRow, "ui_heroupgrade_weapon");
-    upgradeRow(body, "Armor", ArmorRow, "ui_heroupgrade_armor");
-    AddSprite(body, "LevelRowBack", "ui_upgrade_row", 235, LevelRow, 800, 128, 2);
-    AddSprite(body, "LVSlot", "ui_item_slot", RowsLeft + 60, LevelRow, 104, 104, 3);
-    AddSprite(body, "LVImage", "ui_heroupgrade_craft", RowsLeft + 60, LevelRow, 88, 88, 4);
-    leftText(body, "LevelLv", 30, RowsLeft + 130, LevelRow + 34, 160);
-    AddKeyText(body, "GradeTitle", "StoreCraftTitle", 24, Muted, 210, LevelRow + 34, 220);
-    UI::Label& levelEffect = leftText(body, "LevelEffect", 23, RowsLeft + 130, LevelRow - 18, 400);
-    levelEffect.SetOverflow(UI::Label::Overflow::ResizeHeight);
-    const struct {
-        const char* name;
-        float y;
-        void (StoreUpgradePopup::*press)();
-    } goldButtons[] = {{"WeaponUpButton", WeaponRow, &StoreUpgradePopup::UpgradeWeapon},
-        {"ArmorUpButton", ArmorRow, &StoreUpgradePopup::UpgradeArmor},
-        {"CraftmanUpButton", LevelRow, &StoreUpgradePopup::UpgradeCraftmanship}};
-    for (const auto& button : goldButtons) {
-        auto press = button.press;
-        AddButton(
-            body, button.name, GreenButton, 520, button.y, 200, 80, [&popup, press] { (popup.*press)(); },
-            HeroPopupKit::GoldIcon);
-    }
-    AddButton(body, "EquipWeaponUpButton", BlueButton, 330, WeaponRow + 26, 170, 52,
-        [&popup] { popup.EquipmentWeaponUpgrade(); });
-    AddButton(body, "EquipArmorUpButton", BlueButton, 330, ArmorRow + 26, 170, 52,
-        [&popup] { popup.EquipmentArmorUpgrade(); });
-
-    AddSprite(body, "PieceIcon", PieceIcon, RowsLeft + 30, PieceRow, 46, 46, 5);
-    leftText(body, "PieceProgress", 24, RowsLeft + 70, PieceRow + 20, PieceBarWidth + 40);
-    Bar pieces = AddBar(body, "ProgressBar", RowsLeft + 70 + PieceBarWidth / 2.0f, PieceRow - 14, PieceBarWidth, 26);
-    pieces.Fill->SetSpriteName("ui_bar_fill_piece");
-
-    EnhancedHeroUpgradeButton::Build(body, 460, -268);
-    UniqueheroUpgradeButton::Build(body, 460, -268);
-    // The shop's link of the hero costumes; this sheet keeps it hidden.
-    AddButton(body, "BottomPurchaseButton", GreenButton, 0, -Height / 2.0f + 40, 200, 60,
-        [&popup] { popup.PurchaseButton(); })
-        .Owner()
-        .SetActive(false);
-}
-
-UI::Label* label(Engine::GameObject& root, const std::string& name)
-{
-    return PopupPrefabs::FindLabel(root, name);
-}
-
-Engine::GameObject* child(Engine::GameObject& root, const std::string& name)
-{
-    return PopupPrefabs::FindChild(root, name);
-}
-
-QMViewController::QMButton* button(Engine::GameObject& root, const std::string& name)
-{
-    Engine::GameObject* object = child(root, name);
-    return object != nullptr ? object->GetComponent<QMViewController::QMButton>() : nullptr;
-}
-
 } // namespace
 
 void StoreUpgradePopup::RegisterTemplate()
 {
     // The town panel asks for the first kind for a store of grade 0; both are this sheet.
-    HeroPopupKit::RegisterTemplate(Type::StoreUpgradePopup, build);
-    HeroPopupKit::RegisterTemplate(Type::StoreUpgradePopup2, build);
+    const std::string file = PopupEnums::PopupPath(Type::StoreUpgradePopup);
+    for (const Type type : {Type::StoreUpgradePopup, Type::StoreUpgradePopup2}) {
+        Layout::Register(
+            PopupEnums::PopupPath(type), [](Engine::GameObject& root) { root.AddComponent<StoreUpgradePopup>(); },
+            file);
+    }
 }
 
 StoreUpgradePopup* StoreUpgradePopup::Show(std::int32_t type, int page, bool isOverShop)
@@ -199,59 +81,64 @@ StoreUpgradePopup* StoreUpgradePopup::Show(std::int32_t type, int page, bool isO
 void StoreUpgradePopup::InitializePopup()
 {
     StandardSetup();
-    Engine::GameObject& root = Owner();
-    Title = label(root, "Title");
-    WeaponLv = label(root, "WeaponLv");
-    WeaponEffect = label(root, "WeaponEffect");
-    WeaponEffectNext = label(root, "WeaponEffectNext");
-    ArmorLv = label(root, "ArmorLv");
-    ArmorEffect = label(root, "ArmorEffect");
-    ArmorEffectNext = label(root, "ArmorEffectNext");
-    LevelLv = label(root, "LevelLv");
-    LevelEffect = label(root, "LevelEffect");
-    GoldProfit = label(root, "GoldProfit");
-    FameProfit = label(root, "FameProfit");
-    PieceProgress = label(root, "PieceProgress");
-    CharacterDescription1 = label(root, "CharacterDescription1");
-    CharacterDescription2 = label(root, "CharacterDescription2");
-    CharacterDescription3 = label(root, "CharacterDescription3");
-    EnhancedUpgradeLevel = label(root, "EnhancedUpgradeLevel");
-    WeaponUpButton = button(root, "WeaponUpButton");
-    ArmorUpButton = button(root, "ArmorUpButton");
-    CraftmanUpButton = button(root, "CraftmanUpButton");
-    WeaponPrice = &HeroPopupKit::CaptionOf(*WeaponUpButton);
-    ArmorPrice = &HeroPopupKit::CaptionOf(*ArmorUpButton);
-    LevelPrice = &HeroPopupKit::CaptionOf(*CraftmanUpButton);
-    EquipWeaponUpButton = child(root, "EquipWeaponUpButton");
-    EquipArmorUpButton = child(root, "EquipArmorUpButton");
-    EquipWeaponUpButtonLabel = label(*EquipWeaponUpButton, "Caption");
-    EquipArmorUpButtonLabel = label(*EquipArmorUpButton, "Caption");
-    BottomPurchaseButton = child(root, "BottomPurchaseButton");
-    CloseButton = child(root, "CloseButton");
-    Grade = child(root, "Grade")->GetComponent<UI::Sprite>();
-    GradeLevelIcon = child(root, "GradeLevelIcon")->GetComponent<UI::Sprite>();
-    ProgressBarFrame = child(root, "ProgressBarFrame");
-    ProgressBar = child(*ProgressBarFrame, "ProgressBar")->GetComponent<UI::Sprite>();
-    UnknownUniqueHero = child(root, "UnknownUniqueHero");
-    GemUpgradePanel = child(root, "GemUpgradePanel");
-    GradeTitle = child(root, "GradeTitle");
-    BlackPanel = child(root, "BlackPanel");
-    WeaponImage = child(root, "WeaponImage");
-    ArmorImage = child(root, "ArmorImage");
-    LVImage = child(root, "LVImage");
-    LVImageSprite = LVImage->GetComponent<UI::Sprite>();
-    GoldIcon = child(root, "GoldIcon");
+    using QMViewController::QMButton;
+    using UI::Layout::Bind;
+    using UI::Layout::BindObject;
+    const auto label = [this](const std::string& path) { return &Bind<UI::Label>(*this, "Body/" + path); };
+    const auto button = [this](const std::string& path, void (StoreUpgradePopup::*press)()) {
+        auto& made = Bind<QMButton>(*this, "Body/" + path);
+        made.AddOnClick([this, press] { (this->*press)(); });
+        return &made;
+    };
+    CloseButton = &button("CloseButton", &StoreUpgradePopup::ClosePopup)->Owner();
+    button("LeftButton", &StoreUpgradePopup::LeftButton);
+    button("RightButton", &StoreUpgradePopup::RightButton);
+    Title = label("Title");
+    WeaponLv = label("WeaponLv");
+    WeaponEffect = label("WeaponEffect");
+    WeaponEffectNext = label("WeaponEffectNext");
+    ArmorLv = label("ArmorLv");
+    ArmorEffect = label("ArmorEffect");
+    ArmorEffectNext = label("ArmorEffectNext");
+    LevelLv = label("LevelLv");
+    LevelEffect = label("LevelEffect");
+    GoldProfit = label("GoldProfit");
+    FameProfit = label("FameProfit");
+    PieceProgress = label("PieceProgress");
+    CharacterDescription1 = label("CharacterDescription1");
+    CharacterDescription2 = label("CharacterDescription2");
+    CharacterDescription3 = label("CharacterDescription3");
+    EnhancedUpgradeLevel = label("GemUpgradePanel/EnhancedUpgradeLevel");
+    WeaponUpButton = button("WeaponUpButton", &StoreUpgradePopup::UpgradeWeapon);
+    ArmorUpButton = button("ArmorUpButton", &StoreUpgradePopup::UpgradeArmor);
+    CraftmanUpButton = button("CraftmanUpButton", &StoreUpgradePopup::UpgradeCraftmanship);
+    WeaponPrice = label("WeaponUpButton/Caption");
+    ArmorPrice = label("ArmorUpButton/Caption");
+    LevelPrice = label("CraftmanUpButton/Caption");
+    EquipWeaponUpButton = &button("EquipWeaponUpButton", &StoreUpgradePopup::EquipmentWeaponUpgrade)->Owner();
+    EquipArmorUpButton = &button("EquipArmorUpButton", &StoreUpgradePopup::EquipmentArmorUpgrade)->Owner();
+    EquipWeaponUpButtonLabel = label("EquipWeaponUpButton/Caption");
+    EquipArmorUpButtonLabel = label("EquipArmorUpButton/Caption");
+    BottomPurchaseButton = &button("BottomPurchaseButton", &StoreUpgradePopup::PurchaseButton)->Owner();
+    Grade = &Bind<UI::Sprite>(*this, "Body/Grade");
+    GradeLevelIcon = &Bind<UI::Sprite>(*this, "Body/GradeLevelIcon");
+    ProgressBarFrame = &BindObject(*this, "Body/ProgressBar");
+    ProgressBar = &Bind<UI::Sprite>(*this, "Body/ProgressBar/Fill");
+    UnknownUniqueHero = &BindObject(*this, "Body/UnknownUniqueHero");
+    GemUpgradePanel = &BindObject(*this, "Body/GemUpgradePanel");
+    GradeTitle = &BindObject(*this, "Body/GradeTitle");
+    BlackPanel = &BindObject(*this, "BlackPanel");
+    WeaponImage = &BindObject(*this, "Body/WeaponImage");
+    ArmorImage = &BindObject(*this, "Body/ArmorImage");
+    LVImageSprite = &Bind<UI::Sprite>(*this, "Body/LVImage");
+    LVImage = &LVImageSprite->Owner();
+    GoldIcon = &BindObject(*this, "Body/GoldIcon");
     // WeaponGrade and ArmorGrade are the "+n" badges on the equipment pictures.
-    for (auto [stem, grade] : {std::pair{"Weapon", &WeaponGrade}, std::pair{"Armor", &ArmorGrade}}) {
-        Engine::GameObject& image = *child(root, std::string(stem) + "Image");
-        auto& badge = HeroPopupKit::AddSprite(image, "GradeBadge", "ui_grade_plus_badge", 34, 34, 64, 36, 6);
-        *grade
-            = &HeroPopupKit::AddText(badge.Owner(), std::string(stem) + "Grade", 24, HeroPopupKit::Caption, 0, 1, 60);
-        (*grade)->SetDepth(8);
-    }
-    CharacterPositionGuide = child(root, "CharacterPositionGuide");
-    EnhandedUpgradeButton = child(root, "EnhandedUpgradeButton")->GetComponent<EnhancedHeroUpgradeButton>();
-    UniqueUpgradeButton = child(root, "UniqueUpgradeButton")->GetComponent<UniqueheroUpgradeButton>();
+    WeaponGrade = label("WeaponImage/GradeBadge/WeaponGrade");
+    ArmorGrade = label("ArmorImage/GradeBadge/ArmorGrade");
+    CharacterPositionGuide = &BindObject(*this, "Body/CharacterPositionGuide");
+    EnhandedUpgradeButton = &EnhancedHeroUpgradeButton::Attach(*this, "Body/EnhandedUpgradeButton");
+    UniqueUpgradeButton = &UniqueheroUpgradeButton::Attach(*this, "Body/UniqueUpgradeButton");
 }
 
 void StoreUpgradePopup::StartPopup()

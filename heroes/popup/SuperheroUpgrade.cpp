@@ -6,9 +6,11 @@
 #include "data/SuperHero.h"
 #include "data/SuperHeroStatus.h"
 #include "data/text/TextManager.h"
-#include "data/view/Translator.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "framework/view/QMButton.h"
 #include "heroes/StoredMultiple.h"
 #include "heroes/SuperHeroModel.h"
@@ -16,7 +18,6 @@
 #include "heroes/link/IHeroShopLink.h"
 #include "heroes/popup/HeroFigures.h"
 #include "heroes/popup/HeroPopupKit.h"
-#include "shell/popup/PopupPrefabs.h"
 
 namespace View {
 namespace {
@@ -25,14 +26,7 @@ using HeroPopupKit::Format;
 using Model::CaptainCostume;
 using Type = PopupEnums::PopupType;
 
-constexpr int Width = 1240;
-constexpr int Height = 660;
-constexpr float CaptainColumn = -410;
-constexpr float CaptainFeet = -8;
 constexpr float CaptainScale = 1.05f;
-constexpr float RowsLeft = -170;
-constexpr float RowTop = 178;
-constexpr float RowStep = 128;
 // The shop's tab of the captain's costumes.
 constexpr int CostumeShopTab = 3;
 
@@ -46,82 +40,12 @@ Model::SuperHero& captain()
     return Model::SuperHeroStatus::Instance().Get();
 }
 
-UI::Label& leftText(Engine::GameObject& parent, const std::string& name, int size, const UI::Colour& colour, float left,
-    float y, int width)
-{
-    return HeroPopupKit::AddText(parent, name, size, colour, left + width / 2.0f, y, width, UI::Label::Alignment::Left);
-}
-
-void build(Engine::GameObject& root)
-{
-    using namespace HeroPopupKit;
-    Engine::GameObject& body = MakeSheet(root, Width, Height, "CaptainUpgradeTitle");
-    auto& popup = root.AddComponent<SuperheroUpgrade>();
-    AddCloseButton(body, Width, Height, [&popup] { popup.ClosePopup(); });
-    auto& multiple = AddButton(body, "MultipleButton", BlueButton, -Width / 2.0f + 150, Height / 2.0f - 44, 220, 60,
-        [&popup] { popup.MultipleButton(); });
-    CaptionOf(multiple).Owner().SetName("MultipleLabel");
-
-    AddSprite(body, "PortraitPanel", "ui_portrait_panel", CaptainColumn, 104, 260, 260, 2);
-    // The captain's feet, near the panel's floor.
-    PopupPrefabs::Child(body, "AnimPosition", {CaptainColumn, CaptainFeet, 0});
-    AddSprite(body, "Bubble", "ui_speech_bubble", CaptainColumn, -62, 360, 96, 3);
-    AddText(body, "CaptainMessage", 20, Ink, CaptainColumn, -68, 330, UI::Label::Alignment::Center, true);
-    AddKeyText(body, "CostumeEffectsTitle", "CaptainCostumeEffects", 22, Muted, CaptainColumn, -124, 340);
-    // The two lists grow downwards from under their title; the right one reaches to the rows, so that its
-    // longest effect keeps to one line above the costume button.
-    const struct {
-        const char* name;
-        float left;
-        int width;
-    } lists[] = {{"CostumeEffectsLeft", CaptainColumn - 186, 186}, {"CostumeEffectsRight", CaptainColumn + 2, 216}};
-    for (const auto& [name, left, width] : lists) {
-        UI::Label& list = leftText(body, name, 17, Ink, left, -142, width);
-        list.SetOverflow(UI::Label::Overflow::ResizeHeight);
-        list.SetPivot({0.5f, 1.0f});
-    }
-    auto& costumes = AddButton(body, "CostumePurchaseButton", GreenButton, CaptainColumn, -302, 230, 54,
-        [&popup] { popup.CostumePurchaseButton(); });
-    CaptionOf(costumes).Owner().AddComponent<View::Translator>().TextKey = "CaptainCostumeButton";
-
-    struct RowPlan {
-        const char* stem;
-        const char* icon;
-        const char* titleKey;
-        void (SuperheroUpgrade::*press)();
-    };
-    const RowPlan rows[] = {{"Weapon", "ui_heroupgrade_weapon", "CaptainRowWeapon", &SuperheroUpgrade::WeaponButton},
-        {"Armor", "ui_heroupgrade_armor", "CaptainRowArmor", &SuperheroUpgrade::ArmorButton},
-        {"Shield", "ui_heroupgrade_shield", "CaptainRowShield", &SuperheroUpgrade::ShieldButton},
-        {"Grade", "ui_heroupgrade_unique", "CaptainRowGrade", &SuperheroUpgrade::GradeButton}};
-    float y = RowTop;
-    for (const RowPlan& row : rows) {
-        const std::string stem = row.stem;
-        AddSprite(body, stem + "RowBack", "ui_upgrade_row", 225, y, 800, 118, 2);
-        AddSprite(body, stem + "Slot", "ui_item_slot", RowsLeft + 55, y, 96, 96, 3);
-        AddSprite(body, stem + "Image", row.icon, RowsLeft + 55, y, 80, 80, 4);
-        UI::Label& title = leftText(body, stem + "Title", 26, Ink, RowsLeft + 118, y + 32, 140);
-        title.Owner().AddComponent<View::Translator>().TextKey = row.titleKey;
-        leftText(body, stem + "Level", 26, Ink, RowsLeft + 260, y + 32, 160);
-        leftText(body, stem + "Effect", 22, Ink, RowsLeft + 118, y - 2, 430);
-        leftText(body, stem + "BossBonus", 20, Muted, RowsLeft + 118, y - 34, 430);
-        auto press = row.press;
-        AddButton(
-            body, stem + "Button", GreenButton, 515, y, 200, 76, [&popup, press] { (popup.*press)(); }, FameIcon);
-        y -= RowStep;
-    }
-}
-
-UI::Label* label(Engine::GameObject& root, const std::string& name)
-{
-    return PopupPrefabs::FindLabel(root, name);
-}
-
 } // namespace
 
 void SuperheroUpgrade::RegisterTemplate()
 {
-    HeroPopupKit::RegisterTemplate(Type::SuperheroUpgradePopup, build);
+    Layout::Register(PopupEnums::PopupPath(Type::SuperheroUpgradePopup),
+        [](Engine::GameObject& root) { root.AddComponent<SuperheroUpgrade>(); });
 }
 
 SuperheroUpgrade* SuperheroUpgrade::Open()
@@ -132,26 +56,35 @@ SuperheroUpgrade* SuperheroUpgrade::Open()
 void SuperheroUpgrade::InitializePopup()
 {
     StandardSetup();
-    Engine::GameObject& root = Owner();
-    AnimPosition = PopupPrefabs::FindChild(root, "AnimPosition");
-    for (auto [stem, row] : {std::pair{"Weapon", &Weapon}, std::pair{"Armor", &Armor}, std::pair{"Shield", &Shield},
-             std::pair{"Grade", &Grade}}) {
-        const std::string name = stem;
-        row->Level = label(root, name + "Level");
-        row->Effect = label(root, name + "Effect");
-        row->BossBonus = label(root, name + "BossBonus");
-        row->Button = PopupPrefabs::FindChild(root, name + "Button")->GetComponent<QMViewController::QMButton>();
-        row->Price = &HeroPopupKit::CaptionOf(*row->Button);
-        row->Image = PopupPrefabs::FindChild(root, name + "Image");
+    using QMViewController::QMButton;
+    using UI::Layout::Bind;
+    Bind<QMButton>(*this, "Body/CloseButton").AddOnClick([this] { ClosePopup(); });
+    Bind<QMButton>(*this, "Body/MultipleButton").AddOnClick([this] { MultipleButton(); });
+    Bind<QMButton>(*this, "Body/CostumePurchaseButton").AddOnClick([this] { CostumePurchaseButton(); });
+    AnimPosition = &Bind<UI::Widget>(*this, "Body/AnimPosition").Owner();
+    const struct {
+        const char* stem;
+        UpgradeRow* row;
+        void (SuperheroUpgrade::*press)();
+    } rows[] = {{"Weapon", &Weapon, &SuperheroUpgrade::WeaponButton}, {"Armor", &Armor, &SuperheroUpgrade::ArmorButton},
+        {"Shield", &Shield, &SuperheroUpgrade::ShieldButton}, {"Grade", &Grade, &SuperheroUpgrade::GradeButton}};
+    for (const auto& [stem, row, press] : rows) {
+        const std::string at = std::string("Body/") + stem;
+        row->Level = &Bind<UI::Label>(*this, at + "Level");
+        row->Effect = &Bind<UI::Label>(*this, at + "Effect");
+        row->BossBonus = &Bind<UI::Label>(*this, at + "BossBonus");
+        row->Button = &Bind<QMButton>(*this, at + "Button");
+        row->Button->AddOnClick([this, press = press] { (this->*press)(); });
+        row->Price = &Bind<UI::Label>(*this, at + "Button/Caption");
+        row->Image = &Bind<UI::Sprite>(*this, at + "Image").Owner();
     }
     // The grade row's two effect lines are the effect and the line below it.
     GradeEffect1 = Grade.Effect;
     GradeEffect2 = Grade.BossBonus;
-    GradeEffect2->SetColour(HeroPopupKit::Ink);
-    CostumeEffectsLeft = label(root, "CostumeEffectsLeft");
-    CostumeEffectsRight = label(root, "CostumeEffectsRight");
-    CaptainMessage = label(root, "CaptainMessage");
-    MultipleLabel = label(root, "MultipleLabel");
+    CostumeEffectsLeft = &Bind<UI::Label>(*this, "Body/CostumeEffectsLeft");
+    CostumeEffectsRight = &Bind<UI::Label>(*this, "Body/CostumeEffectsRight");
+    CaptainMessage = &Bind<UI::Label>(*this, "Body/CaptainMessage");
+    MultipleLabel = &Bind<UI::Label>(*this, "Body/MultipleButton/Caption");
     m_ownedRed = owns(CaptainCostume::Red);
     m_ownedGOMGOMGOM = owns(CaptainCostume::GOMGOMGOM);
     m_ownedPoor = owns(CaptainCostume::Poor);

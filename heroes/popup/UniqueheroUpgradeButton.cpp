@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "framework/model/SecValueIntLevelTuner.h"
 #include "framework/view/QMButton.h"
 #include "heroes/HeroModel.h"
@@ -34,27 +35,19 @@ const Model::CommonHeader& header()
 
 } // namespace
 
-UniqueheroUpgradeButton& UniqueheroUpgradeButton::Build(Engine::GameObject& parent, float x, float y)
+UniqueheroUpgradeButton& UniqueheroUpgradeButton::Attach(const Engine::Component& popup, const std::string& path)
 {
-    using namespace HeroPopupKit;
-    auto& button = AddButton(parent, "UniqueUpgradeButton", "ui_button_tier_soul", x, y, 300, 110, {});
-    auto* self = &button.Owner().AddComponent<UniqueheroUpgradeButton>();
-    button.AddOnClick([self] { self->ButtonClick(); });
-    self->OnButtonLabel = &CaptionOf(button);
-    self->OnButtonLabel->GetTransform().SetLocalPosition({0, 24, 0});
-    self->OnButtonLabel->SetFontSize(32);
-    AddSprite(button.Owner(), "SoulStoneIcon", SoulStoneIcon, -112, -22, 38, 38, 7);
-    self->Bar = AddBar(button.Owner(), "ProgressBar", 16, -22, 210, 30);
-    self->ProgressLabel = &AddText(self->Bar.Frame->Owner(), "ProgressLabel", 20, Caption, 0, 1, 200);
-    self->ProgressLabel->SetDepth(8);
-    // The open condition, on a note beside the button.
-    self->ConditionPanel
-        = &AddSprite(button.Owner(), "ConditionPanel", "ui_condition_note", -370, -8, 430, 112, 6).Owner();
-    self->ConditionLabel
-        = &AddText(*self->ConditionPanel, "ConditionLabel", 21, Ink, 0, 0, 400, UI::Label::Alignment::Center, true);
-    self->ConditionLabel->SetDepth(8);
-    self->ConditionPanel->SetActive(false);
-    return *self;
+    using UI::Layout::Bind;
+    auto& button = Bind<QMViewController::QMButton>(popup, path);
+    auto& self = button.Owner().AddComponent<UniqueheroUpgradeButton>();
+    button.AddOnClick([&self] { self.ButtonClick(); });
+    self.OnButtonLabel = &Bind<UI::Label>(popup, path + "/Caption");
+    self.Bar.Frame = &Bind<UI::Sprite>(popup, path + "/ProgressBar");
+    self.Bar.Fill = &Bind<UI::Sprite>(popup, path + "/ProgressBar/Fill");
+    self.ProgressLabel = &Bind<UI::Label>(popup, path + "/ProgressBar/ProgressLabel");
+    self.ConditionPanel = &Bind<UI::Sprite>(popup, path + "/ConditionPanel").Owner();
+    self.ConditionLabel = &Bind<UI::Label>(popup, path + "/ConditionPanel/ConditionLabel");
+    return self;
 }
 
 void UniqueheroUpgradeButton::Show(std::int32_t type)
@@ -102,13 +95,11 @@ bool UniqueheroUpgradeButton::NeedShowCondition() const
 void UniqueheroUpgradeButton::setUpgradeMode()
 {
     HeroPopupKit::SetShown(ConditionPanel, false);
-    ProgressLabel->SetColour(HeroPopupKit::Caption);
     setPrice();
 }
 
 void UniqueheroUpgradeButton::setPurchaseMode()
 {
-    ProgressLabel->SetColour(HeroPopupKit::Caption);
     if (checkOpenCondition()) {
         HeroPopupKit::SetShown(ConditionPanel, false);
     } else {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "data/text/LanguageFreeText.h"
 #include "engine/Component.h"
@@ -27,7 +28,8 @@ public:
     // Real seconds between two toasts of the unmet open condition.
     static constexpr float ToastSpacing = 5.0f;
 
-    static UniqueheroUpgradeButton& Build(Engine::GameObject& parent, float x, float y);
+    // Added to the popup's button at `path` (from the popup's template root), with its parts bound.
+    static UniqueheroUpgradeButton& Attach(const Engine::Component& popup, const std::string& path);
 
     std::int32_t m_currentClass = 0;
     std::int32_t m_heroGrade = 0;

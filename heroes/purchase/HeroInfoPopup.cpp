@@ -5,22 +5,28 @@
 #include "data/text/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/layout/TemplateRoot.h"
+#include "framework/view/QMButton.h"
 #include "heroes/HeroModel.h"
 #include "heroes/popup/HeroFigures.h"
-#include "shell/popup/PopupPrefabs.h"
 
 namespace View {
 
 void HeroInfoPopup::InitializePopup()
 {
     StandardSetup();
-    AnimationPosition2 = PopupPrefabs::FindChild(Owner(), "AnimationPosition2");
-    Title = PopupPrefabs::FindLabel(Owner(), "Title");
-    HeroMessage = PopupPrefabs::FindLabel(Owner(), "HeroMessage");
-    HeroDesc = PopupPrefabs::FindLabel(Owner(), "HeroDesc");
-    HeroStatLeft = PopupPrefabs::FindLabel(Owner(), "HeroStatLeft");
-    HeroStatRight = PopupPrefabs::FindLabel(Owner(), "HeroStatRight");
-    Pieces = PopupPrefabs::FindLabel(Owner(), "Pieces");
+    using UI::Layout::Bind;
+    Bind<QMViewController::QMButton>(*this, "Body/CloseButton").AddOnClick([this] { ClosePopup(); });
+    if (UpgradeLayout) {
+        AnimationPosition2 = &UI::Layout::BindObject(*this, "Body/AnimationPosition2");
+    }
+    Title = &Bind<UI::Label>(*this, "Body/Ribbon/Title");
+    TitleShadow = &Bind<UI::Label>(*this, "Body/Ribbon/TitleShadow");
+    HeroMessage = &Bind<UI::Label>(*this, "Body/Speech/HeroMessage");
+    HeroDesc = &Bind<UI::Label>(*this, "Body/HeroDesc");
+    HeroStatLeft = &Bind<UI::Label>(*this, "Body/HeroStatLeftCard/HeroStatLeft");
+    HeroStatRight = &Bind<UI::Label>(*this, "Body/HeroStatRightCard/HeroStatRight");
+    Pieces = &Bind<UI::Label>(*this, "Body/PiecesPlate/Pieces");
 }
 
 void HeroInfoPopup::StartPopup()
@@ -57,12 +63,12 @@ void HeroInfoPopup::setOtherTexts()
     Model::HeroModel& heroes = Model::HeroModel::Instance();
     const Model::ValorkeepDataRow& normal = heroes.getDataLevel(CurrentClass, 0, 0);
     Title->SetText(normal.StoreName());
+    TitleShadow->SetText(normal.StoreName());
     const auto& chatter = Model::TextManager::TextSheet(Model::TextSheets::TextSheetType::ClassDrip);
     if (CurrentClass >= 0 && static_cast<std::size_t>(CurrentClass) < chatter.size()) {
         HeroMessage->SetText(Model::LanguageFreeText(chatter[static_cast<std::size_t>(CurrentClass)]).Get());
     }
-    HeroDesc->SetText(
-        AnimationPosition2 != nullptr ? heroes.getDataLevel(CurrentClass, 1, 0).StoreDesc() : normal.StoreDesc());
+    HeroDesc->SetText(UpgradeLayout ? heroes.getDataLevel(CurrentClass, 1, 0).StoreDesc() : normal.StoreDesc());
     Pieces->SetText(txtPieces.Get(Model::ZadaradeveStatus::Instance().getStatus(CurrentClass).Piece.Value()));
 }
 

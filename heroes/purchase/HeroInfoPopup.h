@@ -18,8 +18,11 @@ public:
     static inline int CurrentClass = 0;
 
     // Present in the upgrade layout only.
+    // The layout of a built store's next grade, with its hero standing on AnimationPosition2.
+    bool UpgradeLayout = false;
     Engine::GameObject* AnimationPosition2 = nullptr;
     UI::Label* Title = nullptr;
+    UI::Label* TitleShadow = nullptr;
     UI::Label* HeroMessage = nullptr;
     UI::Label* HeroDesc = nullptr;
     UI::Label* HeroStatLeft = nullptr;

@@ -7,7 +7,9 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "framework/view/QMButton.h"
+#include "framework/view/UIReuseDragScrollView.h"
 #include "heroes/HeroModel.h"
 #include "heroes/purchase/HeroInfoPopup.h"
 #include "heroes/purchase/PurchaseItemCellData.h"
@@ -49,11 +51,32 @@ std::string PurchaseItemCell::itemName(const PurchaseItemCellData& item) const
     return item.IsSClass() ? Model::TextManager::Instance().Get("StoreNameSCLass") : item.m_data->StoreName();
 }
 
+void PurchaseItemCell::Awake()
+{
+    using QMViewController::QMButton;
+    using UI::Layout::Bind;
+    // The row takes the list's drags.
+    UI::Layout::BindObject(*this, "Row").AddComponent<QMViewController::UIReuseDragScrollView>();
+    ItemImage = &Bind<UI::Sprite>(*this, "Row/ItemImage");
+    SClassImage = &Bind<UI::Sprite>(*this, "Row/SClassImage").Owner();
+    ItemGrade = &Bind<UI::Sprite>(*this, "Row/ItemGrade");
+    PieceFull = &Bind<UI::Sprite>(*this, "Row/PieceFull");
+    ItemTitle = &Bind<UI::Label>(*this, "Row/ItemTitle");
+    ItemDesc = &Bind<UI::Label>(*this, "Row/ItemDesc");
+    auto& info = Bind<QMButton>(*this, "Row/InfoButton");
+    info.AddOnClick([this] { btnInformation(); });
+    InfoButton = &info.Owner();
+    m_purchaseButton = &Bind<QMButton>(*this, "Row/PurchaseButton");
+    m_purchaseButton->AddOnClick([this] { btnPurchase(); });
+    PurchaseButton = &Bind<UI::Sprite>(*this, "Row/PurchaseButton");
+    PriceIcon = &Bind<UI::Sprite>(*this, "Row/PurchaseButton/PriceIcon");
+    ItemPrice = &Bind<UI::Label>(*this, "Row/PurchaseButton/Caption");
+    CanNotBuyNotify = &Bind<UI::Sprite>(*this, "Row/CanNotBuyNotify").Owner();
+    CanNotBuyLabel = &Bind<UI::Label>(*this, "Row/CanNotBuyNotify/CanNotBuyLabel");
+}
+
 QMViewController::QMButton* PurchaseItemCell::purchaseButton()
 {
-    if (m_purchaseButton == nullptr && PurchaseButton != nullptr) {
-        m_purchaseButton = PurchaseButton->Owner().GetComponent<QMViewController::QMButton>();
-    }
     return m_purchaseButton;
 }
 
@@ -148,33 +171,43 @@ void PurchaseItemCell::btnPurchase()
         if (!canBuySClassStore()) {
             return;
         }
-        YesOrNoPopup::Show(askBuy.Get(name), [] {
-            if (PurchaseStorePopup* popup = PurchaseStorePopup::Instance()) {
-                popup->tryBuySClassStore();
-            }
-        }, nullptr);
+        YesOrNoPopup::Show(
+            askBuy.Get(name),
+            [] {
+                if (PurchaseStorePopup* popup = PurchaseStorePopup::Instance()) {
+                    popup->tryBuySClassStore();
+                }
+            },
+            nullptr);
         return;
     }
     const PurchaseItemCellData copy = *item;
     if (item->IsOpend()) {
-        YesOrNoPopup::Show(askUpgrade.Get(name), [copy] {
-            if (PurchaseStorePopup* popup = PurchaseStorePopup::Instance()) {
-                popup->tryUpgradeStore(copy);
-            }
-        }, nullptr);
+        YesOrNoPopup::Show(
+            askUpgrade.Get(name),
+            [copy] {
+                if (PurchaseStorePopup* popup = PurchaseStorePopup::Instance()) {
+                    popup->tryUpgradeStore(copy);
+                }
+            },
+            nullptr);
     } else {
-        YesOrNoPopup::Show(askBuy.Get(name), [copy] {
-            if (PurchaseStorePopup* popup = PurchaseStorePopup::Instance()) {
-                popup->tryBuyStore(copy);
-            }
-        }, nullptr);
+        YesOrNoPopup::Show(
+            askBuy.Get(name),
+            [copy] {
+                if (PurchaseStorePopup* popup = PurchaseStorePopup::Instance()) {
+                    popup->tryBuyStore(copy);
+                }
+            },
+            nullptr);
     }
 }
 
 void PurchaseItemCell::btnInformation()
 {
     PurchaseItemCellData* item = Item();
-    if (item == nullptr || Model::CommonStatus::Instance().TutorialState() != Model::CommonStatus::TutorialFinishedState) {
+    if (item == nullptr
+        || Model::CommonStatus::Instance().TutorialState() != Model::CommonStatus::TutorialFinishedState) {
         return;
     }
     HeroInfoPopup::CurrentClass = item->StoreType();

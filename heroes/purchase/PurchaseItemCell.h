@@ -23,6 +23,7 @@ class PurchaseItemCellData;
 // may grow.
 class PurchaseItemCell : public QMViewController::UIReuseScrollViewCell {
 public:
+    static constexpr const char* TemplatePath = "Prefab/Cell/PurchaseItemCell";
     static constexpr const char* EnabledButtonSprite = "ui_deco_2";
     static constexpr const char* DisabledButtonSprite = "ui_admin_2";
     static constexpr const char* SClassGradeSprite = "ui_build_grade_ss";
@@ -53,6 +54,7 @@ public:
     static std::string PriceText(long long price);
 
 protected:
+    void Awake() override;
     void FixedUpdate() override;
 
 private:

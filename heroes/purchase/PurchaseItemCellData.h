@@ -34,10 +34,7 @@ public:
     {
     }
 
-    int StoreType() const
-    {
-        return StoreTypes != nullptr ? StoreTypes->at(static_cast<std::size_t>(Index())) : m_type;
-    }
+    int StoreType() const { return StoreTypes != nullptr ? StoreTypes->at(static_cast<std::size_t>(Index())) : m_type; }
     bool IsOpend() const { return m_bIsOpend; }
     int Grade() const { return m_grade; }
     int Level() const { return m_level; }

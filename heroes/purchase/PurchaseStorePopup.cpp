@@ -10,6 +10,8 @@
 #include "data/ZadaradeveStatus.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/layout/TemplateRoot.h"
+#include "framework/view/QMButton.h"
 #include "framework/view/UIReuseGrid.h"
 #include "framework/view/UIReuseScrollView.h"
 #include "heroes/HeroModel.h"
@@ -41,12 +43,18 @@ float PurchaseStorePopup::GrowthRate()
 
 bool PurchaseStorePopup::CanBuySClassStore()
 {
-    return Model::CommonStatus::Instance().Gold.Value() >= Model::CommonHeader::Instance().SSClassStoreOpenPrice.Value();
+    return Model::CommonStatus::Instance().Gold.Value()
+        >= Model::CommonHeader::Instance().SSClassStoreOpenPrice.Value();
 }
 
 void PurchaseStorePopup::InitializePopup()
 {
     StandardSetup();
+    using UI::Layout::Bind;
+    auto& close = Bind<QMViewController::QMButton>(*this, "Body/CloseButton");
+    close.AddOnClick([this] { ClosePopup(); });
+    CloseButton = &close.Owner();
+    Grid = &Bind<QMViewController::UIReuseGrid>(*this, "Body/ScrollPanel/Grid");
 }
 
 void PurchaseStorePopup::StartPopup()
@@ -67,7 +75,8 @@ void PurchaseStorePopup::ResetPurchaseItems()
     if (Grid == nullptr) {
         return;
     }
-    const auto remaining = std::make_shared<const std::vector<int>>(Model::LandStoreModel::Instance().RemainStoreTypes());
+    const auto remaining
+        = std::make_shared<const std::vector<int>>(Model::LandStoreModel::Instance().RemainStoreTypes());
     Grid->ClearItem(false);
     for (std::size_t i = 0; i < remaining->size(); ++i) {
         Grid->AddItem(std::make_shared<PurchaseItemCellData>(remaining, 0), false);

@@ -169,6 +169,12 @@ SystemLanguage DesktopDevice::Language() const
 
 void DesktopDevice::OpenStoreLink(const std::string& address)
 {
+    // A desktop has no store application: a store link of a phone's (market://) would go to whatever handles the
+    // scheme, so only web pages are opened.
+    if (!address.starts_with("https://") && !address.starts_with("http://")) {
+        Log::Info("No store application on this desktop for " + address);
+        return;
+    }
     // Spawned and reaped on the device's thread, so a slow opener never holds up a frame.
     post([this, address] {
         std::string program = m_setup.opener;

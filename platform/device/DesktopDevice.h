@@ -11,7 +11,7 @@
 namespace Platform {
 
 // The device on a desktop: the install code is kept in the data folder, the country and language come from
-// the locale, there is no push service, and store links open in the desktop's URL opener.
+// the locale, there is no push service, and store links to web pages open in the desktop's URL opener.
 class DesktopDevice final : public Device {
 public:
     struct Setup {

@@ -7,7 +7,7 @@
 
 #include "platform/display/DesignSize.h"
 #include "platform/display/Png.h"
-#include "platform/graphics/SdlCanvas.h"
+#include "platform/graphics/SurfaceCanvas.h"
 
 namespace Engine {
 
@@ -15,13 +15,10 @@ HeadlessDisplay::HeadlessDisplay(Drawing drawing)
     : m_drawing(drawing)
     , m_surface(SDL_CreateRGBSurfaceWithFormat(0, DesignWidth, DesignHeight, 32, SDL_PIXELFORMAT_RGBA32))
 {
-    if (m_surface) {
-        m_renderer.reset(SDL_CreateSoftwareRenderer(m_surface.get()));
-    }
-    if (!m_renderer) {
+    if (!m_surface) {
         throw std::runtime_error(std::string("Could not make the headless canvas: ") + SDL_GetError());
     }
-    m_canvas = std::make_unique<Platform::SdlCanvas>(*m_renderer);
+    m_canvas = std::make_unique<Platform::SurfaceCanvas>(*m_surface);
 }
 
 HeadlessDisplay::~HeadlessDisplay() = default;
@@ -48,8 +45,6 @@ void HeadlessDisplay::paint(const std::vector<Drawer>& drawers)
     m_canvas->BeginFrame(ClearColour);
     runDrawers(*m_canvas, drawers);
     m_canvas->EndFrame();
-    // Flushes the renderer's batched commands into the surface.
-    SDL_RenderPresent(m_renderer.get());
 }
 
 } // namespace Engine

@@ -8,12 +8,12 @@
 #include "platform/display/SdlDeleter.h"
 
 namespace Platform {
-class SdlCanvas;
+class SurfaceCanvas;
 }
 
 namespace Engine {
 
-// Draws into an RGBA picture in memory with SDL's software renderer; needs no video device. Nobody looks at a
+// Draws into an RGBA picture in memory on the CPU (SurfaceCanvas); needs no video device. Nobody looks at a
 // headless frame but the one a screenshot shows, so by default the drawers run only for a frame announced by
 // ShowNextFrame, or, when none was, at the screenshot, on the state the last frame left.
 class HeadlessDisplay final : public Display {
@@ -24,7 +24,7 @@ public:
         EveryFrame
     };
 
-    // Throws std::runtime_error when SDL cannot make the picture or its renderer.
+    // Throws std::runtime_error when SDL cannot make the picture.
     explicit HeadlessDisplay(Drawing drawing = Drawing::WhenShown);
     ~HeadlessDisplay() override;
 
@@ -40,8 +40,7 @@ private:
 
     const Drawing m_drawing;
     SdlPtr<SDL_Surface> m_surface;
-    SdlPtr<SDL_Renderer> m_renderer;
-    std::unique_ptr<Platform::SdlCanvas> m_canvas;
+    std::unique_ptr<Platform::SurfaceCanvas> m_canvas;
     bool m_showNext = false;
     // The picture holds the last frame.
     bool m_lastFrameDrawn = false;

@@ -2,14 +2,10 @@
 
 #include "framework/link/LinkSlot.h"
 
-namespace Engine {
-class GameObject;
-}
-
 namespace Shell {
 
-// What the shell and the town panel ask of the online services: the daily missions and the rankings after the
-// sign-in and as play time passes, the dungeon ranking badge, and the review follow-up of the settings popup.
+// What the shell and the town panel ask of the online services' missions and rankings: the daily missions and the
+// rankings after the sign-in and as play time passes, and the dungeon ranking badge.
 class IShellServicesLink {
 public:
     // After a sign-in that set the server clock.
@@ -21,8 +17,6 @@ public:
     virtual void StartRankings() = 0;
     // The badge hides while the settings or the town's edit mode show.
     virtual void ShowDungeonRankingBadge(bool visible) = 0;
-    // Adds the review follow-up to the settings popup's object.
-    virtual void AddReviewFollowUp(Engine::GameObject& popup) = 0;
 
 protected:
     ~IShellServicesLink() = default;
@@ -31,7 +25,7 @@ protected:
 class NullShellServicesLink final : public IShellServicesLink, QMModel::NullLink {
 public:
     NullShellServicesLink()
-        : NullLink("The online-services layer")
+        : NullLink("The daily missions and rankings")
     {
     }
     void InitDailyMissions() override { Absent(); }
@@ -43,7 +37,6 @@ public:
     void DailyMissionCountPlayTime(int) override { Absent(); }
     void StartRankings() override { Absent(); }
     void ShowDungeonRankingBadge(bool) override { Absent(); }
-    void AddReviewFollowUp(Engine::GameObject&) override { Absent(); }
 };
 
 inline QMModel::LinkSlot<IShellServicesLink, NullShellServicesLink> ShellServicesLink{"shell.IShellServicesLink"};

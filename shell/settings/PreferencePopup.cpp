@@ -13,6 +13,7 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/text/StringFormat.h"
 #include "shell/Director.h"
+#include "shell/link/IShellReviewLink.h"
 #include "shell/link/IShellServicesLink.h"
 #include "shell/link/IShellShopLink.h"
 #include "shell/popup/PopupManager.h"
@@ -113,7 +114,7 @@ void PreferencePopup::Review()
     if (status.ReviewInduce.Value() != ReviewDone) {
         status.ReviewInduce.SetValue(ReviewStorePageOpened);
         if (Engine::FindObjectByName(ReviewViewControllerName) == nullptr) {
-            Shell::ShellServicesLink->AddReviewFollowUp(Owner());
+            Shell::ShellReviewLink->AddReviewFollowUp(Owner());
         }
     }
     Platform::Device::Instance().OpenStoreLink(Platform::Settings::Instance().GetString(StorePageSetting));

@@ -8,6 +8,7 @@
 #include "framework/link/LinkSlot.h"
 // A slot exists in a program only where a file of it includes its header; these are named here so that each is
 // counted whether or not the game links its callers yet.
+#include "data/link/IPackageGrantLink.h"
 #include "dungeon/link/IDungeonMissionsLink.h"
 #include "dungeon/link/IDungeonRaidLink.h"
 #include "dungeon/link/IDungeonServicesLink.h"
@@ -16,6 +17,7 @@
 #include "heroes/link/IHeroPopupEffectsLink.h"
 #include "heroes/link/IHeroShopLink.h"
 #include "heroes/link/IHeroTutorialLink.h"
+#include "shop/link/IShopViewsLink.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -31,18 +33,16 @@ const std::set<std::string> AllowedNull = {
     "framework.IFrameworkTowerLink",
     "shell.IShellTowerLink",
     "town.ITownTowerLink",
-    // The online services: the game-services account, rankings, the review prompt, coupons, daily and beginners'
-    // missions.
+    // The online services: rankings, daily and beginners' missions.
     "dungeon.IDungeonMissionsLink",
     "dungeon.IDungeonServicesLink",
-    "framework.IGameServicesLink",
     "shell.IShellServicesLink",
-    "town.ITownCouponsLink",
     "town.ITownMissionsLink",
-    // The shop: purchases, packages, ads, promotions and the piece chest.
+    // The shop's views: the shop popup, the package views, ads, promotions and the piece chest.
     "dungeon.IDungeonShopLink",
     "heroes.IHeroShopLink",
     "shell.IShellShopLink",
+    "shop.IShopViewsLink",
     "town.ITownShopLink",
     // The tutorial.
     "data.ITutorialRecordsLink",

@@ -82,11 +82,12 @@ TEST(KilledGameLongRun, KeepsThePlayUpToItsLastPeriodicSave)
     std::ofstream(scripts / "title.txt") << "330 tap 700 380\n";
 
     const std::vector<Progress> fresh = playAndKill(dir, (scripts / "story.txt").string(), 120);
-    // Saves come ten seconds of play apart at the least (the data tests time them exactly); a headless game plays
-    // hundreds of times faster than the wall clock, so this sees only some of them.
+    // A headless game plays hundreds of times faster than the wall clock, so this sees only some of the saves, and
+    // besides the periodic ones the game saves after some of its events (the data tests time the periodic ones
+    // exactly): each one seen holds more play than the one before.
     ASSERT_FALSE(fresh.empty());
     for (std::size_t i = 1; i < fresh.size(); ++i) {
-        EXPECT_GE(fresh[i].playSeconds - fresh[i - 1].playSeconds, 9.9) << "save " << i;
+        EXPECT_GT(fresh[i].playSeconds, fresh[i - 1].playSeconds) << "save " << i;
     }
     const Progress first = saved(dir);
     EXPECT_GE(first.playSeconds, 120);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <string>
 
@@ -9,8 +10,11 @@
 #include "data/LandStatus.h"
 #include "data/RoadStatus.h"
 #include "devserver/SntpResponder.h"
+#include "heroes/HeroModel.h"
+#include "shop/PurchaseModel.h"
 #include "tests/app/GameRun.h"
 #include "tests/app/SavedGame.h"
+#include "tests/support/EngineHarness.h"
 #include "tests/support/TempDir.h"
 
 using namespace AppTest;
@@ -48,12 +52,20 @@ TEST_P(FirstPlayLongRun, BuildsDecoratesUpgradesAndIsPaidForTheTimeAway)
     EXPECT_EQ(Model::LandStatus::Instance().StoreCountExclusiveConstuction(), 2);
     EXPECT_EQ(decorationsOnFrontPlane(), 3u) << "three Flower Pots";
     EXPECT_EQ(Model::RoadStatus::Instance().LevelUpCount(), 1);
+    // Each minute away pays four seconds of what that town earns.
+    const auto goldAway = [] {
+        const TestSupport::EngineHarness engine;
+        Model::HeroModel::Instance().loadDataFile();
+        return static_cast<std::int64_t>(Model::PurchaseModel::Instance().GoldEarnPerSecond() * 120 * 4);
+    }();
+    ASSERT_GT(goldAway, 0);
 
     const Devserver::SntpResponder later(0, std::chrono::hours(2) + std::chrono::seconds(110));
     const GameRun back = RunGame(
         dir, "--headless --frames 520" + ScriptOption("come_back.txt") + TimeServerOption(later.Port()), language);
     ASSERT_EQ(back.exitCode, 0) << ReadFile(dir / "stderr.txt");
-    EXPECT_TRUE(Contains(back.log, "AutoRewards : 120 offline minutes paid")) << back.log;
+    EXPECT_TRUE(Contains(back.log, "AutoRewards : 120 offline minutes paid " + std::to_string(goldAway) + " gold"))
+        << back.log;
     ExpectEveryTapAndTextFound(back);
 }
 

@@ -121,6 +121,18 @@ protected:
 
 } // namespace
 
+// The loader takes rows only in unbroken index order: a gap or a repeated index (two blocks numbered apart) would
+// drop every row after it without a word.
+TEST_F(RealTextTables, EveryAuthoredRowIsLoaded)
+{
+    std::ifstream in(sourceDir() / "assets" / "tables" / "Scripts.tsv");
+    int authored = 0;
+    for (std::string line; std::getline(in, line);) {
+        authored += !line.empty() && std::isdigit(static_cast<unsigned char>(line[0])) != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(TextManager::Instance().NumberOfTexts(), authored);
+}
+
 TEST_F(RealTextTables, EveryRowHasAllEightTextsWithTheSamePlaceholders)
 {
     TextManager& texts = TextManager::Instance();

@@ -19,6 +19,7 @@
 #include "data/tables/HeroSSClassDataFile.h"
 #include "data/tables/MonsterDataFile.h"
 #include "data/tables/MonsterTypeDataFile.h"
+#include "data/tables/ProductPriceDataFile.h"
 #include "data/tables/RoadDataFile.h"
 #include "data/tables/RuneDataFile.h"
 #include "data/tables/SuperHeroDataFile.h"
@@ -69,6 +70,7 @@ TEST(TableLayouts, EveryReaderPullsTheCellsItsTableHolds)
         {"Decoration_dungeon", DungeonDecoItemDataFile::Columns},
         {"Decoration_road", RoadDataFile::Columns},
         {"HeroSSClass", HeroSSClassDataFile::Columns},
+        {"ProductPrices", ProductPriceDataFile::Columns},
         {"Rune", RuneDataFile::Columns},
         {"SuperHero", SuperHeroDataFile::Columns},
         {"Valorkeep", ValorkeepDataRow::Columns},

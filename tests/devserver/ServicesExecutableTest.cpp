@@ -1,5 +1,6 @@
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <regex>
 #include <string>
 #include <vector>
@@ -86,7 +87,9 @@ int portIn(const std::string& line, const std::string& what)
 TEST(ServicesExecutable, FirstLineNamesThePortThenItServesHttpAndSntpUntilStopped)
 {
     TestSupport::TempDir dir;
-    Services services({"--port", "0", "--db", (dir.Path() / "s.db").string()});
+    const char* source = std::getenv("VK_SOURCE_DIR");
+    const std::string catalogue = std::string(source != nullptr ? source : ".") + "/devserver/coupons.json";
+    Services services({"--port", "0", "--db", (dir.Path() / "s.db").string(), "--coupons", catalogue});
     const int port = portIn(services.Line(), "listening");
     const int sntpPort = portIn(services.Line(), "sntp");
     ASSERT_GT(port, 0);
@@ -110,6 +113,9 @@ TEST(ServicesExecutable, FirstLineNamesThePortThenItServesHttpAndSntpUntilStoppe
     EXPECT_NE((*answer)[40], 0);
 
     EXPECT_EQ(services.Stop(), 0);
+    // The catalogue's coupons were offered from the start.
+    Devserver::ServicesDatabase database(dir.Path() / "s.db");
+    EXPECT_TRUE(database.Redeem("WELCOME", database.NewPlayer("", "KR", 0)));
 }
 
 TEST(ServicesExecutable, AdminGrantsACouponOrAPlayerRewardAndRefusesBadOnes)

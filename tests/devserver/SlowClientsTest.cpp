@@ -75,10 +75,12 @@ TEST(SlowClientsTest, SlowAndIdleConnectionsOfOtherClientsDoNotHoldUpARequest)
         held[static_cast<std::size_t>(i)].Send("X-Slow: 1\r\n");
     }
 
-    // Within the server's own read time-out, so only a free worker can answer in time.
+    // Within the server's own idle time-out (the held connections would hold a request up for that long at the
+    // least), so only a free worker can answer in time; what lies under it is the margin of a busy machine.
+    static_assert(Devserver::GuardedHttpServer::IdleSeconds > 3);
     httplib::Client client("127.0.0.1", server.Port());
-    client.set_connection_timeout(1);
-    client.set_read_timeout(1);
+    client.set_connection_timeout(3);
+    client.set_read_timeout(3);
     const nlohmann::json body{
         {"app", "zadaradeve"}, {"os", "and"}, {"AppVersion", "1.0.0"}, {"token", ""}, {"country", "KR"}};
     const auto result = client.Post("/sign/sign", body.dump(), "application/json");

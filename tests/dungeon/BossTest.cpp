@@ -164,8 +164,8 @@ TEST_F(Boss, ATakenGemSizeRestsForHalfAnHourAndMaxedCaptainBonusesLeaveTierOne)
 
 TEST_F(Boss, RewardsPayTheirQuantities)
 {
-    shop.goldPerSecond = 10.5;
-    shop.famePerSecond = 2.0;
+    income.goldPerSecond = 10.5;
+    income.famePerSecond = 2.0;
     CommonStatus& status = CommonStatus::Instance();
     status.Gold.SetValue(0);
     status.Fame.SetValue(0);
@@ -189,7 +189,7 @@ TEST_F(Boss, RewardsPayTheirQuantities)
     EXPECT_GT(rewards.lastRewardTimingGemSmall, 0);
     EXPECT_EQ(rewards.lastRewardTimingGemMed, 0);
 
-    shop.goldPerSecond = 0;
+    income.goldPerSecond = 0;
     EXPECT_EQ(rewards.GetQuantity(BossRewardType::Gold_Medium), 0);
     SuperHeroStatus::Instance().Get().BossRewardBonusDamage.SetValue(500);
     EXPECT_FALSE(rewards.Apply(BossRewardType::Captain_Damage));

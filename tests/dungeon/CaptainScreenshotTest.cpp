@@ -48,9 +48,7 @@ protected:
 
     void Shoot(const std::string& name)
     {
-        const char* dir = std::getenv("VK_SCREENSHOT_DIR");
-        const std::filesystem::path folder
-            = dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
+        const std::filesystem::path folder = TestSupport::ScreenshotFolder();
         const std::filesystem::path file = folder / ("valorkeep-captain-" + name + ".png");
         ui->Loop().SaveScreenshot(file);
         const TestSupport::Screenshot shot(file);

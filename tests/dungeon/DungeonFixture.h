@@ -16,6 +16,7 @@
 #include "tests/dungeon/DungeonLinkFakes.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/FakeGameServices.h"
+#include "tests/town/TownLinkFakes.h"
 
 namespace DungeonTest {
 
@@ -169,8 +170,11 @@ protected:
     TestSupport::FakeGameServices gameServices{
         [this](int score) { calls.push_back("leaderboard " + std::to_string(score)); }};
     FakeDungeonShop shop{calls};
+    FakeDungeonPackages packages{calls};
+    TownTests::FakeTownIncome income{0, 0};
     FakeDungeonMissions missions{calls};
     FakeDungeonServices services{calls};
+    FakeDungeonReview review{calls};
     FakeDungeonRaid raid{calls};
     FakeDungeonTower tower;
     // Keys drop whenever the tower allows one. The tower is not built, so the dungeon's part of a key drop is

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "dungeon/link/IDungeonMissionsLink.h"
+#include "dungeon/link/IDungeonPackagesLink.h"
 #include "dungeon/link/IDungeonRaidLink.h"
+#include "dungeon/link/IDungeonReviewLink.h"
 #include "dungeon/link/IDungeonServicesLink.h"
 #include "dungeon/link/IDungeonShopLink.h"
 #include "dungeon/link/IDungeonTowerLink.h"
@@ -24,21 +26,30 @@ public:
         : m_log(log)
     {
     }
-    void CheckOnGoingPackage(bool newlyBought) override { m_log.push_back(newlyBought ? "packages new" : "packages"); }
     void ShowShopSuggest() override { m_log.push_back("shop suggestion"); }
     void ShowPackagePopup(int kind) override { m_log.push_back("package popup " + std::to_string(kind)); }
-    void PackagePulse(float) override { }
-    float PackageTouchGoldBonus() const override { return touchGoldBonus; }
-    double GoldEarnPerSecond() const override { return goldPerSecond; }
-    double FameEarnPerSecond() const override { return famePerSecond; }
-
-    float touchGoldBonus = 0;
-    double goldPerSecond = 0;
-    double famePerSecond = 0;
 
 private:
     CallLog& m_log;
     QMModel::LinkUse<Model::IDungeonShopLink, Model::NullDungeonShopLink> m_use{Model::DungeonShopLink, *this};
+};
+
+class FakeDungeonPackages final : public Model::IDungeonPackagesLink {
+public:
+    explicit FakeDungeonPackages(CallLog& log)
+        : m_log(log)
+    {
+    }
+    void CheckOnGoingPackage(bool newlyBought) override { m_log.push_back(newlyBought ? "packages new" : "packages"); }
+    void PackagePulse(float) override { }
+    float PackageTouchGoldBonus() const override { return touchGoldBonus; }
+
+    float touchGoldBonus = 0;
+
+private:
+    CallLog& m_log;
+    QMModel::LinkUse<Model::IDungeonPackagesLink, Model::NullDungeonPackagesLink> m_use{
+        Model::DungeonPackagesLink, *this};
 };
 
 class FakeDungeonMissions final : public Model::IDungeonMissionsLink {
@@ -70,12 +81,24 @@ public:
     {
     }
     void PostDungeonRanking(bool) override { m_log.push_back("ranking"); }
-    void ReviewPopup() override { m_log.push_back("review"); }
 
 private:
     CallLog& m_log;
     QMModel::LinkUse<Model::IDungeonServicesLink, Model::NullDungeonServicesLink> m_use{
         Model::DungeonServicesLink, *this};
+};
+
+class FakeDungeonReview final : public Model::IDungeonReviewLink {
+public:
+    explicit FakeDungeonReview(CallLog& log)
+        : m_log(log)
+    {
+    }
+    void ReviewPopup() override { m_log.push_back("review"); }
+
+private:
+    CallLog& m_log;
+    QMModel::LinkUse<Model::IDungeonReviewLink, Model::NullDungeonReviewLink> m_use{Model::DungeonReviewLink, *this};
 };
 
 // A raid whose tickets drop at every roll unless a test says otherwise.

@@ -24,6 +24,7 @@
 #include "engine/ui/UISystem.h"
 #include "platform/random/SeededRandom.h"
 #include "tests/dungeon/DungeonFixture.h"
+#include "tests/support/Screenshot.h"
 
 using namespace Model;
 using Engine::Vector3;
@@ -437,10 +438,7 @@ TEST_F(EffectObjectsTest, AScreenshotOfShotsAndEffectsInFlight)
     View::EffectManager::MakeEffect(EffectType::Turret2, -660, -110, 0, &field->GetTransform());
     engine.RunFrames(14);
 
-    const char* dir = std::getenv("VK_SCREENSHOT_DIR");
-    const std::filesystem::path file
-        = (dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path())
-        / "valorkeep-effects.png";
+    const std::filesystem::path file = TestSupport::ScreenshotFolder() / "valorkeep-effects.png";
     engine.Loop().SaveScreenshot(file);
     EXPECT_TRUE(std::filesystem::exists(file));
 }

@@ -23,6 +23,7 @@
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "tests/support/FakeDevice.h"
+#include "tests/support/Screenshot.h"
 #include "town/DecorationModel.h"
 #include "town/view/TownScene.h"
 #include "town/view/TownStrip.h"
@@ -83,9 +84,7 @@ void FieldViewFixture::ScrollToField(float townShown)
 
 std::filesystem::path FieldViewFixture::Shoot(const std::string& name)
 {
-    const char* dir = std::getenv("VK_SCREENSHOT_DIR");
-    const std::filesystem::path folder
-        = dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
+    const std::filesystem::path folder = TestSupport::ScreenshotFolder();
     const std::filesystem::path file = folder / ("valorkeep-field-" + name + ".png");
     engine.Loop().SaveScreenshot(file);
     return file;

@@ -42,11 +42,7 @@ protected:
         Run(2, 0.02);
     }
 
-    static std::filesystem::path Folder()
-    {
-        const char* dir = std::getenv("VK_SCREENSHOT_DIR");
-        return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
-    }
+    static std::filesystem::path Folder() { return TestSupport::ScreenshotFolder(); }
 
     void Shoot(const std::string& name)
     {

@@ -61,10 +61,7 @@ TEST_F(HeroSkillScreenshotTest, DISABLED_AFightWithSeveralSkillsShowing)
     strip->ScrollView->DisableSpring();
     Run(2, 0.02);
 
-    const char* dir = std::getenv("VK_SCREENSHOT_DIR");
-    const std::filesystem::path file
-        = (dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path())
-        / "valorkeep-skills-field.png";
+    const std::filesystem::path file = TestSupport::ScreenshotFolder() / "valorkeep-skills-field.png";
     ui->Loop().SaveScreenshot(file);
     const TestSupport::Screenshot shot(file);
     ASSERT_TRUE(shot.Loaded()) << file;

@@ -30,10 +30,7 @@ class MonsterScreenshot : public DungeonTest::MonsterViewFixture {
 protected:
     void shoot(const std::string& name, bool monsterShown = true)
     {
-        const char* dir = std::getenv("VK_SCREENSHOT_DIR");
-        const std::filesystem::path file
-            = (dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path())
-            / ("valorkeep-fight-" + name + ".png");
+        const std::filesystem::path file = TestSupport::ScreenshotFolder() / ("valorkeep-fight-" + name + ".png");
         engine.Loop().SaveScreenshot(file);
         const TestSupport::Screenshot shot(file);
         ASSERT_TRUE(shot.Loaded());

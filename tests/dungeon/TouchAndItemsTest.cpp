@@ -83,7 +83,7 @@ TEST_F(TouchGold, TheAutoTouchSharesTheIntervalAndStopsWhileTimeIsBlocked)
 TEST_F(TouchGold, AFractionOfACoinIsCarriedUntilAWholeOneIsPaid)
 {
     // Whole coins a touch on every floor; a negative package bonus stands in for a lean one (80 - 79.5).
-    shop.touchGoldBonus = -79.5f;
+    packages.touchGoldBonus = -79.5f;
     int paid = 0;
     for (int i = 0; i < 5; ++i) {
         touch.Update(0.1f, false);

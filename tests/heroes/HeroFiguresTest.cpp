@@ -104,8 +104,7 @@ namespace {
 
 std::filesystem::path screenshotFolder()
 {
-    const char* dir = std::getenv("VK_SCREENSHOT_DIR");
-    return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
+    return TestSupport::ScreenshotFolder();
 }
 
 // Figures posed at chosen moments of their animations on one screen: each is slowed or sped so that, after the

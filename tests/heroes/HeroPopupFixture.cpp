@@ -32,6 +32,7 @@
 #include "shell/popup/PopupPrefabs.h"
 #include "shell/sound/SoundManager.h"
 #include "tests/support/FakeDevice.h"
+#include "tests/support/Screenshot.h"
 #include "town/LandStoreModel.h"
 
 namespace HeroesTest {
@@ -186,9 +187,7 @@ int HeroPopupFixture::OpenPopups() const
 
 std::filesystem::path HeroPopupFixture::Screenshot(const std::string& name)
 {
-    const char* dir = std::getenv("VK_SCREENSHOT_DIR");
-    const std::filesystem::path folder
-        = dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
+    const std::filesystem::path folder = TestSupport::ScreenshotFolder();
     const std::filesystem::path file = folder / ("valorkeep-" + name + ".png");
     m_ui->Loop().SaveScreenshot(file);
     return file;

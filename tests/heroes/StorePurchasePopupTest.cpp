@@ -36,6 +36,7 @@
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/YesOrNoPopup.h"
 #include "tests/support/FakeDevice.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/UiHarness.h"
 #include "town/DecorationModel.h"
 #include "town/IDecorationLane.h"
@@ -381,9 +382,7 @@ TEST_F(StorePurchasePopupTest, TheUpgradeLayoutShowsTheHeroTheStoreSendsOutWaiti
 // the system's temporary folder.
 TEST_F(StorePurchasePopupTest, ScreenshotsInTwoLanguages)
 {
-    const char* dir = std::getenv("VK_SCREENSHOT_DIR");
-    const std::filesystem::path folder
-        = dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
+    const std::filesystem::path folder = TestSupport::ScreenshotFolder();
     View::BuildTownPanels(Engine::SceneManager::GetActiveScene());
     status().Gold.SetValue(123456789);
     status().Fame.SetValue(4321);

@@ -66,7 +66,7 @@ protected:
     }
 
     FakeHeroShop shop;
-    TownTests::FakeTownShop townShop{0, 0};
+    TownTests::FakeTownShop townShop;
     std::vector<int>& shops = shop.tabs;
     int& chests = shop.chests;
 };

@@ -107,6 +107,15 @@ TEST(DesktopDevice, StoreLinkGoesToTheOpenerAsOneArgumentWithoutAShell)
     EXPECT_EQ(line, "1|" + address);
     EXPECT_FALSE(std::filesystem::exists(dir / "pwned"));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "pwned"));
+
+    // A phone's store link has nothing to open it here.
+    std::filesystem::remove(dir / "opened");
+    {
+        auto setup = setupFor(dir, "C");
+        setup.opener = opener.string();
+        DesktopDevice(std::move(setup)).OpenStoreLink("market://details?id=com.valorkeep.game");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "opened"));
 }
 
 TEST(DesktopDevice, QuitRunsTheInstalledHandlerAndVersionComesFromSetup)

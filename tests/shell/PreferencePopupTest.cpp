@@ -147,6 +147,7 @@ protected:
     View::SoundManager* sound = nullptr;
     ResettingDataManager* dataManager = nullptr;
     TestSupport::FakeShellServices services;
+    TestSupport::FakeShellReview review;
     TestSupport::FakeShellShop shop;
     TestSupport::FakeShellTown town;
     TestSupport::LogCapture log;
@@ -322,13 +323,13 @@ TEST_F(PreferencePopupTest, TheOtherButtonsOpenTheirScreens)
     for (const ReviewCase& c : {ReviewCase{"not asked yet", 0, false, 2, true},
              ReviewCase{"follow-up already there", 1, true, 2, false}, ReviewCase{"reviewed", 5, false, 5, false}}) {
         SCOPED_TRACE(c.name);
-        services.followUps.clear();
+        review.followUps.clear();
         m_device->opened.clear();
         status().ReviewInduce.SetValue(c.induce);
         Engine::GameObject* existing = c.followUpExists ? &Ui().Object("ReviewViewController") : nullptr;
         tap(ReviewButton);
         EXPECT_EQ(status().ReviewInduce.Value(), c.induceAfter);
-        EXPECT_EQ(services.followUps,
+        EXPECT_EQ(review.followUps,
             c.followUpAdded ? std::vector<Engine::GameObject*>{&popup.Owner()} : std::vector<Engine::GameObject*>{});
         EXPECT_EQ(m_device->opened, std::vector<std::string>{"https://store.test/valorkeep"});
         if (existing != nullptr) {

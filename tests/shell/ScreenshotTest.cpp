@@ -9,6 +9,7 @@
 #include "shell/popup/YesOrNoPopup.h"
 #include "shell/settings/PreferencePopup.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -16,11 +17,7 @@ namespace {
 // system's temporary folder.
 class ScreenshotTest : public ShellTest::ShellFixture {
 protected:
-    static std::filesystem::path folder()
-    {
-        const char* dir = std::getenv("VK_SCREENSHOT_DIR");
-        return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
-    }
+    static std::filesystem::path folder() { return TestSupport::ScreenshotFolder(); }
 };
 
 TEST_F(ScreenshotTest, AQuestionAndAToastInTwoLanguages)
@@ -28,8 +25,8 @@ TEST_F(ScreenshotTest, AQuestionAndAToastInTwoLanguages)
     View::ToastMessage::RegisterPrefab();
     Engine::GameObject& toast = Engine::Resources::LoadPrefab(View::ToastMessage::PrefabPath)->Instantiate();
     Frames(1);
-    for (const auto& [language, name] : {std::pair{Model::SupportedLanguages::English, "en"},
-             std::pair{Model::SupportedLanguages::Korean, "ko"}}) {
+    for (const auto& [language, name] :
+        {std::pair{Model::SupportedLanguages::English, "en"}, std::pair{Model::SupportedLanguages::Korean, "ko"}}) {
         Model::LocaleManager::ChangeLanguage(language);
         View::YesOrNoPopup* question = View::YesOrNoPopup::Show(
             Model::TextManager::Instance().Get("CloudSaveAsk"), [] {}, [] {});
@@ -47,8 +44,8 @@ TEST_F(ScreenshotTest, AQuestionAndAToastInTwoLanguages)
 
 TEST_F(ScreenshotTest, TheSettingsInTwoLanguagesAndTheLanguageChoice)
 {
-    for (const auto& [language, name] : {std::pair{Model::SupportedLanguages::English, "en"},
-             std::pair{Model::SupportedLanguages::Korean, "ko"}}) {
+    for (const auto& [language, name] :
+        {std::pair{Model::SupportedLanguages::English, "en"}, std::pair{Model::SupportedLanguages::Korean, "ko"}}) {
         Model::LocaleManager::ChangeLanguage(language);
         View::PreferencePopup* settings = View::PreferencePopup::Open();
         ASSERT_NE(settings, nullptr);

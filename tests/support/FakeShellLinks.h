@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/link/IShellRaidLink.h"
+#include "shell/link/IShellReviewLink.h"
 #include "shell/link/IShellServicesLink.h"
 #include "shell/link/IShellShopLink.h"
 #include "shell/link/IShellTowerLink.h"
@@ -66,7 +67,6 @@ public:
     std::vector<int> countedMinutes;
     int rankingStarts = 0;
     std::vector<bool> badge;
-    std::vector<Engine::GameObject*> followUps;
 
     void InitDailyMissions() override { ++missionInits; }
     int DailyMissionLastPlayMins() const override { return lastPlayMinutes; }
@@ -77,10 +77,20 @@ public:
     }
     void StartRankings() override { ++rankingStarts; }
     void ShowDungeonRankingBadge(bool visible) override { badge.push_back(visible); }
-    void AddReviewFollowUp(Engine::GameObject& popup) override { followUps.push_back(&popup); }
 
 private:
     QMModel::LinkUse<Shell::IShellServicesLink, Shell::NullShellServicesLink> m_use{Shell::ShellServicesLink, *this};
+};
+
+// The review prompt's follow-ups, as they are added.
+class FakeShellReview final : public Shell::IShellReviewLink {
+public:
+    std::vector<Engine::GameObject*> followUps;
+
+    void AddReviewFollowUp(Engine::GameObject& popup) override { followUps.push_back(&popup); }
+
+private:
+    QMModel::LinkUse<Shell::IShellReviewLink, Shell::NullShellReviewLink> m_use{Shell::ShellReviewLink, *this};
 };
 
 class FakeShellTown final : public Shell::IShellTownLink {

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +17,20 @@ struct Screenshot::Pixels {
     int height = 0;
     std::vector<std::uint8_t> rgba;
 };
+
+std::filesystem::path ScreenshotFolder()
+{
+    if (const char* dir = std::getenv("VK_SCREENSHOT_DIR")) {
+        return dir;
+    }
+    static const std::filesystem::path own = [] {
+        std::filesystem::path folder
+            = std::filesystem::temp_directory_path() / ("valorkeep-shots-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        return folder;
+    }();
+    return own;
+}
 
 Screenshot::Screenshot(const std::filesystem::path& png)
 {

@@ -6,6 +6,10 @@
 
 namespace TestSupport {
 
+// Where the tests write their screenshots for a look: $VK_SCREENSHOT_DIR, or a folder of this test process's own
+// in the system's temporary folder, so that test runs side by side never write over each other's pictures.
+std::filesystem::path ScreenshotFolder();
+
 // The pixels of a PNG screenshot, read back for checks.
 class Screenshot {
 public:

@@ -73,6 +73,7 @@ TEST(LayoutCheck, ABrokenFileIsRefusedAtItsLine)
         {"toggle A sprite=ui_ok\n", "f.layout:1: a toggle needs check="},
         {"toggle A check=Tick\n  object B\n    sprite Tick sprite=ui_ok\n", "f.layout:1: check: no child \"Tick\""},
         {"bar A at=0,0\n", "f.layout:1: a bar needs size="},
+        {"bar A size=100,20 fillsprite=ui_gone\n", "f.layout:1: fillsprite: the atlas UI has no sprite \"ui_gone\""},
         {"figure A skeleton=Heros/Wizard\n", "f.layout:1: skeleton: no skeleton \"Heros/Wizard\""},
         {"sprite A sprite=ui_ok tween=Swing\n", "f.layout:1: tween: the theme has no tween \"Swing\""},
         {"textfield A limit=8 wrap=100\n", "f.layout:1: a textfield takes no attribute \"wrap\""},

@@ -306,7 +306,7 @@ TEST_F(AutoRewardsTest, PausesTurnIntoWholeMinutesTheLongestCountsAndEachMinuteP
     std::vector<std::pair<std::int64_t, std::int64_t>> popups;
     const QMModel::Connection showing = model.OfflineRewardPaid.Connect(
         [&](std::int64_t gold, std::int64_t fame) { popups.emplace_back(gold, fame); });
-    const TownTests::FakeTownShop shop(12.5, 0.26);
+    const TownTests::FakeTownIncome income(12.5, 0.26);
     common.OfflineSpendTime.SetValue(10);
     common.Gold.SetValue(100);
     common.Fame.SetValue(0);

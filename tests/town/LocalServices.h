@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,15 @@ public:
     LocalServices();
     ~LocalServices();
 
+    // "http://127.0.0.1:<port>"
+    std::string BaseUrl() const;
     std::string WebhookUrl(const std::string& channel) const;
     std::vector<std::string> WebhookPosts(const std::string& channel) const;
+    // A player the services know, who may redeem coupons and store cloud saves.
+    std::string NewPlayer();
+    void AddCoupon(const std::string& code, const std::string& reward);
+    // The Base64 image stored under a cloud access id, if any.
+    std::optional<std::string> CloudSave(const std::string& accessId) const;
 
 private:
     TestSupport::TempDir m_dir;

@@ -45,19 +45,19 @@ protected:
 
     void TearDown() override
     {
-        shop.reset();
+        income.reset();
         TownViewFixture::TearDown();
     }
 
     void awayFor(int minutes, double goldPerSecond, double famePerSecond)
     {
         CommonStatus::Instance().OfflineSpendTime.SetValue(minutes);
-        shop.reset();
-        shop = std::make_unique<TownTests::FakeTownShop>(goldPerSecond, famePerSecond);
+        income.reset();
+        income = std::make_unique<TownTests::FakeTownIncome>(goldPerSecond, famePerSecond);
         AutoRewardsModel::Instance().Start();
     }
 
-    std::unique_ptr<TownTests::FakeTownShop> shop;
+    std::unique_ptr<TownTests::FakeTownIncome> income;
 
     static View::AutoRewards& rewards() { return *Engine::FindObjectOfType<View::AutoRewards>(); }
 

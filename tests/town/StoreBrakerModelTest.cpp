@@ -13,9 +13,10 @@
 #include "platform/http/HttpClient.h"
 #include "platform/random/Random.h"
 #include "platform/random/ScriptedRandom.h"
+#include "tests/support/FakeDevice.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/town/TownFixture.h"
-#include "town/MacroUsersReport.h"
+#include "town/Slack.h"
 #include "town/StoreBrakerModel.h"
 #include "town/link/StoreBrakerTimingLink.h"
 
@@ -39,12 +40,20 @@ protected:
     void SetUp() override
     {
         TownFixture::SetUp();
+        // The block's report tells the game's version.
+        Platform::Device::SetInstance(std::make_unique<TestSupport::FakeDevice>());
         PutFinishedStore(1);
         PutFinishedStore(2);
         // The model lives for the process: start from a closed block and a fresh idle run.
         breaker.MacroBlockClosed();
         breaker.SetBlockedTimeSpend(false);
         Touch(1000);
+    }
+
+    void TearDown() override
+    {
+        Platform::Device::SetInstance(nullptr);
+        TownFixture::TearDown();
     }
 
     // A touch `gap` milliseconds after the one before, as the views report it.
@@ -198,7 +207,7 @@ TEST_F(StoreBrakerModelTest, TheBlockIsReportedToTheMacroUsersWebhook)
         });
     });
     Platform::Settings& settings = Platform::Settings::Instance();
-    settings.Set(MacroUsersReport::AddressSetting, sink.Url("/services/macro"));
+    settings.Set(Slack::MacroUsersSetting, sink.Url("/services/macro"));
     CommonStatus& common = CommonStatus::Instance();
     common.SetIsPurchasedUser(true);
     SetWallet(0, 1234);
@@ -214,7 +223,7 @@ TEST_F(StoreBrakerModelTest, TheBlockIsReportedToTheMacroUsersWebhook)
     while (!received() && std::chrono::steady_clock::now() < giveUp) {
         Platform::HttpClient::Instance().Poll();
     }
-    settings.Set(MacroUsersReport::AddressSetting, "");
+    settings.Set(Slack::MacroUsersSetting, "");
     common.SetIsPurchasedUser(false);
 
     const std::lock_guard guard(lock);
@@ -222,25 +231,16 @@ TEST_F(StoreBrakerModelTest, TheBlockIsReportedToTheMacroUsersWebhook)
     EXPECT_EQ(posts[0].first, "application/json; charset=utf-8");
     const auto body = QMModel::QMJson::ParseJson(posts[0].second);
     ASSERT_NE(body, nullptr);
-    EXPECT_EQ(body->GetString("username"), settings.GetString("app.name") + " MacroUsers");
+    EXPECT_EQ(body->GetString("username"), "zadaradeve MacroUsers");
     const QMModel::QMJson::List* attachments = body->GetList("attachments");
     ASSERT_NE(attachments, nullptr);
     ASSERT_EQ(attachments->Items.size(), 1u);
     const auto& attachment = *std::get<std::unique_ptr<QMModel::QMJson>>(attachments->Items[0]);
     EXPECT_EQ(attachment.GetString("title"), "Macro blocked");
     EXPECT_EQ(attachment.GetString("fallback"), body->GetString("username"));
-    EXPECT_EQ(attachment.GetString("text"), "`[IsPurchased]` : True\n`[Gem]` : 1200\n`[Used Gem]` : 34\n");
-}
-
-TEST(MacroUsersReport, ValuesHoldingQuotesAndLineBreaksKeepTheBodyValid)
-{
-    MacroUsersReport report;
-    report.addParam("say \"hi\"", "a\\b\nc");
-    const auto body = QMModel::QMJson::ParseJson(report.Body("t\"itle"));
-    ASSERT_NE(body, nullptr);
-    const auto& attachment = *std::get<std::unique_ptr<QMModel::QMJson>>(body->GetList("attachments")->Items[0]);
-    EXPECT_EQ(attachment.GetString("text"), "`[say \"hi\"]` : a\\b\nc\n");
-    EXPECT_EQ(attachment.GetString("title"), "t\"itle");
+    EXPECT_TRUE(attachment.GetString("text").starts_with(
+        "`[IsPurchased]` : True\n`[Gem]` : 1200\n`[Used Gem]` : 34\n`[Normal Dungeon]` : "))
+        << attachment.GetString("text");
 }
 
 TEST(MacroBlockCode, TheCodeIsDrawnFrom1111To9999BothIncludedAndMatchedTrimmed)

@@ -10,6 +10,7 @@
 #include "town/link/ITownEffectsLink.h"
 #include "town/link/ITownHeroPopupsLink.h"
 #include "town/link/ITownHeroesLink.h"
+#include "town/link/ITownIncomeLink.h"
 #include "town/link/ITownMissionsLink.h"
 #include "town/link/ITownShopLink.h"
 #include "town/link/ITownTowerLink.h"
@@ -66,17 +67,28 @@ private:
     QMModel::LinkUse<Model::ITownTutorialLink, Model::NullTownTutorialLink> m_use{Model::TownTutorialLink, *this};
 };
 
-// The shop: the income per second the test sets, open or not as it sets; nothing else opens.
-class FakeTownShop final : public Model::ITownShopLink {
+// The purchases' income estimates: the income per second the test sets.
+class FakeTownIncome final : public Model::ITownIncomeLink {
 public:
-    FakeTownShop(double goldPerSecond, double famePerSecond)
-        : m_gold(goldPerSecond)
-        , m_fame(famePerSecond)
+    FakeTownIncome(double goldPerSecond, double famePerSecond)
+        : goldPerSecond(goldPerSecond)
+        , famePerSecond(famePerSecond)
     {
     }
 
-    double GoldEarnPerSecond() const override { return m_gold; }
-    double FameEarnPerSecond() const override { return m_fame; }
+    double GoldEarnPerSecond() const override { return goldPerSecond; }
+    double FameEarnPerSecond() const override { return famePerSecond; }
+
+    double goldPerSecond;
+    double famePerSecond;
+
+private:
+    QMModel::LinkUse<Model::ITownIncomeLink, Model::NullTownIncomeLink> m_use{Model::TownIncomeLink, *this};
+};
+
+// The shop: open or not as the test sets; nothing else opens.
+class FakeTownShop final : public Model::ITownShopLink {
+public:
     void OpenGachaShop() override { }
     bool IsShopOpen() const override { return open; }
     void ShowInGameBannerIfNeeded() override { }
@@ -85,8 +97,6 @@ public:
     bool open = false;
 
 private:
-    double m_gold;
-    double m_fame;
     QMModel::LinkUse<Model::ITownShopLink, Model::NullTownShopLink> m_use{Model::TownShopLink, *this};
 };
 

@@ -22,13 +22,14 @@
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "tests/support/FakeDevice.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/UiHarness.h"
 #include "tests/town/LocalServices.h"
 #include "tests/town/TownFixture.h"
 #include "tests/town/TownLinkFakes.h"
 #include "town/BuildingTouchPopup.h"
 #include "town/MacroBlockPopup.h"
-#include "town/MacroUsersReport.h"
+#include "town/Slack.h"
 #include "town/StoreBrakerModel.h"
 #include "town/TownPopups.h"
 
@@ -105,8 +106,7 @@ protected:
     }
     static void SaveScreenshot(TestSupport::UiHarness& ui, const std::string& name)
     {
-        const char* dir = std::getenv("VK_SCREENSHOT_DIR");
-        const std::filesystem::path folder = dir != nullptr ? dir : std::filesystem::temp_directory_path();
+        const std::filesystem::path folder = TestSupport::ScreenshotFolder();
         ui.Loop().SaveScreenshot(folder / ("valorkeep-" + name + ".png"));
     }
 
@@ -169,7 +169,7 @@ TEST_F(TownPopupsTest, TheBlockIsOnlyRaisedWhenItsPopupIsMadeAndLiftsOnlyOnItsCo
 
 TEST_F(TownPopupsTest, TheBlockIsReportedWithItsFieldsAtTheLocalWebhookSink)
 {
-    Platform::Settings::Instance().Set(Model::MacroUsersReport::AddressSetting, m_services.WebhookUrl("MacroUsers"));
+    Platform::Settings::Instance().Set(Model::Slack::MacroUsersSetting, m_services.WebhookUrl("MacroUsers"));
     Model::CommonStatus& common = Model::CommonStatus::Instance();
     SetWallet(0, 250);
     common.MagicStone.Sub(40);
@@ -183,8 +183,9 @@ TEST_F(TownPopupsTest, TheBlockIsReportedWithItsFieldsAtTheLocalWebhookSink)
     const Json post = Json::parse(kept[0]);
     const Json& attachment = post.at("attachments").at(0);
     EXPECT_EQ(attachment.at("title"), "Macro blocked");
-    EXPECT_EQ(attachment.at("text"), "`[IsPurchased]` : False\n`[Gem]` : 210\n`[Used Gem]` : 40\n");
-    EXPECT_EQ(post.at("username"), Platform::Settings::Instance().GetString("app.name") + " MacroUsers");
+    EXPECT_TRUE(attachment.at("text").get<std::string>().starts_with(
+        "`[IsPurchased]` : False\n`[Gem]` : 210\n`[Used Gem]` : 40\n`[Normal Dungeon]` : "));
+    EXPECT_EQ(post.at("username"), "zadaradeve MacroUsers");
 }
 
 TEST_F(TownPopupsTest, TouchesHurryTheBuildTheLabelFollowsTheClockAndTheTutorialWaitsForTheStore)

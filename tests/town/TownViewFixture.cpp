@@ -16,6 +16,7 @@
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "tests/support/FakeDevice.h"
+#include "tests/support/Screenshot.h"
 #include "town/panel/TownPanels.h"
 #include "town/view/BackPlane.h"
 #include "town/view/FrontPlane.h"
@@ -109,8 +110,7 @@ View::DecorationPlane& TownViewFixture::Plane(int lane)
 
 std::filesystem::path TownViewFixture::ScreenshotFolder()
 {
-    const char* dir = std::getenv("VK_SCREENSHOT_DIR");
-    return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
+    return TestSupport::ScreenshotFolder();
 }
 
 } // namespace TownTests

@@ -4,12 +4,10 @@
 
 namespace Model {
 
-// What the town needs of the shop, the packages and the ads: the estimated income that offline minutes pay, the
-// gacha chests from the gacha store, whether the shop is open, and the promotions around the panel's buttons.
+// What the town needs of the shop's views and the ads: the gacha chests from the gacha store, whether the shop is
+// open, and the promotions around the panel's buttons. The income estimates are the purchases' (ITownIncomeLink).
 class ITownShopLink {
 public:
-    virtual double GoldEarnPerSecond() const = 0;
-    virtual double FameEarnPerSecond() const = 0;
     virtual void OpenGachaShop() = 0;
     virtual bool IsShopOpen() const = 0;
     // Before most control-panel buttons: an in-game promotion when one is due.
@@ -21,22 +19,12 @@ protected:
     ~ITownShopLink() = default;
 };
 
-// No shop: no income while away, nothing to open, no promotion.
+// No shop: nothing to open, no promotion.
 class NullTownShopLink final : public ITownShopLink, QMModel::NullLink {
 public:
     NullTownShopLink()
         : NullLink("The shop")
     {
-    }
-    double GoldEarnPerSecond() const override
-    {
-        Absent();
-        return 0.0;
-    }
-    double FameEarnPerSecond() const override
-    {
-        Absent();
-        return 0.0;
     }
     void OpenGachaShop() override { Absent(); }
     bool IsShopOpen() const override

@@ -333,7 +333,7 @@ private:
         const Pair size = ParsePair(frame.Get("size"));
         const float rim = ParseNumber(frame.Get("rim", "0"));
         Node fill;
-        fill.Attributes = {{"sprite", frame.Get("fill")},
+        fill.Attributes = {{"sprite", frame.Get("fillsprite")},
             {"size", std::to_string(size.X - 2 * rim) + "," + std::to_string(size.Y - 2 * rim)},
             {"depth", std::to_string(number(frame, "depth", 0) + 1)}};
         Engine::GameObject& inside = object.GetScene().CreateObject("Fill");

@@ -47,7 +47,8 @@ constexpr std::array Framing{Attribute{"size", Form::Pair}, Attribute{"sprite", 
 constexpr std::array Titling{Attribute{"at", Form::Pair}, Attribute{"text", Form::Key}};
 constexpr std::array Toggling{
     Attribute{"check", Form::Child}, Attribute{"group", Form::Number}, Attribute{"none", Form::Bool}};
-constexpr std::array Barring{Attribute{"size", Form::Pair}, Attribute{"depth", Form::Number}};
+constexpr std::array Barring{
+    Attribute{"size", Form::Pair}, Attribute{"depth", Form::Number}, Attribute{"fillsprite", Form::Sprite}};
 constexpr std::array Figuring{Attribute{"skeleton", Form::Skeleton}, Attribute{"skin", Form::Text},
     Attribute{"animation", Form::Text}, Attribute{"loop", Form::Bool}};
 constexpr std::array Typing{Attribute{"font", Form::Font}, Attribute{"fontsize", Form::Number},

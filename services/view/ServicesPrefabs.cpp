@@ -1,0 +1,31 @@
+#include "services/view/ServicesPrefabs.h"
+
+#include "data/view/layout/LayoutBuilder.h"
+#include "services/view/CouponPopup.h"
+#include "services/view/CouponResultPopup.h"
+#include "services/view/ReviewPopup1.h"
+#include "services/view/ReviewPopup2.h"
+#include "services/view/ReviewPopup3.h"
+#include "shell/popup/PopupEnums.h"
+
+namespace View::ServicesPrefabs {
+namespace {
+
+template <typename View> void popup(PopupEnums::PopupType type)
+{
+    Layout::Register(PopupEnums::PopupPath(type), [](Engine::GameObject& root) { root.AddComponent<View>(); });
+}
+
+} // namespace
+
+void Register()
+{
+    using Type = PopupEnums::PopupType;
+    popup<CouponPopup>(Type::CouponInputPopup);
+    popup<CouponResultPopup>(Type::CouponResultPopup);
+    popup<ReviewPopup1>(Type::ReviewPopup1);
+    popup<ReviewPopup2>(Type::ReviewPopup2);
+    popup<Popup::ReviewPopup3>(Type::ReviewPopup3);
+}
+
+} // namespace View::ServicesPrefabs
