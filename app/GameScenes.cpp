@@ -55,6 +55,8 @@ void GameScenes::RegisterTemplates()
     View::HeroPopupPrefabs::Register();
     View::DungeonTemplates::Register();
     View::ServicesPrefabs::Register();
+    View::RegisterTownPanels();
+    View::TownScene::RegisterTemplates();
 }
 
 void GameScenes::Register()

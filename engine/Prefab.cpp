@@ -17,7 +17,16 @@ Prefab::Prefab(const std::string& path, Factory factory)
 
 GameObject& Prefab::Instantiate(Transform* parent) const
 {
-    Scene& scene = parent != nullptr ? parent->Owner().GetScene() : SceneManager::GetActiveScene();
+    return make(parent != nullptr ? parent->Owner().GetScene() : SceneManager::GetActiveScene(), parent);
+}
+
+GameObject& Prefab::Instantiate(Scene& scene) const
+{
+    return make(scene, nullptr);
+}
+
+GameObject& Prefab::make(Scene& scene, Transform* parent) const
+{
     scene.holdWake();
     GameObject& root = scene.CreateObject(m_name);
     try {

@@ -6,6 +6,7 @@
 namespace Engine {
 
 class GameObject;
+class Scene;
 class Transform;
 
 // A template for GameObjects, registered in code under a resource path (Resources::RegisterPrefab).
@@ -22,8 +23,12 @@ public:
     // once the whole object is built. When the factory throws, the half-built object is destroyed and the
     // exception goes on.
     GameObject& Instantiate(Transform* parent = nullptr) const;
+    // The same at the top of `scene`, which may be a scene still being built and not active yet.
+    GameObject& Instantiate(Scene& scene) const;
 
 private:
+    GameObject& make(Scene& scene, Transform* parent) const;
+
     std::string m_name;
     Factory m_factory;
 };

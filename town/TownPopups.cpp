@@ -10,8 +10,9 @@ namespace View {
 
 void RegisterTownPopups()
 {
-    WidgetKit::RegisterOnce(PopupEnums::PopupPath(PopupEnums::PopupType::MacroBlockPopup), &MacroBlockPopup::Build);
-    WidgetKit::RegisterOnce(PopupEnums::PopupPath(PopupEnums::PopupType::BuildingTouchPopup), &BuildingTouchPopup::Build);
+    MacroBlockPopup::Register();
+    WidgetKit::RegisterOnce(
+        PopupEnums::PopupPath(PopupEnums::PopupType::BuildingTouchPopup), &BuildingTouchPopup::Build);
     WidgetKit::RegisterOnce(PopupEnums::PopupPath(PopupEnums::PopupType::EditPopup), &EditPopup::Build);
 }
 

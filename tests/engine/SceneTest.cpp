@@ -301,6 +301,10 @@ TEST(Resources, PrefabsWakeOnceWholeAndAHalfBuiltOneIsDestroyed)
     EXPECT_EQ(popup.Name(), "SettingPopup");
     EXPECT_EQ(popup.GetTransform().Parent(), &parent.GetTransform());
     EXPECT_EQ(popup.GetComponent<ChildCounter>()->childrenAtAwake, 1u);
+    Engine::Scene loading("Loading");
+    const GameObject& early = prefab->Instantiate(loading);
+    EXPECT_EQ(&early.GetScene(), &loading) << "a scene still being built takes it, not the active one";
+    EXPECT_EQ(early.GetTransform().Parent(), nullptr);
 
     EXPECT_THROW(Engine::Resources::LoadPrefab("Prefab/Popup/Broken")->Instantiate(), std::runtime_error);
     EXPECT_EQ(Engine::FindObjectByName("Broken"), nullptr);
