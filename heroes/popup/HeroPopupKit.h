@@ -16,8 +16,6 @@ class Sprite;
 
 namespace View {
 
-class PopupBase;
-
 // What the hero popups share: the portraits, making a popup, bars and labels written only when they change, the
 // tutorial's state, sounds and effects.
 namespace HeroPopupKit {
