@@ -4,6 +4,7 @@
 #include "dungeon/view/BattleFieldScene.h"
 #include "dungeon/view/BattleFieldViews.h"
 #include "dungeon/view/CaptainViews.h"
+#include "dungeon/view/DungeonTemplates.h"
 #include "dungeon/view/HeroViews.h"
 #include "dungeon/view/MonsterViews.h"
 #include "engine/SceneManager.h"
@@ -62,7 +63,10 @@ void GameScenes::RegisterTemplates()
     View::PurchaseDecorationPrefabs::Register();
     View::HeroPopupPrefabs::Register();
     View::RegisterTownPopups();
+    View::DungeonTemplates::Register();
     View::ServicesPrefabs::Register();
+    View::RegisterTownPanels();
+    View::TownScene::RegisterTemplates();
 }
 
 void GameScenes::Register()

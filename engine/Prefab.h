@@ -23,7 +23,7 @@ public:
     // once the whole object is built. When the factory throws, the half-built object is destroyed and the
     // exception goes on.
     GameObject& Instantiate(Transform* parent = nullptr) const;
-    // The same at the top of `scene`, which may be a scene still being built behind the active one.
+    // The same at the top of `scene`, which may be a scene still being built and not active yet.
     GameObject& Instantiate(Scene& scene) const;
 
 private:

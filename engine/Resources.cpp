@@ -22,16 +22,13 @@ const Prefab* Resources::LoadPrefab(const std::string& path)
     return it != self.m_prefabs.end() ? &it->second : nullptr;
 }
 
-const std::vector<std::uint8_t>* Resources::LoadBytes(const std::string& path)
+std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(const std::string& path)
 {
     Resources& self = current();
-    if (const auto it = self.m_bytes.find(path); it != self.m_bytes.end()) {
-        return &it->second;
-    }
     const std::filesystem::path file = self.m_packageDir / path;
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
-        return nullptr;
+        return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -39,7 +36,7 @@ const std::vector<std::uint8_t>* Resources::LoadBytes(const std::string& path)
     }
     std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
     self.manifest().Check(path, bytes);
-    return &self.m_bytes.emplace(path, std::move(bytes)).first->second;
+    return bytes;
 }
 
 Resources::Resources(std::filesystem::path packageDir)

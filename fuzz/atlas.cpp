@@ -1,4 +1,4 @@
-// Packaged atlas files are read as outside input: any text gives the frames or fails with an error.
+// Packaged atlas files are read as outside input: any text gives the pages and frames or fails with an error.
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     try {
-        UI::AtlasLibrary::ParseFrames(std::string_view(reinterpret_cast<const char*>(data), size));
+        UI::AtlasLibrary::ParseIndex(std::string_view(reinterpret_cast<const char*>(data), size));
     } catch (const std::runtime_error&) {
     }
     return 0;

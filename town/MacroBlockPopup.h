@@ -1,12 +1,7 @@
 #pragma once
 
-#include <cstddef>
-
 #include "shell/popup/PopupBase.h"
 
-namespace Engine {
-class GameObject;
-}
 namespace UI {
 class Label;
 class TextField;
@@ -19,11 +14,6 @@ namespace View {
 // key) is ignored until then; a wrong number changes nothing.
 class MacroBlockPopup : public PopupBase {
 public:
-    static constexpr const char* NumberName = "Number";
-    static constexpr const char* InputName = "Input";
-    // Characters the input holds at most; the code has four.
-    static constexpr std::size_t InputLength = 8;
-
     UI::Label* Number = nullptr;
     UI::TextField* Input = nullptr;
     int curNumber = 0;
@@ -35,7 +25,7 @@ public:
     // Makes the popup (add type Overlap); whether it was made.
     static bool Open();
     // The popup's template, registered under its kind's path.
-    static void Build(Engine::GameObject& root);
+    static void Register();
 
     // The confirm button and Enter in the field: closes when the typed text is the code.
     void Submit();

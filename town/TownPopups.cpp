@@ -2,7 +2,6 @@
 
 #include "data/view/layout/LayoutBuilder.h"
 #include "shell/popup/PopupEnums.h"
-#include "shell/view/WidgetKit.h"
 #include "town/BuildingTouchPopup.h"
 #include "town/MacroBlockPopup.h"
 #include "town/panel/EditPopup.h"
@@ -17,7 +16,7 @@ void RegisterTownPopups()
 {
     using PopupEnums::PopupPath;
     using PopupEnums::PopupType;
-    WidgetKit::RegisterOnce(PopupPath(PopupType::MacroBlockPopup), &MacroBlockPopup::Build);
+    MacroBlockPopup::Register();
     Layout::Register(PopupPath(PopupType::BuildingTouchPopup),
         [](Engine::GameObject& root) { root.AddComponent<BuildingTouchPopup>(); });
     Layout::Register(PopupPath(PopupType::EditPopup), [](Engine::GameObject& root) { root.AddComponent<EditPopup>(); });

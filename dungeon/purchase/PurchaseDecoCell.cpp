@@ -1,6 +1,7 @@
 #include "dungeon/purchase/PurchaseDecoCell.h"
 
 #include <algorithm>
+#include <string>
 
 #include "dungeon/purchase/PurchaseDecoCellData.h"
 #include "dungeon/purchase/PurchaseDecorationItemPopup.h"
@@ -8,11 +9,33 @@
 #include "engine/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/layout/TemplateRoot.h"
+#include "framework/view/QMButton.h"
 #include "platform/text/StringFormat.h"
 #include "town/DecorationModel.h"
 #include "town/panel/ControllPanel.h"
 
 namespace View {
+
+void PurchaseDecoCell::Awake()
+{
+    using UI::Layout::Bind;
+    const char* names[] = {"Middle/UpperColumn", "Middle/LowerColumn"};
+    for (std::size_t slot = 0; slot < Columns.size(); ++slot) {
+        const std::string at = names[slot];
+        Column& column = Columns[slot];
+        column.Image = &Bind<UI::Sprite>(*this, at + "/Image");
+        column.Name = &Bind<UI::Label>(*this, at + "/Name");
+        column.Effect = &Bind<UI::Label>(*this, at + "/Effect");
+        column.ButtonImage = &Bind<UI::Sprite>(*this, at + "/BuyButton");
+        column.Type = &Bind<UI::Sprite>(*this, at + "/BuyButton/Icon");
+        column.Price = &Bind<UI::Label>(*this, at + "/BuyButton/Caption");
+        Bind<QMViewController::QMButton>(*this, at + "/BuyButton").AddOnClick([this, slot] {
+            tryPurchase(static_cast<int>(slot));
+        });
+    }
+    LowerColumn = &Bind<UI::Sprite>(*this, names[1]).Owner();
+}
 
 PurchaseDecoCellData* PurchaseDecoCell::Item() const
 {

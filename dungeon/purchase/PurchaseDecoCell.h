@@ -55,6 +55,7 @@ public:
     void tryPurchase(int slot);
 
 protected:
+    void Awake() override;
     void LateUpdate() override;
 
 private:

@@ -1,6 +1,9 @@
 #include "dungeon/purchase/PurchaseDecorationItemPopup.h"
 
+#include <iterator>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "data/CommonStatus.h"
 #include "dungeon/DungeonDecorationModel.h"
@@ -8,7 +11,10 @@
 #include "dungeon/purchase/PurchaseDungeonDecoCellData.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseGrid.h"
 #include "framework/view/UIReuseScrollView.h"
@@ -54,6 +60,40 @@ std::array<PurchaseDecorationItemPopup::Tab, 4> PurchaseDecorationItemPopup::tab
 void PurchaseDecorationItemPopup::InitializePopup()
 {
     StandardSetup();
+    using QMViewController::QMButton;
+    using UI::Layout::Bind;
+    const std::pair<ToggleButton**, void (PurchaseDecorationItemPopup::*)()> tabs[]{
+        {&Toggle1, &PurchaseDecorationItemPopup::TouchTab0}, {&Toggle2, &PurchaseDecorationItemPopup::TouchTab1},
+        {&Toggle3, &PurchaseDecorationItemPopup::TouchTab2}, {&Toggle5, &PurchaseDecorationItemPopup::TouchTab4}};
+    for (std::size_t i = 0; i < std::size(tabs); ++i) {
+        const std::string at = "Body/Tab" + std::to_string(i);
+        Engine::GameObject& tab = Bind<UI::BoxCollider>(*this, at).Owner();
+        auto& toggle = tab.AddComponent<ToggleButton>();
+        toggle.On = &Bind<UI::Sprite>(*this, at + "/On").Owner();
+        toggle.Off = &Bind<UI::Sprite>(*this, at + "/Off").Owner();
+        toggle.Toggle(false);
+        tab.AddComponent<QMButton>().AddOnClick([this, touch = tabs[i].second] { (this->*touch)(); });
+        *tabs[i].first = &toggle;
+    }
+    const struct {
+        const char* name;
+        QMViewController::UIReuseScrollView** scroll;
+        QMViewController::UIReuseGrid** grid;
+    } lists[]{{"FrontItemScroll", &FrontItemScroll, &FrontGrid}, {"BackItemScroll", &BackItemScroll, &BackGrid},
+        {"SkyItemScroll", &SkyItemScroll, &SkyGrid}, {"DungeonItemScroll", &DungeonItemScroll, &DungeonItemGrid}};
+    for (const auto& list : lists) {
+        const std::string at = std::string("Body/") + list.name;
+        *list.scroll = &Bind<QMViewController::UIReuseScrollView>(*this, at);
+        *list.grid = &Bind<QMViewController::UIReuseGrid>(*this, at + "/Grid");
+    }
+    Buttons[0] = &Bind<QMButton>(*this, "Body/CloseButton");
+    Buttons[0]->AddOnClick([this] { ClosePopup(); });
+    Buttons[1] = &Bind<QMButton>(*this, "Body/PrevPage");
+    Buttons[1]->AddOnClick([this] { PrevPage(); });
+    Buttons[2] = &Bind<QMButton>(*this, "Body/NextPage");
+    Buttons[2]->AddOnClick([this] { NextPage(); });
+    Buttons[3] = &Bind<QMButton>(*this, "Body/RoadUpgrade");
+    Buttons[3]->AddOnClick([this] { RoadUpgrade(); });
     m_frontPrepared = m_backPrepared = m_skyPrepared = m_dungeonPrepared = false;
     m_isInitialized = false;
 }

@@ -10,6 +10,8 @@
 #include "engine/WeakRef.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/layout/TemplateRoot.h"
+#include "framework/view/QMButton.h"
 #include "heroes/link/IHeroShopLink.h"
 #include "platform/text/StringFormat.h"
 #include "shell/popup/YesOrNoPopup.h"
@@ -32,6 +34,31 @@ void setText(UI::Label* label, const std::string& text)
 }
 
 } // namespace
+
+void PurchaseDungeonDecoCell::Awake()
+{
+    using QMViewController::QMButton;
+    using UI::Layout::Bind;
+    ItemImage = &Bind<UI::Sprite>(*this, "Middle/ItemImage");
+    ItemName = &Bind<UI::Label>(*this, "Middle/ItemName");
+    ItemDesc = &Bind<UI::Label>(*this, "Middle/ItemDesc");
+    RemainSec = &Bind<UI::Label>(*this, "Middle/RemainSec");
+    auto& buy = Bind<QMButton>(*this, "Middle/PurchaseBtn");
+    buy.AddOnClick([this] { PurchaseButton(); });
+    PurchaseBtn = &buy.Owner();
+    ItemPrice = &Bind<UI::Label>(*this, "Middle/PurchaseBtn/Caption");
+    Purchased = &Bind<UI::Sprite>(*this, "Middle/Purchased").Owner();
+    auto& upgrade = Bind<QMButton>(*this, "Middle/UpgradeButton");
+    upgrade.AddOnClick([this] { Upgrade(); });
+    UpgradeButton = &upgrade.Owner();
+    UpgradeEffect = &Bind<UI::Label>(*this, "Middle/UpgradeButton/UpgradeEffect");
+    UpgradePrice = &Bind<UI::Label>(*this, "Middle/UpgradeButton/UpgradePrice");
+    UpgradeGemIcon = &Bind<UI::Sprite>(*this, "Middle/UpgradeButton/UpgradeGemIcon").Owner();
+    UpgradeMax = &Bind<UI::Sprite>(*this, "Middle/UpgradeButton/UpgradeMax").Owner();
+    auto& package = Bind<QMButton>(*this, "Middle/PurchaseIAPButton");
+    package.AddOnClick([this] { PurchaseIAPButtonTouch(); });
+    PurchaseIAPButton = &package.Owner();
+}
 
 PurchaseDungeonDecoCellData* PurchaseDungeonDecoCell::Item() const
 {

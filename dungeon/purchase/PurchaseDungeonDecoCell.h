@@ -50,6 +50,7 @@ public:
     void UpdateUpgradeButton();
 
 protected:
+    void Awake() override;
     void FixedUpdate() override;
 
 private:

@@ -4,13 +4,16 @@
 
 #include "data/CommonHeader.h"
 #include "data/CommonStatus.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "dungeon/BattleModel.h"
 #include "dungeon/view/BattleFieldTopBar.h"
 #include "dungeon/view/DungeonClearPopup.h"
+#include "dungeon/view/FloatingStuff.h"
 #include "engine/GameObject.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "town/view/Citizen.h"
 #include "town/view/CitizenCage.h"
 
@@ -44,6 +47,34 @@ Model::DungeonMode currentMode()
 }
 
 } // namespace
+
+void BattleFieldBGImageManager::RegisterPrefab()
+{
+    Layout::Register(PrefabPath, [](Engine::GameObject& root) { root.AddComponent<BattleFieldBGImageManager>(); });
+}
+
+void BattleFieldBGImageManager::Awake()
+{
+    using UI::Layout::Bind;
+    NormalFieldImage = &Bind<UI::Sprite>(*this, "NormalFieldImage");
+    ClearedFieldImage = &Bind<UI::Sprite>(*this, "ClearedFieldImage");
+    BossBattleTween = &Bind<UI::TweenAlpha>(*this, "BossFieldImage");
+    // The looks' moving pieces bob in place.
+    const struct {
+        const char* name;
+        Engine::GameObject** group;
+        int pieces;
+    } effects[]{{"NormalFieldEffect", &NormalFieldEffect, 3}, {"ClearedFieldEffect", &ClearedFieldEffect, 5},
+        {"BossFieldEffect", &BossFieldEffect, 10}};
+    for (const auto& effect : effects) {
+        *effect.group = &Bind<UI::Widget>(*this, effect.name).Owner();
+        for (int piece = 0; piece < effect.pieces; ++piece) {
+            Bind<UI::Sprite>(*this, std::string(effect.name) + "/Piece" + std::to_string(piece))
+                .Owner()
+                .AddComponent<FloatingStuff>();
+        }
+    }
+}
 
 BattleFieldBGImageManager* BattleFieldBGImageManager::Instance()
 {

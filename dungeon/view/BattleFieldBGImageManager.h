@@ -23,6 +23,8 @@ class CitizenCage;
 // difficulty played. Starting on a cleared difficulty whose clear bonus was never paid pays it, once.
 class BattleFieldBGImageManager : public Engine::Component {
 public:
+    static constexpr const char* PrefabPath = "Prefab/Field/Looks";
+
     Engine::GameObject* NormalFieldEffect = nullptr;
     Engine::GameObject* BossFieldEffect = nullptr;
     Engine::GameObject* ClearedFieldEffect = nullptr;
@@ -35,6 +37,7 @@ public:
     bool m_bClearedNow = false;
     Engine::GameObject* CurNormalFieldEffect = nullptr;
 
+    static void RegisterPrefab();
     // Each acts on the started instance, and does nothing without one.
     static BattleFieldBGImageManager* Instance();
     static void SetDungeonGate(Model::DungeonMode mode);
@@ -44,6 +47,7 @@ public:
     static void FinishBossBattle();
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

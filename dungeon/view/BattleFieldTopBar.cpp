@@ -3,6 +3,7 @@
 #include "data/CommonHeader.h"
 #include "data/CommonStatus.h"
 #include "data/text/TextManager.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "dungeon/BossBooking.h"
 #include "dungeon/MonsterModel.h"
 #include "dungeon/view/DungeonSelectPopup.h"
@@ -11,6 +12,8 @@
 #include "engine/WeakRef.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/layout/TemplateRoot.h"
+#include "framework/view/QMButton.h"
 #include "shell/popup/PopupManager.h"
 
 namespace View {
@@ -34,6 +37,29 @@ std::int64_t currentCounter()
 } // namespace
 
 int BattleFieldTopBar::m_transId = -100;
+
+void BattleFieldTopBar::RegisterPrefab()
+{
+    Layout::Register(PrefabPath, [](Engine::GameObject& root) { root.AddComponent<BattleFieldTopBar>(); });
+}
+
+void BattleFieldTopBar::Awake()
+{
+    using UI::Layout::Bind;
+    Bar = &Bind<UI::Sprite>(*this, "Bar");
+    Wave = &Bind<UI::Label>(*this, "Wave");
+    BossBattle = &Bind<UI::Sprite>(*this, "BossBattle").Owner();
+    GoldPerTouch = &Bind<UI::Label>(*this, "Gold/GoldPerTouch");
+    DifficultyButton = &Bind<UI::Sprite>(*this, "DifficultyButton").Owner();
+    DifficultyButton->AddComponent<QMViewController::QMButton>().AddOnClick([this] { ChangeDifficulty(); });
+    DifficultyLabel = &Bind<UI::Label>(*this, "DifficultyButton/Label");
+    ClearedBadge = &Bind<UI::Sprite>(*this, "ClearedBadge").Owner();
+    for (std::size_t i = 0; i < BuffCount; ++i) {
+        const std::string at = "Buff" + std::to_string(i);
+        Buffs[i] = &Bind<UI::Sprite>(*this, at).Owner();
+        BuffLabels[i] = &Bind<UI::Label>(*this, at + "/Time");
+    }
+}
 
 BattleFieldTopBar* BattleFieldTopBar::Instance()
 {

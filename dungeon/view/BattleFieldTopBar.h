@@ -40,6 +40,9 @@ public:
     UI::Label* DifficultyLabel = nullptr;
     Engine::GameObject* DifficultyButton = nullptr;
 
+    static constexpr const char* PrefabPath = "Prefab/Field/TopBar";
+
+    static void RegisterPrefab();
     static BattleFieldTopBar* Instance();
     // The floor counter has reached the clear floor of the difficulty played.
     static bool IsCleared(std::int64_t counter);
@@ -56,6 +59,7 @@ public:
     void ApplyTranslate() override;
 
 protected:
+    void Awake() override;
     void Start() override;
     void FixedUpdate() override;
     void OnDestroy() override;

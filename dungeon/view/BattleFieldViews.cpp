@@ -1,18 +1,13 @@
 #include "dungeon/view/BattleFieldViews.h"
 
-#include <array>
 #include <stdexcept>
-#include <utility>
-
-#include "data/BuffStatus.h"
-#include "data/view/Translator.h"
+#include <string>
 
 #include "dungeon/view/BattleFieldBGImageManager.h"
 #include "dungeon/view/BattleFieldScene.h"
 #include "dungeon/view/BattleFieldTopBar.h"
 #include "dungeon/view/CaptainEffectIndicator.h"
 #include "dungeon/view/DropSomething.h"
-#include "dungeon/view/DungeonClearPopup.h"
 #include "dungeon/view/DungeonDecoBarrierGate.h"
 #include "dungeon/view/DungeonDecoDevilShrine.h"
 #include "dungeon/view/DungeonDecoDuplicatorGate.h"
@@ -20,31 +15,25 @@
 #include "dungeon/view/DungeonDecoRescue.h"
 #include "dungeon/view/DungeonDecoSoulstoneCollector.h"
 #include "dungeon/view/DungeonDecoTurret.h"
-#include "dungeon/view/DungeonSelectPopup.h"
+#include "dungeon/view/DungeonTemplates.h"
 #include "dungeon/view/FieldArt.h"
-#include "dungeon/view/FloatingStuff.h"
 #include "dungeon/view/GoldBonusDeco.h"
 #include "dungeon/view/SoulstoneDrop.h"
 #include "dungeon/view/StunDeco.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/TweenAlpha.h"
-#include "framework/view/QMButton.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/layout/TemplateRoot.h"
+#include "shell/view/WidgetKit.h"
 #include "town/view/CitizenCage.h"
 
 namespace View {
 namespace {
 
-using Items = Model::DungeonDecoStatus::Items;
-
 // The fighters' feet, as the field scene places them.
 constexpr float FloorY = -608;
-// The small items stand in the foreground, below the fighters' feet.
-constexpr float ForegroundY = -748;
-constexpr float BossFadeSeconds = 0.6f;
-constexpr std::array<std::pair<float, float>, 3> Torches{{{180, -300}, {720, -310}, {1260, -300}}};
 
 Engine::GameObject& childNamed(Engine::GameObject& parent, const char* name)
 {
@@ -67,66 +56,28 @@ Engine::GameObject& heroLayer(Engine::GameObject& field)
     return grid->Parent()->Owner();
 }
 
-UI::Sprite& standing(Engine::GameObject& parent, const char* name, const char* sprite, float x, float y, int depth)
+// A template of the field's, made under `parent` at a local position.
+Engine::GameObject& made(const char* path, Engine::GameObject& parent, float x = 0, float y = 0)
 {
-    UI::Sprite& picture = FieldArt::AddSprite(parent, name, sprite, x, y, depth);
-    picture.SetPivot({0.5f, 0});
-    return picture;
+    Engine::GameObject& object = Engine::Resources::LoadPrefab(path)->Instantiate(&parent.GetTransform());
+    object.GetTransform().SetLocalPosition({x, y, 0});
+    return object;
 }
 
-// Pieces that bob in place, each a little out of step with the one before.
-Engine::GameObject& floating(Engine::GameObject& parent, const char* name, const char* sprite,
-    std::initializer_list<std::pair<float, float>> spots, float alpha)
+const UI::Layout::TemplateRoot& templateOf(Engine::GameObject& made)
 {
-    Engine::GameObject& group = FieldArt::Child(parent, name);
-    int i = 0;
-    for (const auto& [x, y] : spots) {
-        UI::Sprite& piece = FieldArt::AddSprite(
-            group, "Piece", sprite, x, y + static_cast<float>(i % 3) * 6, FieldArt::FieldEffectDepth);
-        piece.SetAlpha(alpha);
-        piece.Owner().AddComponent<FloatingStuff>();
-        ++i;
-    }
-    return group;
+    return *made.GetComponent<UI::Layout::TemplateRoot>();
 }
 
 void buildBackground(Engine::GameObject& field, Engine::GameObject& villageEnd)
 {
-    Engine::GameObject& background = childNamed(field, "Background");
-    auto& looks = background.AddComponent<BattleFieldBGImageManager>();
-    const auto image = [&background](const char* name, const char* sprite, int depth) -> UI::Sprite& {
-        UI::Sprite& picture = FieldArt::AddSprite(background, name, sprite, 0, 0, depth);
-        picture.SetPivot({0, 1});
-        return picture;
-    };
-    looks.NormalFieldImage = &image("NormalFieldImage", "field_bg_normal", FieldArt::BackgroundDepth);
-    looks.ClearedFieldImage = &image("ClearedFieldImage", "field_bg_cleared", FieldArt::BackgroundDepth);
-    UI::Sprite& boss = image("BossFieldImage", "field_bg_boss", FieldArt::BossLookDepth);
-    boss.SetAlpha(0);
-    looks.BossBattleTween = &boss.Owner().AddComponent<UI::TweenAlpha>();
-    looks.BossBattleTween->From = 0;
-    looks.BossBattleTween->To = 1;
-    looks.BossBattleTween->SetDuration(BossFadeSeconds);
-
-    Engine::GameObject& flames = FieldArt::Child(background, "NormalFieldEffect");
-    for (const auto& [x, y] : Torches) {
-        FieldArt::AddSprite(flames, "Flame", "field_torch_flame", x, y, FieldArt::FieldEffectDepth)
-            .Owner()
-            .AddComponent<FloatingStuff>();
-    }
-    looks.NormalFieldEffect = &flames;
-    looks.ClearedFieldEffect = &floating(background, "ClearedFieldEffect", "field_crystal_glow",
-        {{180, -300}, {720, -310}, {1260, -300}, {560, -200}, {900, -230}}, 0.8f);
-    looks.BossFieldEffect = &floating(background, "BossFieldEffect", "field_ember",
-        {{120, -560}, {300, -480}, {460, -590}, {640, -520}, {820, -600}, {980, -470}, {1100, -560}, {1260, -500},
-            {1380, -580}, {760, -420}},
-        1.0f);
-    looks.BossFieldEffect->SetActive(false);
-
-    looks.VillagePortalImage
-        = &standing(childNamed(villageEnd, "Portal"), "Image", "ui_normal_dungeon_portal", 0, 0, FieldArt::GateDepth);
-    looks.DungeonGateImage
-        = &standing(childNamed(field, "FieldPortal"), "Image", "ui_normal_dungeon_gate", 0, 0, FieldArt::GateDepth);
+    using UI::Layout::Bind;
+    auto& looks = *made(BattleFieldBGImageManager::PrefabPath, childNamed(field, "Background"))
+                       .GetComponent<BattleFieldBGImageManager>();
+    looks.VillagePortalImage = &Bind<UI::Sprite>(
+        templateOf(made(BattleFieldViews::VillagePortalPath, childNamed(villageEnd, "Portal"))), "Image");
+    looks.DungeonGateImage = &Bind<UI::Sprite>(
+        templateOf(made(BattleFieldViews::DungeonGatePath, childNamed(field, "FieldPortal"))), "Image");
 
     // The captive stands behind the monster, at the far end of the field.
     CitizenCage& cage = CitizenCage::Build(field);
@@ -135,105 +86,51 @@ void buildBackground(Engine::GameObject& field, Engine::GameObject& villageEnd)
     looks.Cage = &cage;
 }
 
-void buildTopBar(Engine::GameObject& field)
+// The item's view on its root, showing its picture.
+template <class T> void item(const UI::Layout::TemplateRoot& items, const std::string& name)
 {
-    Engine::GameObject& root = childNamed(field, "TopBar");
-    auto& bar = root.AddComponent<BattleFieldTopBar>();
-    bar.Bar = &FieldArt::AddSprite(root, "Bar", "field_top_bar", 0, 0, FieldArt::BarDepth);
-    bar.Wave = &FieldArt::AddText(root, "Wave", 28, FieldArt::LightText, 0, 0, FieldArt::BarDepth + 2);
-    bar.Wave->SetPivot({0, 0.5f});
-    bar.BossBattle = &FieldArt::AddSprite(root, "BossBattle", "field_boss_plate", 0, 0, FieldArt::BarDepth + 1).Owner();
-    UI::Label& bossText
-        = FieldArt::AddText(*bar.BossBattle, "Text", 26, UI::Colour::White(), 18, 2, FieldArt::BarDepth + 2);
-    bossText.Owner().AddComponent<Translator>().TextKey = "DungeonBossBattle";
-    bar.BossBattle->SetActive(false);
-
-    Engine::GameObject& gold = FieldArt::Child(root, "Gold");
-    FieldArt::AddSprite(gold, "Coin", "ui_main_4", 0, 0, FieldArt::BarDepth + 1, FieldArt::UIAtlas);
-    bar.GoldPerTouch = &FieldArt::AddText(gold, "GoldPerTouch", 22, FieldArt::LightText, 26, 1, FieldArt::BarDepth + 2);
-    bar.GoldPerTouch->SetPivot({0, 0.5f});
-
-    UI::Sprite& button
-        = FieldArt::AddSprite(root, "DifficultyButton", "field_difficulty_button", 0, 0, FieldArt::BarDepth + 1);
-    button.Owner().AddComponent<QMViewController::QMButton>().AddOnClick([&bar] { bar.ChangeDifficulty(); });
-    bar.DifficultyButton = &button.Owner();
-    bar.DifficultyLabel
-        = &FieldArt::AddText(button.Owner(), "Label", 20, UI::Colour::White(), 0, 2, FieldArt::BarDepth + 2);
-    bar.ClearedBadge
-        = &FieldArt::AddSprite(root, "ClearedBadge", "field_cleared_badge", 0, 0, FieldArt::BarDepth + 3).Owner();
-
-    static constexpr std::array<const char*, BattleFieldTopBar::BuffCount> Icons{"buff_touch_gold", "buff_shop_gold",
-        "buff_hero_damage", "buff_hero_barrier", "buff_auto_touch", "buff_safe_store"};
-    for (std::size_t i = 0; i < Icons.size(); ++i) {
-        const float x = (static_cast<float>(i) - 2.5f) * 76;
-        UI::Sprite& icon = FieldArt::AddSprite(root, "Buff", Icons[i], x, -62, FieldArt::BarDepth);
-        bar.Buffs[i] = &icon.Owner();
-        bar.BuffLabels[i]
-            = &FieldArt::AddText(icon.Owner(), "Time", 18, FieldArt::LightText, 0, -34, FieldArt::BarDepth + 1);
-        icon.Owner().SetActive(false);
-    }
-}
-
-template <class T> T& item(Engine::GameObject& parent, const char* name, const char* sprite, float x, float y)
-{
-    Engine::GameObject& root = FieldArt::Child(parent, name, x, y);
-    auto& view = root.AddComponent<T>();
-    view.ItemImage = &standing(root, "ItemImage", sprite, 0, 0, FieldArt::ItemDepth);
-    return view;
+    using UI::Layout::Bind;
+    Bind<UI::Widget>(items, name).Owner().AddComponent<T>().ItemImage = &Bind<UI::Sprite>(items, name + "/ItemImage");
 }
 
 void buildItems(Engine::GameObject& field)
 {
-    Engine::GameObject& items = FieldArt::Child(field, "DungeonItems");
-    item<DungeonDecoDuplicatorGate>(items, "DuplicatorGate", "deco_dup_gate", 300, FloorY - 4);
-    item<DungeonDecoBarrierGate>(items, "BarrierGate", "deco_barrier_gate", 420, FloorY - 4);
-    item<DungeonDecoSoulstoneCollector>(items, "SoulstoneCollector", "deco_soulstone_collector", 90, ForegroundY);
-    item<GoldBonusDeco>(items, "GoldBonus", "deco_gold_bonus", 250, ForegroundY);
-    item<DungeonDecoRescue>(items, "Rescue", "deco_rescue", 410, ForegroundY);
-    item<DungeonDecoGreatRescue>(items, "GreatRescue", "deco_great_rescue", 575, ForegroundY);
-    item<StunDeco>(items, "Stun", "deco_stun", 740, ForegroundY);
-    item<DungeonDecoDevilShrine>(items, "DevilShrine", "deco_devil_shrine", 900, ForegroundY);
+    const UI::Layout::TemplateRoot& items = templateOf(made(BattleFieldViews::ItemsPath, field));
+    item<DungeonDecoDuplicatorGate>(items, "DuplicatorGate");
+    item<DungeonDecoBarrierGate>(items, "BarrierGate");
+    item<DungeonDecoSoulstoneCollector>(items, "SoulstoneCollector");
+    item<GoldBonusDeco>(items, "GoldBonus");
+    item<DungeonDecoRescue>(items, "Rescue");
+    item<DungeonDecoGreatRescue>(items, "GreatRescue");
+    item<StunDeco>(items, "Stun");
+    item<DungeonDecoDevilShrine>(items, "DevilShrine");
 
-    Engine::GameObject& turrets = FieldArt::Child(items, "Turrets");
-    auto& view = turrets.AddComponent<DungeonDecoTurret>();
-    constexpr std::array<std::pair<float, float>, DungeonDecoTurret::Count> spots{
-        {{520, -470}, {660, -450}, {800, -470}}};
-    for (std::size_t i = 0; i < spots.size(); ++i) {
-        view.Turrets[i]
-            = &standing(turrets, "Turret", "deco_turret", spots[i].first, spots[i].second, FieldArt::ItemDepth);
+    auto& turrets = UI::Layout::Bind<UI::Widget>(items, "Turrets").Owner().AddComponent<DungeonDecoTurret>();
+    for (std::size_t i = 0; i < turrets.Turrets.size(); ++i) {
+        turrets.Turrets[i] = &UI::Layout::Bind<UI::Sprite>(items, "Turrets/Turret" + std::to_string(i));
     }
-    view.ItemImage = view.Turrets[0];
+    turrets.ItemImage = turrets.Turrets[0];
 }
 
 void buildPanelAndDrops(Engine::GameObject& field)
 {
-    Engine::GameObject& panel = FieldArt::Child(field, "CaptainEffectIndicator", 200, -215);
-    auto& indicator = panel.AddComponent<CaptainEffectIndicator>();
-    indicator.PanelImage = &FieldArt::AddSprite(panel, "PanelImage", "ui_play_6", 0, 0, FieldArt::BarDepth);
-    indicator.PanelImage->SetPivot({0.5f, 1});
-    indicator.DamageOnly
-        = &FieldArt::AddText(panel, "DamageOnly", 22, FieldArt::LightText, 20, -28, FieldArt::BarDepth + 1);
-    indicator.DamageWithBuff
-        = &FieldArt::AddText(panel, "DamageWithBuff", 22, FieldArt::LightText, 20, -28, FieldArt::BarDepth + 1);
-    indicator.BuffDamage = &FieldArt::AddText(
-        panel, "BuffDamage", 20, UI::Colour{0.95f, 0.76f, 0.19f, 1}, 20, -66, FieldArt::BarDepth + 1);
+    made(CaptainEffectIndicator::PrefabPath, field, 200, -215);
 
     // Stones and drops fall where heroes stand, so they live beside them, where positions mean the same.
     Engine::GameObject& heroes = heroLayer(field);
-    FieldArt::Child(heroes, "SoulstoneDrop").AddComponent<SoulstoneDrop>();
-    FieldArt::Child(heroes, "DropSomething").AddComponent<DropSomething>();
+    WidgetKit::Child(heroes, "SoulstoneDrop").AddComponent<SoulstoneDrop>();
+    WidgetKit::Child(heroes, "DropSomething").AddComponent<DropSomething>();
 }
 
 } // namespace
 
 void BattleFieldViews::Build(Engine::Scene& scene)
 {
-    DungeonClearPopup::RegisterPrefab();
-    DungeonSelectPopup::RegisterPrefab();
+    DungeonTemplates::Register();
     Engine::GameObject& field = BattleFieldScene::Field(scene);
     buildBackground(field, field.GetTransform().Parent()->Owner());
     buildItems(field);
-    buildTopBar(field);
+    made(BattleFieldTopBar::PrefabPath, childNamed(field, "TopBar"));
     buildPanelAndDrops(field);
 }
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "data/text/LanguageFreeText.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "dungeon/view/MonsterArt.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "engine/Scene.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -16,44 +16,14 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "platform/log/Log.h"
 #include "platform/text/StringFormat.h"
-#include "shell/popup/PopupPrefabs.h"
 
 namespace View {
 namespace {
 
-constexpr float OpenSeconds = 0.25f;
-constexpr float SlotSpacing = 250;
 constexpr float ImageScale = 0.9f;
-
-Engine::GameObject& part(Engine::GameObject& parent, const std::string& name, Engine::Vector3 at)
-{
-    Engine::GameObject& object = parent.GetScene().CreateObject(name);
-    object.GetTransform().SetParent(&parent.GetTransform());
-    object.GetTransform().SetLocalPosition(at);
-    return object;
-}
-
-UI::Sprite& picture(Engine::GameObject& object, const std::string& atlas, const std::string& sprite, int depth)
-{
-    auto& image = object.AddComponent<UI::Sprite>();
-    image.SetAtlas(atlas);
-    image.SetSpriteName(sprite);
-    image.MakePixelPerfect();
-    image.SetDepth(depth);
-    return image;
-}
-
-UI::Label& text(Engine::GameObject& object, int size, const char* colour, int depth)
-{
-    auto& label = object.AddComponent<UI::Label>();
-    label.SetFontName(PopupPrefabs::TitleFont);
-    label.SetFontSize(size);
-    label.SetColour(UI::Colour::FromHex(colour));
-    label.SetDepth(depth);
-    return label;
-}
 
 } // namespace
 
@@ -94,9 +64,7 @@ BossRewardsView::SlotLook BossRewardsView::LookOf(Model::BossRewardType type)
 
 void BossRewardsView::RegisterPrefab()
 {
-    if (Engine::Resources::LoadPrefab(PrefabPath) == nullptr) {
-        Engine::Resources::RegisterPrefab(PrefabPath, &Build);
-    }
+    Layout::Register(PrefabPath, [](Engine::GameObject& root) { root.AddComponent<BossRewardsView>(); });
 }
 
 bool BossRewardsView::Show()
@@ -114,43 +82,20 @@ bool BossRewardsView::Show()
     return true;
 }
 
-void BossRewardsView::Build(Engine::GameObject& root)
+void BossRewardsView::Awake()
 {
-    auto& panel = root.AddComponent<UI::Panel>();
-    auto& view = root.AddComponent<BossRewardsView>();
-    view.m_Panel = &panel;
-    Engine::GameObject& shade = part(root, "Shade", {});
-    UI::Sprite& black = picture(shade, "UI", PopupPrefabs::BlackSprite, 0);
-    black.SetDimensions(1440, 760);
-    black.SetAlpha(0.6f);
-    // The shade takes the touches the view does not, so the field under it is not tapped.
-    shade.AddComponent<UI::BoxCollider>().SetSize({1440, 760});
-
-    Engine::GameObject& body = part(root, "Body", {});
-    picture(body, MonsterArt::Atlas, "ui_boss_reward_frame", 1);
-    view.Tween = &body.AddComponent<UI::TweenScale>();
-    view.Tween->From = {0.8f, 0.8f, 1};
-    view.Tween->To = {1, 1, 1};
-    view.Tween->SetDuration(OpenSeconds);
-    view.Tween->SetIgnoreTimeScale(true);
-    view.TweenA = &root.AddComponent<UI::TweenAlpha>();
-    view.TweenA->From = 0;
-    view.TweenA->To = 1;
-    view.TweenA->SetDuration(OpenSeconds);
-    view.TweenA->SetIgnoreTimeScale(true);
-
-    view.Title = &text(part(body, "Title", {0, 190, 0}), 40, "FFF3C4", 5);
+    using UI::Layout::Bind;
+    m_Panel = &Bind<UI::Panel>(*this, "View");
+    TweenA = &Bind<UI::TweenAlpha>(*this, "View");
+    Tween = &Bind<UI::TweenScale>(*this, "View/Body");
+    Title = &Bind<UI::Label>(*this, "View/Body/Title");
     for (std::size_t i = 0; i < SlotCount; ++i) {
-        Engine::GameObject& card
-            = part(body, "Slot" + std::to_string(i + 1), {(static_cast<float>(i) - 1) * SlotSpacing, -20, 0});
-        picture(card, MonsterArt::Atlas, "ui_boss_reward_slot", 2);
-        card.AddComponent<UI::BoxCollider>().SetSize({220, 290});
-        auto& button = card.AddComponent<UI::Button>();
-        button.AddOnClick([&view, i] { view.choose(i); });
-        Slot& slot = view.m_slots[i];
-        slot.ItemImage = &picture(part(card, "ItemImage", {0, 30, 0}), MonsterArt::Atlas, "ui_boss_2", 3);
-        slot.Name = &text(part(card, "Name", {0, -70, 0}), 24, "5A3A12", 4);
-        slot.Quantity = &text(part(card, "Quantity", {0, -110, 0}), 28, "2E7D32", 4);
+        const std::string at = "View/Body/Slot" + std::to_string(i);
+        Slot& slot = m_slots[i];
+        slot.ItemImage = &Bind<UI::Sprite>(*this, at + "/ItemImage");
+        slot.Name = &Bind<UI::Label>(*this, at + "/Name");
+        slot.Quantity = &Bind<UI::Label>(*this, at + "/Quantity");
+        Bind<UI::BoxCollider>(*this, at).Owner().AddComponent<UI::Button>().AddOnClick([this, i] { choose(i); });
     }
 }
 

@@ -47,8 +47,6 @@ public:
 
     // Opens a new view over the field; false (after logging why) when the template is not registered.
     static bool Show();
-    // The view's template, registered with the battle field's views.
-    static void Build(Engine::GameObject& root);
     static void RegisterPrefab();
     static int PanelDepth() { return m_panelDepth; }
 
@@ -65,6 +63,7 @@ public:
     bool IsClosing() const { return m_bIsClosing; }
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

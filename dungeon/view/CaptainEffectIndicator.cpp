@@ -2,6 +2,7 @@
 
 #include "data/BuffStatus.h"
 #include "data/text/TextManager.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "dungeon/BattleModel.h"
 #include "dungeon/view/DungeonDecoTurret.h"
 #include "engine/GameObject.h"
@@ -9,6 +10,7 @@
 #include "engine/WeakRef.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "heroes/CheckedMath.h"
 #include "heroes/SuperHeroModel.h"
 
@@ -18,6 +20,20 @@ namespace {
 Engine::WeakRef<CaptainEffectIndicator> s_instance;
 
 } // namespace
+
+void CaptainEffectIndicator::RegisterPrefab()
+{
+    Layout::Register(PrefabPath, [](Engine::GameObject& root) { root.AddComponent<CaptainEffectIndicator>(); });
+}
+
+void CaptainEffectIndicator::Awake()
+{
+    using UI::Layout::Bind;
+    PanelImage = &Bind<UI::Sprite>(*this, "PanelImage");
+    DamageOnly = &Bind<UI::Label>(*this, "DamageOnly");
+    DamageWithBuff = &Bind<UI::Label>(*this, "DamageWithBuff");
+    BuffDamage = &Bind<UI::Label>(*this, "BuffDamage");
+}
 
 CaptainEffectIndicator* CaptainEffectIndicator::Instance()
 {

@@ -20,6 +20,7 @@ class CaptainEffectIndicator : public Engine::Component, public Model::ITranslat
 public:
     static constexpr float RefreshSeconds = 0.1f;
     static constexpr int TranslatorId = -41;
+    static constexpr const char* PrefabPath = "Prefab/Field/CaptainEffectIndicator";
 
     UI::Label* DamageOnly = nullptr;
     UI::Label* DamageWithBuff = nullptr;
@@ -29,12 +30,14 @@ public:
     std::int64_t dmgPerSecond = 0;
     std::int64_t captainEffect = 0;
 
+    static void RegisterPrefab();
     static CaptainEffectIndicator* Instance();
 
     void UpdateIndicator();
     void ApplyTranslate() override { UpdateIndicator(); }
 
 protected:
+    void Awake() override;
     void Start() override;
     void LateUpdate() override;
     void OnDestroy() override;

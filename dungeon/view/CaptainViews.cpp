@@ -2,64 +2,24 @@
 
 #include <stdexcept>
 
+#include "dungeon/view/DungeonTemplates.h"
 #include "dungeon/view/HeroViewController.h"
 #include "dungeon/view/SuperHeroHouse.h"
 #include "dungeon/view/SuperHeroObject.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/ui/AtlasLibrary.h"
-#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Colour.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "shell/ResolutionHelper.h"
-#include "shell/view/WidgetKit.h"
 #include "town/view/Timer.h"
-#include "town/view/TownArt.h"
 
 namespace View {
 
 namespace {
-
-// Over the house's roof, the countdown on the left and the gem button on the right of its middle.
-constexpr float HouseMiddle = ResolutionHelper::SuperHeroHouseWidth / 2.0f;
-constexpr float ProgressY = 310;
-constexpr float DoorY = 10;
-
-void reviveTimer(Engine::GameObject& house, HeroViewController& controller)
-{
-    const std::string atlas = UI::AtlasLibrary::DefaultAtlas;
-    Engine::GameObject& object = WidgetKit::Child(house, "ReviveTimer", {HouseMiddle - 56, ProgressY, 0});
-    auto& timer = object.AddComponent<Timer>();
-    timer.Progress = &WidgetKit::PixelPicture(
-        WidgetKit::Child(object, "Progress"), atlas, "ui_timer_dial", TownArt::MarkDepth, {0.5f, 0.5f});
-    timer.Progress->SetFill(UI::Sprite::FillDirection::Radial360);
-    timer.Nidle = &WidgetKit::PixelPicture(
-        WidgetKit::Child(object, "Nidle"), atlas, "ui_timer_needle", TownArt::MarkDepth + 1, {0, 0.5f});
-    Engine::GameObject& plate = WidgetKit::Child(object, "Label", {0, -44, 0});
-    WidgetKit::PixelPicture(plate, atlas, "ui_store_nameplate", TownArt::MarkDepth + 1, {0.5f, 0.5f})
-        .SetDimensions(78, 28);
-    timer.Label = &WidgetKit::PlainText(
-        WidgetKit::Child(plate, "Text", {0, 1, 0}), 20, UI::Colour::FromHex("4A2E12"), TownArt::MarkDepth + 2);
-    object.SetActive(false);
-    controller.SuperHeroReviveTimer = &timer;
-}
-
-void completeButton(Engine::GameObject& house, HeroViewController& controller)
-{
-    Engine::GameObject& button = WidgetKit::Child(house, "CompleteButton", {HouseMiddle + 40, ProgressY, 0});
-    UI::Sprite& gem = WidgetKit::PixelPicture(
-        button, UI::AtlasLibrary::DefaultAtlas, "ui_complete_button", TownArt::MarkDepth, {0.5f, 0.5f});
-    button.AddComponent<UI::BoxCollider>();
-    gem.SetAutoResizeBoxCollider(true);
-    gem.SetDimensions(gem.Width(), gem.Height());
-    button.AddComponent<UI::Button>().AddOnClick([&controller] { controller.DoCaptainReviveComple(); });
-    controller.CaptainReviveCompletePrice = &WidgetKit::PlainText(
-        WidgetKit::Child(button, "CompletePrice", {12, 0, 0}), 22, UI::Colour::White(), TownArt::MarkDepth + 1);
-    button.SetActive(false);
-    controller.CaptainReviveCompleteButton = &button;
-}
 
 Engine::GameObject* named(Engine::Scene& scene, const std::string& name)
 {
@@ -71,11 +31,30 @@ Engine::GameObject* named(Engine::Scene& scene, const std::string& name)
     return nullptr;
 }
 
+// Hands the house's countdown, gem button and door to the controller.
+void bindHouse(const UI::Layout::TemplateRoot& house, HeroViewController& controller)
+{
+    using UI::Layout::Bind;
+    UI::Sprite& dial = Bind<UI::Sprite>(house, "ReviveTimer");
+    auto& timer = dial.Owner().AddComponent<Timer>();
+    timer.Progress = &dial;
+    timer.Nidle = &Bind<UI::Sprite>(house, "ReviveTimer/Nidle");
+    timer.Label = &Bind<UI::Label>(house, "ReviveTimer/Label/Text");
+    controller.SuperHeroReviveTimer = &timer;
+
+    Engine::GameObject& button = Bind<UI::Sprite>(house, "CompleteButton").Owner();
+    button.AddComponent<UI::Button>().AddOnClick([&controller] { controller.DoCaptainReviveComple(); });
+    controller.CaptainReviveCompleteButton = &button;
+    controller.CaptainReviveCompletePrice = &Bind<UI::Label>(house, "CompleteButton/CompletePrice");
+    controller.SuperHeroGenSpot = &Bind<UI::Widget>(house, "SuperHeroGenSpot").Owner();
+}
+
 } // namespace
 
 void CaptainViews::Build(Engine::Scene& scene)
 {
     SuperHeroObject::RegisterPrefab();
+    DungeonTemplates::Register();
     Engine::GameObject* home = named(scene, "HeroViewController");
     HeroViewController* controller = home != nullptr ? home->GetComponent<HeroViewController>() : nullptr;
     if (controller == nullptr) {
@@ -83,14 +62,14 @@ void CaptainViews::Build(Engine::Scene& scene)
     }
     // The town's house picture when the town is built; a bare strip gets an empty spot where the house stands.
     Engine::GameObject* picture = named(scene, "CaptainHouse");
-    Engine::GameObject& house = picture != nullptr
-        ? WidgetKit::Child(*picture, "SuperHeroHouse")
-        : WidgetKit::Child(controller->TownLayer().Owner(), "SuperHeroHouse",
+    Engine::GameObject& house = Engine::Resources::LoadPrefab(HousePath)->Instantiate(
+        picture != nullptr ? &picture->GetTransform() : &controller->TownLayer().Owner().GetTransform());
+    if (picture == nullptr) {
+        house.GetTransform().SetLocalPosition(
             {static_cast<float>(ResolutionHelper::VillageEntrySpace), ResolutionHelper::StorePositionY(), 0});
-    reviveTimer(house, *controller);
-    completeButton(house, *controller);
+    }
+    bindHouse(*house.GetComponent<UI::Layout::TemplateRoot>(), *controller);
     controller->SuperHeroHouseObject = picture;
-    controller->SuperHeroGenSpot = &WidgetKit::Child(house, "SuperHeroGenSpot", {HouseMiddle, DoorY, 0});
     controller->SuperHeroPrefeb = Engine::Resources::LoadPrefab(SuperHeroObject::PrefabPath);
 }
 

@@ -10,6 +10,9 @@ namespace View {
 // the spot it walks out of, handed to the hero view controller, which makes the house when it starts. Built after
 // the heroes' views.
 struct CaptainViews {
+    // The house's countdown, gem button and door, made over the house picture.
+    static constexpr const char* HousePath = "Prefab/Stuffs/SuperHeroHouse";
+
     static void Build(Engine::Scene& scene);
 };
 

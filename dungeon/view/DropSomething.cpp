@@ -1,10 +1,13 @@
 #include "dungeon/view/DropSomething.h"
 
-#include "dungeon/view/FieldArt.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenPosition.h"
+#include "engine/ui/layout/TemplateRoot.h"
 
 namespace View {
 namespace {
@@ -12,6 +15,11 @@ namespace {
 Engine::WeakRef<DropSomething> s_instance;
 
 } // namespace
+
+void DropSomething::RegisterPrefab()
+{
+    Layout::Register(PrefabPath);
+}
 
 DropSomething* DropSomething::Instance()
 {
@@ -46,16 +54,20 @@ void DropSomething::DropMagicStone(const Engine::Transform& from)
 
 void DropSomething::drop(const char* sprite, const Engine::Transform& from)
 {
+    RegisterPrefab();
     Engine::Transform* parent = GetTransform().Parent();
+    Engine::GameObject& object
+        = Engine::Resources::LoadPrefab(PrefabPath)->Instantiate(parent != nullptr ? parent : &GetTransform());
+    auto& picture = UI::Layout::Bind<UI::Sprite>(*object.GetComponent<UI::Layout::TemplateRoot>(), "Image");
+    picture.SetSpriteName(sprite);
+    picture.MakePixelPerfect();
     const Engine::Vector3 at = from.LocalPosition();
-    UI::Sprite& picture = FieldArt::AddSprite(
-        parent != nullptr ? parent->Owner() : Owner(), "Drop", sprite, at.x, at.y + FallFrom, FieldArt::DropDepth);
-    auto& fall = picture.Owner().AddComponent<UI::TweenPosition>();
+    object.GetTransform().SetLocalPosition({at.x, at.y + FallFrom, 0});
+    auto& fall = object.AddComponent<UI::TweenPosition>();
     fall.From = {at.x, at.y + FallFrom, 0};
     fall.To = {at.x, at.y + FallTo, 0};
     fall.SetDuration(FallSeconds);
-    Engine::GameObject* object = &picture.Owner();
-    fall.AddOnFinished([object] { object->Destroy(); });
+    fall.AddOnFinished([&object] { object.Destroy(); });
     fall.PlayForward();
 }
 

@@ -15,7 +15,9 @@ public:
     static constexpr float FallFrom = 120;
     static constexpr float FallTo = 0;
     static constexpr float FallSeconds = 0.5f;
+    static constexpr const char* PrefabPath = "Prefab/Stuffs/Drop";
 
+    static void RegisterPrefab();
     static DropSomething* Instance();
     static void DropSoulstone(const Engine::Transform& from);
     static void DropMagicStone(const Engine::Transform& from);

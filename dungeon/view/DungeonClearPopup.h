@@ -23,7 +23,7 @@ public:
     static DungeonClearPopup* Show();
 
 protected:
-    void InitializePopup() override { StandardSetup(); }
+    void InitializePopup() override;
     void StartPopup() override;
 };
 

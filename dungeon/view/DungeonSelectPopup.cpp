@@ -1,31 +1,26 @@
 #include "dungeon/view/DungeonSelectPopup.h"
 
+#include <iterator>
 #include <string>
 
 #include "data/CommonStatus.h"
 #include "data/text/TextManager.h"
-#include "data/view/Translator.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "dungeon/BattleModel.h"
 #include "dungeon/view/BattleFieldBGImageManager.h"
 #include "dungeon/view/BattleFieldTopBar.h"
-#include "dungeon/view/FieldArt.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/WeakRef.h"
-#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "framework/view/QMButton.h"
 #include "shell/popup/PopupManager.h"
-#include "shell/popup/PopupPrefabs.h"
 
 namespace View {
 namespace {
 
 Engine::WeakRef<DungeonSelectPopup> m_instance;
-
-constexpr int ItemWidth = 620;
-constexpr int ItemHeight = 130;
 
 struct ModeText {
     const char* name;
@@ -48,43 +43,6 @@ ModeText textOf(Model::DungeonMode mode)
 std::int32_t floorCounter(Model::DungeonMode mode)
 {
     return Model::CommonStatus::DungeonFloor(static_cast<int>(mode))->Value();
-}
-
-DungeonSelectPopupItem& buildItem(Engine::GameObject& body, DungeonSelectPopup& popup, const char* name, float y)
-{
-    Engine::GameObject& root = FieldArt::Child(body, name, 0, y);
-    auto& item = root.AddComponent<DungeonSelectPopupItem>();
-    item.Popup = &popup;
-    item.PanelBG = &FieldArt::AddSprite(root, "PanelBG", "ui_dungeon_item_bg", 0, 0, 4);
-    item.PanelBG->Owner().AddComponent<QMViewController::QMButton>().AddOnClick([&item] { item.Select(); });
-    item.Emblem = &FieldArt::AddSprite(root, "Emblem", "ui_dungeon_mode_normal", -245, 0, 5);
-    item.Desc = &PopupPrefabs::AddLabel(root, "Desc", 24, FieldArt::Ink, 380);
-    item.Desc->SetAlignment(UI::Label::Alignment::Left);
-    item.Desc->SetDepth(6);
-    item.Desc->GetTransform().SetLocalPosition({0, 0, 0});
-    item.On = &FieldArt::AddSprite(root, "On", "ui_dungeon_on", 255, 0, 6).Owner();
-    item.Off = &FieldArt::AddSprite(root, "Off", "ui_dungeon_off", 255, 0, 6).Owner();
-    // Drawn over the item and holding a collider of its own, the cover takes every touch meant for a locked item.
-    UI::Sprite& cover = FieldArt::AddSprite(root, "Disabled", "ui_dungeon_disabled", 0, 0, 8);
-    cover.Owner().AddComponent<UI::BoxCollider>().SetSize({ItemWidth, ItemHeight});
-    FieldArt::AddSprite(cover.Owner(), "Lock", "ui_dungeon_lock", 255, 0, 9);
-    item.Disabled = &cover.Owner();
-    return item;
-}
-
-void build(Engine::GameObject& root)
-{
-    Engine::GameObject& body = PopupPrefabs::MakeFrame(root, 700, 600);
-    auto& popup = root.AddComponent<DungeonSelectPopup>();
-    UI::Label& title = PopupPrefabs::AddLabel(body, "Title", 34, FieldArt::Ink, 600);
-    title.GetTransform().SetLocalPosition({0, 252, 0});
-    title.Owner().AddComponent<Translator>().TextKey = "DungeonSelectTitle";
-    popup.Normal = &buildItem(body, popup, "Normal", 150);
-    popup.Hard = &buildItem(body, popup, "Hard", 10);
-    popup.Hell = &buildItem(body, popup, "Hell", -130);
-    QMViewController::QMButton& close = PopupPrefabs::AddButton(body, "CloseButton", PopupPrefabs::CancelButtonSprite,
-        0, -242, "PopupClose", false, [&popup] { popup.ClosePopup(); });
-    close.Owner().GetComponent<UI::Sprite>()->SetDimensions(200, 70);
 }
 
 } // namespace
@@ -138,9 +96,29 @@ void DungeonSelectPopupItem::Select()
 
 void DungeonSelectPopup::RegisterPrefab()
 {
-    const std::string path = PopupEnums::PopupPath(PopupEnums::PopupType::DungeonSelectPopup);
-    if (Engine::Resources::LoadPrefab(path) == nullptr) {
-        Engine::Resources::RegisterPrefab(path, build);
+    Layout::Register(PopupEnums::PopupPath(PopupEnums::PopupType::DungeonSelectPopup),
+        [](Engine::GameObject& root) { root.AddComponent<DungeonSelectPopup>(); });
+}
+
+void DungeonSelectPopup::InitializePopup()
+{
+    StandardSetup();
+    using UI::Layout::Bind;
+    Bind<QMViewController::QMButton>(*this, "Body/CloseButton").AddOnClick([this] { ClosePopup(); });
+    DungeonSelectPopupItem** items[] = {&Normal, &Hard, &Hell};
+    for (std::size_t i = 0; i < std::size(items); ++i) {
+        const std::string at = "Body/Item" + std::to_string(i) + "/";
+        auto& panel = Bind<UI::Sprite>(*this, at + "PanelBG");
+        auto& item = panel.Owner().GetTransform().Parent()->Owner().AddComponent<DungeonSelectPopupItem>();
+        item.Popup = this;
+        item.PanelBG = &panel;
+        item.Emblem = &Bind<UI::Sprite>(*this, at + "Emblem");
+        item.Desc = &Bind<UI::Label>(*this, at + "Desc");
+        item.On = &Bind<UI::Sprite>(*this, at + "On").Owner();
+        item.Off = &Bind<UI::Sprite>(*this, at + "Off").Owner();
+        item.Disabled = &Bind<UI::Sprite>(*this, at + "Disabled").Owner();
+        panel.Owner().AddComponent<QMViewController::QMButton>().AddOnClick([&item] { item.Select(); });
+        *items[i] = &item;
     }
 }
 

@@ -52,7 +52,7 @@ public:
     void ClosePopup() override;
 
 protected:
-    void InitializePopup() override { StandardSetup(); }
+    void InitializePopup() override;
     void StartPopup() override;
     void OnDestroy() override;
 };

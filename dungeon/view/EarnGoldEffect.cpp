@@ -1,41 +1,46 @@
 #include "dungeon/view/EarnGoldEffect.h"
 
+#include "data/view/layout/LayoutBuilder.h"
 #include "dungeon/view/FieldArt.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenPosition.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "platform/text/StringFormat.h"
 
 namespace View {
 namespace {
-
-constexpr UI::Colour GoldText{0.95f, 0.76f, 0.19f, 1};
-constexpr UI::Colour FameText{0.96f, 0.62f, 0.04f, 1};
 
 std::string grouped(std::int64_t value)
 {
     return Platform::StringFormat::Format("{0:#,###}", {value});
 }
 
-UI::Sprite& uiIcon(Engine::GameObject& parent, const char* name, const char* sprite, float x, float y)
+} // namespace
+
+void EarnGoldEffect::RegisterPrefab()
 {
-    return FieldArt::AddSprite(parent, name, sprite, x, y, FieldArt::FloatingDepth, FieldArt::UIAtlas);
+    Layout::Register(PrefabPath, [](Engine::GameObject& root) { root.AddComponent<EarnGoldEffect>(); });
 }
 
-} // namespace
+void EarnGoldEffect::Awake()
+{
+    using UI::Layout::Bind;
+    GoldIcon = &Bind<UI::Sprite>(*this, "GoldIcon");
+    Gold = &Bind<UI::Label>(*this, "Gold");
+    FameIcon = &Bind<UI::Sprite>(*this, "FameIcon");
+    Fame = &Bind<UI::Label>(*this, "Fame");
+}
 
 EarnGoldEffect& EarnGoldEffect::Make(
     Engine::Transform& parent, EarnedReward kind, std::int64_t amount, std::int64_t fame)
 {
-    Engine::GameObject& root = FieldArt::Child(parent.Owner(), "EarnGoldEffect");
-    auto& effect = root.AddComponent<EarnGoldEffect>();
-    effect.GoldIcon = &uiIcon(root, "GoldIcon", "ui_main_4", -30, 24);
-    effect.Gold = &FieldArt::AddText(root, "Gold", 28, GoldText, 0, 24, FieldArt::FloatingDepth);
-    effect.Gold->SetAlignment(UI::Label::Alignment::Left);
-    effect.FameIcon = &uiIcon(root, "FameIcon", "ui_main_6", -30, -16);
-    effect.Fame = &FieldArt::AddText(root, "Fame", 28, FameText, 0, -16, FieldArt::FloatingDepth);
-    effect.Fame->SetAlignment(UI::Label::Alignment::Left);
+    RegisterPrefab();
+    Engine::GameObject& root = Engine::Resources::LoadPrefab(PrefabPath)->Instantiate(&parent);
+    auto& effect = *root.GetComponent<EarnGoldEffect>();
     effect.Tween = &root.AddComponent<UI::TweenPosition>();
     effect.Tween->From = {0, 0, 0};
     effect.Tween->To = {0, RiseHeight, 0};

@@ -25,6 +25,7 @@ public:
     static constexpr float RiseHeight = 80;
     static constexpr float ExtraRise = 100;
     static constexpr float RiseSeconds = 1.2f;
+    static constexpr const char* PrefabPath = "Prefab/Stuffs/EarnGoldEffect";
 
     UI::Sprite* GoldIcon = nullptr;
     UI::Sprite* FameIcon = nullptr;
@@ -35,10 +36,15 @@ public:
     // A number under `parent`, filled for `kind` and rising.
     static EarnGoldEffect& Make(Engine::Transform& parent, EarnedReward kind, std::int64_t amount, std::int64_t fame);
 
+    static void RegisterPrefab();
+
     void Setup(std::int64_t gold, std::int64_t fame);
     void SetupForKey(std::int64_t amount);
     void SetupForSoulStone(std::int64_t amount);
     void SetupForTicket(std::int64_t amount);
+
+protected:
+    void Awake() override;
 
 private:
     void setupSingle(const char* icon, std::int64_t amount);

@@ -6,20 +6,19 @@
 
 #include "data/CommonStatus.h"
 #include "data/text/LanguageFreeText.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "dungeon/DungeonMode.h"
 #include "dungeon/EffectManager.h"
-#include "dungeon/EffectPrefabs.h"
+#include "dungeon/EffectType.h"
 #include "dungeon/link/IDungeonTowerLink.h"
-#include "dungeon/view/MonsterArt.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
-#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenScale.h"
-#include "shell/popup/PopupPrefabs.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "town/panel/ResourcePanel.h"
 
 namespace View {
@@ -28,46 +27,14 @@ namespace {
 // Below this time scale the game counts as paused.
 constexpr float PausedTimeScale = 0.1f;
 
-Engine::GameObject& part(Engine::GameObject& parent, const std::string& name, Engine::Vector3 at)
+// The glows swell wider than they grow tall, which the theme's even scale tweens cannot say.
+void swell(Engine::GameObject& glow, float scale, float seconds)
 {
-    Engine::GameObject& object = parent.GetScene().CreateObject(name);
-    object.GetTransform().SetParent(&parent.GetTransform());
-    object.GetTransform().SetLocalPosition(at);
-    return object;
-}
-
-UI::Sprite& picture(Engine::GameObject& object, const char* atlas, const char* sprite, int depth)
-{
-    auto& image = object.AddComponent<UI::Sprite>();
-    image.SetAtlas(atlas);
-    image.SetSpriteName(sprite);
-    image.MakePixelPerfect();
-    image.SetDepth(depth);
-    return image;
-}
-
-UI::Label& text(Engine::GameObject& object, int size, const char* colour)
-{
-    auto& label = object.AddComponent<UI::Label>();
-    label.SetFontName(PopupPrefabs::TitleFont);
-    label.SetFontSize(size);
-    label.SetColour(UI::Colour::FromHex(colour));
-    label.SetDepth(10);
-    return label;
-}
-
-// A soft glow that swells and turns under the banner, in place of a particle burst.
-Engine::GameObject& particle(Engine::GameObject& root, const char* name, float scale, float seconds, const char* tint)
-{
-    Engine::GameObject& object = part(root, name, {0, 20, 0});
-    UI::Sprite& glow = picture(object, EffectPrefabs::Atlas, "fx_glow", 0);
-    glow.SetColour(UI::Colour::FromHex(tint));
-    auto& grow = object.AddComponent<UI::TweenScale>();
+    auto& grow = glow.AddComponent<UI::TweenScale>();
     grow.From = {scale * 0.6f, scale * 0.4f, 1};
     grow.To = {scale * 1.4f, scale * 0.7f, 1};
     grow.SetDuration(seconds);
     grow.PlayForward();
-    return object;
 }
 
 const char* modeLineKey()
@@ -94,30 +61,26 @@ void LevelClearCeremony::Show(int clearLevel, int rewardGemAmount)
         Model::EffectType::LevelClearCeremony, panel != nullptr ? &panel->GetTransform() : nullptr);
 }
 
-void LevelClearCeremony::Build(Engine::GameObject& root)
+void LevelClearCeremony::RegisterPrefab()
 {
-    auto& banner = root.AddComponent<LevelClearCeremony>();
-    banner.particle1 = &particle(root, "particle1", 2.4f, 1.2f, "F2C230");
-    banner.particle2 = &particle(root, "particle2", 1.6f, 0.8f, "FFF3C4");
-    Engine::GameObject& title = part(root, "Title", {0, 0, 0});
-    picture(title, MonsterArt::Atlas, "ui_levelclear_banner", 2);
-    auto& pop = title.AddComponent<UI::TweenScale>();
-    pop.From = {0.6f, 0.6f, 1};
-    pop.To = {1, 1, 1};
-    pop.SetDuration(0.2f);
-    pop.PlayForward();
-    banner.Title = &title;
-    banner.LevelLabel = &text(part(title, "LevelLabel", {0, 28, 0}), 44, "FFF8E1");
-    banner.RewardGem = &text(part(title, "RewardGem", {-20, -30, 0}), 28, "B3E5FC");
-    banner.TouchGoldBonus = &text(part(root, "TouchGoldBonus", {0, -110, 0}), 26, "FFE082");
-    Engine::GameObject& gem = part(root, "Gem", {250, -20, 0});
-    picture(gem, MonsterArt::Atlas, "ui_levelclear_gem", 12);
-    auto& hop = gem.AddComponent<UI::TweenPosition>();
-    hop.From = {250, -20, 0};
-    hop.To = {280, 70, 0};
-    hop.SetDuration(GemThrowSeconds);
+    Layout::Register(Model::EffectResourcePath(Model::EffectType::LevelClearCeremony),
+        [](Engine::GameObject& root) { root.AddComponent<LevelClearCeremony>(); });
+}
+
+void LevelClearCeremony::Awake()
+{
+    using UI::Layout::Bind;
+    particle1 = &Bind<UI::Sprite>(*this, "particle1").Owner();
+    swell(*particle1, 2.4f, 1.2f);
+    particle2 = &Bind<UI::Sprite>(*this, "particle2").Owner();
+    swell(*particle2, 1.6f, 0.8f);
+    Title = &Bind<UI::Sprite>(*this, "Title").Owner();
+    LevelLabel = &Bind<UI::Label>(*this, "Title/LevelLabel");
+    RewardGem = &Bind<UI::Label>(*this, "Title/RewardGem");
+    TouchGoldBonus = &Bind<UI::Label>(*this, "TouchGoldBonus");
+    Engine::GameObject& gem = Bind<UI::TweenPosition>(*this, "Gem").Owner();
     gem.AddComponent<LevelClearThrownGem>();
-    banner.Gem = Engine::WeakRef<Engine::GameObject>(&gem);
+    Gem = Engine::WeakRef<Engine::GameObject>(&gem);
 }
 
 void LevelClearCeremony::Start()

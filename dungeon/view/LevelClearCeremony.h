@@ -32,7 +32,7 @@ public:
     // The banner for a cleared floor, under the scene's "ScreenEffectPanel".
     static void Show(int clearLevel, int rewardGemAmount);
     // The banner's template (the effect kind's resource).
-    static void Build(Engine::GameObject& root);
+    static void RegisterPrefab();
 
     UI::Label* LevelLabel = nullptr;
     UI::Label* RewardGem = nullptr;
@@ -47,6 +47,7 @@ public:
     Engine::GameObject* GemPicture() const { return Gem.Get(); }
 
 protected:
+    void Awake() override;
     void Start() override;
     void LateUpdate() override;
 

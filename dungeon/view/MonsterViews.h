@@ -13,6 +13,12 @@ namespace View {
 struct MonsterViews {
     static constexpr int ScreenEffectRenderOrder = 3500;
     static constexpr int UIPartRenderOrder = 3700;
+    // The monster's bars and labels, the boss's time gauge, the field's touch area with the boss book, and the
+    // boss's magics.
+    static constexpr const char* PartsPath = "Prefab/Field/MonsterParts";
+    static constexpr const char* GaugePath = "Prefab/Field/MonsterGauge";
+    static constexpr const char* ControlsPath = "Prefab/Field/MonsterControls";
+    static constexpr const char* MagicsPath = "Prefab/Field/BossMagics";
 
     static void Build(Engine::Scene& scene);
 };

@@ -4,13 +4,15 @@
 
 #include "data/CommonHeader.h"
 #include "data/CommonStatus.h"
-#include "dungeon/view/FieldArt.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "dungeon/view/MonsterObject.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "framework/model/SecValueDice.h"
 #include "framework/model/Util.h"
 
@@ -19,14 +21,23 @@ namespace {
 
 Engine::WeakRef<SoulstoneDrop> s_instance;
 
-constexpr UI::Colour SoulText{0.85f, 0.75f, 1.0f, 1};
-
 } // namespace
 
 std::vector<Engine::WeakRef<DroppedSoulStone>> SoulstoneDrop::m_lists;
 std::int64_t SoulstoneDrop::lastDropTime = 0;
 std::int64_t SoulstoneDrop::lastTouchTime = 0;
 std::int32_t SoulstoneDrop::SoulStoneTouchTimeLimit = 0;
+
+void DroppedSoulStone::RegisterPrefab()
+{
+    Layout::Register(PrefabPath, [](Engine::GameObject& root) { root.AddComponent<DroppedSoulStone>(); });
+}
+
+void DroppedSoulStone::Awake()
+{
+    m_image = &UI::Layout::Bind<UI::Sprite>(*this, "Image");
+    m_label = &UI::Layout::Bind<UI::Label>(*this, "Label");
+}
 
 void DroppedSoulStone::Return()
 {
@@ -105,13 +116,11 @@ void SoulstoneDrop::HeroWasDead(const Engine::Transform& hero)
 DroppedSoulStone& SoulstoneDrop::makeStone(const Engine::Transform& hero)
 {
     Engine::Transform* parent = GetTransform().Parent();
-    Engine::GameObject& root = FieldArt::Child(parent != nullptr ? parent->Owner() : Owner(), "SoulStone");
+    DroppedSoulStone::RegisterPrefab();
+    Engine::GameObject& root = Engine::Resources::LoadPrefab(DroppedSoulStone::PrefabPath)
+                                   ->Instantiate(parent != nullptr ? parent : &GetTransform());
     root.GetTransform().SetLocalPosition(hero.LocalPosition());
-    auto& stone = root.AddComponent<DroppedSoulStone>();
-    stone.m_image = &FieldArt::AddSprite(root, "Image", "field_soulstone", 0, 28, FieldArt::DropDepth);
-    stone.m_label = &FieldArt::AddText(root, "Label", 26, SoulText, 0, 80, FieldArt::DropDepth + 1);
-    stone.m_label->SetText("+1");
-    stone.m_label->Owner().SetActive(false);
+    auto& stone = *root.GetComponent<DroppedSoulStone>();
     return stone;
 }
 

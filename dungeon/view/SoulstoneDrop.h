@@ -21,15 +21,18 @@ class DroppedSoulStone : public Engine::Component {
 public:
     static constexpr float FadeSeconds = 0.3f;
     static constexpr float LingerSeconds = 1.0f;
+    static constexpr const char* PrefabPath = "Prefab/Stuffs/SoulStone";
 
     UI::Sprite* m_image = nullptr;
     UI::Label* m_label = nullptr;
     bool willDestroy = false;
     float m_spend = 0;
 
+    static void RegisterPrefab();
     void Return();
 
 protected:
+    void Awake() override;
     void LateUpdate() override;
 };
 

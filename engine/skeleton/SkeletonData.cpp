@@ -72,8 +72,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& name)
         return it->second;
     }
     const std::string path = "Skeletons/" + name + ".json";
-    const auto* bytes = Engine::Resources::LoadBytes(path);
-    if (bytes == nullptr) {
+    const auto bytes = Engine::Resources::LoadBytes(path);
+    if (!bytes) {
         throw std::runtime_error("No skeleton " + name + " (" + path + ")");
     }
     auto data = Parse(name, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/Transform.h"
-#include "platform/fonts/FontLibrary.h"
 #include "engine/ui/Painter.h"
+#include "platform/fonts/FontLibrary.h"
 
 namespace UI {
 
@@ -62,10 +62,19 @@ const TextBlock& Label::Layout() const
     return m_layout;
 }
 
+int Label::DrawnFontSize() const
+{
+    Layout();
+    return m_drawnSize;
+}
+
 void Label::relayout() const
 {
     m_layout = {};
-    if (const Font* font = FontLibrary::Instance().Find(m_fontName, m_fontSize)) {
+    m_drawnSize = m_fontSize;
+    if (m_overflow == Overflow::ShrinkContent) {
+        shrinkToWidth();
+    } else if (const Font* font = FontLibrary::Instance().Find(m_fontName, m_fontSize)) {
         const int wrapWidth = m_overflow == Overflow::ResizeFreely ? 0 : Width();
         m_layout = TextLayout::Lay(*font, Runs(), wrapWidth);
     }
@@ -79,10 +88,30 @@ void Label::relayout() const
     m_layoutRevision = Revision();
 }
 
+void Label::shrinkToWidth() const
+{
+    // Down to half the size at most: smaller than that is no longer read, and the line may as well run over.
+    const int smallest = std::max(m_fontSize / 2, 1);
+    const std::vector<TextRun> runs = Runs();
+    for (int size = m_fontSize;; --size) {
+        const Font* font = FontLibrary::Instance().Find(m_fontName, size);
+        if (font == nullptr) {
+            return;
+        }
+        m_layout = TextLayout::Lay(*font, runs, 0);
+        m_drawnSize = size;
+        if (m_layout.width <= Width() || size <= smallest) {
+            return;
+        }
+        // Straight to the size the width allows, then a step at a time where rounding left it a little wide.
+        size = std::max(std::min(size, size * Width() / std::max(m_layout.width, 1) + 1), smallest + 1);
+    }
+}
+
 std::string Label::cacheKey() const
 {
     const Colour& c = GetColour();
-    return m_fontName + '\n' + std::to_string(m_fontSize) + '\n' + std::to_string(Width()) + '\n'
+    return m_fontName + '\n' + std::to_string(m_drawnSize) + '\n' + std::to_string(Width()) + '\n'
         + std::to_string(static_cast<int>(m_overflow)) + '\n' + std::to_string(static_cast<int>(m_alignment)) + '\n'
         + std::to_string(c.Byte(c.r)) + ',' + std::to_string(c.Byte(c.g)) + ',' + std::to_string(c.Byte(c.b)) + '\n'
         + m_text;
@@ -94,7 +123,7 @@ void Label::Draw(Painter& painter, const Rect& area, float alpha) const
     if (block.lines.empty() || block.width == 0) {
         return;
     }
-    const Font* font = FontLibrary::Instance().Find(m_fontName, m_fontSize);
+    const Font* font = FontLibrary::Instance().Find(m_fontName, m_drawnSize);
     if (font == nullptr) {
         return;
     }

@@ -17,7 +17,8 @@ class Font;
 // logged once and the label shows nothing.
 class Label : public Widget {
 public:
-    enum class Overflow { ResizeFreely, ResizeHeight, ClampContent };
+    // ShrinkContent keeps one line within the width, drawing it in a smaller size when it is too long.
+    enum class Overflow { ResizeFreely, ResizeHeight, ClampContent, ShrinkContent };
     enum class Alignment { Left, Center, Right };
 
     Label();
@@ -27,6 +28,8 @@ public:
     const std::string& FontName() const { return m_fontName; }
     void SetFontName(std::string name);
     int FontSize() const { return m_fontSize; }
+    // The size the text is drawn in: the font size, unless shrunk to fit.
+    int DrawnFontSize() const;
     void SetFontSize(int size);
     Overflow GetOverflow() const { return m_overflow; }
     void SetOverflow(Overflow overflow);
@@ -43,6 +46,7 @@ public:
 
 private:
     void relayout() const;
+    void shrinkToWidth() const;
     std::string cacheKey() const;
 
     std::string m_text;
@@ -52,6 +56,7 @@ private:
     Alignment m_alignment = Alignment::Center;
     mutable TextBlock m_layout;
     mutable unsigned m_layoutRevision = ~0u;
+    mutable int m_drawnSize = 24;
 };
 
 } // namespace UI

@@ -14,9 +14,12 @@
 namespace UI {
 namespace {
 
-// Pictures of labels not drawn for this many frames are let go.
-constexpr long TextKeepFrames = 300;
+// Atlas pages and pictures of labels not drawn for this many frames are let go: the pages a scene shows stay,
+// those of a scene left go soon after.
+constexpr long KeepFrames = 300;
 constexpr int EllipseSegments = 40;
+// Enough to keep the cores busy, few enough that their decoded pixels wait for the canvas only briefly.
+constexpr std::size_t PagesDecodedTogether = 8;
 
 Platform::CanvasRect toCanvas(const Rect& area)
 {
@@ -59,7 +62,9 @@ void Painter::BeginFrame(Platform::Canvas& canvas)
 void Painter::EndFrame()
 {
     m_canvas->ClearClip();
-    std::erase_if(m_texts, [this](const auto& entry) { return entry.second.lastFrame < m_frame - TextKeepFrames; });
+    const auto unused = [this](const auto& entry) { return entry.second.lastFrame < m_frame - KeepFrames; };
+    std::erase_if(m_pages, unused);
+    std::erase_if(m_texts, unused);
     m_pictures.EndFrame();
 }
 
@@ -127,7 +132,7 @@ void Painter::DrawSprite(const std::string& atlas, const std::string& sprite, co
 {
     const auto frame = AtlasLibrary::Instance().Find(atlas, sprite);
     const std::shared_ptr<const Platform::Image> none;
-    const std::shared_ptr<const Platform::Image>& image = frame ? atlasImage(atlas) : none;
+    const std::shared_ptr<const Platform::Image>& image = frame ? atlasPage(atlas, frame->page) : none;
     if (!image) {
         drawPlaceholder(area);
         return;
@@ -219,7 +224,7 @@ void Painter::drawRadial(const std::shared_ptr<const Platform::Image>& image, co
 void Painter::DrawText(const Font& font, const TextBlock& block, int lineCount, const std::string& key,
     const Colour& colour, Label::Alignment alignment, const Rect& area, Engine::Vector2 scale, float alpha)
 {
-    const CachedText* text = textImage(font, block, lineCount, key, colour, alignment);
+    const CachedImage* text = textImage(font, block, lineCount, key, colour, alignment);
     if (text == nullptr) {
         return;
     }
@@ -237,7 +242,7 @@ void Painter::DrawText(const Font& font, const TextBlock& block, int lineCount, 
         {1, 1, 1, alpha}, false);
 }
 
-const Painter::CachedText* Painter::textImage(const Font& font, const TextBlock& block, int lineCount,
+const Painter::CachedImage* Painter::textImage(const Font& font, const TextBlock& block, int lineCount,
     const std::string& key, const Colour& colour, Label::Alignment alignment)
 {
     const std::string fullKey = key + '\n' + std::to_string(lineCount);
@@ -269,25 +274,66 @@ const Painter::CachedText* Painter::textImage(const Font& font, const TextBlock&
         return nullptr;
     }
     ++m_textRenders;
-    CachedText& cached = m_texts[fullKey];
+    CachedImage& cached = m_texts[fullKey];
     cached = {std::move(image), m_frame};
     return &cached;
 }
 
-const std::shared_ptr<const Platform::Image>& Painter::atlasImage(const std::string& atlas)
+void Painter::Announce(const std::string& atlas, const std::string& sprite)
 {
-    if (const auto it = m_atlases.find(atlas); it != m_atlases.end()) {
-        return it->second;
-    }
-    std::shared_ptr<const Platform::Image> image;
-    try {
-        if (const auto* data = Engine::Resources::LoadBytes(AtlasLibrary::ImagePath(atlas))) {
-            image = Platform::Image::Decode(*data);
+    if (const auto frame = AtlasLibrary::Instance().Find(atlas, sprite)) {
+        if (auto key = std::make_pair(atlas, frame->page); !m_pages.contains(key)) {
+            m_announcedPages.insert(std::move(key));
         }
+    }
+}
+
+void Painter::LoadAnnounced()
+{
+    std::vector<std::pair<std::string, int>> pages;
+    std::vector<std::vector<std::uint8_t>> files;
+    const auto decode = [&] {
+        std::vector<std::shared_ptr<const Platform::Image>> images = Platform::Image::DecodeAll(files);
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            m_canvas->Prepare(images[i]);
+            m_pages.emplace(std::move(pages[i]), CachedImage{std::move(images[i]), m_frame});
+        }
+        pages.clear();
+        files.clear();
+    };
+    for (const auto& [atlas, page] : m_announcedPages) {
+        if (auto bytes = pageFile(atlas, page)) {
+            pages.emplace_back(atlas, page);
+            files.push_back(std::move(*bytes));
+        }
+        if (pages.size() == PagesDecodedTogether) {
+            decode();
+        }
+    }
+    decode();
+    m_announcedPages.clear();
+}
+
+const std::shared_ptr<const Platform::Image>& Painter::atlasPage(const std::string& atlas, int page)
+{
+    auto key = std::make_pair(atlas, page);
+    if (const auto it = m_pages.find(key); it != m_pages.end()) {
+        it->second.lastFrame = m_frame;
+        return it->second.image;
+    }
+    const auto bytes = pageFile(atlas, page);
+    auto image = bytes ? Platform::Image::Decode(*bytes) : nullptr;
+    return m_pages.emplace(std::move(key), CachedImage{std::move(image), m_frame}).first->second.image;
+}
+
+std::optional<std::vector<std::uint8_t>> Painter::pageFile(const std::string& atlas, int page)
+{
+    try {
+        return Engine::Resources::LoadBytes(AtlasLibrary::Instance().PagePath(atlas, page));
     } catch (const Engine::PackageDamaged& e) {
         AtlasLibrary::StopOnDamagedArt(e);
+        return std::nullopt;
     }
-    return m_atlases.emplace(atlas, std::move(image)).first->second;
 }
 
 void Painter::drawPlaceholder(const Rect& area)

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/CanvasSpace.h"
@@ -25,8 +29,9 @@ class Font;
 struct TextBlock;
 
 // Draws widgets on the display's canvas, taking widget-space rectangles (CanvasSpace.h). Keeps what is costly
-// to make between frames: the atlas images, and one rendered picture per distinct label text, so an unchanged
-// label is not rendered again. Made once per display and used every frame.
+// to make between frames while it is drawn: the atlas pages, each loaded when one of its sprites is first drawn,
+// and one rendered picture per distinct label text, so an unchanged label is not rendered again. Made once per
+// display and used every frame.
 class Painter {
 public:
     Painter();
@@ -36,7 +41,7 @@ public:
 
     // Starts a frame on `canvas`.
     void BeginFrame(Platform::Canvas& canvas);
-    // Ends the frame: text and drawers' pictures unused for a while are let go.
+    // Ends the frame: atlas pages, text pictures and drawers' pictures unused for a while are let go.
     void EndFrame();
 
     // Limits drawing to `area` (in widget space) until the next call. Clips stay upright whatever the turn.
@@ -54,6 +59,12 @@ public:
     // top left, top right, bottom right and bottom left: turned, stretched or mirrored at once.
     void DrawImageQuad(const std::shared_ptr<const Platform::Image>& image, const Platform::PixelRect& source,
         const std::array<Engine::Vector2, 4>& corners, const Colour& tint);
+    // A sprite this frame will draw: LoadAnnounced, within the frame, loads the pages of those announced since it
+    // last ran that are not loaded yet, decoding a few at a time side by side and readying each on the canvas, so
+    // a new scene's first frame neither waits for each in turn nor holds all their pixels at once. A sprite drawn
+    // unannounced loads its page when drawn.
+    void Announce(const std::string& atlas, const std::string& sprite);
+    void LoadAnnounced();
     // The first `lineCount` lines of `block`; `key` tells whether the picture made last time still serves.
     // `scale` maps the font's pixels to widget space; the text hangs from the top of `area`.
     void DrawText(const Font& font, const TextBlock& block, int lineCount, const std::string& key, const Colour& colour,
@@ -62,11 +73,13 @@ public:
     // What drawers painted to draw again; kept for as long as the painter.
     PictureStore& Pictures() { return m_pictures; }
 
-    // Label pictures rendered so far, for tests of the cache.
+    // Label pictures rendered so far, and atlas pages held now, for tests of the caches.
     long TextRenders() const { return m_textRenders; }
+    std::size_t AtlasPagesHeld() const { return m_pages.size(); }
 
 private:
-    struct CachedText {
+    // An atlas page or a label's text.
+    struct CachedImage {
         std::shared_ptr<const Platform::Image> image;
         long lastFrame = 0;
     };
@@ -81,8 +94,11 @@ private:
     Engine::Vector2 turned(Engine::Vector2 point) const;
     void drawImage(const std::shared_ptr<const Platform::Image>& image, const Platform::PixelRect& source,
         const Rect& target, const Colour& tint, bool flipX);
-    const std::shared_ptr<const Platform::Image>& atlasImage(const std::string& atlas);
-    const CachedText* textImage(const Font& font, const TextBlock& block, int lineCount, const std::string& key,
+    // Null when the page cannot be read.
+    const std::shared_ptr<const Platform::Image>& atlasPage(const std::string& atlas, int page);
+    // Nothing when the page file is missing or damaged (which stops the game).
+    static std::optional<std::vector<std::uint8_t>> pageFile(const std::string& atlas, int page);
+    const CachedImage* textImage(const Font& font, const TextBlock& block, int lineCount, const std::string& key,
         const Colour& colour, Label::Alignment alignment);
     void drawPlaceholder(const Rect& area);
     void drawRadial(const std::shared_ptr<const Platform::Image>& image, const Rect& source, const Rect& area,
@@ -92,8 +108,9 @@ private:
     Turn m_turn;
     long m_frame = 0;
     long m_textRenders = 0;
-    std::map<std::string, std::shared_ptr<const Platform::Image>> m_atlases;
-    std::map<std::string, CachedText> m_texts;
+    std::map<std::pair<std::string, int>, CachedImage> m_pages;
+    std::set<std::pair<std::string, int>> m_announcedPages;
+    std::map<std::string, CachedImage> m_texts;
     PictureStore m_pictures;
 };
 

@@ -48,4 +48,11 @@ void Sprite::Draw(Painter& painter, const Rect& area, float alpha) const
     painter.DrawSprite(m_atlas, m_spriteName, area, tint, m_fill, m_fillAmount, m_flipX);
 }
 
+void Sprite::AnnounceSprites(Painter& painter) const
+{
+    if (!m_spriteName.empty()) {
+        painter.Announce(m_atlas, m_spriteName);
+    }
+}
+
 } // namespace UI

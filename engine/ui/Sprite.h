@@ -31,6 +31,7 @@ public:
     void SetFlipX(bool flip) { m_flipX = flip; }
 
     void Draw(Painter& painter, const Rect& area, float alpha) const override;
+    void AnnounceSprites(Painter& painter) const override;
 
 private:
     std::string m_atlas = "UI";

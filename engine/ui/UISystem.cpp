@@ -16,7 +16,12 @@ namespace {
 void drawWidgets(Painter& painter, Platform::Canvas& canvas)
 {
     painter.BeginFrame(canvas);
-    for (const Widget* widget : DrawOrder::Current().ShownWidgets()) {
+    const auto& shown = DrawOrder::Current().ShownWidgets();
+    for (const Widget* widget : shown) {
+        widget->AnnounceSprites(painter);
+    }
+    painter.LoadAnnounced();
+    for (const Widget* widget : shown) {
         const Panel* panel = widget->GetPanel();
         if (panel != nullptr) {
             const Rect visible = panel->VisibleRect();

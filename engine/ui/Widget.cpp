@@ -140,6 +140,8 @@ bool Widget::IsShown() const
 
 void Widget::Draw(Painter&, const Rect&, float) const { }
 
+void Widget::AnnounceSprites(Painter&) const { }
+
 void Widget::Awake()
 {
     syncBoxCollider();

@@ -63,6 +63,9 @@ public:
 
     // Draws the widget in `area` (its WorldRect) at `alpha` (its FinalAlpha).
     virtual void Draw(Painter& painter, const Rect& area, float alpha) const;
+    // Before a frame is drawn: tells the painter the atlas sprites Draw will draw (Painter::Announce), so the
+    // pages it lacks load together first. Announces none.
+    virtual void AnnounceSprites(Painter& painter) const;
 
 protected:
     void Awake() override;

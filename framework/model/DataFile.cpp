@@ -180,11 +180,11 @@ DataFile::~DataFile() = default;
 DataFile::ResourceLoader DataFile::PackagedResources()
 {
     return [](const std::string& path) {
-        const std::vector<std::uint8_t>* bytes = Engine::Resources::LoadBytes(path);
+        std::optional<std::vector<std::uint8_t>> bytes = Engine::Resources::LoadBytes(path);
         if (!bytes) {
             throw std::runtime_error("no such resource");
         }
-        return *bytes;
+        return std::move(*bytes);
     };
 }
 

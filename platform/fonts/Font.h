@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/graphics/Canvas.h"
@@ -12,15 +13,13 @@ class Image;
 
 namespace UI {
 
+class FontFace;
+
 // One font at one pixel size: a primary face and fallback faces for characters it lacks (CJK, symbols).
-// Widths are sums of glyph advances without kerning, so measuring and drawing always agree.
+// Widths are sums of glyph advances without kerning, so measuring and drawing always agree. The faces are
+// shared with the fonts of other sizes (FontLibrary); this font keeps the metrics of its own size.
 class Font {
 public:
-    struct Face {
-        std::string file;
-        int index = 0;
-    };
-
     // Text of one face and one colour, `x` pixels from the left of the picture. The runs of a line share the
     // primary face's baseline; the line starts `lineTop` pixels from the top.
     struct Run {
@@ -31,29 +30,35 @@ public:
         int lineTop = 0;
     };
 
-    // Opens every face that can be opened (a face that cannot is logged once and skipped); throws
+    // Uses every face that can take the size (one that cannot is logged and skipped); throws
     // std::runtime_error when none can.
-    Font(const std::string& name, const std::vector<Face>& faces, int pixelSize);
+    Font(const std::string& name, const std::vector<std::shared_ptr<FontFace>>& faces, int pixelSize);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
     const std::string& Name() const { return m_name; }
     int PixelSize() const { return m_pixelSize; }
-    int LineHeight() const;
+    int LineHeight() const { return m_lineHeight; }
     // The first face that has the character; the primary face when none has it.
     std::size_t FaceFor(char32_t codePoint) const;
     int Advance(std::size_t face, char32_t codePoint) const;
-    std::size_t FaceCount() const;
+    std::size_t FaceCount() const { return m_faces.size(); }
     // The runs on a transparent picture of `width` x `height`; null when the picture cannot be made.
     std::shared_ptr<const Platform::Image> Render(int width, int height, const std::vector<Run>& runs) const;
 
 private:
-    struct OpenFaces;
+    struct SizedFace {
+        std::shared_ptr<FontFace> face;
+        int ascent = 0;
+        // Measured once: laying out text asks for the same few characters over and over.
+        mutable std::unordered_map<char32_t, int> advances;
+    };
 
     std::string m_name;
     int m_pixelSize;
-    std::unique_ptr<OpenFaces> m_faces;
+    int m_lineHeight = 0;
+    std::vector<SizedFace> m_faces;
 };
 
 } // namespace UI

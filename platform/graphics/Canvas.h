@@ -60,6 +60,9 @@ public:
     virtual void DrawImage(const std::shared_ptr<const Image>& image, const PixelRect& source, const CanvasRect& target,
         Rgba tint, bool flipX, float degrees)
         = 0;
+    // Readies `image` for drawing later: a canvas that keeps its pictures on its device copies it there now, so
+    // the image's own pixels go at once.
+    virtual void Prepare(const std::shared_ptr<const Image>& image) { static_cast<void>(image); }
     // Triangles fanned around the first vertex, showing `image` multiplied by `tint`.
     virtual void DrawImageFan(
         const std::shared_ptr<const Image>& image, const std::vector<CanvasVertex>& vertices, Rgba tint)

@@ -111,6 +111,11 @@ void SdlCanvas::DrawImageFan(
         static_cast<int>(indices.size()));
 }
 
+void SdlCanvas::Prepare(const std::shared_ptr<const Image>& image)
+{
+    textureOf(image, {});
+}
+
 SDL_Texture* SdlCanvas::textureOf(const std::shared_ptr<const Image>& image, Rgba tint)
 {
     if (!image) {
@@ -120,9 +125,13 @@ SDL_Texture* SdlCanvas::textureOf(const std::shared_ptr<const Image>& image, Rgb
     // Also when a new image lives at the address of one that is gone.
     if (slot.image.expired()) {
         slot.image = image;
-        slot.texture.reset(SDL_CreateTextureFromSurface(&m_renderer, image->GetPixels().surface.get()));
+        const Image::Pixels* pixels = image->GetPixels();
+        // Null pixels: another canvas shows this image.
+        slot.texture.reset(
+            pixels != nullptr ? SDL_CreateTextureFromSurface(&m_renderer, pixels->surface.get()) : nullptr);
         if (slot.texture) {
             SDL_SetTextureBlendMode(slot.texture.get(), SDL_BLENDMODE_BLEND);
+            image->TakePixels();
         }
     }
     SDL_Texture* texture = slot.texture.get();

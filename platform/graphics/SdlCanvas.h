@@ -9,7 +9,8 @@
 namespace Platform {
 
 // Draws on an SDL renderer's current target. Keeps a texture for each image it has drawn, for as long as the
-// image lives, so the textures go with the renderer they belong to. Lives no longer than the renderer.
+// image lives, and takes the image's pixels once the texture holds them (Image.h). The textures go with the
+// renderer they belong to: lives no longer than the renderer.
 class SdlCanvas final : public Canvas {
 public:
     explicit SdlCanvas(SDL_Renderer& renderer);
@@ -28,6 +29,7 @@ public:
         Rgba tint, bool flipX, float degrees) override;
     void DrawImageFan(
         const std::shared_ptr<const Image>& image, const std::vector<CanvasVertex>& vertices, Rgba tint) override;
+    void Prepare(const std::shared_ptr<const Image>& image) override;
 
 private:
     struct Texture {

@@ -215,7 +215,13 @@ SurfaceCanvas::Copy* SurfaceCanvas::copyOf(const std::shared_ptr<const Image>& i
         // The target's own format, so no draw converts; one with alpha where the target has none.
         const Uint32 format
             = m_target.format->Amask != 0 ? m_target.format->format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
-        slot.surface.reset(SDL_ConvertSurfaceFormat(image->GetPixels().surface.get(), format, 0));
+        const Image::Pixels* pixels = image->GetPixels();
+        // Null pixels: another canvas shows this image.
+        slot.surface.reset(pixels != nullptr ? SDL_ConvertSurfaceFormat(pixels->surface.get(), format, 0) : nullptr);
+        if (slot.surface) {
+            // The copy is what this canvas draws from: the image's own pixels are not needed any more.
+            image->TakePixels();
+        }
     }
     return slot.surface ? &slot : nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "engine/Resources.h"
@@ -22,14 +23,15 @@ void ClipChannel::Load()
     }
     m_loaded = true;
     try {
-        const std::vector<std::uint8_t>* bytes = Engine::Resources::LoadBytes(m_clip + ".wav");
-        if (bytes == nullptr) {
+        const std::optional<std::vector<std::uint8_t>> bytes = Engine::Resources::LoadBytes(m_clip + ".wav");
+        if (!bytes) {
             Platform::Log::Warning("The sound clip " + m_clip + " is missing; that sound stays silent");
             return;
         }
         m_id = Platform::Audio::Instance().OpenChannel(m_clip, *bytes);
     } catch (const std::exception& e) {
-        Platform::Log::Warning("The sound clip " + m_clip + " cannot be played (" + e.what() + "); that sound stays silent");
+        Platform::Log::Warning(
+            "The sound clip " + m_clip + " cannot be played (" + e.what() + "); that sound stays silent");
     }
 }
 

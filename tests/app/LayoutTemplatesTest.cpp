@@ -103,7 +103,7 @@ TEST_F(LayoutTemplatesTest, ATemplateBuiltTwiceUnderTwoParentsSharesNothing)
 TEST_F(LayoutTemplatesTest, ToggleBarFigureBlockTweenRootAndFieldBuildWhatTheyName)
 {
     const UI::Layout::Theme theme(
-        UI::Layout::Parse("font Title face=\"\"\npart bar sprite=ui_bar_frame fill=ui_bar_fill rim=3 depth=4\n"
+        UI::Layout::Parse("font Title face=\"\"\npart bar sprite=ui_bar_frame fillsprite=ui_bar_fill rim=3 depth=4\n"
                           "tween Rise alpha=0,1 move=0,40 seconds=0.5 realtime=true\n",
             "Theme.layout"));
     const UI::Layout::Document file

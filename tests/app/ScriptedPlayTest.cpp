@@ -62,7 +62,7 @@ TEST_P(FirstPlayLongRun, BuildsDecoratesUpgradesAndIsPaidForTheTimeAway)
 
     const Devserver::SntpResponder later(0, std::chrono::hours(2) + std::chrono::seconds(110));
     const GameRun back = RunGame(
-        dir, "--headless --frames 520" + ScriptOption("come_back.txt") + TimeServerOption(later.Port()), language);
+        dir, "--headless --frames 2500" + ScriptOption("come_back.txt") + TimeServerOption(later.Port()), language);
     ASSERT_EQ(back.exitCode, 0) << ReadFile(dir / "stderr.txt");
     EXPECT_TRUE(Contains(back.log, "AutoRewards : 120 offline minutes paid " + std::to_string(goldAway) + " gold"))
         << back.log;

@@ -11,8 +11,8 @@
 TEST(MonsterArt, EveryKindHasItsSkeletonSkinAndPicture)
 {
     TestSupport::EngineHarness engine;
-    const std::vector<std::uint8_t>* atlas = Engine::Resources::LoadBytes("Atlas/Monsters.json");
-    ASSERT_NE(atlas, nullptr);
+    const auto atlas = Engine::Resources::LoadBytes("Atlas/Monsters.json");
+    ASSERT_TRUE(atlas.has_value());
     const std::string sprites(atlas->begin(), atlas->end());
     Model::MonsterTypeDataFile kinds;
     for (int kind = 0; kind < kinds.Length(); ++kind) {

@@ -196,6 +196,59 @@ TEST(CanvasRenderer, RendersAnUnchangedLabelOnlyOnce)
     EXPECT_EQ(painter.TextRenders(), 2) << "fading needs no new texture";
 }
 
+// A painter holds the atlas pages of the sprites it draws or that are announced, lets a page go once none of its
+// sprites has been drawn for a while, and loads it again when one is drawn again.
+TEST(CanvasRenderer, HoldsTheAtlasPagesOfTheSpritesItDraws)
+{
+    TestSupport::UiHarness ui;
+    auto& coin = ui.Object("coin").AddComponent<UI::Sprite>();
+    coin.SetSpriteName("ui_main_4");
+    coin.MakePixelPerfect();
+    auto& shrine = ui.Object("shrine").AddComponent<UI::Sprite>();
+    shrine.SetSpriteName("dungeon_deco_goldbonus"); // on another page
+    shrine.MakePixelPerfect();
+    shrine.GetTransform().SetLocalPosition({300, 0, 0});
+    Engine::HeadlessDisplay display(Engine::HeadlessDisplay::Drawing::EveryFrame);
+    UI::Painter painter;
+    const auto frames = [&](int count, bool withShrine) {
+        for (int i = 0; i < count; ++i) {
+            display.DrawFrame({[&](Platform::Canvas& canvas) {
+                painter.BeginFrame(canvas);
+                coin.Draw(painter, coin.WorldRect(), 1);
+                if (withShrine) {
+                    shrine.Draw(painter, shrine.WorldRect(), 1);
+                }
+                painter.EndFrame();
+            }});
+        }
+    };
+    const TestSupport::TempDir dir;
+    display.DrawFrame({[&](Platform::Canvas& canvas) {
+        painter.BeginFrame(canvas);
+        coin.AnnounceSprites(painter);
+        shrine.AnnounceSprites(painter);
+        painter.Announce("UI", "no such sprite");
+        painter.LoadAnnounced();
+        EXPECT_EQ(painter.AtlasPagesHeld(), 2u) << "announced, loaded before they are drawn";
+        painter.EndFrame();
+    }});
+    frames(1, true);
+    EXPECT_EQ(painter.AtlasPagesHeld(), 2u);
+    display.SaveScreenshot(dir / "first.png", {});
+    frames(400, false);
+    EXPECT_EQ(painter.AtlasPagesHeld(), 1u) << "the page none of whose sprites was drawn is let go";
+    frames(1, true);
+    EXPECT_EQ(painter.AtlasPagesHeld(), 2u);
+    display.SaveScreenshot(dir / "again.png", {});
+
+    const Picture first(dir / "first.png");
+    const Picture again(dir / "again.png");
+    ASSERT_TRUE(first.Loaded() && again.Loaded());
+    const UI::Rect shown = shrine.WorldRect();
+    EXPECT_EQ(again.ColoursIn(shown), first.ColoursIn(shown));
+    EXPECT_GT(first.ColoursIn(shown).size(), 3u) << "the picture, not the magenta check";
+}
+
 // A headless run draws only the frame a screenshot shows; the screenshot is the one drawing every frame gives,
 // also when the last frame changed the picture (a new text, an animated figure, a moved sprite).
 TEST(CanvasRenderer, AScreenshotShowsTheLastFrameWhetherOrNotEveryFrameWasDrawn)

@@ -81,7 +81,7 @@ TEST_F(PackageManifestTest, ADamagedPackagedFileIsRefusedNamingIt)
         }
         for (const std::string whole : {"Data/Monster", "Atlas/UI.json", "Atlas/UI.png"}) {
             if (whole != c.refused) {
-                EXPECT_NE(Engine::Resources::LoadBytes(whole), nullptr) << c.name << ": " << whole;
+                EXPECT_TRUE(Engine::Resources::LoadBytes(whole).has_value()) << c.name << ": " << whole;
             }
         }
     }

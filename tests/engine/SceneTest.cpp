@@ -301,6 +301,10 @@ TEST(Resources, PrefabsWakeOnceWholeAndAHalfBuiltOneIsDestroyed)
     EXPECT_EQ(popup.Name(), "SettingPopup");
     EXPECT_EQ(popup.GetTransform().Parent(), &parent.GetTransform());
     EXPECT_EQ(popup.GetComponent<ChildCounter>()->childrenAtAwake, 1u);
+    Engine::Scene loading("Loading");
+    const GameObject& early = prefab->Instantiate(loading);
+    EXPECT_EQ(&early.GetScene(), &loading) << "a scene still being built takes it, not the active one";
+    EXPECT_EQ(early.GetTransform().Parent(), nullptr);
 
     EXPECT_THROW(Engine::Resources::LoadPrefab("Prefab/Popup/Broken")->Instantiate(), std::runtime_error);
     EXPECT_EQ(Engine::FindObjectByName("Broken"), nullptr);
@@ -352,7 +356,7 @@ TEST(Scene, ComponentsAreFoundByClassBaseAndInterface)
         << "a second object of the same classes";
 }
 
-TEST(Resources, PackagedFilesAreReadOnceAndKept)
+TEST(Resources, PackagedFilesAreReadWhenAskedForAndNotKept)
 {
     const TestSupport::TempDir package;
     std::filesystem::create_directories(package / "Data");
@@ -362,12 +366,10 @@ TEST(Resources, PackagedFilesAreReadOnceAndKept)
     Platform::AppPaths::SetPackageDir(package.Path());
     {
         TestSupport::EngineHarness engine;
-        const auto* bytes = Engine::Resources::LoadBytes("Data/Scripts");
-        ASSERT_NE(bytes, nullptr);
-        EXPECT_EQ(*bytes, (std::vector<std::uint8_t>{1, 0, 2}));
+        EXPECT_EQ(Engine::Resources::LoadBytes("Data/Scripts"), (std::vector<std::uint8_t>{1, 0, 2}));
         std::filesystem::remove(package / "Data/Scripts");
-        EXPECT_EQ(Engine::Resources::LoadBytes("Data/Scripts"), bytes) << "kept after the first load";
-        EXPECT_EQ(Engine::Resources::LoadBytes("Data/Text"), nullptr);
+        EXPECT_EQ(Engine::Resources::LoadBytes("Data/Scripts"), std::nullopt) << "the bytes are nobody's to keep";
+        EXPECT_EQ(Engine::Resources::LoadBytes("Data/Text"), std::nullopt);
     }
     Platform::AppPaths::SetPackageDir(previous);
 }

@@ -296,6 +296,27 @@ TEST(Label, MeasuresItsTextAndWrapsAtItsWidth)
     EXPECT_GT(label.Layout().lines.size(), 1u) << "Chinese breaks between characters";
 }
 
+TEST(Label, AShrinkingLabelDrawsATooLongLineSmallerWithinItsWidth)
+{
+    TestSupport::UiHarness ui;
+    auto& label = ui.Object("label").AddComponent<UI::Label>();
+    label.SetFontSize(30);
+    label.SetOverflow(UI::Label::Overflow::ShrinkContent);
+    label.SetDimensions(200, 38);
+    label.SetText("short");
+    EXPECT_EQ(label.DrawnFontSize(), 30) << "a line that fits keeps its size";
+    label.SetText("a line far too long for the two hundred points of its box");
+    EXPECT_LT(label.DrawnFontSize(), 30);
+    EXPECT_EQ(label.Layout().lines.size(), 1u) << "it shrinks rather than wraps";
+    EXPECT_EQ(label.Width(), 200);
+    label.SetText("short but twice more words");
+    const int drawn = label.DrawnFontSize();
+    EXPECT_LE(label.Layout().width, 200);
+    EXPECT_GE(drawn, 15);
+    label.SetText("an endless line that no size down to half of thirty could ever fit into two hundred");
+    EXPECT_EQ(label.DrawnFontSize(), 15) << "never below half its size";
+}
+
 TEST(Label, UnknownFontIsLoggedAndShowsNothing)
 {
     TestSupport::UiHarness ui;

@@ -3,12 +3,15 @@
 #include <SDL.h>
 #include <array>
 #include <cstdlib>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/display/DesignSize.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/display/Letterbox.h"
 #include "platform/display/SdlDisplay.h"
+#include "platform/graphics/ImagePixels.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempDir.h"
 
@@ -197,4 +200,27 @@ TEST(SdlDisplay, ReportsTextCompositionsAndEditingKeysOnlyWhileTextInputRuns)
 
     display.GetClipboard().SetText("クーポン");
     EXPECT_EQ(display.GetClipboard().Text(), "クーポン");
+}
+
+// The canvas keeps a picture on its device and lets the image's own pixels go: the image keeps its size, and
+// every later frame still shows it.
+TEST(HeadlessDisplay, APictureIsHeldByTheCanvasOnceDrawn)
+{
+    SDL_Surface* blue = SDL_CreateRGBSurfaceWithFormat(0, 8, 6, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(blue, nullptr);
+    SDL_FillRect(blue, nullptr, SDL_MapRGBA(blue->format, 0, 0, 255, 255));
+    const auto image = std::make_shared<const Platform::Image>(
+        std::make_unique<Platform::Image::Pixels>(Platform::Image::Pixels{Engine::SdlPtr<SDL_Surface>(blue)}));
+    const TestSupport::TempDir dir;
+    Engine::HeadlessDisplay display(Engine::HeadlessDisplay::Drawing::EveryFrame);
+    const std::vector<Engine::Display::Drawer> picture{[&image](Platform::Canvas& canvas) {
+        canvas.DrawImage(image, {0, 0, 8, 6}, {200, 100, 80, 60}, {}, false, 0);
+    }};
+    for (int frame = 0; frame < 2; ++frame) {
+        display.DrawFrame(picture);
+        EXPECT_EQ(image->GetPixels(), nullptr);
+        EXPECT_EQ(std::make_pair(image->Width(), image->Height()), std::make_pair(8, 6));
+    }
+    display.SaveScreenshot(dir / "frame.png", picture);
+    EXPECT_EQ(pixelOf(dir / "frame.png", 240, 130), (Rgba{0, 0, 255, 255}));
 }

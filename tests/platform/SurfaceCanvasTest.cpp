@@ -96,7 +96,7 @@ TEST(SurfaceCanvas, APicturePaintedTranslucentLooksAsTheShapeDrawnStraight)
         canvas.FillPolygon({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, halfRed);
     });
     ASSERT_NE(picture, nullptr);
-    EXPECT_TRUE(near(pixelOf(*picture->GetPixels().surface, 1, 1), halfRed));
+    EXPECT_TRUE(near(pixelOf(*picture->GetPixels()->surface, 1, 1), halfRed));
 
     Target straight;
     straight.canvas.FillPolygon({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, halfRed);
@@ -109,12 +109,13 @@ TEST(SurfaceCanvas, APicturePaintedTranslucentLooksAsTheShapeDrawnStraight)
 // A picture of red beside blue, stretched over (10, 5)-(30, 15) every way the canvas can lay it.
 TEST(SurfaceCanvas, PicturesAreStretchedMirroredTurnedTintedAndFannedAsAsked)
 {
-    const auto picture = redBlue();
+    // A canvas draws a picture from its own copy, taking the image's pixels: each case has a picture of its own.
+    std::shared_ptr<const Platform::Image> picture;
     using Draw = std::function<void(Platform::Canvas&)>;
     const Rgba white{255, 255, 255, 255};
     const Platform::CanvasRect area{10, 5, 20, 10};
     const auto fan = [&](Engine::Vector2 leftPoint, Engine::Vector2 rightPoint) {
-        return Draw([=](Platform::Canvas& canvas) {
+        return Draw([&picture, white, leftPoint, rightPoint](Platform::Canvas& canvas) {
             canvas.DrawImageFan(picture,
                 {{{10, 5}, leftPoint}, {{30, 5}, rightPoint}, {{30, 15}, {rightPoint.x, 1}},
                     {{10, 15}, {leftPoint.x, 1}}},
@@ -163,6 +164,7 @@ TEST(SurfaceCanvas, PicturesAreStretchedMirroredTurnedTintedAndFannedAsAsked)
     };
     for (const Case& c : cases) {
         Target target;
+        picture = redBlue();
         c.draw(target.canvas);
         EXPECT_TRUE(near(target.At(12, 10), c.left)) << c.name << ": " << text(target.At(12, 10));
         EXPECT_TRUE(near(target.At(27, 10), c.right)) << c.name << ": " << text(target.At(27, 10));

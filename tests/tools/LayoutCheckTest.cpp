@@ -73,10 +73,16 @@ TEST(LayoutCheck, ABrokenFileIsRefusedAtItsLine)
         {"sprite A sprite=ui_ok order=1\n", "f.layout:1: a sprite takes no attribute \"order\""},
         {"repeat count=2 step=10,0\n  sprite A# sprite=ui_gone\n", "f.layout:2: sprite: the atlas UI has no sprite"},
         {"object A\n  repeat count=100000 step=1,0\n    sprite A#\n", "f.layout:2: a repeat needs count=1..100"},
+        {"grid A size=1,1 cell=C cellsize=1,1 scroll=sideways\n",
+            "f.layout:1: scroll: scroll is vertical or horizontal"},
+        {"object A drag=yes\n", "f.layout:1: drag: \"yes\" is not true or false"},
+        {"sprite A sprite=ui_ok fill=round\n", "f.layout:1: fill: fill is horizontal, vertical or radial"},
+        {"sprite A sprite=ui_ok\n  tween Grow scale=1\n", "f.layout:2: scale: \"1\" is not x,y"},
+        {"sprite A sprite=ui_ok\n  tween Grow spin=1\n", "f.layout:2: a tween takes no attribute \"spin\""},
         {"toggle A sprite=ui_ok\n", "f.layout:1: a toggle needs check="},
         {"toggle A check=Tick\n  object B\n    sprite Tick sprite=ui_ok\n", "f.layout:1: check: no child \"Tick\""},
         {"bar A at=0,0\n", "f.layout:1: a bar needs size="},
-        {"bar A size=100,20 fill=ui_gone\n", "f.layout:1: fill: the atlas UI has no sprite \"ui_gone\""},
+        {"bar A size=100,20 fillsprite=ui_gone\n", "f.layout:1: fillsprite: the atlas UI has no sprite \"ui_gone\""},
         {"figure A skeleton=Heros/Wizard\n", "f.layout:1: skeleton: no skeleton \"Heros/Wizard\""},
         {"sprite A sprite=ui_ok tween=Swing\n", "f.layout:1: tween: the theme has no tween \"Swing\""},
         {"textfield A limit=8 wrap=100\n", "f.layout:1: a textfield takes no attribute \"wrap\""},
@@ -92,6 +98,7 @@ TEST(LayoutCheck, ABrokenFileIsRefusedAtItsLine)
         EXPECT_EQ(faults.front().substr(0, c.fault.size()), c.fault);
     }
     EXPECT_TRUE(faultsOf("label A text=Hello colour=Ink font=Title at=1,2\n").empty());
+    EXPECT_TRUE(faultsOf("sprite A sprite=\"\" size=4,4\n").empty()) << "a picture the view chooses";
     EXPECT_TRUE(faultsOf("toggle A sprite=ui_ok check=Tick tween=Pop\n  sprite Tick sprite=ui_ok\n"
                          "figure B skeleton=Heros/Warrior animation=waiting\nbar C size=100,20\nblock D depth=20\n"
                          "root figure skeleton=Heros/Warrior pivot=0.5,0\ntextfield E font=Title limit=8\n")

@@ -101,8 +101,7 @@ protected:
     }
     static std::string FieldText(View::PopupBase& popup)
     {
-        Engine::GameObject* field = View::PopupPrefabs::FindChild(popup.Owner(), MacroBlockPopup::InputName);
-        UI::TextField* input = field != nullptr ? field->GetComponent<UI::TextField>() : nullptr;
+        const UI::TextField* input = static_cast<MacroBlockPopup&>(popup).Input;
         return input != nullptr ? input->Text() : "(no field)";
     }
     static void SaveScreenshot(TestSupport::UiHarness& ui, const std::string& name)
@@ -137,7 +136,7 @@ TEST_F(TownPopupsTest, TheBlockIsOnlyRaisedWhenItsPopupIsMadeAndLiftsOnlyOnItsCo
     ASSERT_TRUE(MacroBlockPopup::IsShowing());
     View::PopupBase* popup = PopupManager::instance().TopPopup();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(LabelText(*popup, MacroBlockPopup::NumberName), "4321");
+    EXPECT_EQ(static_cast<MacroBlockPopup*>(popup)->Number->Text(), "4321");
 
     // The back key, a wrong number and a number with a digit too many leave it up; touches stay ignored.
     using Key = Engine::InputEvent::EditKey;

@@ -1,5 +1,6 @@
 // Builds a sprite atlas: generated icons from a data file plus picture files (SVG or PNG) from a folder, the
-// files replacing generated icons of the same name, packed into <out>/<name>.png and <out>/<name>.json.
+// files replacing generated icons of the same name, packed into the pages <out>/<name>.<page>.png indexed by
+// <out>/<name>.json.
 //   vk_atlas --name UI --icons icons.json [--images folder] --font label.ttf --out folder
 #include <SDL.h>
 #include <SDL_image.h>

@@ -26,7 +26,7 @@ UI::Layout::Document partLines(const UI::Layout::Document& theme)
     UI::Layout::Document lines{theme.File, {}};
     for (const UI::Layout::Node& node : theme.Nodes) {
         lines.Nodes.insert(lines.Nodes.end(), node.Children.begin(), node.Children.end());
-        for (const char* picture : {"sprite", "fill"}) {
+        for (const char* picture : {"sprite", "fillsprite"}) {
             if (node.Has(picture)) {
                 lines.Nodes.push_back({"sprite", node.Name, {{"sprite", node.Get(picture)}}, node.Line, {}});
             }

@@ -6,17 +6,17 @@
 #include "data/LandStatus.h"
 #include "data/text/TextManager.h"
 #include "data/text/TextSheets.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "framework/view/UIReuseScrollView.h"
 #include "platform/random/Random.h"
 #include "shell/ResolutionHelper.h"
-#include "shell/popup/PopupPrefabs.h"
-#include "town/view/TownArt.h"
 #include "town/view/TownStrip.h"
 
 namespace View {
@@ -24,40 +24,19 @@ namespace {
 
 std::array<Engine::WeakRef<Citizen>, Model::CitizenModel::Citizens> s_citizens;
 
-constexpr UI::Colour Ink{0.2f, 0.15f, 0.1f, 1};
-
-void build(Engine::GameObject& root)
-{
-    auto& anim = root.AddComponent<Skeletal::SkeletonAnimation>();
-    anim.SetSkeleton("Citizen");
-    anim.SetPivot({0.5f, 0});
-    anim.SetDepth(TownArt::WalkerDepth);
-    auto& citizen = root.AddComponent<Citizen>();
-    citizen.m_anim = &anim;
-    Engine::GameObject& balloon = PopupPrefabs::Child(root, "MessageBalloon");
-    balloon.GetTransform().SetLocalPosition({0, 290, 0});
-    auto& picture = balloon.AddComponent<UI::Sprite>();
-    picture.SetSpriteName("ui_balloon_talk");
-    picture.MakePixelPerfect();
-    picture.SetDepth(TownArt::MarkDepth);
-    // Drawn at the figure's half scale; twice the size keeps the text readable.
-    balloon.GetTransform().SetLocalScale({2, 2, 1});
-    UI::Label& label = PopupPrefabs::AddLabel(balloon, "Message", 18, Ink, 170);
-    label.SetDepth(TownArt::MarkDepth + 1);
-    label.GetTransform().SetLocalPosition({0, 8, 0});
-    citizen.MessageBalloon = &balloon;
-    citizen.Message = &label;
-    balloon.SetActive(false);
-}
-
 } // namespace
 
 void Citizen::RegisterPrefab()
 {
-    const std::string path(Model::CitizenModel::CitizenPrefabPath);
-    if (Engine::Resources::LoadPrefab(path) == nullptr) {
-        Engine::Resources::RegisterPrefab(path, build);
-    }
+    Layout::Register(std::string(Model::CitizenModel::CitizenPrefabPath),
+        [](Engine::GameObject& root) { root.AddComponent<Citizen>(); });
+}
+
+void Citizen::Awake()
+{
+    m_anim = &UI::Layout::Bind<Skeletal::SkeletonAnimation>(*this, "");
+    MessageBalloon = &UI::Layout::Bind<UI::Sprite>(*this, "MessageBalloon").Owner();
+    Message = &UI::Layout::Bind<UI::Label>(*this, "MessageBalloon/Message");
 }
 
 Citizen* Citizen::Placed(int num)

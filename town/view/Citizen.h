@@ -58,6 +58,8 @@ public:
     void ShowMessageTimes(float seconds) override;
 
 protected:
+    // Binds its figure and balloon.
+    void Awake() override;
     void Update() override;
     void LateUpdate() override;
 

@@ -3,24 +3,23 @@
 #include "data/CommonHeader.h"
 #include "data/CommonStatus.h"
 #include "data/text/TextManager.h"
+#include "data/view/layout/LayoutBuilder.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/WeakRef.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "shell/popup/PopupManager.h"
-#include "shell/popup/PopupPrefabs.h"
 #include "town/CitizenModel.h"
 #include "town/view/CitizenRescuePopup.h"
-#include "town/view/TownArt.h"
 
 namespace View {
 namespace {
 
 Engine::WeakRef<CitizenCage> s_instance;
-
-constexpr UI::Colour Ink{0.2f, 0.15f, 0.1f, 1};
 
 } // namespace
 
@@ -29,41 +28,24 @@ CitizenCage* CitizenCage::Instance()
     return s_instance.Get();
 }
 
+void CitizenCage::RegisterPrefab()
+{
+    Layout::Register(PrefabPath, [](Engine::GameObject& root) { root.AddComponent<CitizenCage>(); });
+}
+
 CitizenCage& CitizenCage::Build(Engine::GameObject& parent)
 {
-    Engine::GameObject& root = PopupPrefabs::Child(parent, "CitizenCage");
-    root.SetActive(false);
-    auto& cage = root.AddComponent<CitizenCage>();
-    Engine::GameObject& figure = PopupPrefabs::Child(root, "Kidnapee");
-    auto& anim = figure.AddComponent<Skeletal::SkeletonAnimation>();
-    anim.SetSkeleton("Citizen");
-    anim.SetPivot({0.5f, 0});
-    anim.SetAnimation("waiting", true);
-    anim.SetDepth(2);
-    cage.Kidnapee = &anim;
-    auto& bars = PopupPrefabs::Child(root, "Bars").AddComponent<UI::Sprite>();
-    bars.SetAtlas(TownArt::Atlas);
-    bars.SetSpriteName("citizen_cage");
-    bars.MakePixelPerfect();
-    bars.SetPivot({0.5f, 0});
-    bars.GetTransform().SetLocalPosition({0, -12, 0});
-    bars.SetDepth(3);
-    Engine::GameObject& balloon = PopupPrefabs::Child(root, "MessageBallon");
-    balloon.GetTransform().SetLocalPosition({0, 190, 0});
-    auto& picture = balloon.AddComponent<UI::Sprite>();
-    picture.SetSpriteName("ui_balloon_talk");
-    picture.MakePixelPerfect();
-    picture.SetDepth(4);
-    cage.Message = &PopupPrefabs::AddLabel(balloon, "Message", 18, Ink, 170);
-    cage.Message->SetDepth(5);
-    cage.Message->GetTransform().SetLocalPosition({0, 8, 0});
-    cage.MessageBallon = &balloon;
-    balloon.SetActive(false);
-    cage.RescueWave = &PopupPrefabs::AddLabel(root, "RescueWave", 22, UI::Colour::White(), 220);
-    cage.RescueWave->GetTransform().SetLocalPosition({0, -34, 0});
-    cage.RescueWave->SetDepth(5);
-    root.SetActive(true);
-    return cage;
+    RegisterPrefab();
+    Engine::GameObject& cage = Engine::Resources::LoadPrefab(PrefabPath)->Instantiate(&parent.GetTransform());
+    return *cage.GetComponent<CitizenCage>();
+}
+
+void CitizenCage::Awake()
+{
+    Kidnapee = &UI::Layout::Bind<Skeletal::SkeletonAnimation>(*this, "Kidnapee");
+    MessageBallon = &UI::Layout::Bind<UI::Sprite>(*this, "MessageBallon").Owner();
+    Message = &UI::Layout::Bind<UI::Label>(*this, "MessageBallon/Message");
+    RescueWave = &UI::Layout::Bind<UI::Label>(*this, "RescueWave");
 }
 
 void CitizenCage::Start()
@@ -109,8 +91,8 @@ bool CitizenCage::SetKidnapee()
 
 void CitizenCage::ApplyTranslate()
 {
-    RescueWave->SetText(
-        Model::TextManager::Instance().Get(FloorKey, Model::CitizenModel::Instance().CurrentKidnapedCitizenRescueWave()));
+    RescueWave->SetText(Model::TextManager::Instance().Get(
+        FloorKey, Model::CitizenModel::Instance().CurrentKidnapedCitizenRescueWave()));
 }
 
 Engine::Routine CitizenCage::balloons()

@@ -30,8 +30,12 @@ public:
     UI::Label* RescueWave = nullptr;
     int m_kidnappedCitizen = -1;
 
+    static constexpr const char* PrefabPath = "Prefab/Stuffs/CitizenCage";
+
     static CitizenCage* Instance();
-    // Builds a cage under `parent`.
+    // Registers the cage's template once.
+    static void RegisterPrefab();
+    // Makes a cage under `parent`.
     static CitizenCage& Build(Engine::GameObject& parent);
 
     // Re-evaluates the captive; false (and the cage hidden) once the normal dungeon is cleared.
@@ -39,6 +43,8 @@ public:
     void ApplyTranslate() override;
 
 protected:
+    // Binds the figure, the balloon and the floor's text.
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

@@ -7,13 +7,31 @@
 #include "engine/Time.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/layout/TemplateRoot.h"
+#include "framework/view/QMButton.h"
 #include "shell/popup/YesOrNoPopup.h"
 #include "town/DecorationModel.h"
 #include "town/view/DecorationCellData.h"
 #include "town/view/DecorationPlane.h"
+#include "town/view/TapArea.h"
 
 namespace View {
+
+using UI::Layout::Bind;
+
+void DecorationCell::Awake()
+{
+    TapArea<UI::Button>(Bind<UI::Widget>(*this, "")).AddOnClick([this] { Touched(); });
+    Collider = Owner().GetComponent<UI::BoxCollider>();
+    Image = &Bind<UI::Sprite>(*this, "Image");
+    SwitchMarker = &Bind<UI::Sprite>(*this, "SwitchMarker").Owner();
+    Arrow = &Bind<UI::Sprite>(*this, "Arrow").Owner();
+    auto& sell = Bind<UI::Sprite>(*this, "DestoryButton");
+    TapArea<QMViewController::QMButton>(sell).AddOnClick([this] { DestroyButton(); });
+    DestoryButton = &sell.Owner();
+}
 
 DecorationPlane& DecorationCell::ParentPlane()
 {

@@ -52,6 +52,8 @@ public:
     static float ArrowLift(std::int64_t milliseconds);
 
 protected:
+    // Binds the cell's layout; the cell takes touches over its item.
+    void Awake() override;
     // Draws the bound item's picture; the image is shown already.
     virtual void drawItem(const DecorationCellData& item) = 0;
     void LateUpdate() override;

@@ -5,24 +5,30 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/layout/TemplateRoot.h"
+#include "framework/view/QMButton.h"
 #include "platform/text/StringFormat.h"
 #include "shell/ResolutionHelper.h"
 #include "town/RoadModel.h"
+#include "town/view/TapArea.h"
 #include "town/view/VillageEntranceView.h"
 
 namespace View {
 namespace {
 
-constexpr int ButtonSize = 27;
+// The upgrade button stands this far into its slot, one button's width.
+constexpr float ButtonX = 27;
 
 } // namespace
 
-void RoadCell::Start()
+void RoadCell::Awake()
 {
-    RoadRegion->SetDimensions(ResolutionHelper::RoadWidth, ResolutionHelper::RoadHeight());
-    if (auto* button = UpgradeButton->GetComponent<UI::Widget>()) {
-        button->SetDimensions(ButtonSize, ButtonSize);
-    }
+    RoadRegion = &UI::Layout::Bind<UI::Widget>(*this, "RoadRegion");
+    RoadImage = &UI::Layout::Bind<UI::Sprite>(*this, "RoadRegion/RoadImage");
+    auto& button = UI::Layout::Bind<UI::Sprite>(*this, "UpgradeButton");
+    TapArea<QMViewController::QMButton>(button).AddOnClick([this] { TouchUpgradeButton(); });
+    UpgradeButton = &button.Owner();
+    label = &UI::Layout::Bind<UI::Label>(*this, "UpgradeButton/Level");
 }
 
 void RoadCell::UpdateData(std::shared_ptr<QMViewController::IReuseCellData> data)
@@ -42,7 +48,7 @@ void RoadCell::UpdateData()
     const float screen = ResolutionHelper::ScreenHeight;
     const float y = slot % 2 == 0 ? -(screen - static_cast<float>(ResolutionHelper::RoadHeight())) - 26
                                   : static_cast<float>(ResolutionHelper::FrontDecoWidth) - screen + 26;
-    UpgradeButton->GetTransform().SetLocalPosition({static_cast<float>(ButtonSize), y, 0});
+    UpgradeButton->GetTransform().SetLocalPosition({ButtonX, y, 0});
     Redraw();
 }
 

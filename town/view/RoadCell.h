@@ -41,7 +41,8 @@ public:
     void TouchUpgradeButton();
 
 protected:
-    void Start() override;
+    // Binds the cell's layout.
+    void Awake() override;
 };
 
 } // namespace View

@@ -8,8 +8,12 @@
 #include "data/text/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/WeakRef.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/layout/TemplateRoot.h"
+#include "framework/view/QMButton.h"
 #include "framework/view/UIReuseGrid.h"
 #include "platform/text/StringFormat.h"
 #include "shell/ResolutionHelper.h"
@@ -23,11 +27,42 @@
 #include "town/link/ITownTutorialLink.h"
 #include "town/view/StoreCellData.h"
 #include "town/view/StoreImage.h"
+#include "town/view/TapArea.h"
 #include "town/view/Timer.h"
 
 namespace View {
 
 using Model::Land;
+using UI::Layout::Bind;
+
+void StoreCell::Awake()
+{
+    TapArea<UI::Button>(Bind<UI::Widget>(*this, "")).AddOnClick([this] { btnClickBackground(); });
+    m_storeRegion = &Bind<UI::Widget>(*this, "StoreRegion");
+    m_bottomPadding = &Bind<UI::Sprite>(*this, "StoreRegion/BottomPadding");
+
+    m_storeImage = &UI::Layout::BindObject(*this, "StoreRegion/StoreImage").AddComponent<StoreImage>();
+    m_storeImage->Store = &Bind<UI::Sprite>(*this, "StoreRegion/StoreImage/Store");
+    m_storeImage->Shopfront = &Bind<UI::Sprite>(*this, "StoreRegion/StoreImage/Shopfront");
+    m_storeImage->Sign = &Bind<UI::Sprite>(*this, "StoreRegion/StoreImage/Sign");
+    TapArea<UI::Button>(*m_storeImage->Store).AddOnClick([this] { btnClick(); });
+
+    m_entrance = &UI::Layout::BindObject(*this, "StoreRegion/Entrance");
+    m_lblStoreName = &Bind<UI::Label>(*this, "StoreRegion/NamePlate/Name");
+    SwitchMarker = &Bind<UI::Sprite>(*this, "StoreRegion/SwitchMarker").Owner();
+    PieceFull = &Bind<UI::Sprite>(*this, "StoreRegion/PieceFull").Owner();
+
+    ConstructionTimer = &UI::Layout::BindObject(*this, "StoreRegion/ConstructionTimer").AddComponent<Timer>();
+    ConstructionTimer->Progress = &Bind<UI::Sprite>(*this, "StoreRegion/ConstructionTimer/Progress");
+    ConstructionTimer->Progress->SetFill(UI::Sprite::FillDirection::Radial360);
+    ConstructionTimer->Nidle = &Bind<UI::Sprite>(*this, "StoreRegion/ConstructionTimer/Nidle");
+    ConstructionTimer->Label = &Bind<UI::Label>(*this, "StoreRegion/ConstructionTimer/Label/Text");
+
+    auto& gem = Bind<UI::Sprite>(*this, "StoreRegion/CompleteButton");
+    TapArea<QMViewController::QMButton>(gem).AddOnClick([this] { CompleteConstruction(); });
+    CompleteButton = &gem.Owner();
+    CompletePrice = &Bind<UI::Label>(*this, "StoreRegion/CompleteButton/CompletePrice");
+}
 
 QMViewController::IReuseCellData* StoreCell::Data() const
 {

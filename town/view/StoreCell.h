@@ -70,6 +70,8 @@ public:
     void CompleteConstruction();
 
 protected:
+    // Binds the cell's layout and makes its building, timer and gem button tappable.
+    void Awake() override;
     void LateUpdate() override;
 
 private:

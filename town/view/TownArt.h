@@ -3,22 +3,18 @@
 namespace View {
 
 // Where the town's pictures live and how they stack inside the town's one scroll panel: behind to front, the
-// background layers, the sky and back decorations, the entrance and end pieces, the road, the stores, the
-// walkers, the front decorations, then the marks and buttons drawn over them.
+// background layers (0 up), the sky decorations (10), the back decorations (14), the road and the village's
+// ends (19 to 22), the store ground (24), the stores (26 up), the walkers (40), the front decorations (50),
+// then the marks and buttons drawn over them (60 up). The strip's pieces give these depths in their layout
+// files (assets/layouts/Prefab/Town, Prefab/Stuffs); code that draws into the strip at run time (the background,
+// the heroes and their marks) takes them from here.
 namespace TownArt {
 
 // Buildings, roads, decorations and background layers: too large to share the UI atlas.
 constexpr const char* Atlas = "Town";
 
 constexpr int BackgroundDepth = 0;
-constexpr int SkyDecoDepth = 10;
-constexpr int BackDecoDepth = 14;
-constexpr int EntranceDepth = 18;
-constexpr int RoadDepth = 20;
-constexpr int StoreGroundDepth = 24;
-constexpr int StoreDepth = 26;
 constexpr int WalkerDepth = 40;
-constexpr int FrontDecoDepth = 50;
 constexpr int MarkDepth = 60;
 
 } // namespace TownArt

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "shell/ResolutionHelper.h"
 #include "town/LandStoreModel.h"
 #include "town/RoadModel.h"
@@ -19,6 +20,16 @@ Engine::WeakRef<VillageEntranceView> s_instance;
 VillageEntranceView* VillageEntranceView::Instance()
 {
     return s_instance.Get();
+}
+
+void VillageEntranceView::Awake()
+{
+    Bottom = &UI::Layout::Bind<UI::Sprite>(*this, "Bottom");
+    Road = &UI::Layout::Bind<UI::Sprite>(*this, "Road");
+    Top = &UI::Layout::Bind<UI::Sprite>(*this, "Top");
+    RoadLast = &UI::Layout::Bind<UI::Sprite>(*this, "RoadLast");
+    LastTopDeco = &UI::Layout::Bind<UI::Sprite>(*this, "LastTopDeco").Owner();
+    LastBottomDeco = &UI::Layout::Bind<UI::Sprite>(*this, "LastBottomDeco").Owner();
 }
 
 void VillageEntranceView::Start()
@@ -46,7 +57,7 @@ void VillageEntranceView::Start()
 
 void VillageEntranceView::OnDestroy()
 {
-    Model::LandStoreModel::Instance().registBuyStoreStakeHolder({this, "CheckRoadChanged", [] { }});
+    Model::LandStoreModel::Instance().registBuyStoreStakeHolder({this, "CheckRoadChanged", [] {}});
     if (s_instance.Get() == this) {
         s_instance = {};
     }

@@ -39,6 +39,8 @@ public:
     void UpdateAll();
 
 protected:
+    // Binds the ends' pictures.
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -24,6 +25,7 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/layout/TemplateRoot.h"
 #include "framework/view/QMButton.h"
+#include "framework/view/UIReuseDragScrollView.h"
 #include "framework/view/UIReuseGrid.h"
 #include "framework/view/UIReuseScrollView.h"
 #include "platform/display/DesignSize.h"
@@ -46,8 +48,8 @@ const UI::Layout::Document& read(const std::string& path)
         return *found->second;
     }
     const std::string file = "Layout/" + path + ".layout";
-    const std::vector<std::uint8_t>* bytes = Engine::Resources::LoadBytes(file);
-    if (bytes == nullptr) {
+    const std::optional<std::vector<std::uint8_t>> bytes = Engine::Resources::LoadBytes(file);
+    if (!bytes) {
         throw std::runtime_error("the template " + path + " has no layout file " + file);
     }
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
@@ -95,6 +97,11 @@ public:
 
     void Make(const Node& node, Engine::GameObject& parent) const
     {
+        // A tween line of its own: a look only this template has, on its parent's object.
+        if (node.Kind == "tween") {
+            tweens(node, parent);
+            return;
+        }
         if (node.Kind == "frame") {
             Children(node.Children, frame(node, parent));
             return;
@@ -191,6 +198,10 @@ private:
         if (node.Has("collider")) {
             object.AddComponent<UI::BoxCollider>().SetSize(vector(ParsePair(node.Get("collider"))));
         }
+        // A list's cell scrolls its list wherever it is dragged.
+        if (node.Get("drag") == "true") {
+            object.AddComponent<QMViewController::UIReuseDragScrollView>();
+        }
     }
 
     void draw(const Node& node, UI::Widget& widget) const
@@ -224,6 +235,12 @@ private:
         if (node.Get("pixel") == "true") {
             sprite.MakePixelPerfect();
         }
+        // A bar's or a dial's fill, showing the part the view sets with SetFillAmount.
+        if (const std::string fill = node.Get("fill"); !fill.empty()) {
+            sprite.SetFill(fill == "horizontal" ? UI::Sprite::FillDirection::Horizontal
+                    : fill == "vertical"        ? UI::Sprite::FillDirection::Vertical
+                                                : UI::Sprite::FillDirection::Radial360);
+        }
         draw(node, sprite);
         return sprite;
     }
@@ -247,6 +264,7 @@ private:
         if (const std::string overflow = node.Get("overflow"); !overflow.empty()) {
             text.SetOverflow(overflow == "freely" ? UI::Label::Overflow::ResizeFreely
                     : overflow == "height"        ? UI::Label::Overflow::ResizeHeight
+                    : overflow == "shrink"        ? UI::Label::Overflow::ShrinkContent
                                                   : UI::Label::Overflow::ClampContent);
         }
         text.SetAlignment(alignment(node, text.GetAlignment()));
@@ -342,7 +360,7 @@ private:
         const Pair size = ParsePair(frame.Get("size"));
         const float rim = ParseNumber(frame.Get("rim", "0"));
         Node fill;
-        fill.Attributes = {{"sprite", frame.Get("fill")},
+        fill.Attributes = {{"sprite", frame.Get("fillsprite")},
             {"size", std::to_string(size.X - 2 * rim) + "," + std::to_string(size.Y - 2 * rim)},
             {"depth", std::to_string(number(frame, "depth", 0) + 1)}};
         Engine::GameObject& inside = object.GetScene().CreateObject("Fill");
@@ -380,9 +398,10 @@ private:
     }
 
     // The theme's tween preset on the line's object: scale and alpha from,to; move by dx,dy from its place.
-    void tween(const Node& node, Engine::GameObject& object) const
+    void tween(const Node& node, Engine::GameObject& object) const { tweens(m_theme.Tween(node.Get("tween")), object); }
+
+    void tweens(const Node& preset, Engine::GameObject& object) const
     {
-        const Node& preset = m_theme.Tween(node.Get("tween"));
         std::vector<UI::Tweener*> made;
         if (preset.Has("scale")) {
             const Pair scale = ParsePair(preset.Get("scale"));
@@ -447,7 +466,8 @@ private:
     }
 
     // A clipping, scrolling window of `size` centred on its place, and its "Grid", which makes its cells from
-    // the template `cell` (cells hang below the window's top edge).
+    // the template `cell`: cells hang below the window's top edge, or right of its left edge when it scrolls
+    // horizontally.
     void grid(const Node& node, Engine::GameObject& list) const
     {
         const Pair size = ParsePair(node.Get("size"));
@@ -458,11 +478,14 @@ private:
         list.AddComponent<UI::Widget>().SetDimensions(static_cast<int>(size.X), static_cast<int>(size.Y));
         list.AddComponent<UI::BoxCollider>().SetSize(vector(size));
         auto& view = list.AddComponent<QMViewController::UIReuseScrollView>();
-        view.movement = QMViewController::UIReuseScrollView::Movement::Vertical;
+        const bool across = node.Get("scroll") == "horizontal";
+        view.movement = across ? QMViewController::UIReuseScrollView::Movement::Horizontal
+                               : QMViewController::UIReuseScrollView::Movement::Vertical;
 
         Engine::GameObject& holder = list.GetScene().CreateObject("Grid");
         holder.GetTransform().SetParent(&list.GetTransform());
-        holder.GetTransform().SetLocalPosition({0, size.Y / 2, 0});
+        holder.GetTransform().SetLocalPosition(
+            across ? Engine::Vector3{-size.X / 2, 0, 0} : Engine::Vector3{0, size.Y / 2, 0});
         // Set up before it wakes, so that it makes its cells from the template.
         holder.SetActive(false);
         auto& grid = holder.AddComponent<QMViewController::UIReuseGrid>();

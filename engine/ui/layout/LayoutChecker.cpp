@@ -15,6 +15,8 @@ enum class Form {
     Bool,
     Align,
     Overflow,
+    Direction,
+    Fill,
     Anchor,
     Sprite,
     Key,
@@ -32,12 +34,12 @@ struct Attribute {
 
 constexpr std::array Placing{Attribute{"at", Form::Pair}, Attribute{"anchor", Form::Anchor},
     Attribute{"active", Form::Bool}, Attribute{"scale", Form::Number}, Attribute{"collider", Form::Pair},
-    Attribute{"tween", Form::Tween}};
+    Attribute{"tween", Form::Tween}, Attribute{"drag", Form::Bool}};
 constexpr std::array Drawing{Attribute{"size", Form::Pair}, Attribute{"depth", Form::Number},
     Attribute{"layer", Form::Text}, Attribute{"pivot", Form::Pair}, Attribute{"colour", Form::Colour},
     Attribute{"alpha", Form::Number}};
-constexpr std::array Picture{
-    Attribute{"sprite", Form::Sprite}, Attribute{"atlas", Form::Text}, Attribute{"pixel", Form::Bool}};
+constexpr std::array Picture{Attribute{"sprite", Form::Sprite}, Attribute{"atlas", Form::Text},
+    Attribute{"pixel", Form::Bool}, Attribute{"fill", Form::Fill}};
 constexpr std::array Writing{Attribute{"text", Form::Key}, Attribute{"literal", Form::Text},
     Attribute{"font", Form::Font}, Attribute{"fontsize", Form::Number}, Attribute{"align", Form::Align},
     Attribute{"wrap", Form::Number}, Attribute{"width", Form::Number}, Attribute{"overflow", Form::Overflow}};
@@ -50,13 +52,16 @@ constexpr std::array Titling{Attribute{"at", Form::Pair}, Attribute{"text", Form
 constexpr std::array Toggling{
     Attribute{"check", Form::Child}, Attribute{"group", Form::Number}, Attribute{"none", Form::Bool}};
 constexpr std::array Barring{
-    Attribute{"size", Form::Pair}, Attribute{"depth", Form::Number}, Attribute{"fill", Form::Sprite}};
+    Attribute{"size", Form::Pair}, Attribute{"depth", Form::Number}, Attribute{"fillsprite", Form::Sprite}};
 constexpr std::array Figuring{Attribute{"skeleton", Form::Skeleton}, Attribute{"skin", Form::Text},
     Attribute{"animation", Form::Text}, Attribute{"loop", Form::Bool}};
+constexpr std::array Tweening{Attribute{"scale", Form::Pair}, Attribute{"alpha", Form::Pair},
+    Attribute{"move", Form::Pair}, Attribute{"seconds", Form::Number}, Attribute{"delay", Form::Number},
+    Attribute{"realtime", Form::Bool}, Attribute{"play", Form::Bool}};
 constexpr std::array Typing{Attribute{"font", Form::Font}, Attribute{"fontsize", Form::Number},
     Attribute{"align", Form::Align}, Attribute{"limit", Form::Number}};
 constexpr std::array Listing{Attribute{"cell", Form::Text}, Attribute{"cellsize", Form::Pair},
-    Attribute{"size", Form::Pair}, Attribute{"depth", Form::Number}};
+    Attribute{"size", Form::Pair}, Attribute{"depth", Form::Number}, Attribute{"scroll", Form::Direction}};
 
 // The attribute groups each kind takes.
 bool takes(std::string_view kind, std::string_view key, Form& shape)
@@ -99,6 +104,9 @@ bool takes(std::string_view kind, std::string_view key, Form& shape)
     }
     if (kind == "grid") {
         return in(Placing) || in(Listing);
+    }
+    if (kind == "tween") {
+        return in(Tweening);
     }
     if (kind == "toggle") {
         return in(Placing) || in(Drawing) || in(Picture) || in(Toggling);
@@ -145,7 +153,7 @@ std::vector<std::string_view> required(std::string_view kind)
 bool knownKind(std::string_view kind)
 {
     for (std::string_view known : {"object", "widget", "panel", "sprite", "label", "button", "frame", "ribbon", "close",
-             "grid", "toggle", "bar", "figure", "block", "textfield"}) {
+             "grid", "toggle", "bar", "figure", "block", "textfield", "tween"}) {
         if (kind == known) {
             return true;
         }
@@ -183,8 +191,15 @@ std::string valueFault(
         case Form::Align:
             return value == "left" || value == "center" || value == "right" ? "" : "align is left, center or right";
         case Form::Overflow:
-            return value == "freely" || value == "height" || value == "clamp" ? ""
-                                                                              : "overflow is freely, height or clamp";
+            return value == "freely" || value == "height" || value == "clamp" || value == "shrink"
+                ? ""
+                : "overflow is freely, height, clamp or shrink";
+        case Form::Direction:
+            return value == "vertical" || value == "horizontal" ? "" : "scroll is vertical or horizontal";
+        case Form::Fill:
+            return value == "horizontal" || value == "vertical" || value == "radial"
+                ? ""
+                : "fill is horizontal, vertical or radial";
         case Form::Anchor: {
             const std::size_t comma = value.find(',');
             if (!isSide(std::string_view(value).substr(0, comma))) {
@@ -196,6 +211,10 @@ std::string valueFault(
             return "";
         }
         case Form::Sprite: {
+            // An empty picture is one the view chooses when it shows its data.
+            if (value.empty()) {
+                return "";
+            }
             const std::string atlas = node.Get("atlas", DefaultAtlas);
             std::string folder = atlas;
             std::transform(

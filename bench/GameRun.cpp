@@ -1,0 +1,54 @@
+#include "bench/GameRun.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+extern char** environ;
+
+namespace Bench {
+
+GameRun PlayGame(const std::vector<std::string>& options)
+{
+    GameRun run;
+    char pattern[] = "/tmp/vk-bench-XXXXXX";
+    const char* dataDir = mkdtemp(pattern);
+    if (dataDir == nullptr) {
+        return run;
+    }
+    std::vector<std::string> args{VK_GAME_EXECUTABLE, "--data-dir", dataDir};
+    args.insert(args.end(), options.begin(), options.end());
+    std::vector<char*> argv;
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        rusage usage{};
+        if (wait4(child, &status, 0, &usage) == child) {
+            run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            run.processorSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+                + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+            // Linux counts the peak resident set in kilobytes.
+            run.peakResidentMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
+        }
+    }
+    run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    posix_spawn_file_actions_destroy(&quiet);
+    std::filesystem::remove_all(dataDir);
+    return run;
+}
+
+} // namespace Bench
