@@ -83,6 +83,12 @@ void PopupManager::Awake()
     PopupParent = &UI::Layout::BindObject(*this, "PopupParent");
 }
 
+void PopupManager::OnDestroy()
+{
+    // Its popups go with it: no count of them may hold back the views that ask before the next manager is made.
+    m_currentPopups = 0;
+}
+
 const Engine::Prefab* PopupManager::templateOf(PopupType type)
 {
     const auto index = static_cast<std::size_t>(type);

@@ -71,6 +71,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     // Undone when the popup cannot be made.
