@@ -4,6 +4,7 @@
 #include "app/DungeonLinks.h"
 #include "app/ShellLinks.h"
 #include "app/ShopLinks.h"
+#include "app/ShopViewLinksA.h"
 #include "app/TownLinks.h"
 
 namespace App {
@@ -14,6 +15,7 @@ GameLinks::GameLinks()
     , m_town(std::make_unique<TownLinks>())
     , m_dungeon(std::make_unique<DungeonLinks>())
     , m_shop(std::make_unique<ShopLinks>())
+    , m_shopViewsA(std::make_unique<ShopViewLinksA>())
 {
 }
 

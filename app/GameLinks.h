@@ -8,6 +8,7 @@ class DataLinks;
 class DungeonLinks;
 class ShellLinks;
 class ShopLinks;
+class ShopViewLinksA;
 class TownLinks;
 
 // Every upward link of the game, composed once: each layer's implementations of the links the layers below it
@@ -26,6 +27,7 @@ private:
     std::unique_ptr<TownLinks> m_town;
     std::unique_ptr<DungeonLinks> m_dungeon;
     std::unique_ptr<ShopLinks> m_shop;
+    std::unique_ptr<ShopViewLinksA> m_shopViewsA;
 };
 
 } // namespace App

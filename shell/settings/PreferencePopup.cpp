@@ -14,7 +14,7 @@
 #include "platform/text/StringFormat.h"
 #include "shell/Director.h"
 #include "shell/link/IShellServicesLink.h"
-#include "shell/link/IShellShopLink.h"
+#include "shell/link/IShellShopTabLink.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "shell/popup/YesOrNoPopup.h"
@@ -103,7 +103,7 @@ void PreferencePopup::ToggleChanged()
 
 void PreferencePopup::Store()
 {
-    Shell::ShellShopLink->SetShopInitialTab(ShopFirstTab);
+    Shell::ShellShopTabLink->SetShopInitialTab(ShopFirstTab);
     openPopup(PopupType::ShopPopup);
 }
 

@@ -17,7 +17,7 @@ namespace {
 // The popups of the subsystems not built yet whose buttons the town has already: the services' achievements, daily
 // missions, coupon entry and feedback form, and the shop with its goods information.
 const std::set<std::string> NotBuiltYet
-    = {"AchievementPopup", "DailyMissionPopup", "CouponInputPopup", "VOCPopup", "ShopPopup", "GoodsInfoPopup"};
+    = {"AchievementPopup", "DailyMissionPopup", "CouponInputPopup", "VOCPopup"};
 
 // The log's lines that tell of a popup that could not be made, but for those of the subsystems not built yet.
 std::string unmadePopups(const std::string& log)

@@ -40,12 +40,12 @@ const std::set<std::string> AllowedNull = {
     "shell.IShellServicesLink",
     "town.ITownCouponsLink",
     "town.ITownMissionsLink",
-    // The shop's views: the shop popup, the package views, ads, promotions and the piece chest.
+    // The shop's views: the shop suggestion, the package views, ads and promotions.
     "dungeon.IDungeonShopLink",
-    "heroes.IHeroShopLink",
     "shell.IShellShopLink",
+    "shop.IShopAdsLink",
     "shop.IShopViewsLink",
-    "town.ITownShopLink",
+    "town.ITownPromotionsLink",
     // The tutorial.
     "data.ITutorialRecordsLink",
     "heroes.IHeroTutorialLink",

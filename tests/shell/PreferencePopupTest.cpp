@@ -147,7 +147,7 @@ protected:
     View::SoundManager* sound = nullptr;
     ResettingDataManager* dataManager = nullptr;
     TestSupport::FakeShellServices services;
-    TestSupport::FakeShellShop shop;
+    TestSupport::FakeShellShopTab shop;
     TestSupport::FakeShellTown town;
     TestSupport::LogCapture log;
 };
