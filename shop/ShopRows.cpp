@@ -23,6 +23,8 @@ constexpr std::array<const char*, 6> GemSkins
 // The event gem boxes 0, 1, 2 show as the biggest packs.
 constexpr std::array<const char*, 3> EventGemSkins = {"ui_cash_10", "ui_cash_9", "ui_cash_8"};
 constexpr std::array<const char*, 3> EventGemNames = {"SpecialGem3", "SpecialGem2", "SpecialGem1"};
+// The regular amount beside a bonus, in red: labels draw colours but no strike-through.
+constexpr const char* RegularAmount = "[FF0000]{0}[-]";
 constexpr std::array<const char*, 3> EventSoulNames = {"SpecialSoul3", "SpecialSoul2", "SpecialSoul1"};
 
 std::string text(const std::string& key)
@@ -125,7 +127,7 @@ std::string GemRow::ItemName() const
     if (IsEventItem()) {
         const std::string regular = text("ShopQuants", events().OriginAmount(nth(Items::Gem1, EventIndex)));
         return format("[000000]{0}[-]\n", {text(EventGemNames.at(static_cast<std::size_t>(EventIndex)))})
-            + format("[FF0000][s]{0}[/s][-]", {format("[s]{0}[-]", {regular})});
+            + format(RegularAmount, {regular});
     }
     const std::string name = format("[000000]{0}[-]\n", {text(format("ShopGem{0}", {static_cast<int>(product) + 1}))});
     if (!PurchaseModel::IsEventItem(product)) {
@@ -134,7 +136,7 @@ std::string GemRow::ItemName() const
     const std::array<const QMModel::SecValueInt32*, 5> base = {&purchases().Gem2Quantity, &purchases().Gem3Quantity,
         &purchases().Gem4Quantity, &purchases().Gem5Quantity, &purchases().Gem6Quantity};
     const std::int64_t quantity = base.at(static_cast<std::size_t>(product) - 1)->Value();
-    return name + format("[FF0000][s]{0}[/s][-]", {text("ShopQuants", quantity)});
+    return name + format(RegularAmount, {text("ShopQuants", quantity)});
 }
 
 std::string GemRow::ItemPrice() const
@@ -296,7 +298,7 @@ std::string GemGoodsRow::ItemQuantityString() const
     case GoodsType::SoulStone:
         return text("ShopQuants", purchases().GemToSoulStone(i));
     case GoodsType::EventSoulStone:
-        return format("[s]{0}[-]", {text("ShopQuants", events().OriginAmount(nth(Items::Soulstone1, i)))});
+        return text("ShopQuants", events().OriginAmount(nth(Items::Soulstone1, i)));
     case GoodsType::EventGold:
         return text("ShopGolds", events().Amount(Items::GoldAs600Gem));
     case GoodsType::EventFame:

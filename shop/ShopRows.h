@@ -30,7 +30,7 @@ public:
     bool IsEventItem() const;
     IAPProduct Product() const;
     std::string ItemSkin() const;
-    // The name, then the amount: struck through beside a bonus, red alone.
+    // The name, then the amount in red: the regular one beside a bonus.
     std::string ItemName() const;
     std::string ItemPrice() const;
     // The bonus panel's title and amount; empty for the first pack, which has no bonus.

@@ -94,7 +94,7 @@ TEST_F(ShopRowsTest, GoodsTabHasTheEventSoulStoneRowOnlyWhileOneIsUnbought)
 TEST_F(ShopRowsTest, LabelsCarryTheirMarkup)
 {
     EXPECT_EQ(ShopRows::GemRow(1).ItemName(), "[000000]Handful of Gems[-]\n[FF0000]×160[-]");
-    EXPECT_EQ(ShopRows::GemRow(2).ItemName(), "[000000]Pouch of Gems[-]\n[FF0000][s]×810[/s][-]");
+    EXPECT_EQ(ShopRows::GemRow(2).ItemName(), "[000000]Pouch of Gems[-]\n[FF0000]×810[-]");
     EXPECT_EQ(ShopRows::GemRow(2).EventTitle(), "+30% bonus");
     EXPECT_EQ(ShopRows::GemRow(2).EventQuantity(), "×1,055");
     EXPECT_EQ(ShopRows::GemRow(1).EventTitle(), "");

@@ -33,6 +33,7 @@
 #include "town/view/DecorationViewController.h"
 #include "town/view/FrontCell.h"
 #include "town/view/FrontPlane.h"
+#include "town/view/GachaBadge.h"
 #include "town/view/RoadCell.h"
 #include "town/view/RoadUpgradePopup.h"
 #include "town/view/RoadViewController.h"
@@ -241,6 +242,11 @@ UI::Widget& villageFront(Engine::GameObject& header)
         header, "GachaStore", {ResolutionHelper::VillageEntrySpace + ResolutionHelper::SuperHeroHouseWidth, foot, 0});
     UI::Sprite& gachaPicture = WidgetKit::PixelPicture(gacha, TownArt::Atlas, "gacha_store", TownArt::StoreDepth);
     tapArea<QMViewController::QMButton>(gacha, gachaPicture).AddOnClick([] { Model::TownShopLink->OpenGachaShop(); });
+    Engine::GameObject& badge = Child(gacha, "GachaBadge",
+        {static_cast<float>(gachaPicture.Width()) - 30, static_cast<float>(gachaPicture.Height()) - 20, 0});
+    WidgetKit::Picture(badge, "ui_main_45", 40, 40, TownArt::StoreDepth + 1);
+    badge.SetActive(false);
+    gacha.AddComponent<GachaBadge>().Badge = &badge;
     Engine::GameObject& sclass = Child(header, "SClassStore",
         {ResolutionHelper::VillageEntrySpace + ResolutionHelper::SuperHeroHouseWidth
                 + ResolutionHelper::GotchaStoreWIdth,
