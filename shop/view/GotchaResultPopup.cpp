@@ -18,6 +18,8 @@ namespace {
 
 using Type = PopupEnums::PopupType;
 using Model::HeroPieceModel;
+// The confirm button's place beside the buy buttons, as the layouts put it.
+constexpr float ConfirmBesideX = 150;
 
 HeroPieceModel& model()
 {
@@ -96,6 +98,9 @@ void GotchaBuyButtons::Bind(Engine::Component& popup)
 
 void GotchaBuyButtons::ConfirmOnly() const
 {
+    // Alone, in the middle.
+    Engine::Transform& at = Confirm->Owner().GetTransform();
+    at.SetLocalPosition({0, at.LocalPosition().y, 0});
     show(Confirm, true);
     for (QMViewController::QMButton* button : {PurchaseMore, Store, Ten, All}) {
         show(button, false);
@@ -105,6 +110,8 @@ void GotchaBuyButtons::ConfirmOnly() const
 bool GotchaBuyButtons::PrepareNormal(const std::string& priceLabel) const
 {
     const bool can = model().CanBuyNormalChest();
+    Engine::Transform& at = Confirm->Owner().GetTransform();
+    at.SetLocalPosition({ConfirmBesideX, at.LocalPosition().y, 0});
     show(Confirm, true);
     show(PurchaseMore, can);
     show(Store, !can);
