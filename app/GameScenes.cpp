@@ -16,6 +16,7 @@
 #include "shell/popup/PopupPrefabs.h"
 #include "shell/sound/SoundManager.h"
 #include "shop/view/ShopPrefabs.h"
+#include "shop/view/ShopSuggest.h"
 #include "town/panel/TownPanels.h"
 #include "town/view/AutoRewards.h"
 #include "town/view/TownPanelLinks.h"
@@ -39,6 +40,7 @@ void buildMainScene(Engine::Scene& scene)
     View::CaptainViews::Build(scene);
     View::TownPanelLinks::Link(View::BuildTownPanels(scene), strip);
     View::AutoRewards::Build(scene);
+    View::ShopSuggest::Build(scene);
     GameScenes::RegisterTemplates();
 }
 

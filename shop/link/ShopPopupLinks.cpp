@@ -3,6 +3,7 @@
 #include "shop/HeroPieceModel.h"
 #include "shop/view/GotchaStorePopup.h"
 #include "shop/view/ShopPopup.h"
+#include "shop/view/ShopSuggest.h"
 
 namespace Model {
 
@@ -35,6 +36,11 @@ void HeroShopPopupsLink::OpenPieceChest()
 bool HeroShopPopupsLink::IsPieceChestShowing() const
 {
     return View::GotchaStorePopup::IsShowing();
+}
+
+void ShopSuggestLink::ShowShopSuggest()
+{
+    View::ShopSuggest::Show();
 }
 
 void ShellShopTabLink::SetShopInitialTab(int tab)

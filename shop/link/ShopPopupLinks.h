@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dungeon/link/IDungeonShopLink.h"
 #include "heroes/link/IHeroShopLink.h"
 #include "shell/link/IShellShopTabLink.h"
 #include "shop/link/IShopTabsLink.h"
@@ -21,6 +22,12 @@ public:
     void OpenShop(int tab, int item) override;
     void OpenPieceChest() override;
     bool IsPieceChestShowing() const override;
+};
+
+// The slow kill's suggestion to visit the shop.
+class ShopSuggestLink final : public IDungeonShopLink {
+public:
+    void ShowShopSuggest() override;
 };
 
 class ShellShopTabLink final : public Shell::IShellShopTabLink {

@@ -4,6 +4,7 @@
 #include "shop/view/GotchaResultPopup.h"
 #include "shop/view/GotchaStorePopup.h"
 #include "shop/view/ShopPopup.h"
+#include "shop/view/ShopSuggest.h"
 
 namespace View::ShopPrefabs {
 
@@ -14,6 +15,7 @@ void Register()
     GotchaResultPopup::RegisterTemplate();
     GotchaResultTextPopup::RegisterTemplate();
     GoodsInfoPopup::RegisterTemplate();
+    ShopSuggest::RegisterTemplate();
 }
 
 } // namespace View::ShopPrefabs

@@ -41,7 +41,7 @@ const std::set<std::string> AllowedNull = {
     "town.ITownCouponsLink",
     "town.ITownMissionsLink",
     // The shop's views: the shop suggestion, the package views, ads and promotions.
-    "dungeon.IDungeonShopLink",
+    "dungeon.IDungeonPackageViewsLink",
     "shell.IShellShopLink",
     "shop.IShopAdsLink",
     "shop.IShopViewsLink",
