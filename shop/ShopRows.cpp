@@ -5,6 +5,7 @@
 
 #include "data/CommonStatus.h"
 #include "data/text/TextManager.h"
+#include "heroes/SuperHeroModel.h"
 #include "platform/text/StringFormat.h"
 #include "shop/ProductPrices.h"
 #include "shop/PurchaseModel.h"
@@ -482,6 +483,44 @@ bool DustGoodsRow::PurchaseGoods() const
         return purchases().PurchaseRuneByDust(i);
     }
     return false;
+}
+
+int CostumeRow::NumberOfItems()
+{
+    return SuperHeroModel::CostumeCount;
+}
+
+CostumeRow::CostumeRow(int index)
+    : Index(index)
+{
+    if (index < 0 || index >= NumberOfItems()) {
+        throw std::invalid_argument("No captain costume " + std::to_string(index));
+    }
+}
+
+std::string CostumeRow::SpriteName() const
+{
+    constexpr std::array<const char*, SuperHeroModel::CostumeCount> Sprites
+        = {"ui_costume_7", "ui_costume_3", "ui_costume_4", "ui_costume_5", "ui_costume_6", "ui_costume_8",
+            "ui_costume_11", "ui_costume_10", "ui_costume_12", "ui_costume_9"};
+    return Sprites.at(static_cast<std::size_t>(Index));
+}
+
+std::string CostumeRow::PurchaseTypeIcon() const
+{
+    switch (SuperHeroModel::Instance().CostumePriceType(static_cast<CaptainCostume>(Index))) {
+    case 0:
+        return "ui_main_4";
+    case 1:
+        return "ui_main_5";
+    default:
+        throw std::logic_error("Costume " + std::to_string(Index) + " is not sold");
+    }
+}
+
+std::string CostumeRow::Price() const
+{
+    return format("{0:#,###}", {SuperHeroModel::Instance().CostumePrice(static_cast<CaptainCostume>(Index))});
 }
 
 int AdRestMinutes(int adsSeen, float lastAdEnd, float now)

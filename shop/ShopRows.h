@@ -98,6 +98,21 @@ private:
     int pack() const;
 };
 
+// Tab 3: one of the captain's costumes.
+class CostumeRow {
+public:
+    static int NumberOfItems();
+    // Throws std::invalid_argument for a costume of 10 or more.
+    explicit CostumeRow(int index);
+
+    const int Index;
+
+    std::string SpriteName() const;
+    // The price's currency: gold or gems; another price type throws std::logic_error.
+    std::string PurchaseTypeIcon() const;
+    std::string Price() const;
+};
+
 // After every second watched ad the magic-dust ad rests two minutes from the end of that ad.
 constexpr float AdRestSeconds = 120.0f;
 // The whole minutes left to show, or 0 when the ad may play.

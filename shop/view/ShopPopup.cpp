@@ -17,6 +17,7 @@
 #include "shop/ShopRows.h"
 #include "shop/link/IShopAdsLink.h"
 #include "shop/view/ShopCells.h"
+#include "shop/view/ShopCostumeCell.h"
 #include "shop/view/ShopDialogs.h"
 
 namespace View {
@@ -44,6 +45,7 @@ void ShopPopup::RegisterTemplates()
     registerCell<ShopGemItemCell>("Prefab/Cell/ShopGemItemCell");
     registerCell<ShopBuffGemItemCell>("Prefab/Cell/ShopBuffGemItemCell");
     registerCell<ShopBuffAdsItemCell>("Prefab/Cell/ShopBuffAdsItemCell");
+    registerCell<ShopCaptainCostumeItemCell>("Prefab/Cell/ShopCaptainCostumeItemCell");
     Layout::Register(
         PopupEnums::PopupPath(Type::ShopPopup), [](Engine::GameObject& root) { root.AddComponent<ShopPopup>(); });
 }
@@ -120,9 +122,12 @@ void ShopPopup::buildTab(int tab)
     case GoodsTab:
         addRows<ShopBuffGemItemCellData>(grid, Rows::GemGoodsRow::NumberOfItems());
         break;
-    default:
+    case DustTab:
         addRows<ShopBuffAdsItemCellData>(grid, Rows::DustGoodsRow::NumberOfItems());
         MagicDustQuantityChanged();
+        break;
+    default:
+        addRows<ShopCaptainCostumeItemCellData>(grid, Rows::CostumeRow::NumberOfItems());
         break;
     }
     grid.UpdateAllCellBound();

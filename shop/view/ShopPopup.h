@@ -15,14 +15,16 @@ class UIReuseGrid;
 namespace View {
 
 // The shop: gems for real money, buffs and goods for gems, buffs and goods for magic dust (and dust for watching
-// an ad). Each tab is a recycling list made the first time it shows in an opening. The statics live for the
-// process: the shop reopens on the tab last seen, and the ad's rest counts from the start of the app.
+// an ad), and the captain's costumes. Each tab is a recycling list made the first time it shows in an opening. The
+// statics live for the process: the shop reopens on the tab last seen, and the ad's rest counts from the start of the
+// app.
 class ShopPopup final : public PopupBase {
 public:
     static constexpr int GemTab = 0;
     static constexpr int GoodsTab = 1;
     static constexpr int DustTab = 2;
-    static constexpr int Tabs = 3;
+    static constexpr int CaptainTab = 3;
+    static constexpr int Tabs = 4;
     // Show's argument that keeps InitialTab.
     static constexpr int KeepTab = -1;
 
@@ -38,7 +40,7 @@ public:
     static void RegisterTemplates();
     static void Show(int initialTab);
 
-    // Tabs outside 0 .. 2 do nothing.
+    // Tabs outside 0 .. 3 do nothing.
     void ChangeTab(int tab);
     void RefreshGemTab() { rebuild(GemTab); }
     void RefreshGemBuffTab() { rebuild(GoodsTab); }

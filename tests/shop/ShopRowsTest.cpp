@@ -103,6 +103,9 @@ TEST_F(ShopRowsTest, LabelsCarryTheirMarkup)
     EXPECT_EQ(ShopRows::DustGoodsRow(0).ItemName(), "[000000]Double Touch Gold[-]\n[FF0000]2 min[-]");
     EXPECT_EQ(ShopRows::DustGoodsRow(0).ItemPrice(), "1");
     EXPECT_EQ(ShopRows::DustGoodsRow(6).ItemSkin(), "ui_store_20");
+    EXPECT_EQ(ShopRows::CostumeRow(0).SpriteName(), "ui_costume_7");
+    EXPECT_EQ(ShopRows::CostumeRow(9).SpriteName(), "ui_costume_9");
+    EXPECT_THROW(ShopRows::CostumeRow(10), std::invalid_argument);
 }
 
 // A gem or dust row buys at its exact price and refuses one short, changing nothing.
