@@ -6,6 +6,7 @@
 #include "data/CommonStatus.h"
 #include "data/text/TextManager.h"
 #include "data/view/layout/LayoutBuilder.h"
+#include "engine/Find.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/layout/TemplateRoot.h"
@@ -15,6 +16,7 @@
 #include "shop/view/GotchaResultPopup.h"
 #include "shop/view/ShopDialogs.h"
 #include "shop/view/ShopPopup.h"
+#include "town/view/StoreCell.h"
 
 namespace View {
 namespace {
@@ -147,6 +149,12 @@ void GotchaStorePopup::Exchange()
 
 void GotchaStorePopup::showResult(const Model::HeroPieceResult& result, int kind)
 {
+    // The town's stores whose pieces may now be full.
+    for (StoreCell* cell : Engine::FindObjectsOfType<StoreCell>()) {
+        if (cell->Data() != nullptr) {
+            cell->CheckPieceFullIndicator(false);
+        }
+    }
     GotchaResultPopup::ResultList.assign(result.begin(), result.end());
     GotchaResultPopup::GotchaType = kind;
     GotchaResultPopup::Open();

@@ -88,7 +88,8 @@ void ShopPopup::UpdatePopup()
 {
     if (!m_initialized) {
         m_initialized = true;
-        ChangeTab(InitialTab);
+        // A tab this shop does not have (the hero tab the store upgrade popup asks for) opens the first.
+        ChangeTab(InitialTab >= 0 && InitialTab < Tabs ? InitialTab : GemTab);
     }
 }
 
