@@ -13,12 +13,15 @@
 #include "engine/ui/layout/TemplateRoot.h"
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseGrid.h"
+#include "framework/view/UIReuseScrollView.h"
+#include "heroes/HeroModel.h"
 #include "shell/popup/PopupManager.h"
 #include "shop/ShopRows.h"
 #include "shop/link/IShopAdsLink.h"
 #include "shop/view/ShopCells.h"
 #include "shop/view/ShopCostumeCell.h"
 #include "shop/view/ShopDialogs.h"
+#include "shop/view/ShopHeroCell.h"
 
 namespace View {
 namespace {
@@ -46,6 +49,7 @@ void ShopPopup::RegisterTemplates()
     registerCell<ShopBuffGemItemCell>("Prefab/Cell/ShopBuffGemItemCell");
     registerCell<ShopBuffAdsItemCell>("Prefab/Cell/ShopBuffAdsItemCell");
     registerCell<ShopCaptainCostumeItemCell>("Prefab/Cell/ShopCaptainCostumeItemCell");
+    registerCell<ShopHeroCostumeItemCell>("Prefab/Cell/ShopHeroCostumeItemCell");
     Layout::Register(
         PopupEnums::PopupPath(Type::ShopPopup), [](Engine::GameObject& root) { root.AddComponent<ShopPopup>(); });
 }
@@ -110,7 +114,21 @@ void ShopPopup::showTab(int tab)
     if (!m_prepared[tab]) {
         buildTab(tab);
     }
+    if (tab == HeroTab) {
+        scrollToInitialItem();
+    }
     InitialTab = tab;
+}
+
+void ShopPopup::scrollToInitialItem()
+{
+    if (InitialItem == -1) {
+        return;
+    }
+    QMViewController::UIReuseGrid& grid = *m_grids[HeroTab];
+    grid.m_ReuseScrollView->MoveRelative({0, static_cast<float>(InitialItem * grid.m_cellHeight), 0});
+    grid.Validate(true);
+    InitialItem = -1;
 }
 
 void ShopPopup::buildTab(int tab)
@@ -127,8 +145,11 @@ void ShopPopup::buildTab(int tab)
         addRows<ShopBuffAdsItemCellData>(grid, Rows::DustGoodsRow::NumberOfItems());
         MagicDustQuantityChanged();
         break;
-    default:
+    case CaptainTab:
         addRows<ShopCaptainCostumeItemCellData>(grid, Rows::CostumeRow::NumberOfItems());
+        break;
+    default:
+        addRows<ShopHeroCostumeItemCellData>(grid, Model::HeroModel::ValorkeepCount);
         break;
     }
     grid.UpdateAllCellBound();

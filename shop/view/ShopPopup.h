@@ -15,16 +15,17 @@ class UIReuseGrid;
 namespace View {
 
 // The shop: gems for real money, buffs and goods for gems, buffs and goods for magic dust (and dust for watching
-// an ad), and the captain's costumes. Each tab is a recycling list made the first time it shows in an opening. The
-// statics live for the process: the shop reopens on the tab last seen, and the ad's rest counts from the start of the
-// app.
+// an ad), the captain's costumes, and each store class's enhanced and unique heroes. Each tab is a recycling list made
+// the first time it shows in an opening. The statics live for the process: the shop reopens on the tab last seen, and
+// the ad's rest counts from the start of the app.
 class ShopPopup final : public PopupBase {
 public:
     static constexpr int GemTab = 0;
     static constexpr int GoodsTab = 1;
     static constexpr int DustTab = 2;
     static constexpr int CaptainTab = 3;
-    static constexpr int Tabs = 4;
+    static constexpr int HeroTab = 4;
+    static constexpr int Tabs = 5;
     // Show's argument that keeps InitialTab.
     static constexpr int KeepTab = -1;
 
@@ -40,7 +41,7 @@ public:
     static void RegisterTemplates();
     static void Show(int initialTab);
 
-    // Tabs outside 0 .. 3 do nothing.
+    // Tabs outside 0 .. 4 do nothing.
     void ChangeTab(int tab);
     void RefreshGemTab() { rebuild(GemTab); }
     void RefreshGemBuffTab() { rebuild(GoodsTab); }
@@ -59,6 +60,8 @@ private:
     void showTab(int tab);
     void buildTab(int tab);
     void rebuild(int tab);
+    // The hero tab, once, at the row of InitialItem.
+    void scrollToInitialItem();
     void adFinished(bool watched);
 
     std::array<UI::Toggle*, Tabs> m_toggles{};
