@@ -92,7 +92,7 @@ void ShopPopup::UpdatePopup()
 {
     if (!m_initialized) {
         m_initialized = true;
-        // A tab this shop does not have (the hero tab the store upgrade popup asks for) opens the first.
+        // A tab outside the five opens the first.
         ChangeTab(InitialTab >= 0 && InitialTab < Tabs ? InitialTab : GemTab);
     }
 }
