@@ -187,18 +187,6 @@ void GotchaResultPopup::LateUpdatePopup()
     }
 }
 
-bool GotchaResultPopup::canBuy() const
-{
-    switch (GotchaType) {
-    case HeroPieceModel::NormalChest:
-        return model().CanBuyNormalChest();
-    case HeroPieceModel::GoldChest:
-        return model().CanBuyGoldChest();
-    default:
-        return model().CanBuyDiamondChest();
-    }
-}
-
 void GotchaResultPopup::prepareButtons()
 {
     if (!ResultList.empty() || GotchaType != HeroPieceModel::NormalChest) {
@@ -207,7 +195,6 @@ void GotchaResultPopup::prepareButtons()
         return;
     }
     m_wasShort = m_buttons.PrepareNormal(model().PriceLabel(HeroPieceModel::NormalChest, true));
-    m_wasShort = m_wasShort && !canBuy();
 }
 
 void GotchaResultPopup::closeInto(void (*open)())

@@ -56,7 +56,6 @@ protected:
     void LateUpdatePopup() override;
 
 private:
-    bool canBuy() const;
     void prepareButtons();
     // Closes and then opens what the draws give.
     void closeInto(void (*open)());
