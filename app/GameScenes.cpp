@@ -23,6 +23,8 @@
 #include "shell/settings/SettingsPrefabs.h"
 #include "shell/sound/SoundManager.h"
 #include "town/TownPopups.h"
+#include "shop/view/ShopPrefabs.h"
+#include "shop/view/ShopSuggest.h"
 #include "town/panel/TownPanels.h"
 #include "town/view/AutoRewards.h"
 #include "town/view/TownPanelLinks.h"
@@ -47,6 +49,7 @@ void buildMainScene(Engine::Scene& scene)
     View::TownPanelLinks::Link(View::BuildTownPanels(scene), strip);
     View::AutoRewards::Build(scene);
     View::ReviewViewController::Build(scene);
+    View::ShopSuggest::Build(scene);
     GameScenes::RegisterTemplates();
 }
 
@@ -67,6 +70,7 @@ void GameScenes::RegisterTemplates()
     View::ServicesPrefabs::Register();
     View::RegisterTownPanels();
     View::TownScene::RegisterTemplates();
+    View::ShopPrefabs::Register();
 }
 
 void GameScenes::Register()

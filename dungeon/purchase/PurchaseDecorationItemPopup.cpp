@@ -21,6 +21,7 @@
 #include "shell/popup/PopupEnums.h"
 #include "town/DecorationModel.h"
 #include "town/RoadModel.h"
+#include "town/link/ITownPromotionsLink.h"
 #include "town/link/ITownShopLink.h"
 #include "town/panel/ControllPanel.h"
 #include "town/panel/ToggleButton.h"
@@ -104,7 +105,7 @@ void PurchaseDecorationItemPopup::StartPopup()
     if (Model::CommonStatus::Instance().TutorialState() != Model::CommonStatus::TutorialFinishedState) {
         SetTutorial(true);
     }
-    Model::TownShopLink->ShowBanner(true);
+    Model::TownPromotionsLink->ShowBanner(true);
 }
 
 void PurchaseDecorationItemPopup::OnDestroy()
@@ -252,7 +253,7 @@ void PurchaseDecorationItemPopup::ClosePopup()
             *tab.lastScrollPosition = tab.scroll->GetTransform().LocalPosition().x;
         }
     }
-    Model::TownShopLink->ShowBanner(false);
+    Model::TownPromotionsLink->ShowBanner(false);
 }
 
 } // namespace View

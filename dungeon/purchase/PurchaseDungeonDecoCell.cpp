@@ -4,7 +4,7 @@
 
 #include "data/text/TextManager.h"
 #include "dungeon/DungeonDecorationModel.h"
-#include "dungeon/link/IDungeonShopLink.h"
+#include "dungeon/link/IDungeonPackageViewsLink.h"
 #include "dungeon/purchase/PurchaseDungeonDecoCellData.h"
 #include "engine/GameObject.h"
 #include "engine/WeakRef.h"
@@ -186,7 +186,7 @@ void PurchaseDungeonDecoCell::Upgrade()
 
 void PurchaseDungeonDecoCell::PurchaseIAPButtonTouch()
 {
-    Model::DungeonShopLink->ShowPackagePopup(Model::IDungeonShopLink::DungeonDecoPackage);
+    Model::DungeonPackageViewsLink->ShowPackagePopup(Model::IDungeonPackageViewsLink::DungeonDecoPackage);
 }
 
 } // namespace View

@@ -1,5 +1,8 @@
 #include "framework/model/SecValueDice.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/random/Random.h"
 
 namespace QMModel {
@@ -35,6 +38,19 @@ bool SecValueDice::Play(float BonusRate) const
 {
     const int r = Platform::Random::Instance().Range(0, szDice);
     return m_Rate.Value() + static_cast<float>(szDice) * 0.01f * BonusRate >= static_cast<float>(r);
+}
+
+double SecValueDice::Chance() const
+{
+    // Play succeeds for the draws 0 .. floor(chance) of [0, szDice).
+    const double chance = static_cast<double>(m_Rate.Value());
+    if (chance < 0.0) {
+        return 0.0;
+    }
+    if (szDice <= 0) {
+        return 1.0; // the empty range draws 0
+    }
+    return std::min(std::floor(chance) + 1.0, static_cast<double>(szDice)) / static_cast<double>(szDice);
 }
 
 bool SecValueDice::Test(float Rate)

@@ -15,6 +15,8 @@ public:
     float Rate() const;
     // Rolls once; BonusRate adds that many percent to the chance.
     bool Play(float BonusRate) const;
+    // The probability that Play(0) succeeds, for drawing many rolls at once with the same odds.
+    double Chance() const;
     // Rolls a dice of 10000 sides once with Rate in percent.
     static bool Test(float Rate);
 

@@ -11,6 +11,7 @@
 #include "heroes/CoinResearchModel.h"
 #include "heroes/popup/CoinResearchPopupCell.h"
 #include "heroes/popup/HeroPopupKit.h"
+#include "town/link/ITownPromotionsLink.h"
 #include "town/link/ITownShopLink.h"
 
 namespace View {
@@ -56,7 +57,7 @@ void CoinResearchPopup::StartPopup()
 {
     sInstance = this;
     UpdateCoin();
-    Model::TownShopLink->ShowBanner(true);
+    Model::TownPromotionsLink->ShowBanner(true);
     StartRoutine(prepareScroll());
 }
 
@@ -85,7 +86,7 @@ void CoinResearchPopup::ClosePopup()
     }
     PopupBase::ClosePopup();
     sInstance = nullptr;
-    Model::TownShopLink->ShowBanner(false);
+    Model::TownPromotionsLink->ShowBanner(false);
 }
 
 void CoinResearchPopup::OnDestroy()

@@ -17,6 +17,7 @@
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/MaintainCell.h"
 #include "heroes/popup/MaintainCellData.h"
+#include "town/link/ITownPromotionsLink.h"
 #include "town/link/ITownShopLink.h"
 
 namespace View {
@@ -81,7 +82,7 @@ void MaintainPopup::StartPopup()
     if (Grid != nullptr) {
         Grid->UpdateAllCellData();
     }
-    Model::TownShopLink->ShowBanner(true);
+    Model::TownPromotionsLink->ShowBanner(true);
 }
 
 void MaintainPopup::ClosePopup()
@@ -90,7 +91,7 @@ void MaintainPopup::ClosePopup()
         return;
     }
     PopupBase::ClosePopup();
-    Model::TownShopLink->ShowBanner(false);
+    Model::TownPromotionsLink->ShowBanner(false);
 }
 
 void MaintainPopup::showMultiple()

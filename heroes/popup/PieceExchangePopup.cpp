@@ -13,6 +13,7 @@
 #include "heroes/StoredMultiple.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/PieceExchangePopupCell.h"
+#include "town/link/ITownPromotionsLink.h"
 #include "town/link/ITownShopLink.h"
 
 namespace View {
@@ -56,7 +57,7 @@ void PieceExchangePopup::StartPopup()
     Model::PieceExchangePopupCellData::ExchangeRate = multiple;
     showMultiple();
     StartRoutine(prepareScroll());
-    Model::TownShopLink->ShowBanner(true);
+    Model::TownPromotionsLink->ShowBanner(true);
 }
 
 Engine::Routine PieceExchangePopup::prepareScroll()
@@ -90,7 +91,7 @@ void PieceExchangePopup::ClosePopup()
     }
     m_inst = nullptr;
     PopupBase::ClosePopup();
-    Model::TownShopLink->ShowBanner(false);
+    Model::TownPromotionsLink->ShowBanner(false);
 }
 
 void PieceExchangePopup::OnDestroy()

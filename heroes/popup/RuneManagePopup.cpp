@@ -12,6 +12,7 @@
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/RuneManageCell.h"
 #include "heroes/popup/RuneManageCellData.h"
+#include "town/link/ITownPromotionsLink.h"
 #include "town/link/ITownShopLink.h"
 
 namespace View {
@@ -69,7 +70,7 @@ void RuneManagePopup::StartPopup()
     Grid->UpdateAllCellData();
     m_instance = this;
     UpdateRemainRune();
-    Model::TownShopLink->ShowBanner(true);
+    Model::TownPromotionsLink->ShowBanner(true);
 }
 
 void RuneManagePopup::UpdateRemainRune()
@@ -83,7 +84,7 @@ void RuneManagePopup::ClosePopup()
         return;
     }
     PopupBase::ClosePopup();
-    Model::TownShopLink->ShowBanner(false);
+    Model::TownPromotionsLink->ShowBanner(false);
 }
 
 void RuneManagePopup::OnDestroy()

@@ -15,8 +15,8 @@ struct BannerTimings {
     std::optional<bool> BigBannerStartUp;
 };
 
-// What the shell asks of the shop, its packages and banners: the director's back key and sign-in, and the
-// settings popup's shop button.
+// What the shell asks of the shop's packages and banners: the director's back key and sign-in. The settings
+// popup's shop button is IShellShopTabLink's.
 class IShellShopLink {
 public:
     // The cross-promotion banner, when it shows: closes it; true when it took the key.
@@ -25,8 +25,6 @@ public:
     // took the key.
     virtual bool PackagePopupsBackKey() = 0;
     virtual void SetBannerTimings(const BannerTimings& timings) = 0;
-    // The tab the shop opens on next.
-    virtual void SetShopInitialTab(int tab) = 0;
 
 protected:
     ~IShellShopLink() = default;
@@ -49,7 +47,6 @@ public:
         return false;
     }
     void SetBannerTimings(const BannerTimings&) override { Absent(); }
-    void SetShopInitialTab(int) override { Absent(); }
 };
 
 inline QMModel::LinkSlot<IShellShopLink, NullShellShopLink> ShellShopLink{"shell.IShellShopLink"};

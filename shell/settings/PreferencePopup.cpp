@@ -19,7 +19,7 @@
 #include "shell/Director.h"
 #include "shell/link/IShellReviewLink.h"
 #include "shell/link/IShellServicesLink.h"
-#include "shell/link/IShellShopLink.h"
+#include "shell/link/IShellShopTabLink.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/YesOrNoPopup.h"
 #include "shell/sound/SoundManager.h"
@@ -109,7 +109,7 @@ void PreferencePopup::ToggleChanged()
 
 void PreferencePopup::Store()
 {
-    Shell::ShellShopLink->SetShopInitialTab(ShopFirstTab);
+    Shell::ShellShopTabLink->SetShopInitialTab(ShopFirstTab);
     openPopup(PopupType::ShopPopup);
 }
 

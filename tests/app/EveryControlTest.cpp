@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "data/CommonStatus.h"
 #include "data/ZadaradeveStatus.h"
 #include "devserver/SntpResponder.h"
 #include "tests/app/GameRun.h"
@@ -16,8 +17,7 @@ namespace {
 
 // The popups of the subsystems not built yet whose buttons the town has already: the services' achievements, daily
 // missions, coupon entry and feedback form, and the shop with its goods information.
-const std::set<std::string> NotBuiltYet
-    = {"AchievementPopup", "DailyMissionPopup", "VOCPopup", "ShopPopup", "GoodsInfoPopup"};
+const std::set<std::string> NotBuiltYet = {"AchievementPopup", "DailyMissionPopup", "VOCPopup"};
 
 // The log's lines that tell of a popup that could not be made, but for those of the subsystems not built yet.
 std::string unmadePopups(const std::string& log)
@@ -52,19 +52,21 @@ TEST_P(EveryControlLongRun, EachOpensWhatItNames)
     const TestSupport::TempDir dir;
     const Devserver::SntpResponder now(0);
     const GameRun run
-        = RunGame(dir, "--headless --frames 6680" + ScriptOption("every_control.txt") + TimeServerOption(now.Port()),
+        = RunGame(dir, "--headless --frames 7060" + ScriptOption("every_control.txt") + TimeServerOption(now.Port()),
             LanguageEnv(GetParam()));
     ASSERT_EQ(run.exitCode, 0) << ReadFile(dir / "stderr.txt");
     ExpectEveryTapAndTextFound(run);
     EXPECT_EQ(unmadePopups(run.log), "") << run.log;
-    EXPECT_TRUE(Contains(run.log, "Application quit after 6680 frames")) << run.log;
+    EXPECT_TRUE(Contains(run.log, "Application quit after 7060 frames")) << run.log;
 
-    // The S-class store opens for six billion gold: the save the run left gets it open instead, for the next start.
+    // The S-class store opens for six billion gold: the save the run left gets it open instead, for the next start,
+    // and the tutorial (not built yet) over, as the wallet's counters wait for it.
     LoadSavedGame(dir.Path());
     Model::ZadaradeveStatus::Instance().OpenSClassStore();
+    Model::CommonStatus::Instance().SetTutorialState(Model::CommonStatus::TutorialFinishedState);
     SaveGame(dir.Path());
     const GameRun sclass
-        = RunGame(dir, "--headless --frames 1060" + ScriptOption("sclass_store.txt") + TimeServerOption(now.Port()),
+        = RunGame(dir, "--headless --frames 1400" + ScriptOption("sclass_store.txt") + TimeServerOption(now.Port()),
             LanguageEnv(GetParam()));
     ASSERT_EQ(sclass.exitCode, 0) << ReadFile(dir / "stderr.txt");
     ExpectEveryTapAndTextFound(sclass);

@@ -38,12 +38,12 @@ const std::set<std::string> AllowedNull = {
     "dungeon.IDungeonServicesLink",
     "shell.IShellServicesLink",
     "town.ITownMissionsLink",
-    // The shop's views: the shop popup, the package views, ads, promotions and the piece chest.
-    "dungeon.IDungeonShopLink",
-    "heroes.IHeroShopLink",
+    // The shop's views: the shop suggestion, the package views, ads and promotions.
+    "dungeon.IDungeonPackageViewsLink",
     "shell.IShellShopLink",
+    "shop.IShopAdsLink",
     "shop.IShopViewsLink",
-    "town.ITownShopLink",
+    "town.ITownPromotionsLink",
     // The tutorial.
     "data.ITutorialRecordsLink",
     "heroes.IHeroTutorialLink",

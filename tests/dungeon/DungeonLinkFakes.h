@@ -27,7 +27,6 @@ public:
     {
     }
     void ShowShopSuggest() override { m_log.push_back("shop suggestion"); }
-    void ShowPackagePopup(int kind) override { m_log.push_back("package popup " + std::to_string(kind)); }
 
 private:
     CallLog& m_log;

@@ -148,7 +148,7 @@ protected:
     ResettingDataManager* dataManager = nullptr;
     TestSupport::FakeShellServices services;
     TestSupport::FakeShellReview review;
-    TestSupport::FakeShellShop shop;
+    TestSupport::FakeShellShopTab shop;
     TestSupport::FakeShellTown town;
     TestSupport::LogCapture log;
 };

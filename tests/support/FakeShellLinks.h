@@ -8,6 +8,7 @@
 #include "shell/link/IShellReviewLink.h"
 #include "shell/link/IShellServicesLink.h"
 #include "shell/link/IShellShopLink.h"
+#include "shell/link/IShellShopTabLink.h"
 #include "shell/link/IShellTowerLink.h"
 #include "shell/link/IShellTownLink.h"
 
@@ -48,15 +49,23 @@ public:
     BackKeyAnswer bigBannerBackKey = [] { return false; };
     BackKeyAnswer packagePopupsBackKey = [] { return false; };
     std::optional<Shell::BannerTimings> timings;
-    std::vector<int> shopTabs;
 
     bool BigBannerBackKey() override { return bigBannerBackKey(); }
     bool PackagePopupsBackKey() override { return packagePopupsBackKey(); }
     void SetBannerTimings(const Shell::BannerTimings& given) override { timings = given; }
-    void SetShopInitialTab(int tab) override { shopTabs.push_back(tab); }
 
 private:
     QMModel::LinkUse<Shell::IShellShopLink, Shell::NullShellShopLink> m_use{Shell::ShellShopLink, *this};
+};
+
+class FakeShellShopTab final : public Shell::IShellShopTabLink {
+public:
+    std::vector<int> shopTabs;
+
+    void SetShopInitialTab(int tab) override { shopTabs.push_back(tab); }
+
+private:
+    QMModel::LinkUse<Shell::IShellShopTabLink, Shell::NullShellShopTabLink> m_use{Shell::ShellShopTabLink, *this};
 };
 
 // The daily missions count whole minutes as they are told them.

@@ -90,9 +90,8 @@ private:
 class FakeTownShop final : public Model::ITownShopLink {
 public:
     void OpenGachaShop() override { }
+    bool CanDrawChest() const override { return false; }
     bool IsShopOpen() const override { return open; }
-    void ShowInGameBannerIfNeeded() override { }
-    void ShowBanner(bool) override { }
 
     bool open = false;
 

@@ -17,6 +17,7 @@
 #include "town/DecorationModel.h"
 #include "town/link/ITownMissionsLink.h"
 #include "town/link/ITownRaidLink.h"
+#include "town/link/ITownPromotionsLink.h"
 #include "town/link/ITownShopLink.h"
 #include "town/link/ITownTowerLink.h"
 #include "town/link/ITownTutorialLink.h"
@@ -34,7 +35,7 @@ void openPopup(PopupType type)
 
 void showBanner()
 {
-    Model::TownShopLink->ShowInGameBannerIfNeeded();
+    Model::TownPromotionsLink->ShowInGameBannerIfNeeded();
 }
 
 void setActive(Engine::GameObject* object, bool active)

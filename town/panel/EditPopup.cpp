@@ -8,6 +8,7 @@
 #include "framework/view/QMButton.h"
 #include "town/DecorationModel.h"
 #include "town/LandStoreModel.h"
+#include "town/link/ITownPromotionsLink.h"
 #include "town/link/ITownShopLink.h"
 #include "town/panel/ControllPanel.h"
 #include "town/panel/InGamePanel.h"
@@ -100,13 +101,13 @@ void EditPopup::InitializePopup()
 
 void EditPopup::StartPopup()
 {
-    Model::TownShopLink->ShowBanner(true);
+    Model::TownPromotionsLink->ShowBanner(true);
 }
 
 void EditPopup::ClosePopup()
 {
     PopupBase::ClosePopup();
-    Model::TownShopLink->ShowBanner(false);
+    Model::TownPromotionsLink->ShowBanner(false);
 }
 
 } // namespace View

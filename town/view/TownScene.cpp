@@ -32,6 +32,7 @@
 #include "town/view/DecorationViewController.h"
 #include "town/view/FrontCell.h"
 #include "town/view/FrontPlane.h"
+#include "town/view/GachaBadge.h"
 #include "town/view/RoadCell.h"
 #include "town/view/RoadUpgradePopup.h"
 #include "town/view/RoadViewController.h"
@@ -100,9 +101,9 @@ public:
         TapArea<QMViewController::QMButton>(Bind<UI::Sprite>(*this, "CaptainHouse")).AddOnClick([] {
             Model::TownHeroPopupsLink->ShowSuperHeroUpgradePanel();
         });
-        TapArea<QMViewController::QMButton>(Bind<UI::Sprite>(*this, "GachaStore")).AddOnClick([] {
-            Model::TownShopLink->OpenGachaShop();
-        });
+        auto& gacha = Bind<UI::Sprite>(*this, "GachaStore");
+        TapArea<QMViewController::QMButton>(gacha).AddOnClick([] { Model::TownShopLink->OpenGachaShop(); });
+        gacha.Owner().AddComponent<GachaBadge>().Badge = &UI::Layout::BindObject(*this, "GachaStore/GachaBadge");
         SClassStore = &Bind<UI::Sprite>(*this, "SClassStore");
         TapArea<QMViewController::QMButton>(*SClassStore).AddOnClick([] {
             Model::TownHeroPopupsLink->OpenSClassStorePopup();
