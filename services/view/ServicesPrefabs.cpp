@@ -3,6 +3,7 @@
 #include "data/view/layout/LayoutBuilder.h"
 #include "services/view/CouponPopup.h"
 #include "services/view/CouponResultPopup.h"
+#include "services/view/DailyMissionPopup.h"
 #include "services/view/ReviewPopup1.h"
 #include "services/view/ReviewPopup2.h"
 #include "services/view/ReviewPopup3.h"
@@ -26,6 +27,7 @@ void Register()
     popup<ReviewPopup1>(Type::ReviewPopup1);
     popup<ReviewPopup2>(Type::ReviewPopup2);
     popup<Popup::ReviewPopup3>(Type::ReviewPopup3);
+    DailyMissionPopup::RegisterTemplate();
 }
 
 } // namespace View::ServicesPrefabs
