@@ -7,6 +7,7 @@
 #include "services/view/ReviewPopup1.h"
 #include "services/view/ReviewPopup2.h"
 #include "services/view/ReviewPopup3.h"
+#include "services/view/VOCPopup.h"
 #include "shell/popup/PopupEnums.h"
 
 namespace View::ServicesPrefabs {
@@ -28,6 +29,7 @@ void Register()
     popup<ReviewPopup2>(Type::ReviewPopup2);
     popup<Popup::ReviewPopup3>(Type::ReviewPopup3);
     DailyMissionPopup::RegisterTemplate();
+    popup<::VOCPopup>(Type::VOCPopup);
 }
 
 } // namespace View::ServicesPrefabs
