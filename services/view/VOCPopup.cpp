@@ -20,11 +20,6 @@ void VOCPopup::InitializePopup()
     Bind<QMViewController::QMButton>(*this, "Body/CloseButton").AddOnClick([this] { ClosePopup(); });
 }
 
-void VOCPopup::StartPopup()
-{
-    Message->SetText(Model::FeedbackForm::Placeholder);
-}
-
 void VOCPopup::Submit()
 {
     using Outcome = Model::FeedbackForm::Outcome;

@@ -20,7 +20,6 @@ public:
 
 protected:
     void InitializePopup() override;
-    void StartPopup() override;
 
 private:
     Engine::Routine waitForUpload();
