@@ -26,18 +26,17 @@ constexpr DailyMissionType Kinds[]
     = {DailyMissionType::MonsterKill, DailyMissionType::PlayTime, DailyMissionType::MonsterTouch,
         DailyMissionType::BossKill, DailyMissionType::TowerClear, DailyMissionType::RaidClear};
 
-// The span to the next day change as hours within the day, minutes and seconds: right at the change the next one
-// is a whole day away, which reads 00:00:00.
-std::string remainText()
+} // namespace
+
+std::string DailyMissionPopup::RemainTimeText()
 {
     using namespace std::chrono;
     const seconds span = DailyMissionModel::GetNextRefreshTime() - DailyMissionModel::Now();
+    // Hours within the day: right at the change the next one is a whole day away, which reads 00:00:00.
     const hh_mm_ss parts{span - floor<days>(span)};
     return Platform::StringFormat::Format("{0:D2}:{1:D2}:{2:D2}",
         {parts.hours().count(), parts.minutes().count(), static_cast<long long>(parts.seconds().count())});
 }
-
-} // namespace
 
 void DailyMissionPopup::RegisterTemplate()
 {
@@ -112,7 +111,7 @@ void DailyMissionPopup::step()
         refreshGrid();
     }
     m_remainTime = remain;
-    RemainTime->SetText(remain < 0 ? std::string() : remainText());
+    RemainTime->SetText(remain < 0 ? std::string() : RemainTimeText());
 }
 
 void DailyMissionPopup::OnDestroy()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Routine.h"
 #include "shell/popup/PopupBase.h"
@@ -24,6 +25,8 @@ public:
 
     static void RegisterTemplate();
     static DailyMissionPopup* Instance() { return m_instance; }
+    // The time to the next day change as the popup shows it, "hh:mm:ss".
+    static std::string RemainTimeText();
 
     QMViewController::UIReuseGrid* Grid = nullptr;
     DailyMissionPopupCell* TotalCell = nullptr;

@@ -1,6 +1,7 @@
 #include "services/view/VOCPopup.h"
 
 #include "data/text/TextManager.h"
+#include "engine/WeakRef.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/layout/TemplateRoot.h"
 #include "framework/view/QMButton.h"
@@ -49,8 +50,13 @@ Engine::Routine VOCPopup::waitForUpload()
         co_await Engine::NextFrame();
     }
     if (*arrived) {
-        View::YesOrNoPopup::Show(
-            Model::TextManager::Instance().Get("Review3Message"), [this] { ClosePopup(); }, [this] { ClosePopup(); });
+        // The question may outlive the form (a back key closes it first).
+        const auto close = [form = Engine::WeakRef<VOCPopup>(this)] {
+            if (VOCPopup* live = form.Get()) {
+                live->ClosePopup();
+            }
+        };
+        View::YesOrNoPopup::Show(Model::TextManager::Instance().Get("Review3Message"), close, close);
     } else {
         Platform::Log::Warning("VOCPopup : the feedback upload failed; the form stays for another try");
     }

@@ -6,6 +6,7 @@
 #include "data/CommonStatus.h"
 #include "services/DailyMission.h"
 #include "services/DailyMissionModel.h"
+#include "services/view/DailyMissionPopup.h"
 #include "tests/town/TownFixture.h"
 
 using Model::DailyMission;
@@ -79,13 +80,17 @@ TEST_F(DailyMissionModelTest, TheDayTurnsAtTwentyUtcTheSameDayOrTheNext)
 
 TEST_F(DailyMissionModelTest, TheRemainingTimeRunsToTheNextChangeAndTurnsTheDayWhenDue)
 {
+    // The popup's clock reads hours within the day: a whole day right at the change is 00:00:00.
     const struct {
         sys_seconds at;
         std::int64_t remain;
-    } cases[] = {{Day + 21h + 15min + 30s, 81870}, {Day + 19h + 59min + 59s, 1}, {Day + 20h, 86400}};
-    for (const auto& [at, remain] : cases) {
+        const char* shown;
+    } cases[] = {{Day + 21h + 15min + 30s, 81870, "22:44:30"}, {Day + 19h + 59min + 59s, 1, "00:00:01"},
+        {Day + 20h, 86400, "00:00:00"}};
+    for (const auto& [at, remain, shown] : cases) {
         resetAt(at, at);
         EXPECT_EQ(DailyMissionModel::GetRemainTime(), remain);
+        EXPECT_EQ(View::DailyMissionPopup::RemainTimeText(), shown);
     }
 
     // A kill after the change but before any reset still counts for the old day, and goes with it.
