@@ -2,6 +2,7 @@
 
 #include "app/DataLinks.h"
 #include "app/DungeonLinks.h"
+#include "app/MissionsLinks.h"
 #include "app/ServicesLinks.h"
 #include "app/ShellLinks.h"
 #include "app/ShopLinks.h"
@@ -18,6 +19,7 @@ GameLinks::GameLinks()
     , m_shop(std::make_unique<ShopLinks>())
     , m_services(std::make_unique<ServicesLinks>())
     , m_shopViewsA(std::make_unique<ShopViewLinksA>())
+    , m_missions(std::make_unique<MissionsLinks>())
 {
 }
 

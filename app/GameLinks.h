@@ -6,6 +6,7 @@ namespace App {
 
 class DataLinks;
 class DungeonLinks;
+class MissionsLinks;
 class ServicesLinks;
 class ShellLinks;
 class ShopLinks;
@@ -30,6 +31,7 @@ private:
     std::unique_ptr<ShopLinks> m_shop;
     std::unique_ptr<ServicesLinks> m_services;
     std::unique_ptr<ShopViewLinksA> m_shopViewsA;
+    std::unique_ptr<MissionsLinks> m_missions;
 };
 
 } // namespace App

@@ -143,9 +143,16 @@ void CommonStatus::Reset()
     }
     for (QMModel::SecValueInt32* holder : {&NormalGotchaTryCount, &ReviewInduce, &Level, &BeginnersMissionFloorStart,
              &TotalGotchaCount, &BossClearCount, &ClearBonusRecieved, &MaxTowerKeyLevel, &SSClassLockStates, &HardFloor,
-             &HellFloor, &m_currentDungeonMode}) {
+             &HellFloor, &m_currentDungeonMode, &DailyMissionTotalRewardTaken, &DailyMissionStamp}) {
         holder->SetValue(0);
     }
+    for (auto* values :
+        {&DailyMissionProgress, &DailyMissionStatus, &DailyMissionEasyRewardType, &DailyMissionHardRewardType}) {
+        for (QMModel::SecValueInt32& value : *values) {
+            value.SetValue(0);
+        }
+    }
+    DailyMissionStampSecond.SetValue(0);
     TotalPlayTimeInSecond.SetValue(0);
     BattleTimeWithThisMonster.SetValue(0);
     PlayBGM.SetValue(1);

@@ -86,6 +86,9 @@ ServicesDatabase::ServicesDatabase(const std::filesystem::path& file)
     addColumnIfMissing("cloud_saves", "owner", "TEXT");
     execute(
         "CREATE TABLE IF NOT EXISTS webhook_posts (id INTEGER PRIMARY KEY, channel TEXT NOT NULL, body TEXT NOT NULL)");
+    execute(
+        "CREATE TABLE IF NOT EXISTS feedback (id INTEGER PRIMARY KEY, received INTEGER NOT NULL, report TEXT NOT NULL,"
+        " data TEXT NOT NULL)");
 }
 
 ServicesDatabase::~ServicesDatabase()
@@ -232,6 +235,27 @@ std::vector<std::string> ServicesDatabase::WebhookPosts(const std::string& chann
         bodies.push_back(statement.Text(0));
     }
     return bodies;
+}
+
+void ServicesDatabase::AddFeedback(const Feedback& feedback)
+{
+    const std::lock_guard lock(m_mutex);
+    Statement(m_db, "INSERT INTO feedback (received, report, data) VALUES (?, ?, ?)")
+        .Bind(1, feedback.Received)
+        .Bind(2, feedback.Report)
+        .Bind(3, feedback.Data)
+        .Step();
+}
+
+std::vector<ServicesDatabase::Feedback> ServicesDatabase::FeedbackUploads()
+{
+    const std::lock_guard lock(m_mutex);
+    Statement statement(m_db, "SELECT received, report, data FROM feedback ORDER BY id");
+    std::vector<Feedback> uploads;
+    while (statement.Step()) {
+        uploads.push_back({statement.Number(0), statement.Text(1), statement.Text(2)});
+    }
+    return uploads;
 }
 
 std::optional<ServicesDatabase::CloudSave> ServicesDatabase::FindSave(const std::string& accessId)

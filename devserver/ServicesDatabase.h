@@ -11,8 +11,8 @@ struct sqlite3;
 
 namespace Devserver {
 
-// The services' storage in one SQLite file: players, coupons, server-granted rewards, cloud saves and the posts
-// to the chat webhooks. Every
+// The services' storage in one SQLite file: players, coupons, server-granted rewards, cloud saves, the posts
+// to the chat webhooks and the feedback uploads. Every
 // statement binds its values; nothing from a request is ever spliced into SQL. Safe to share between the
 // server's threads.
 class ServicesDatabase {
@@ -53,6 +53,16 @@ public:
     // Keeps one post to a chat-webhook channel; the posts of a channel, oldest first.
     void AddWebhookPost(const std::string& channel, const std::string& body);
     std::vector<std::string> WebhookPosts(const std::string& channel);
+
+    struct Feedback {
+        // Seconds since 1970 when it arrived.
+        std::int64_t Received = 0;
+        std::string Report;
+        std::string Data;
+    };
+    // Keeps one feedback upload; the uploads, oldest first.
+    void AddFeedback(const Feedback& feedback);
+    std::vector<Feedback> FeedbackUploads();
 
     std::optional<CloudSave> FindSave(const std::string& accessId);
     void PutSave(const std::string& accessId, const CloudSave& save);

@@ -10,10 +10,12 @@ ServicesServer::ServicesServer(const std::filesystem::path& database, std::uint1
     : m_database(database)
     , m_services(m_database)
     , m_webhooks(m_database)
+    , m_feedback(m_database)
     , m_sntp(sntpPort)
 {
     m_services.Register(m_server);
     m_webhooks.Register(m_server);
+    m_feedback.Register(m_server);
     const int bound
         = port == 0 ? m_server.bind_to_any_port("127.0.0.1") : (m_server.bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) {

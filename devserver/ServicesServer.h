@@ -8,6 +8,7 @@
 
 #include <httplib.h>
 
+#include "devserver/FeedbackSink.h"
 #include "devserver/GameServices.h"
 #include "devserver/GuardedHttpServer.h"
 #include "devserver/ServicesDatabase.h"
@@ -16,8 +17,8 @@
 
 namespace Devserver {
 
-// The game services, the chat-webhook sink and the SNTP responder on loopback ports, serving on their own threads while
-// this lives.
+// The game services, the chat-webhook sink, the feedback service and the SNTP responder on loopback ports, serving on
+// their own threads while this lives.
 class ServicesServer {
 public:
     // Port 0 picks a free port (for HTTP and SNTP alike). Throws std::runtime_error when a port cannot be bound
@@ -39,6 +40,7 @@ private:
     ServicesDatabase m_database;
     GameServices m_services;
     WebhookSink m_webhooks;
+    FeedbackSink m_feedback;
     SntpResponder m_sntp;
     GuardedHttpServer m_server;
     std::uint16_t m_port = 0;

@@ -231,7 +231,7 @@ float MonsterModel::GoldPerTouchPure() const
         + static_cast<float>(CitizenModel::Instance().NumberOfRescuedCitizen())
         * static_cast<float>(CommonHeader::Instance().CitizenRescueTouchGoldBonus.Value())
         + static_cast<float>(status.BossRewardTouchGold.Value()) + DungeonPackagesLink->PackageTouchGoldBonus()
-        + DungeonMissionsLink->BeginnersMissionTouchGoldBonus() + DungeonTowerLink->BattleTowerTouchGoldBonus()
+        + DungeonBeginnersMissionsLink->BeginnersMissionTouchGoldBonus() + DungeonTowerLink->BattleTowerTouchGoldBonus()
         + static_cast<float>(
             CoinResearchModel::Instance().Effect(CoinResearch::TouchGold, CoinResearchModel::SavedLevel));
 }

@@ -18,6 +18,7 @@
 #include "platform/log/Log.h"
 #include "shell/SignInReply.h"
 #include "shell/link/IShellDungeonLink.h"
+#include "shell/link/IShellMissionsLink.h"
 #include "shell/link/IShellRaidLink.h"
 #include "shell/link/IShellServicesLink.h"
 #include "shell/link/IShellShopLink.h"
@@ -146,7 +147,7 @@ void Director::onSignIn(std::unique_ptr<QMModel::QMJson> reply, LazyRequest::Res
     if (read.Time) {
         try {
             m_time = std::make_unique<NetworkTime>(*read.Time);
-            Shell::ShellServicesLink->InitDailyMissions();
+            Shell::ShellMissionsLink->InitDailyMissions();
         } catch (const std::out_of_range& e) {
             Platform::Log::Warning(std::string("Director : the sign-in reply's time is not usable: ") + e.what());
         }
@@ -291,8 +292,8 @@ void Director::LateUpdate()
 {
     Model::CommonStatus::Instance().TotalPlayTimeInSecond.Add(Engine::Time::DeltaTime());
     const int minutes = static_cast<int>(Engine::Time::RealtimeSinceStartup() / 60.0f);
-    if (Shell::ShellServicesLink->DailyMissionLastPlayMins() < minutes) {
-        Shell::ShellServicesLink->DailyMissionCountPlayTime(minutes);
+    if (Shell::ShellMissionsLink->DailyMissionLastPlayMins() < minutes) {
+        Shell::ShellMissionsLink->DailyMissionCountPlayTime(minutes);
     }
 }
 

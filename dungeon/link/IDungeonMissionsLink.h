@@ -12,16 +12,16 @@ enum class DailyMissionType : int {
     BossKill = 3,
     TowerClear = 4,
     RaidClear = 5,
+    NumberOfTypes = 6,
+    // The day's total mission; never counted.
+    TotalMission = 7,
 };
 
-// What the dungeon needs of the missions: the daily missions count its kills and touches, and the beginners'
-// missions add to the gold a touch pays.
+// What the dungeon needs of the daily missions: they count its kills and touches.
 class IDungeonMissionsLink {
 public:
     // DailyMissionModel.Increase(type).
     virtual void DailyMissionIncrease(DailyMissionType type) = 0;
-    // BeginnersMissionModel's touch-gold bonus.
-    virtual float BeginnersMissionTouchGoldBonus() const = 0;
 
 protected:
     ~IDungeonMissionsLink() = default;
@@ -30,10 +30,35 @@ protected:
 class NullDungeonMissionsLink final : public IDungeonMissionsLink, QMModel::NullLink {
 public:
     NullDungeonMissionsLink()
-        : NullLink("The mission system")
+        : NullLink("The daily missions")
     {
     }
     void DailyMissionIncrease(DailyMissionType) override { Absent(); }
+};
+
+inline QMModel::LinkSlot<IDungeonMissionsLink, NullDungeonMissionsLink> DungeonMissionsLink{
+    "dungeon.IDungeonMissionsLink"};
+
+} // namespace Model
+
+namespace Model {
+
+// The beginners' missions add to the gold a touch pays.
+class IDungeonBeginnersMissionsLink {
+public:
+    // BeginnersMissionModel's touch-gold bonus.
+    virtual float BeginnersMissionTouchGoldBonus() const = 0;
+
+protected:
+    ~IDungeonBeginnersMissionsLink() = default;
+};
+
+class NullDungeonBeginnersMissionsLink final : public IDungeonBeginnersMissionsLink, QMModel::NullLink {
+public:
+    NullDungeonBeginnersMissionsLink()
+        : NullLink("The beginners' missions")
+    {
+    }
     float BeginnersMissionTouchGoldBonus() const override
     {
         Absent();
@@ -41,7 +66,7 @@ public:
     }
 };
 
-inline QMModel::LinkSlot<IDungeonMissionsLink, NullDungeonMissionsLink> DungeonMissionsLink{
-    "dungeon.IDungeonMissionsLink"};
+inline QMModel::LinkSlot<IDungeonBeginnersMissionsLink, NullDungeonBeginnersMissionsLink> DungeonBeginnersMissionsLink{
+    "dungeon.IDungeonBeginnersMissionsLink"};
 
 } // namespace Model

@@ -3,9 +3,11 @@
 #include "data/view/layout/LayoutBuilder.h"
 #include "services/view/CouponPopup.h"
 #include "services/view/CouponResultPopup.h"
+#include "services/view/DailyMissionPopup.h"
 #include "services/view/ReviewPopup1.h"
 #include "services/view/ReviewPopup2.h"
 #include "services/view/ReviewPopup3.h"
+#include "services/view/VOCPopup.h"
 #include "shell/popup/PopupEnums.h"
 
 namespace View::ServicesPrefabs {
@@ -26,6 +28,8 @@ void Register()
     popup<ReviewPopup1>(Type::ReviewPopup1);
     popup<ReviewPopup2>(Type::ReviewPopup2);
     popup<Popup::ReviewPopup3>(Type::ReviewPopup3);
+    DailyMissionPopup::RegisterTemplate();
+    popup<::VOCPopup>(Type::VOCPopup);
 }
 
 } // namespace View::ServicesPrefabs

@@ -6,6 +6,7 @@
 
 #include "data/CommonStatus.h"
 #include "data/ZadaradeveStatus.h"
+#include "devserver/ServicesServer.h"
 #include "devserver/SntpResponder.h"
 #include "tests/app/GameRun.h"
 #include "tests/app/SavedGame.h"
@@ -15,9 +16,8 @@ using namespace AppTest;
 
 namespace {
 
-// The popups of the subsystems not built yet whose buttons the town has already: the services' achievements, daily
-// missions, coupon entry and feedback form, and the shop with its goods information.
-const std::set<std::string> NotBuiltYet = {"AchievementPopup", "DailyMissionPopup", "VOCPopup"};
+// The popups of the subsystems not built yet whose buttons the town has already: the achievements.
+const std::set<std::string> NotBuiltYet = {"AchievementPopup"};
 
 // The log's lines that tell of a popup that could not be made, but for those of the subsystems not built yet.
 std::string unmadePopups(const std::string& log)
@@ -52,12 +52,12 @@ TEST_P(EveryControlLongRun, EachOpensWhatItNames)
     const TestSupport::TempDir dir;
     const Devserver::SntpResponder now(0);
     const GameRun run
-        = RunGame(dir, "--headless --frames 7060" + ScriptOption("every_control.txt") + TimeServerOption(now.Port()),
+        = RunGame(dir, "--headless --frames 7230" + ScriptOption("every_control.txt") + TimeServerOption(now.Port()),
             LanguageEnv(GetParam()));
     ASSERT_EQ(run.exitCode, 0) << ReadFile(dir / "stderr.txt");
     ExpectEveryTapAndTextFound(run);
     EXPECT_EQ(unmadePopups(run.log), "") << run.log;
-    EXPECT_TRUE(Contains(run.log, "Application quit after 7060 frames")) << run.log;
+    EXPECT_TRUE(Contains(run.log, "Application quit after 7230 frames")) << run.log;
 
     // The S-class store opens for six billion gold: the save the run left gets it open instead, for the next start,
     // and the tutorial (not built yet) over, as the wallet's counters wait for it.
@@ -71,6 +71,26 @@ TEST_P(EveryControlLongRun, EachOpensWhatItNames)
     ASSERT_EQ(sclass.exitCode, 0) << ReadFile(dir / "stderr.txt");
     ExpectEveryTapAndTextFound(sclass);
     EXPECT_EQ(unmadePopups(sclass.log), "") << sclass.log;
+}
+
+// The controls that need the game's services, against the local ones (services_controls.txt): the feedback form
+// typed and sent reaches the services' store, and the daily missions show once the sign-in has begun a day.
+TEST_P(EveryControlLongRun, TheFeedbackFormAndTheMissionsReachTheLocalServices)
+{
+    const TestSupport::TempDir dir;
+    Devserver::ServicesServer services(dir.Path() / "services.db", 0);
+    const std::string base = services.BaseUrl();
+    const GameRun run = RunGame(dir,
+        "--headless --frames 1760" + ScriptOption("services_controls.txt") + TimeServerOption(services.SntpPort())
+            + " --set services.game=" + base + " --set services.cloud=" + base + " --set services.feedback=" + base,
+        LanguageEnv(GetParam()));
+    ASSERT_EQ(run.exitCode, 0) << ReadFile(dir / "stderr.txt");
+    ExpectEveryTapAndTextFound(run);
+    EXPECT_EQ(unmadePopups(run.log), "") << run.log;
+    const auto uploads = services.Database().FeedbackUploads();
+    ASSERT_EQ(uploads.size(), 1u) << run.log;
+    EXPECT_NE(uploads[0].Report.find("The town is lovely"), std::string::npos) << uploads[0].Report;
+    EXPECT_NE(uploads[0].Report.find("player@mail.example"), std::string::npos) << uploads[0].Report;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryControlLongRun, testing::Values("en_US.UTF-8", "de_DE.UTF-8"),

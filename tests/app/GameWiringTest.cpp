@@ -33,11 +33,12 @@ const std::set<std::string> AllowedNull = {
     "framework.IFrameworkTowerLink",
     "shell.IShellTowerLink",
     "town.ITownTowerLink",
-    // The online services: rankings, daily and beginners' missions.
-    "dungeon.IDungeonMissionsLink",
+    // The beginners' missions.
+    "dungeon.IDungeonBeginnersMissionsLink",
+    "town.ITownMissionsLink",
+    // The online services' rankings.
     "dungeon.IDungeonServicesLink",
     "shell.IShellServicesLink",
-    "town.ITownMissionsLink",
     // The shop's views: the shop suggestion, the package views, ads and promotions.
     "dungeon.IDungeonPackageViewsLink",
     "shell.IShellShopLink",

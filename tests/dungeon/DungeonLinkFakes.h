@@ -65,7 +65,6 @@ public:
                 : type == DailyMissionType::MonsterTouch   ? "mission touch"
                                                            : "mission other");
     }
-    float BeginnersMissionTouchGoldBonus() const override { return 0; }
 
 private:
     CallLog& m_log;

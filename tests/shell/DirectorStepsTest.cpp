@@ -62,6 +62,7 @@ protected:
     TestSupport::FakeShellShop shop;
     TestSupport::FakeShellTown town;
     TestSupport::FakeShellRaid raid;
+    TestSupport::FakeShellMissions missions;
     TestSupport::FakeShellServices services;
 };
 
@@ -137,10 +138,10 @@ TEST_F(DirectorStepsTest, PlayTimeStandsStillAtTimeScaleZeroWhileRealMinutesStil
     Engine::Time::SetTimeScale(0);
     m_engine.RunFrames(64 * 60);
     EXPECT_NEAR(Model::CommonStatus::Instance().TotalPlayTimeInSecond.Value(), played, 1e-6);
-    EXPECT_EQ(services.countedMinutes, std::vector<int>{1});
+    EXPECT_EQ(missions.countedMinutes, std::vector<int>{1});
     Engine::Time::SetTimeScale(1);
     m_engine.RunFrames(64 * 60);
-    EXPECT_EQ(services.countedMinutes, (std::vector<int>{1, 2}));
+    EXPECT_EQ(missions.countedMinutes, (std::vector<int>{1, 2}));
 }
 
 TEST_F(DirectorStepsTest, LeavingTheTownBlocksTownTimeAndHidesTheCaptainUntilTheReturn)

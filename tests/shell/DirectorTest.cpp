@@ -125,6 +125,7 @@ protected:
     }
 
     TestSupport::FakePlayerRecord record;
+    TestSupport::FakeShellMissions missions;
     TestSupport::FakeShellServices services;
     TestSupport::FakeShellShop shop;
     // What the front server does with each sign-in: forward it to the services, hold it, or answer itself.
@@ -199,7 +200,7 @@ TEST_F(DirectorTest, SignInAdoptsThePlayerIdAndSetsTheServerClockOnce)
     ASSERT_NE(Director::QMTime(), nullptr);
     EXPECT_GE(Director::QMTime()->CurrentSecond(), before);
     EXPECT_LE(Director::QMTime()->CurrentSecond(), after);
-    EXPECT_EQ(services.missionInits, 1);
+    EXPECT_EQ(missions.missionInits, 1);
     EXPECT_EQ(services.rankingStarts, 1);
     ASSERT_TRUE(shop.timings);
     EXPECT_EQ(shop.timings->AdmobTimeInGame, 300);

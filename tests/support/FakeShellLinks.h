@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "shell/link/IShellMissionsLink.h"
 #include "shell/link/IShellRaidLink.h"
 #include "shell/link/IShellReviewLink.h"
 #include "shell/link/IShellServicesLink.h"
@@ -69,13 +70,11 @@ private:
 };
 
 // The daily missions count whole minutes as they are told them.
-class FakeShellServices final : public Shell::IShellServicesLink {
+class FakeShellMissions final : public Shell::IShellMissionsLink {
 public:
     int missionInits = 0;
     int lastPlayMinutes = 0;
     std::vector<int> countedMinutes;
-    int rankingStarts = 0;
-    std::vector<bool> badge;
 
     void InitDailyMissions() override { ++missionInits; }
     int DailyMissionLastPlayMins() const override { return lastPlayMinutes; }
@@ -84,6 +83,17 @@ public:
         countedMinutes.push_back(minutes);
         lastPlayMinutes = minutes;
     }
+
+private:
+    QMModel::LinkUse<Shell::IShellMissionsLink, Shell::NullShellMissionsLink> m_use{Shell::ShellMissionsLink, *this};
+};
+
+// The rankings' starts and the dungeon ranking badge's showings.
+class FakeShellServices final : public Shell::IShellServicesLink {
+public:
+    int rankingStarts = 0;
+    std::vector<bool> badge;
+
     void StartRankings() override { ++rankingStarts; }
     void ShowDungeonRankingBadge(bool visible) override { badge.push_back(visible); }
 

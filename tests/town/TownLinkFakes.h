@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "town/link/ITownCouponsLink.h"
+#include "town/link/ITownDailyMissionsLink.h"
 #include "town/link/ITownEffectsLink.h"
 #include "town/link/ITownHeroPopupsLink.h"
 #include "town/link/ITownHeroesLink.h"
@@ -115,17 +116,27 @@ private:
     QMModel::LinkUse<Model::ITownCouponsLink, Model::NullTownCouponsLink> m_use{Model::TownCouponsLink, *this};
 };
 
-// The missions: a daily mission waits while `notice` is set.
+// The beginners' missions, counting the town's checks.
 class FakeTownMissions final : public Model::ITownMissionsLink {
 public:
-    bool notice = false;
     int checks = 0;
 
     void CheckBeginnersMission() override { ++checks; }
-    bool DailyMissionNotice() const override { return notice; }
 
 private:
     QMModel::LinkUse<Model::ITownMissionsLink, Model::NullTownMissionsLink> m_use{Model::TownMissionsLink, *this};
+};
+
+// The daily missions: a reward waits while `notice` is set.
+class FakeTownDailyMissions final : public Model::ITownDailyMissionsLink {
+public:
+    bool notice = false;
+
+    bool DailyMissionNotice() const override { return notice; }
+
+private:
+    QMModel::LinkUse<Model::ITownDailyMissionsLink, Model::NullTownDailyMissionsLink> m_use{
+        Model::TownDailyMissionsLink, *this};
 };
 
 // The battle tower's entrance, counting how often it showed.

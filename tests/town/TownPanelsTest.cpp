@@ -275,7 +275,7 @@ TEST_F(TownPanelsTest, TheTowerOpensFromNormalFloorNine)
 
 TEST_F(TownPanelsTest, TheDailyMissionBadgeFollowsTheMissions)
 {
-    TownTests::FakeTownMissions missions;
+    TownTests::FakeTownDailyMissions missions;
     missions.notice = true;
     ui->RunFrames(2);
     EXPECT_TRUE(controls->DailyMissionNoti->ActiveSelf());

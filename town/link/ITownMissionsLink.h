@@ -4,12 +4,10 @@
 
 namespace Model {
 
-// The beginners' and daily missions: a step of the town may complete a beginners' mission, and the daily
-// missions' button carries a badge while one waits.
+// The beginners' missions: a step of the town may complete one.
 class ITownMissionsLink {
 public:
     virtual void CheckBeginnersMission() = 0;
-    virtual bool DailyMissionNotice() const = 0;
 
 protected:
     ~ITownMissionsLink() = default;
@@ -22,11 +20,6 @@ public:
     {
     }
     void CheckBeginnersMission() override { Absent(); }
-    bool DailyMissionNotice() const override
-    {
-        Absent();
-        return false;
-    }
 };
 
 inline QMModel::LinkSlot<ITownMissionsLink, NullTownMissionsLink> TownMissionsLink{"town.ITownMissionsLink"};

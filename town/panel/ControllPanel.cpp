@@ -15,7 +15,7 @@
 #include "shell/popup/PopupManager.h"
 #include "shell/settings/PreferencePopup.h"
 #include "town/DecorationModel.h"
-#include "town/link/ITownMissionsLink.h"
+#include "town/link/ITownDailyMissionsLink.h"
 #include "town/link/ITownRaidLink.h"
 #include "town/link/ITownPromotionsLink.h"
 #include "town/link/ITownShopLink.h"
@@ -96,7 +96,7 @@ bool ControllPanel::foreignPopupOpened() const
 void ControllPanel::FixedUpdate()
 {
     if (DailyMissionNoti != nullptr) {
-        DailyMissionNoti->SetActive(Model::TownMissionsLink->DailyMissionNotice());
+        DailyMissionNoti->SetActive(Model::TownDailyMissionsLink->DailyMissionNotice());
     }
 }
 
