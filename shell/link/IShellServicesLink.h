@@ -4,8 +4,7 @@
 
 namespace Shell {
 
-// What the shell and the town panel ask of the online services' missions and rankings: the daily missions and the
-// rankings after the sign-in and as play time passes, and the dungeon ranking badge.
+// What the shell asks of the online services' daily missions, after the sign-in and as play time passes.
 class IShellServicesLink {
 public:
     // After a sign-in that set the server clock.
@@ -13,10 +12,6 @@ public:
     // The whole minutes of play the daily missions counted last, and the count of a later minute.
     virtual int DailyMissionLastPlayMins() const = 0;
     virtual void DailyMissionCountPlayTime(int minutes) = 0;
-    // After a sign-in: the dungeon and tower rankings are fetched, or posted when never posted.
-    virtual void StartRankings() = 0;
-    // The badge hides while the settings or the town's edit mode show.
-    virtual void ShowDungeonRankingBadge(bool visible) = 0;
 
 protected:
     ~IShellServicesLink() = default;
@@ -25,7 +20,7 @@ protected:
 class NullShellServicesLink final : public IShellServicesLink, QMModel::NullLink {
 public:
     NullShellServicesLink()
-        : NullLink("The daily missions and rankings")
+        : NullLink("The daily missions")
     {
     }
     void InitDailyMissions() override { Absent(); }
@@ -35,8 +30,6 @@ public:
         return 0;
     }
     void DailyMissionCountPlayTime(int) override { Absent(); }
-    void StartRankings() override { Absent(); }
-    void ShowDungeonRankingBadge(bool) override { Absent(); }
 };
 
 inline QMModel::LinkSlot<IShellServicesLink, NullShellServicesLink> ShellServicesLink{"shell.IShellServicesLink"};

@@ -14,7 +14,7 @@
 #include "platform/text/StringFormat.h"
 #include "shell/Director.h"
 #include "shell/link/IShellReviewLink.h"
-#include "shell/link/IShellServicesLink.h"
+#include "shell/link/IShellRankingsLink.h"
 #include "shell/link/IShellShopLink.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/PopupPrefabs.h"
@@ -76,7 +76,7 @@ void PreferencePopup::StartPopup()
     Optimize->SetValue(Model::CommonStatus::OptimizeMode());
     m_settingUp = false;
     Platform::Preferences::Instance().SetInt(MusicPreference, status.PlayBGM.Value());
-    Shell::ShellServicesLink->ShowDungeonRankingBadge(false);
+    Shell::ShellRankingsLink->ShowDungeonRankingBadge(false);
     UUID->SetText(Platform::StringFormat::Format("ID : {0}", {status.GetUUID()}));
     CloudUUID->SetText(Platform::StringFormat::Format("CloudID : {0}", {QMModel::CloudSaveManager::GetAccessId()}));
 }
@@ -178,7 +178,7 @@ void PreferencePopup::ClosePopup()
         return;
     }
     PopupBase::ClosePopup();
-    Shell::ShellServicesLink->ShowDungeonRankingBadge(true);
+    Shell::ShellRankingsLink->ShowDungeonRankingBadge(true);
 }
 
 } // namespace View

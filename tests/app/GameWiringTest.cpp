@@ -36,6 +36,7 @@ const std::set<std::string> AllowedNull = {
     // The online services: rankings, daily and beginners' missions.
     "dungeon.IDungeonMissionsLink",
     "dungeon.IDungeonServicesLink",
+    "shell.IShellRankingsLink",
     "shell.IShellServicesLink",
     "town.ITownMissionsLink",
     // The shop's views: the shop popup, the package views, ads, promotions and the piece chest.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/link/IShellRaidLink.h"
+#include "shell/link/IShellRankingsLink.h"
 #include "shell/link/IShellReviewLink.h"
 #include "shell/link/IShellServicesLink.h"
 #include "shell/link/IShellShopLink.h"
@@ -65,8 +66,6 @@ public:
     int missionInits = 0;
     int lastPlayMinutes = 0;
     std::vector<int> countedMinutes;
-    int rankingStarts = 0;
-    std::vector<bool> badge;
 
     void InitDailyMissions() override { ++missionInits; }
     int DailyMissionLastPlayMins() const override { return lastPlayMinutes; }
@@ -75,11 +74,22 @@ public:
         countedMinutes.push_back(minutes);
         lastPlayMinutes = minutes;
     }
+
+private:
+    QMModel::LinkUse<Shell::IShellServicesLink, Shell::NullShellServicesLink> m_use{Shell::ShellServicesLink, *this};
+};
+
+// The rankings' starts and the dungeon badge's shows and hides, as they are asked for.
+class FakeShellRankings final : public Shell::IShellRankingsLink {
+public:
+    int rankingStarts = 0;
+    std::vector<bool> badge;
+
     void StartRankings() override { ++rankingStarts; }
     void ShowDungeonRankingBadge(bool visible) override { badge.push_back(visible); }
 
 private:
-    QMModel::LinkUse<Shell::IShellServicesLink, Shell::NullShellServicesLink> m_use{Shell::ShellServicesLink, *this};
+    QMModel::LinkUse<Shell::IShellRankingsLink, Shell::NullShellRankingsLink> m_use{Shell::ShellRankingsLink, *this};
 };
 
 // The review prompt's follow-ups, as they are added.
