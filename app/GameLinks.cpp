@@ -2,6 +2,7 @@
 
 #include "app/DataLinks.h"
 #include "app/DungeonLinks.h"
+#include "app/RankingLinks.h"
 #include "app/ServicesLinks.h"
 #include "app/ShellLinks.h"
 #include "app/ShopLinks.h"
@@ -16,6 +17,7 @@ GameLinks::GameLinks()
     , m_dungeon(std::make_unique<DungeonLinks>())
     , m_shop(std::make_unique<ShopLinks>())
     , m_services(std::make_unique<ServicesLinks>())
+    , m_rankings(std::make_unique<RankingLinks>())
 {
 }
 

@@ -6,6 +6,7 @@ namespace App {
 
 class DataLinks;
 class DungeonLinks;
+class RankingLinks;
 class ServicesLinks;
 class ShellLinks;
 class ShopLinks;
@@ -28,6 +29,7 @@ private:
     std::unique_ptr<DungeonLinks> m_dungeon;
     std::unique_ptr<ShopLinks> m_shop;
     std::unique_ptr<ServicesLinks> m_services;
+    std::unique_ptr<RankingLinks> m_rankings;
 };
 
 } // namespace App

@@ -9,6 +9,7 @@
 #include "engine/SceneManager.h"
 #include "heroes/popup/HeroPopupPrefabs.h"
 #include "heroes/purchase/PurchasePrefabs.h"
+#include "services/view/DungeonRanking.h"
 #include "services/view/ReviewViewController.h"
 #include "services/view/ServicesPrefabs.h"
 #include "shell/LogoScene.h"
@@ -41,6 +42,7 @@ void buildMainScene(Engine::Scene& scene)
     View::TownPanelLinks::Link(View::BuildTownPanels(scene), strip);
     View::AutoRewards::Build(scene);
     View::ReviewViewController::Build(scene);
+    View::DungeonRanking::Build(scene);
     GameScenes::RegisterTemplates();
 }
 

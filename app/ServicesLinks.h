@@ -8,8 +8,8 @@
 namespace App {
 
 // The online services' implementations of the links the layers below them own: the game-services sign-in, the
-// automatic rewards' coupon applier and the review prompt. The rankings and the missions stay Null until
-// those come.
+// automatic rewards' coupon applier and the review prompt. The missions stay Null until they come; the rankings
+// are RankingLinks'.
 class ServicesLinks {
 public:
     ServicesLinks() = default;

@@ -3,9 +3,11 @@
 #include "data/view/layout/LayoutBuilder.h"
 #include "services/view/CouponPopup.h"
 #include "services/view/CouponResultPopup.h"
+#include "services/view/DungeonRanking.h"
 #include "services/view/ReviewPopup1.h"
 #include "services/view/ReviewPopup2.h"
 #include "services/view/ReviewPopup3.h"
+#include "services/view/TowerRanking.h"
 #include "shell/popup/PopupEnums.h"
 
 namespace View::ServicesPrefabs {
@@ -26,6 +28,8 @@ void Register()
     popup<ReviewPopup1>(Type::ReviewPopup1);
     popup<ReviewPopup2>(Type::ReviewPopup2);
     popup<Popup::ReviewPopup3>(Type::ReviewPopup3);
+    DungeonRanking::RegisterPrefab();
+    TowerRanking::RegisterPrefab();
 }
 
 } // namespace View::ServicesPrefabs

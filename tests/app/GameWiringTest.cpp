@@ -33,10 +33,8 @@ const std::set<std::string> AllowedNull = {
     "framework.IFrameworkTowerLink",
     "shell.IShellTowerLink",
     "town.ITownTowerLink",
-    // The online services: rankings, daily and beginners' missions.
+    // The online services: daily and beginners' missions.
     "dungeon.IDungeonMissionsLink",
-    "dungeon.IDungeonServicesLink",
-    "shell.IShellRankingsLink",
     "shell.IShellServicesLink",
     "town.ITownMissionsLink",
     // The shop's views: the shop popup, the package views, ads, promotions and the piece chest.
