@@ -5,8 +5,8 @@
 
 namespace QMModel {
 
-// The base addresses of the game's own services, settings under "services" ("services.game",
-// "services.cloud", "services.ranking"): each a full http:// or https:// address of a host, with an optional port and path.
+// The base addresses of the game's own services, settings under "services" ("services.game", "services.cloud",
+// "services.ranking"): each a full http:// or https:// address of a host, with an optional port and path.
 class ServiceAddress {
 public:
     static constexpr const char* Game = "services.game";
