@@ -93,6 +93,34 @@ TEST_F(RankingBadgeTest, ANewRankShowsItsChangeForFiveSecondsAfterThePulseAndThe
     EXPECT_FALSE(Badge().Owner().ActiveSelf());
 }
 
+TEST_F(RankingBadgeTest, TheTowerBadgeWaitsForItsFirstRankAndCountsTheRestOnTheWallClock)
+{
+    Engine::GameObject& towerScreen = Ui().Object("TowerScreen");
+    View::TowerRanking::RegisterPrefab();
+    Engine::Resources::LoadPrefab(View::TowerRanking::PrefabPath)->Instantiate(&towerScreen.GetTransform());
+    Frames(1);
+    View::TowerRanking& tower = *View::TowerRanking::Instance();
+    EXPECT_FALSE(tower.Owner().ActiveSelf()) << "its first rank is asked for, and has not come";
+    tower.SetVisible(true);
+    EXPECT_FALSE(tower.Owner().ActiveSelf());
+
+    Model::RankingModel::SetTowerRanking(7);
+    Model::RankingModel::Instance()->TowerRankingArrived(-1);
+    EXPECT_TRUE(tower.Owner().ActiveSelf());
+    EXPECT_EQ(tower.Text(), "8");
+    tower.Refresh();
+    ASSERT_FALSE(View::ToastMessage::PendingMessages().empty());
+    // The whole minutes left plus one: 11 at the very millisecond of the rank, 10 a millisecond later.
+    const std::string refused = View::ToastMessage::PendingMessages().back();
+    EXPECT_TRUE(
+        refused == "You can refresh the ranking in 11 min." || refused == "You can refresh the ranking in 10 min.")
+        << refused;
+    tower.SetVisible(false);
+    EXPECT_FALSE(tower.Owner().ActiveSelf());
+    tower.SetVisible(true);
+    EXPECT_TRUE(tower.Owner().ActiveSelf()) << "with a rank it shows at once";
+}
+
 TEST_F(RankingBadgeTest, BothBadgesInTwoLanguages)
 {
     Engine::GameObject& towerScreen = Ui().Object("TowerScreen");
