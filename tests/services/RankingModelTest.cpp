@@ -191,7 +191,9 @@ TEST_F(RankingModelTest, TheTowerFloorIsPostedFirstAndFetchedOnceItWas)
     for (const Sent& sent : Seen()) {
         targets.push_back(sent.method + " " + sent.target);
     }
+    // The two requests of a start run side by side and may arrive in either order.
     std::sort(targets.begin(), targets.begin() + 2);
+    std::sort(targets.begin() + 2, targets.end());
     EXPECT_EQ(targets,
         (std::vector<std::string>{
             "POST /prod/dungeon", "POST /prod/tower", "GET /prod/dungeon?score=99", "GET /prod/tower?score=12"}));
