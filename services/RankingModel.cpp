@@ -189,7 +189,8 @@ Engine::Routine RankingModel::waitForReply(std::shared_ptr<Platform::HttpRequest
     while (!handle->IsDone()) {
         co_await Engine::NextFrame();
     }
-    if (handle->Error()) {
+    if (const std::optional<std::string> error = handle->Error()) {
+        Platform::Log::Warning("The ranking request failed: " + *error);
         co_return;
     }
     const std::optional<int> rank = ReadRanking(handle->Text());
