@@ -53,6 +53,7 @@ time_servers="[\"127.0.0.1:$sntp_port\"${public_servers:+,$public_servers}]"
   --set "services.game=http://127.0.0.1:$http_port" \
   --set "services.cloud=http://127.0.0.1:$http_port" \
   --set "services.feedback=http://127.0.0.1:$http_port" \
+  --set "services.ranking=http://127.0.0.1:$http_port" \
   --set "webhook.voc=http://127.0.0.1:$http_port/webhook/VOC" \
   --set "webhook.log=http://127.0.0.1:$http_port/webhook/Log" \
   --set "webhook.macroUsers=http://127.0.0.1:$http_port/webhook/MacroUsers" \

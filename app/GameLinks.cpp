@@ -3,6 +3,7 @@
 #include "app/DataLinks.h"
 #include "app/DungeonLinks.h"
 #include "app/MissionsLinks.h"
+#include "app/RankingLinks.h"
 #include "app/ServicesLinks.h"
 #include "app/ShellLinks.h"
 #include "app/ShopLinks.h"
@@ -20,6 +21,7 @@ GameLinks::GameLinks()
     , m_services(std::make_unique<ServicesLinks>())
     , m_shopViewsA(std::make_unique<ShopViewLinksA>())
     , m_missions(std::make_unique<MissionsLinks>())
+    , m_rankings(std::make_unique<RankingLinks>())
 {
 }
 

@@ -7,6 +7,7 @@ namespace App {
 class DataLinks;
 class DungeonLinks;
 class MissionsLinks;
+class RankingLinks;
 class ServicesLinks;
 class ShellLinks;
 class ShopLinks;
@@ -32,6 +33,7 @@ private:
     std::unique_ptr<ServicesLinks> m_services;
     std::unique_ptr<ShopViewLinksA> m_shopViewsA;
     std::unique_ptr<MissionsLinks> m_missions;
+    std::unique_ptr<RankingLinks> m_rankings;
 };
 
 } // namespace App

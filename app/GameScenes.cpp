@@ -10,6 +10,7 @@
 #include "engine/SceneManager.h"
 #include "heroes/popup/HeroPopupPrefabs.h"
 #include "heroes/purchase/PurchasePrefabs.h"
+#include "services/view/DungeonRanking.h"
 #include "services/view/ReviewViewController.h"
 #include "services/view/ServicesPrefabs.h"
 #include "shell/LogoScene.h"
@@ -50,6 +51,7 @@ void buildMainScene(Engine::Scene& scene)
     View::AutoRewards::Build(scene);
     View::ReviewViewController::Build(scene);
     View::ShopSuggest::Build(scene);
+    View::DungeonRanking::Build(scene);
     GameScenes::RegisterTemplates();
 }
 

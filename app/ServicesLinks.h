@@ -8,8 +8,8 @@
 namespace App {
 
 // The online services' implementations of the links the layers below them own: the game-services sign-in, the
-// automatic rewards' coupon applier and the review prompt (the daily missions' are App::MissionsLinks). The
-// rankings stay Null until they come.
+// automatic rewards' coupon applier and the review prompt; the daily missions' are App::MissionsLinks and the
+// rankings' App::RankingLinks.
 class ServicesLinks {
 public:
     ServicesLinks() = default;

@@ -238,6 +238,12 @@ void GameServices::Register(httplib::Server& server)
     server.Post("/sign/autoreward", bind(&GameServices::autoReward));
     server.Post("/prod/save", bind(&GameServices::uploadSave));
     server.Get("/prod/save", bind(&GameServices::downloadSave));
+    for (const std::string board : {"dungeon", "tower"}) {
+        server.Get("/prod/" + board,
+            guarded([this, board](const httplib::Request& q, httplib::Response& r) { rank(board, q, r); }));
+        server.Post("/prod/" + board,
+            guarded([this, board](const httplib::Request& q, httplib::Response& r) { postScore(board, q, r); }));
+    }
     // Bigger bodies are cut off before they are read whole.
     server.set_payload_max_length(SaveBodyLimit + 1);
 }
@@ -292,6 +298,33 @@ void GameServices::autoReward(const httplib::Request& request, httplib::Response
     const Json body = parseBody(request, SmallBodyLimit);
     const std::string uuid = knownPlayer(body, m_database);
     reply(response, Json{{"rewards", m_database.PendingRewards(uuid)}});
+}
+
+void GameServices::rank(const std::string& board, const httplib::Request& request, httplib::Response& response)
+{
+    if (!request.has_param("score")) {
+        throw Refusal(400, "missing score");
+    }
+    const std::string score = request.get_param_value("score");
+    // Digits only: no sign, no fraction, no blank; ten digits at most, so the value cannot overflow.
+    if (score.empty() || score.size() > 10
+        || !std::all_of(score.begin(), score.end(), [](unsigned char c) { return std::isdigit(c) != 0; })
+        || std::stoll(score) > ScoreLimit) {
+        throw Refusal(400, "score must be a non-negative integer");
+    }
+    reply(response, Json{{"result", 0}, {"ranking", m_database.ScoresAbove(board, std::stoll(score))}});
+}
+
+void GameServices::postScore(const std::string& board, const httplib::Request& request, httplib::Response& response)
+{
+    const Json body = parseBody(request, SmallBodyLimit);
+    const std::string uuid = knownPlayer(body, m_database);
+    const std::int64_t score = number(body, "score");
+    if (score > ScoreLimit) {
+        throw Refusal(400, "score is too large");
+    }
+    const std::int64_t best = m_database.KeepBestScore(board, uuid, score);
+    reply(response, Json{{"result", 0}, {"ranking", m_database.ScoresAbove(board, best)}});
 }
 
 void GameServices::uploadSave(const httplib::Request& request, httplib::Response& response)

@@ -12,7 +12,9 @@
 namespace Devserver {
 
 // The game's own services as the game calls them: "/sign/sign", "/sign/coupon", "/sign/hasautoreward",
-// "/sign/autoreward" and "/prod/save". Every request is checked (size, content type, JSON types, known player
+// "/sign/autoreward", "/prod/save" and the rankings "/prod/dungeon" and "/prod/tower" (GET "?score=" answers the
+// rank of a score; a POST keeps the player's best; both reply {"result":0,"ranking":N}, N the players' best
+// scores strictly greater). Every request is checked (size, content type, JSON types, known player
 // ids, access ids) and a bad one is answered with a 4xx status and a short reason as plain text.
 class GameServices {
 public:
@@ -20,6 +22,8 @@ public:
     // Sign-in, coupons and rewards carry a few short texts; a cloud upload carries the save image.
     static constexpr std::size_t SmallBodyLimit = 8 * 1024;
     static constexpr std::size_t SaveBodyLimit = 1024 * 1024;
+    // A ranking score is a floor count: a non-negative 32-bit integer.
+    static constexpr std::int64_t ScoreLimit = 2147483647;
 
     // New players one client may make in a minute.
     static constexpr std::size_t NewPlayersPerMinute = 20;
@@ -35,6 +39,8 @@ private:
     void autoReward(const httplib::Request& request, httplib::Response& response);
     void uploadSave(const httplib::Request& request, httplib::Response& response);
     void downloadSave(const httplib::Request& request, httplib::Response& response);
+    void rank(const std::string& board, const httplib::Request& request, httplib::Response& response);
+    void postScore(const std::string& board, const httplib::Request& request, httplib::Response& response);
     // The most play time, in seconds, the player's account can hold by now.
     std::int64_t longestPlayTime(const std::string& uuid);
 

@@ -84,6 +84,8 @@ ServicesDatabase::ServicesDatabase(const std::filesystem::path& file)
     // Files written before players had a start and saves an owner: their rows read 0 (start unknown) and no owner.
     addColumnIfMissing("players", "created", "INTEGER NOT NULL DEFAULT 0");
     addColumnIfMissing("cloud_saves", "owner", "TEXT");
+    execute("CREATE TABLE IF NOT EXISTS ranking_scores (board TEXT NOT NULL, uuid TEXT NOT NULL,"
+            " score INTEGER NOT NULL, PRIMARY KEY (board, uuid))");
     execute(
         "CREATE TABLE IF NOT EXISTS webhook_posts (id INTEGER PRIMARY KEY, channel TEXT NOT NULL, body TEXT NOT NULL)");
     execute(
@@ -256,6 +258,29 @@ std::vector<ServicesDatabase::Feedback> ServicesDatabase::FeedbackUploads()
         uploads.push_back({statement.Number(0), statement.Text(1), statement.Text(2)});
     }
     return uploads;
+}
+
+std::int64_t ServicesDatabase::KeepBestScore(const std::string& board, const std::string& uuid, std::int64_t score)
+{
+    const std::lock_guard lock(m_mutex);
+    Statement(m_db,
+        "INSERT INTO ranking_scores (board, uuid, score) VALUES (?, ?, ?)"
+        " ON CONFLICT (board, uuid) DO UPDATE SET score = MAX(score, excluded.score)")
+        .Bind(1, board)
+        .Bind(2, uuid)
+        .Bind(3, score)
+        .Step();
+    Statement best(m_db, "SELECT score FROM ranking_scores WHERE board = ? AND uuid = ?");
+    best.Bind(1, board).Bind(2, uuid);
+    return best.Step() ? best.Number(0) : score;
+}
+
+std::int64_t ServicesDatabase::ScoresAbove(const std::string& board, std::int64_t score)
+{
+    const std::lock_guard lock(m_mutex);
+    Statement count(m_db, "SELECT COUNT(*) FROM ranking_scores WHERE board = ? AND score > ?");
+    count.Bind(1, board).Bind(2, score);
+    return count.Step() ? count.Number(0) : 0;
 }
 
 std::optional<ServicesDatabase::CloudSave> ServicesDatabase::FindSave(const std::string& accessId)

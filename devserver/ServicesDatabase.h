@@ -13,6 +13,8 @@ namespace Devserver {
 
 // The services' storage in one SQLite file: players, coupons, server-granted rewards, cloud saves, the posts
 // to the chat webhooks and the feedback uploads. Every
+// The services' storage in one SQLite file: players, coupons, server-granted rewards, cloud saves, the players'
+// best ranking scores and the posts to the chat webhooks. Every
 // statement binds its values; nothing from a request is ever spliced into SQL. Safe to share between the
 // server's threads.
 class ServicesDatabase {
@@ -63,6 +65,10 @@ public:
     // Keeps one feedback upload; the uploads, oldest first.
     void AddFeedback(const Feedback& feedback);
     std::vector<Feedback> FeedbackUploads();
+    // Keeps the player's best score on a ranking board ("dungeon", "tower"); returns the best now kept.
+    std::int64_t KeepBestScore(const std::string& board, const std::string& uuid, std::int64_t score);
+    // How many players' best scores on the board are strictly greater than `score`.
+    std::int64_t ScoresAbove(const std::string& board, std::int64_t score);
 
     std::optional<CloudSave> FindSave(const std::string& accessId);
     void PutSave(const std::string& accessId, const CloudSave& save);

@@ -20,7 +20,7 @@
 #include "shell/link/IShellDungeonLink.h"
 #include "shell/link/IShellMissionsLink.h"
 #include "shell/link/IShellRaidLink.h"
-#include "shell/link/IShellServicesLink.h"
+#include "shell/link/IShellRankingsLink.h"
 #include "shell/link/IShellShopLink.h"
 #include "shell/link/IShellTowerLink.h"
 #include "shell/link/IShellTownLink.h"
@@ -152,7 +152,7 @@ void Director::onSignIn(std::unique_ptr<QMModel::QMJson> reply, LazyRequest::Res
             Platform::Log::Warning(std::string("Director : the sign-in reply's time is not usable: ") + e.what());
         }
     }
-    Shell::ShellServicesLink->StartRankings();
+    Shell::ShellRankingsLink->StartRankings();
     if (read.Purchased) {
         Model::CommonStatus::Instance().SetIsPurchasedUser(true);
     }

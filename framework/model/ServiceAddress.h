@@ -5,12 +5,13 @@
 
 namespace QMModel {
 
-// The base addresses of the game's own services, settings under "services" ("services.game",
-// "services.cloud"): each a full http:// or https:// address of a host, with an optional port and path.
+// The base addresses of the game's own services, settings under "services" ("services.game", "services.cloud",
+// "services.ranking"): each a full http:// or https:// address of a host, with an optional port and path.
 class ServiceAddress {
 public:
     static constexpr const char* Game = "services.game";
     static constexpr const char* Cloud = "services.cloud";
+    static constexpr const char* Ranking = "services.ranking";
 
     // The checked base of the setting, without a trailing '/'. Throws std::runtime_error naming the setting
     // and what is wrong with it.

@@ -6,7 +6,7 @@
 #include "heroes/popup/CoinResearchPopup.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/RuneManagePopup.h"
-#include "shell/link/IShellServicesLink.h"
+#include "shell/link/IShellRankingsLink.h"
 
 namespace View {
 namespace {
@@ -38,7 +38,7 @@ void LaboratoryPopup::InitializePopup()
 
 void LaboratoryPopup::StartPopup()
 {
-    Shell::ShellServicesLink->ShowDungeonRankingBadge(false);
+    Shell::ShellRankingsLink->ShowDungeonRankingBadge(false);
 }
 
 void LaboratoryPopup::ClosePopup()
@@ -47,7 +47,7 @@ void LaboratoryPopup::ClosePopup()
         return;
     }
     PopupBase::ClosePopup();
-    Shell::ShellServicesLink->ShowDungeonRankingBadge(true);
+    Shell::ShellRankingsLink->ShowDungeonRankingBadge(true);
 }
 
 void LaboratoryPopup::RuneButton()

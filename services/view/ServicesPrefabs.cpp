@@ -4,9 +4,11 @@
 #include "services/view/CouponPopup.h"
 #include "services/view/CouponResultPopup.h"
 #include "services/view/DailyMissionPopup.h"
+#include "services/view/DungeonRanking.h"
 #include "services/view/ReviewPopup1.h"
 #include "services/view/ReviewPopup2.h"
 #include "services/view/ReviewPopup3.h"
+#include "services/view/TowerRanking.h"
 #include "services/view/VOCPopup.h"
 #include "shell/popup/PopupEnums.h"
 
@@ -30,6 +32,8 @@ void Register()
     popup<Popup::ReviewPopup3>(Type::ReviewPopup3);
     DailyMissionPopup::RegisterTemplate();
     popup<::VOCPopup>(Type::VOCPopup);
+    DungeonRanking::RegisterPrefab();
+    TowerRanking::RegisterPrefab();
 }
 
 } // namespace View::ServicesPrefabs

@@ -17,8 +17,8 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/text/StringFormat.h"
 #include "shell/Director.h"
+#include "shell/link/IShellRankingsLink.h"
 #include "shell/link/IShellReviewLink.h"
-#include "shell/link/IShellServicesLink.h"
 #include "shell/link/IShellShopTabLink.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/popup/YesOrNoPopup.h"
@@ -81,7 +81,7 @@ void PreferencePopup::StartPopup()
     Optimize->SetValue(Model::CommonStatus::OptimizeMode());
     m_settingUp = false;
     Platform::Preferences::Instance().SetInt(MusicPreference, status.PlayBGM.Value());
-    Shell::ShellServicesLink->ShowDungeonRankingBadge(false);
+    Shell::ShellRankingsLink->ShowDungeonRankingBadge(false);
     UUID->SetText(Platform::StringFormat::Format("ID : {0}", {status.GetUUID()}));
     CloudUUID->SetText(Platform::StringFormat::Format("CloudID : {0}", {QMModel::CloudSaveManager::GetAccessId()}));
 }
@@ -183,7 +183,7 @@ void PreferencePopup::ClosePopup()
         return;
     }
     PopupBase::ClosePopup();
-    Shell::ShellServicesLink->ShowDungeonRankingBadge(true);
+    Shell::ShellRankingsLink->ShowDungeonRankingBadge(true);
 }
 
 } // namespace View

@@ -36,9 +36,6 @@ const std::set<std::string> AllowedNull = {
     // The beginners' missions.
     "dungeon.IDungeonBeginnersMissionsLink",
     "town.ITownMissionsLink",
-    // The online services' rankings.
-    "dungeon.IDungeonServicesLink",
-    "shell.IShellServicesLink",
     // The shop's views: the shop suggestion, the package views, ads and promotions.
     "dungeon.IDungeonPackageViewsLink",
     "shell.IShellShopLink",

@@ -26,10 +26,14 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/gameservices/LocalGameServices.h"
 #include "platform/http/HttpClient.h"
+#include "platform/prefs/Preferences.h"
 #include "services/CouponManager.h"
 #include "services/CouponRedemption.h"
+#include "services/RankingModel.h"
 #include "services/view/CouponPopup.h"
 #include "services/view/CouponResultPopup.h"
+#include "services/view/DungeonRanking.h"
+#include "shell/link/IShellRankingsLink.h"
 #include "shell/popup/PopupManager.h"
 #include "tests/app/RealTown.h"
 #include "tests/support/LogCapture.h"
@@ -177,4 +181,25 @@ TEST_F(OnlineServicesTest, TheSignedInPlayersCloudSaveComesBackInPlaceOfTheLocal
     common.TotalPlayTimeInSecond.SetValue(100);
     manager->CloudLoad();
     ASSERT_TRUE(Ui().RunUntil([&] { return SavedBytes() == uploaded; }));
+}
+
+TEST_F(OnlineServicesTest, AfterTheSignInTheTownsBadgeShowsTheRankTheLocalServicesGaveAndHidesWhenCovered)
+{
+    Platform::Settings::Instance().Set("services.ranking", m_services.BaseUrl());
+    Model::CommonStatus::DungeonFloor(0)->SetValue(120);
+    View::DungeonRanking* badge = View::DungeonRanking::Instance();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->Owner().ActiveSelf());
+
+    Shell::ShellRankingsLink->StartRankings();
+    Ui().RunUntil([&] { return badge->Owner().ActiveSelf(); });
+    EXPECT_EQ(badge->Text(), "1");
+    EXPECT_EQ(Platform::Preferences::Instance().GetInt("DungeonRanking"), 1);
+    Ui().RunUntil([] { return Model::RankingModel::IsTowerRankingPosted(); });
+    EXPECT_EQ(Platform::Preferences::Instance().GetInt("TowerRanking"), 1);
+
+    Shell::ShellRankingsLink->ShowDungeonRankingBadge(false);
+    EXPECT_FALSE(badge->Owner().ActiveSelf());
+    Shell::ShellRankingsLink->ShowDungeonRankingBadge(true);
+    EXPECT_TRUE(badge->Owner().ActiveSelf());
 }

@@ -354,3 +354,45 @@ TEST(ServicesDatabaseTest, AFileOfTheOlderLayoutOpensWithItsRowsKept)
     EXPECT_EQ(save->Bytes, "AAEC");
     EXPECT_EQ(save->Owner, "");
 }
+
+TEST_F(GameServicesTest, RankingsKeepEachPlayersBestScorePerBoardAndCountTheGreaterOnes)
+{
+    const std::string first = NewPlayer();
+    const std::string second = NewPlayer();
+    const std::string third = NewPlayer();
+    const auto rank = [this](const std::string& uuid, std::int64_t score, const std::string& board = "dungeon") {
+        return Post("/prod/" + board, As(uuid, Json{{"score", score}}));
+    };
+    EXPECT_EQ(rank(first, 120), (Json{{"result", 0}, {"ranking", 0}}));
+    EXPECT_EQ(rank(second, 200)["ranking"], 0);
+    EXPECT_EQ(rank(third, 120)["ranking"], 1) << "an equal score is not greater";
+    EXPECT_EQ(rank(first, 50)["ranking"], 1) << "a worse post keeps the best, 120";
+    EXPECT_EQ(rank(first, 7, "tower")["ranking"], 0) << "each board counts its own scores";
+
+    const auto query = [this](const std::string& board, const std::string& score) {
+        const auto result = m_client.Get("/prod/" + board + "?score=" + score);
+        EXPECT_TRUE(result);
+        return result ? std::make_pair(result->status, result->body) : std::make_pair(0, std::string());
+    };
+    EXPECT_EQ(query("dungeon", "119"), std::make_pair(200, std::string(R"({"ranking":3,"result":0})")));
+    EXPECT_EQ(query("dungeon", "120").second, R"({"ranking":1,"result":0})");
+    EXPECT_EQ(query("tower", "0").second, R"({"ranking":1,"result":0})");
+    for (const std::string bad : {"", "-1", "1.5", "12a", "%2B3", "99999999999"}) {
+        EXPECT_EQ(query("dungeon", bad), std::make_pair(400, std::string("score must be a non-negative integer")))
+            << bad;
+    }
+    EXPECT_EQ(query("dungeon", "5&x=1").first, 200);
+    EXPECT_EQ(m_client.Get("/prod/dungeon")->body, "missing score");
+
+    EXPECT_EQ(Post("/prod/dungeon", As(first, Json{{"score", -3}}), 400), "score must not be negative");
+    EXPECT_EQ(Post("/prod/dungeon", As(first, Json{{"score", 1.5}}), 400), "score must be an integer");
+    EXPECT_EQ(Post("/prod/dungeon", As(first, Json{{"score", "110"}}), 400), "score must be an integer");
+    EXPECT_EQ(Post("/prod/dungeon", As(first, Json{{"score", 4294967296}}), 400), "score is too large");
+    EXPECT_EQ(Post("/prod/dungeon", As("NOBODY", Json{{"score", 500}}), 403), "unknown player id");
+    EXPECT_EQ(
+        Post("/prod/dungeon", Json{{"app", "zadaradeve"}, {"os", "and"}, {"AppVersion", "1"}, {"score", 500}}, 403),
+        "a player id is needed");
+    EXPECT_EQ(
+        Post("/prod/tower", As(first, Json{{"score", 1}, {"pad", std::string(9000, 'x')}}), 413), "request too large");
+    EXPECT_EQ(query("dungeon", "0").second, R"({"ranking":3,"result":0})") << "nothing refused was kept";
+}

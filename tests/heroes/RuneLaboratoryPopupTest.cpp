@@ -114,9 +114,9 @@ TEST_F(RuneLaboratoryPopupTest, ARuneUpgradePaysThenRevealsItsRuneAfterASecond)
 
 TEST_F(RuneLaboratoryPopupTest, TheLaboratoryDoorLeadsToEitherSheet)
 {
-    TestSupport::FakeShellServices services;
+    TestSupport::FakeShellRankings rankings;
     // The badge shows until the laboratory hides it.
-    const auto ranking = [&services] { return services.badge.empty() || services.badge.back(); };
+    const auto ranking = [&rankings] { return rankings.badge.empty() || rankings.badge.back(); };
     for (const char* door : {"RuneButton", "CoinButton"}) {
         SCOPED_TRACE(door);
         View::LaboratoryPopup* lab = View::LaboratoryPopup::Open();

@@ -63,7 +63,6 @@ protected:
     TestSupport::FakeShellTown town;
     TestSupport::FakeShellRaid raid;
     TestSupport::FakeShellMissions missions;
-    TestSupport::FakeShellServices services;
 };
 
 } // namespace

@@ -126,7 +126,7 @@ protected:
 
     TestSupport::FakePlayerRecord record;
     TestSupport::FakeShellMissions missions;
-    TestSupport::FakeShellServices services;
+    TestSupport::FakeShellRankings rankings;
     TestSupport::FakeShellShop shop;
     // What the front server does with each sign-in: forward it to the services, hold it, or answer itself.
     std::function<void(int hit, const httplib::Request&, httplib::Response&)> front;
@@ -201,7 +201,7 @@ TEST_F(DirectorTest, SignInAdoptsThePlayerIdAndSetsTheServerClockOnce)
     EXPECT_GE(Director::QMTime()->CurrentSecond(), before);
     EXPECT_LE(Director::QMTime()->CurrentSecond(), after);
     EXPECT_EQ(missions.missionInits, 1);
-    EXPECT_EQ(services.rankingStarts, 1);
+    EXPECT_EQ(rankings.rankingStarts, 1);
     ASSERT_TRUE(shop.timings);
     EXPECT_EQ(shop.timings->AdmobTimeInGame, 300);
     EXPECT_EQ(shop.timings->BigBannerStartUp, false);

@@ -146,7 +146,7 @@ protected:
     StoreDevice* m_device = nullptr;
     View::SoundManager* sound = nullptr;
     ResettingDataManager* dataManager = nullptr;
-    TestSupport::FakeShellServices services;
+    TestSupport::FakeShellRankings rankings;
     TestSupport::FakeShellReview review;
     TestSupport::FakeShellShopTab shop;
     TestSupport::FakeShellTown town;
@@ -168,7 +168,7 @@ TEST_F(PreferencePopupTest, OpeningShowsTheSettingsWithoutChangingThemAndStoresT
     EXPECT_TRUE(sounds().empty()) << "showing the switches is no change of them";
     EXPECT_EQ(popup.UUID->Text(), "ID : unknown");
     EXPECT_EQ(popup.CloudUUID->Text(), "CloudID : ") << "not signed in to the game services";
-    EXPECT_EQ(services.badge, std::vector<bool>{false});
+    EXPECT_EQ(rankings.badge, std::vector<bool>{false});
     EXPECT_FALSE(log.Contains("Unknown Text Key"));
 }
 
@@ -268,7 +268,7 @@ TEST_F(PreferencePopupTest, TheBackKeyClosesThePopupThroughItsOwnCloseBeforeAnyL
     game.AndroidBackKeyAction();
     Settle();
     EXPECT_EQ(Popups().PopupOpenCount(), 0);
-    EXPECT_EQ(services.badge, (std::vector<bool>{false, true})) << "the badge shows again, once";
+    EXPECT_EQ(rankings.badge, (std::vector<bool>{false, true})) << "the badge shows again, once";
     EXPECT_TRUE(links.empty()) << "the closing popup still took the second press";
     game.AndroidBackKeyAction();
     EXPECT_EQ(links, std::vector<std::string>{"edit"});

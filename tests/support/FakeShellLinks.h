@@ -6,8 +6,8 @@
 
 #include "shell/link/IShellMissionsLink.h"
 #include "shell/link/IShellRaidLink.h"
+#include "shell/link/IShellRankingsLink.h"
 #include "shell/link/IShellReviewLink.h"
-#include "shell/link/IShellServicesLink.h"
 #include "shell/link/IShellShopLink.h"
 #include "shell/link/IShellShopTabLink.h"
 #include "shell/link/IShellTowerLink.h"
@@ -88,8 +88,8 @@ private:
     QMModel::LinkUse<Shell::IShellMissionsLink, Shell::NullShellMissionsLink> m_use{Shell::ShellMissionsLink, *this};
 };
 
-// The rankings' starts and the dungeon ranking badge's showings.
-class FakeShellServices final : public Shell::IShellServicesLink {
+// The rankings' starts and the dungeon badge's shows and hides, as they are asked for.
+class FakeShellRankings final : public Shell::IShellRankingsLink {
 public:
     int rankingStarts = 0;
     std::vector<bool> badge;
@@ -98,7 +98,7 @@ public:
     void ShowDungeonRankingBadge(bool visible) override { badge.push_back(visible); }
 
 private:
-    QMModel::LinkUse<Shell::IShellServicesLink, Shell::NullShellServicesLink> m_use{Shell::ShellServicesLink, *this};
+    QMModel::LinkUse<Shell::IShellRankingsLink, Shell::NullShellRankingsLink> m_use{Shell::ShellRankingsLink, *this};
 };
 
 // The review prompt's follow-ups, as they are added.

@@ -101,7 +101,7 @@ protected:
     ResourcePanel* wallet = nullptr;
     InGamePanel* strip = nullptr;
     TownTests::FakeTownHeroes heroes;
-    TestSupport::FakeShellServices services;
+    TestSupport::FakeShellRankings rankings;
 };
 
 TEST_F(TownPanelsTest, CountersShowTheWalletWithGroupSeparators)
@@ -260,7 +260,7 @@ TEST_F(TownPanelsTest, FoldingSlidesTheSideButtonsOutAndBack)
     EXPECT_EQ(side.GetTransform().LocalPosition(), home);
     EXPECT_FLOAT_EQ(controls->TopControlButtons.front()->GetComponent<UI::Sprite>()->FinalAlpha(), 1);
     // The dungeon rank badge steps aside while folded.
-    EXPECT_EQ(services.badge, (std::vector<bool>{false, true}));
+    EXPECT_EQ(rankings.badge, (std::vector<bool>{false, true}));
 }
 
 TEST_F(TownPanelsTest, TheTowerOpensFromNormalFloorNine)

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "shell/Director.h"
-#include "shell/link/IShellServicesLink.h"
+#include "shell/link/IShellRankingsLink.h"
 #include "shell/popup/PopupBase.h"
 #include "shell/popup/PopupManager.h"
 #include "shell/settings/PreferencePopup.h"
@@ -213,7 +213,7 @@ void ControllPanel::fold()
     if (ButtonFlipIndicator != nullptr) {
         ButtonFlipIndicator->PlayReverse();
     }
-    Shell::ShellServicesLink->ShowDungeonRankingBadge(false);
+    Shell::ShellRankingsLink->ShowDungeonRankingBadge(false);
     m_preparedTween = true;
 }
 
@@ -223,7 +223,7 @@ void ControllPanel::unfold()
         tween->SetDelay(0);
         tween->PlayReverse();
     }
-    Shell::ShellServicesLink->ShowDungeonRankingBadge(true);
+    Shell::ShellRankingsLink->ShowDungeonRankingBadge(true);
     if (ButtonFlipIndicator != nullptr) {
         ButtonFlipIndicator->PlayForward();
     }
