@@ -16,6 +16,7 @@
 #include "shell/TitleScene.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "shell/sound/SoundManager.h"
+#include "shop/AdsAndPackageViews.h"
 #include "town/panel/TownPanels.h"
 #include "town/view/AutoRewards.h"
 #include "town/view/TownPanelLinks.h"
@@ -40,6 +41,7 @@ void buildMainScene(Engine::Scene& scene)
     View::TownPanelLinks::Link(View::BuildTownPanels(scene), strip);
     View::AutoRewards::Build(scene);
     View::ReviewViewController::Build(scene);
+    View::AdsAndPackageViews::Build(scene);
     GameScenes::RegisterTemplates();
 }
 
@@ -51,6 +53,7 @@ void GameScenes::RegisterTemplates()
     View::PurchasePrefabs::Register();
     View::PurchaseDecorationPrefabs::Register();
     View::HeroPopupPrefabs::Register();
+    View::AdsAndPackageViews::RegisterTemplates();
 }
 
 void GameScenes::Register()
