@@ -5,6 +5,7 @@
 #include "app/ServicesLinks.h"
 #include "app/ShellLinks.h"
 #include "app/ShopLinks.h"
+#include "app/ShopViewLinksB.h"
 #include "app/TownLinks.h"
 
 namespace App {
@@ -15,6 +16,7 @@ GameLinks::GameLinks()
     , m_town(std::make_unique<TownLinks>())
     , m_dungeon(std::make_unique<DungeonLinks>())
     , m_shop(std::make_unique<ShopLinks>())
+    , m_shopViewsB(std::make_unique<ShopViewLinksB>())
     , m_services(std::make_unique<ServicesLinks>())
 {
 }

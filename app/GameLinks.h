@@ -9,6 +9,7 @@ class DungeonLinks;
 class ServicesLinks;
 class ShellLinks;
 class ShopLinks;
+class ShopViewLinksB;
 class TownLinks;
 
 // Every upward link of the game, composed once: each layer's implementations of the links the layers below it
@@ -27,6 +28,7 @@ private:
     std::unique_ptr<TownLinks> m_town;
     std::unique_ptr<DungeonLinks> m_dungeon;
     std::unique_ptr<ShopLinks> m_shop;
+    std::unique_ptr<ShopViewLinksB> m_shopViewsB;
     std::unique_ptr<ServicesLinks> m_services;
 };
 

@@ -5,7 +5,7 @@
 
 #include "data/CommonStatus.h"
 #include "shop/PurchaseModel.h"
-#include "shop/link/IShopViewsLink.h"
+#include "shop/link/IShopGemTabsLink.h"
 
 namespace Model {
 namespace {
@@ -95,14 +95,14 @@ void EventPackageModel::ApplyProduct(IAPProduct product)
     case Items::Gem3:
         SetPurchased(item);
         common.MagicStone.Add(amount);
-        ShopViewsLink->RefreshGemTab();
+        ShopGemTabsLink->RefreshGemTab();
         return;
     case Items::Soulstone1:
     case Items::Soulstone2:
     case Items::Soulstone3:
         common.SoulStone.Add(amount);
         SetPurchased(item);
-        ShopViewsLink->RefreshGemBuffTab();
+        ShopGemTabsLink->RefreshGemBuffTab();
         return;
     case Items::GoldAs600Gem:
         common.Gold.Add(amount);

@@ -4,18 +4,13 @@
 
 namespace Model {
 
-// What the dungeon needs of the shop's views: the decoration package's popup and the suggestion to visit the
-// shop after a slow kill. The packages themselves are IDungeonPackagesLink's, the income the purchases'
+// What the dungeon needs of the shop's views: the suggestion to visit the shop after a slow kill. The packages
+// themselves are IDungeonPackagesLink's, their offer IDungeonPackageOfferLink's, the income the purchases'
 // (ITownIncomeLink).
 class IDungeonShopLink {
 public:
-    // The single-offer package kind of the dungeon's decorations.
-    static constexpr int DungeonDecoPackage = 3;
-
     // ShopSuggest.Show.
     virtual void ShowShopSuggest() = 0;
-    // PackagePopup.Show of a single-offer package kind.
-    virtual void ShowPackagePopup(int packageKind) = 0;
 
 protected:
     ~IDungeonShopLink() = default;
@@ -28,7 +23,6 @@ public:
     {
     }
     void ShowShopSuggest() override { Absent(); }
-    void ShowPackagePopup(int) override { Absent(); }
 };
 
 inline QMModel::LinkSlot<IDungeonShopLink, NullDungeonShopLink> DungeonShopLink{"dungeon.IDungeonShopLink"};

@@ -15,6 +15,7 @@
 #include "shell/popup/PopupEnums.h"
 #include "town/DecorationModel.h"
 #include "town/RoadModel.h"
+#include "town/link/ITownPromotionLink.h"
 #include "town/link/ITownShopLink.h"
 #include "town/panel/ControllPanel.h"
 #include "town/panel/ToggleButton.h"
@@ -64,7 +65,7 @@ void PurchaseDecorationItemPopup::StartPopup()
     if (Model::CommonStatus::Instance().TutorialState() != Model::CommonStatus::TutorialFinishedState) {
         SetTutorial(true);
     }
-    Model::TownShopLink->ShowBanner(true);
+    Model::TownPromotionLink->ShowBanner(true);
 }
 
 void PurchaseDecorationItemPopup::OnDestroy()
@@ -212,7 +213,7 @@ void PurchaseDecorationItemPopup::ClosePopup()
             *tab.lastScrollPosition = tab.scroll->GetTransform().LocalPosition().x;
         }
     }
-    Model::TownShopLink->ShowBanner(false);
+    Model::TownPromotionLink->ShowBanner(false);
 }
 
 } // namespace View

@@ -9,6 +9,7 @@
 #include "heroes/popup/CoinResearchPopupCell.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "shell/popup/PopupPrefabs.h"
+#include "town/link/ITownPromotionLink.h"
 #include "town/link/ITownShopLink.h"
 
 namespace View {
@@ -65,7 +66,7 @@ void CoinResearchPopup::StartPopup()
 {
     sInstance = this;
     UpdateCoin();
-    Model::TownShopLink->ShowBanner(true);
+    Model::TownPromotionLink->ShowBanner(true);
     StartRoutine(prepareScroll());
 }
 
@@ -94,7 +95,7 @@ void CoinResearchPopup::ClosePopup()
     }
     PopupBase::ClosePopup();
     sInstance = nullptr;
-    Model::TownShopLink->ShowBanner(false);
+    Model::TownPromotionLink->ShowBanner(false);
 }
 
 void CoinResearchPopup::OnDestroy()

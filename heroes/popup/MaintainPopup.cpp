@@ -18,6 +18,7 @@
 #include "heroes/popup/MaintainCell.h"
 #include "heroes/popup/MaintainCellData.h"
 #include "shell/popup/PopupPrefabs.h"
+#include "town/link/ITownPromotionLink.h"
 #include "town/link/ITownShopLink.h"
 
 namespace View {
@@ -114,7 +115,7 @@ void MaintainPopup::StartPopup()
     if (Grid != nullptr) {
         Grid->UpdateAllCellData();
     }
-    Model::TownShopLink->ShowBanner(true);
+    Model::TownPromotionLink->ShowBanner(true);
 }
 
 void MaintainPopup::ClosePopup()
@@ -123,7 +124,7 @@ void MaintainPopup::ClosePopup()
         return;
     }
     PopupBase::ClosePopup();
-    Model::TownShopLink->ShowBanner(false);
+    Model::TownPromotionLink->ShowBanner(false);
 }
 
 void MaintainPopup::showMultiple()

@@ -12,6 +12,7 @@
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/PieceExchangePopupCell.h"
 #include "shell/popup/PopupPrefabs.h"
+#include "town/link/ITownPromotionLink.h"
 #include "town/link/ITownShopLink.h"
 
 namespace View {
@@ -66,7 +67,7 @@ void PieceExchangePopup::StartPopup()
     Model::PieceExchangePopupCellData::ExchangeRate = multiple;
     showMultiple();
     StartRoutine(prepareScroll());
-    Model::TownShopLink->ShowBanner(true);
+    Model::TownPromotionLink->ShowBanner(true);
 }
 
 Engine::Routine PieceExchangePopup::prepareScroll()
@@ -100,7 +101,7 @@ void PieceExchangePopup::ClosePopup()
     }
     m_inst = nullptr;
     PopupBase::ClosePopup();
-    Model::TownShopLink->ShowBanner(false);
+    Model::TownPromotionLink->ShowBanner(false);
 }
 
 void PieceExchangePopup::OnDestroy()

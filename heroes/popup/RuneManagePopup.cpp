@@ -11,6 +11,7 @@
 #include "heroes/popup/RuneManageCell.h"
 #include "heroes/popup/RuneManageCellData.h"
 #include "shell/popup/PopupPrefabs.h"
+#include "town/link/ITownPromotionLink.h"
 #include "town/link/ITownShopLink.h"
 
 namespace View {
@@ -86,7 +87,7 @@ void RuneManagePopup::StartPopup()
     Grid->UpdateAllCellData();
     m_instance = this;
     UpdateRemainRune();
-    Model::TownShopLink->ShowBanner(true);
+    Model::TownPromotionLink->ShowBanner(true);
 }
 
 void RuneManagePopup::UpdateRemainRune()
@@ -100,7 +101,7 @@ void RuneManagePopup::ClosePopup()
         return;
     }
     PopupBase::ClosePopup();
-    Model::TownShopLink->ShowBanner(false);
+    Model::TownPromotionLink->ShowBanner(false);
 }
 
 void RuneManagePopup::OnDestroy()

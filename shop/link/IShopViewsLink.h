@@ -6,8 +6,8 @@
 
 namespace Model {
 
-// What the purchase and package models tell the shop's and the packages' views: results to show, open views to
-// redraw or close, and the offers to open.
+// What the purchase and package models tell the package views: results to show, open views to redraw or close,
+// and the offers to open. The shop popup's gem tabs are IShopGemTabsLink's.
 class IShopViewsLink {
 public:
     // PackageResultPopup.Show(desc, newPurchase).
@@ -28,9 +28,6 @@ public:
     virtual void ShowPackagePopup(PackagePopupType type) = 0;
     virtual void ShowPackageSetPopup(int set) = 0;
     virtual void ShowPackageListPopup() = 0;
-    // ShopPopup.RefreshGemTab and RefreshGemBuffTab, when the shop is open.
-    virtual void RefreshGemTab() = 0;
-    virtual void RefreshGemBuffTab() = 0;
 
 protected:
     ~IShopViewsLink() = default;
@@ -40,7 +37,7 @@ protected:
 class NullShopViewsLink final : public IShopViewsLink, QMModel::NullLink {
 public:
     NullShopViewsLink()
-        : NullLink("The shop's views")
+        : NullLink("The package views")
     {
     }
     void ShowPackageResult(const PackageModel::PackageDesc&, bool) override { Absent(); }
@@ -57,8 +54,6 @@ public:
     void ShowPackagePopup(PackagePopupType) override { Absent(); }
     void ShowPackageSetPopup(int) override { Absent(); }
     void ShowPackageListPopup() override { Absent(); }
-    void RefreshGemTab() override { Absent(); }
-    void RefreshGemBuffTab() override { Absent(); }
 };
 
 inline QMModel::LinkSlot<IShopViewsLink, NullShopViewsLink> ShopViewsLink{"shop.IShopViewsLink"};

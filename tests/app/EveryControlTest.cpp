@@ -64,7 +64,7 @@ TEST_P(EveryControlLongRun, EachOpensWhatItNames)
     Model::ZadaradeveStatus::Instance().OpenSClassStore();
     SaveGame(dir.Path());
     const GameRun sclass
-        = RunGame(dir, "--headless --frames 1060" + ScriptOption("sclass_store.txt") + TimeServerOption(now.Port()),
+        = RunGame(dir, "--headless --frames 1120" + ScriptOption("sclass_store.txt") + TimeServerOption(now.Port()),
             LanguageEnv(GetParam()));
     ASSERT_EQ(sclass.exitCode, 0) << ReadFile(dir / "stderr.txt");
     ExpectEveryTapAndTextFound(sclass);

@@ -10,6 +10,7 @@
 // counted whether or not the game links its callers yet.
 #include "data/link/IPackageGrantLink.h"
 #include "dungeon/link/IDungeonMissionsLink.h"
+#include "dungeon/link/IDungeonPackageOfferLink.h"
 #include "dungeon/link/IDungeonRaidLink.h"
 #include "dungeon/link/IDungeonServicesLink.h"
 #include "dungeon/link/IDungeonShopLink.h"
@@ -17,8 +18,10 @@
 #include "heroes/link/IHeroPopupEffectsLink.h"
 #include "heroes/link/IHeroShopLink.h"
 #include "heroes/link/IHeroTutorialLink.h"
-#include "shop/link/IShopViewsLink.h"
 #include "services/link/IReviewPopupsLink.h"
+#include "shop/link/IShopGemTabsLink.h"
+#include "shop/link/IShopRaidLink.h"
+#include "shop/link/IShopViewsLink.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -40,10 +43,12 @@ const std::set<std::string> AllowedNull = {
     "services.IReviewPopupsLink",
     "shell.IShellServicesLink",
     "town.ITownMissionsLink",
-    // The shop's views: the shop popup, the package views, ads, promotions and the piece chest.
+    // The shop's views: the shop popup, the package views and the piece chest.
+    "dungeon.IDungeonPackageOfferLink",
     "dungeon.IDungeonShopLink",
     "heroes.IHeroShopLink",
     "shell.IShellShopLink",
+    "shop.IShopGemTabsLink",
     "shop.IShopViewsLink",
     "town.ITownShopLink",
     // The tutorial.
@@ -53,6 +58,7 @@ const std::set<std::string> AllowedNull = {
     // The world raid.
     "dungeon.IDungeonRaidLink",
     "shell.IShellRaidLink",
+    "shop.IShopRaidLink",
     "town.ITownRaidLink",
 };
 

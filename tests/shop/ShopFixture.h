@@ -8,6 +8,7 @@
 #include "framework/model/TaskManager.h"
 #include "heroes/link/HeroDataLinks.h"
 #include "platform/time/ManualClock.h"
+#include "shop/link/IShopGemTabsLink.h"
 #include "shop/link/IShopViewsLink.h"
 #include "tests/support/TempDir.h"
 #include "tests/town/TownFixture.h"
@@ -15,7 +16,7 @@
 namespace ShopTest {
 
 // The views the shop's models tell, each call kept by name in order.
-class FakeShopViews final : public Model::IShopViewsLink {
+class FakeShopViews final : public Model::IShopViewsLink, public Model::IShopGemTabsLink {
 public:
     void ShowPackageResult(const Model::PackageModel::PackageDesc& desc, bool newPurchase) override
     {
@@ -44,6 +45,7 @@ public:
 
 private:
     QMModel::LinkUse<Model::IShopViewsLink, Model::NullShopViewsLink> m_use{Model::ShopViewsLink, *this};
+    QMModel::LinkUse<Model::IShopGemTabsLink, Model::NullShopGemTabsLink> m_tabsUse{Model::ShopGemTabsLink, *this};
 };
 
 // Everything a purchase may change, by name: the wallet, tickets, pieces, buffs, stores, items and marks.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "shell/link/IShellPromotionLink.h"
 #include "shell/link/IShellRaidLink.h"
 #include "shell/link/IShellReviewLink.h"
 #include "shell/link/IShellServicesLink.h"
@@ -45,18 +46,26 @@ private:
 
 class FakeShellShop final : public Shell::IShellShopLink {
 public:
-    BackKeyAnswer bigBannerBackKey = [] { return false; };
-    BackKeyAnswer packagePopupsBackKey = [] { return false; };
-    std::optional<Shell::BannerTimings> timings;
     std::vector<int> shopTabs;
 
-    bool BigBannerBackKey() override { return bigBannerBackKey(); }
-    bool PackagePopupsBackKey() override { return packagePopupsBackKey(); }
-    void SetBannerTimings(const Shell::BannerTimings& given) override { timings = given; }
     void SetShopInitialTab(int tab) override { shopTabs.push_back(tab); }
 
 private:
     QMModel::LinkUse<Shell::IShellShopLink, Shell::NullShellShopLink> m_use{Shell::ShellShopLink, *this};
+};
+
+class FakeShellPromotion final : public Shell::IShellPromotionLink {
+public:
+    BackKeyAnswer bigBannerBackKey = [] { return false; };
+    BackKeyAnswer packagePopupsBackKey = [] { return false; };
+    std::optional<Shell::BannerTimings> timings;
+
+    bool BigBannerBackKey() override { return bigBannerBackKey(); }
+    bool PackagePopupsBackKey() override { return packagePopupsBackKey(); }
+    void SetBannerTimings(const Shell::BannerTimings& given) override { timings = given; }
+
+private:
+    QMModel::LinkUse<Shell::IShellPromotionLink, Shell::NullShellPromotionLink> m_use{Shell::ShellPromotionLink, *this};
 };
 
 // The daily missions count whole minutes as they are told them.

@@ -91,8 +91,6 @@ class FakeTownShop final : public Model::ITownShopLink {
 public:
     void OpenGachaShop() override { }
     bool IsShopOpen() const override { return open; }
-    void ShowInGameBannerIfNeeded() override { }
-    void ShowBanner(bool) override { }
 
     bool open = false;
 

@@ -4,22 +4,18 @@
 
 namespace Model {
 
-// What the town needs of the shop's views and the ads: the gacha chests from the gacha store, whether the shop is
-// open, and the promotions around the panel's buttons. The income estimates are the purchases' (ITownIncomeLink).
+// What the town needs of the shop's views: the gacha chests from the gacha store and whether the shop is open. The
+// income estimates are the purchases' (ITownIncomeLink), the promotions ITownPromotionLink's.
 class ITownShopLink {
 public:
     virtual void OpenGachaShop() = 0;
     virtual bool IsShopOpen() const = 0;
-    // Before most control-panel buttons: an in-game promotion when one is due.
-    virtual void ShowInGameBannerIfNeeded() = 0;
-    // The cross-promotion strip under the management popups, in (true) or out (false).
-    virtual void ShowBanner(bool shown) = 0;
 
 protected:
     ~ITownShopLink() = default;
 };
 
-// No shop: nothing to open, no promotion.
+// No shop: nothing to open.
 class NullTownShopLink final : public ITownShopLink, QMModel::NullLink {
 public:
     NullTownShopLink()
@@ -32,8 +28,6 @@ public:
         Absent();
         return false;
     }
-    void ShowInGameBannerIfNeeded() override { Absent(); }
-    void ShowBanner(bool) override { Absent(); }
 };
 
 inline QMModel::LinkSlot<ITownShopLink, NullTownShopLink> TownShopLink{"town.ITownShopLink"};

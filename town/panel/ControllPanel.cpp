@@ -16,6 +16,7 @@
 #include "shell/settings/PreferencePopup.h"
 #include "town/DecorationModel.h"
 #include "town/link/ITownMissionsLink.h"
+#include "town/link/ITownPromotionLink.h"
 #include "town/link/ITownRaidLink.h"
 #include "town/link/ITownShopLink.h"
 #include "town/link/ITownTowerLink.h"
@@ -34,7 +35,7 @@ void openPopup(PopupType type)
 
 void showBanner()
 {
-    Model::TownShopLink->ShowInGameBannerIfNeeded();
+    Model::TownPromotionLink->ShowInGameBannerIfNeeded();
 }
 
 void setActive(Engine::GameObject* object, bool active)

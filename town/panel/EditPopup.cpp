@@ -10,6 +10,7 @@
 #include "shell/view/WidgetKit.h"
 #include "town/DecorationModel.h"
 #include "town/LandStoreModel.h"
+#include "town/link/ITownPromotionLink.h"
 #include "town/link/ITownShopLink.h"
 #include "town/panel/ControllPanel.h"
 #include "town/panel/InGamePanel.h"
@@ -110,13 +111,13 @@ void EditPopup::InitializePopup()
 
 void EditPopup::StartPopup()
 {
-    Model::TownShopLink->ShowBanner(true);
+    Model::TownPromotionLink->ShowBanner(true);
 }
 
 void EditPopup::ClosePopup()
 {
     PopupBase::ClosePopup();
-    Model::TownShopLink->ShowBanner(false);
+    Model::TownPromotionLink->ShowBanner(false);
 }
 
 void EditPopup::Build(Engine::GameObject& root)
