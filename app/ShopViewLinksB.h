@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/link/LinkSlot.h"
+#include "shop/link/PackageViewsLink.h"
 #include "shop/link/PromotionLinks.h"
 
 namespace App {
@@ -17,11 +18,16 @@ private:
 
     View::TownPromotionLink m_townPromotion;
     View::ShellPromotionLink m_shellPromotion;
+    View::PackageViewsLink m_packageViews;
+    View::DungeonPackageOfferLink m_dungeonPackageOffer;
 
     Use<Model::ITownPromotionLink, Model::NullTownPromotionLink> m_townPromotionUse{
         Model::TownPromotionLink, m_townPromotion};
     Use<Shell::IShellPromotionLink, Shell::NullShellPromotionLink> m_shellPromotionUse{
         Shell::ShellPromotionLink, m_shellPromotion};
+    Use<Model::IShopViewsLink, Model::NullShopViewsLink> m_packageViewsUse{Model::ShopViewsLink, m_packageViews};
+    Use<Model::IDungeonPackageOfferLink, Model::NullDungeonPackageOfferLink> m_dungeonPackageOfferUse{
+        Model::DungeonPackageOfferLink, m_dungeonPackageOffer};
 };
 
 } // namespace App

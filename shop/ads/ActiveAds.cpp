@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
+#include "engine/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/layout/TemplateRoot.h"
@@ -34,14 +35,14 @@ void ActiveAds::RegisterTemplate()
     Layout::Register(PrefabPath, [](Engine::GameObject& root) { root.AddComponent<ActiveAds>(); });
 }
 
-void ActiveAds::Build()
+void ActiveAds::Build(Engine::Transform& parent)
 {
     const Engine::Prefab* prefab = Engine::Resources::LoadPrefab(PrefabPath);
     if (prefab == nullptr) {
         Platform::Log::Error("The timed advert offer cannot be made: no template is registered for it");
         return;
     }
-    prefab->Instantiate(nullptr);
+    prefab->Instantiate(&parent);
 }
 
 int ActiveAds::RewardType()

@@ -12,6 +12,10 @@ class Label;
 class Sprite;
 } // namespace UI
 
+namespace Engine {
+class Transform;
+}
+
 namespace View {
 
 // The timed offer in the town: every 600 s of play, while a video can be shown, a button offers soul stones, gems
@@ -26,7 +30,8 @@ public:
     static constexpr std::int64_t OfferSeconds = 600;
 
     static void RegisterTemplate();
-    static void Build();
+    // Made under `parent`, an object of the town scene being built.
+    static void Build(Engine::Transform& parent);
 
     // The stored kind, -1 when none is.
     static int RewardType();

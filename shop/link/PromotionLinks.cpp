@@ -1,6 +1,7 @@
 #include "shop/link/PromotionLinks.h"
 
 #include "platform/log/Log.h"
+#include "shop/link/PackageViewsLink.h"
 #include "shop/promotion/AdsBannerManager.h"
 #include "shop/promotion/Banner.h"
 #include "shop/promotion/InterstitialPopup.h"
@@ -35,7 +36,7 @@ bool ShellPromotionLink::BigBannerBackKey()
 
 bool ShellPromotionLink::PackagePopupsBackKey()
 {
-    return false;
+    return PackageViewsLink::BackKey();
 }
 
 void ShellPromotionLink::SetBannerTimings(const Shell::BannerTimings& timings)

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "framework/link/IFrameworkTowerLink.h"
+#include "platform/config/Settings.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/random/Random.h"
 #include "shell/link/IShellPromotionLink.h"
@@ -34,6 +35,8 @@ void AdsBannerManager::Awake()
     }
     BigBannerStartUp(!preferences.HasKey(BigBannerStartUpKey) || preferences.GetInt(BigBannerStartUpKey) == 1);
     m_canShowWhenStart[2] = true;
+    // Scripted runs switch the start-up promotion off: it would cover what they tap.
+    m_bShownStartupBanner = !Platform::Settings::Instance().GetBool(StartUpSetting);
 }
 
 void AdsBannerManager::OnDestroy()

@@ -27,6 +27,8 @@ public:
     static constexpr const char* AdmobStartUpKey = "admob_startup_for_free_user";
     static constexpr const char* BigBannerStartUpKey = "bigbanner_startup_for_free_user";
     static constexpr float StartUpDelaySeconds = 3;
+    // The setting that allows the start-up promotion (on unless a run turns it off).
+    static constexpr const char* StartUpSetting = "promotions.startUp";
     // A buyer's, or anyone's before the sign-in reply, interval between package offers.
     static constexpr float BuyerIntervalSeconds = 3600;
 

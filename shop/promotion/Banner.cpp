@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
+#include "engine/Transform.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
@@ -48,14 +49,14 @@ void Banner::RegisterTemplate()
     Layout::Register(PrefabPath, [](Engine::GameObject& root) { root.AddComponent<Banner>(); });
 }
 
-void Banner::Build()
+void Banner::Build(Engine::Transform& parent)
 {
     const Engine::Prefab* prefab = Engine::Resources::LoadPrefab(PrefabPath);
     if (prefab == nullptr) {
         Platform::Log::Error("The promotion strip cannot be made: no template is registered for it");
         return;
     }
-    prefab->Instantiate(nullptr);
+    prefab->Instantiate(&parent);
 }
 
 void Banner::Awake()

@@ -9,6 +9,10 @@ class Sprite;
 class TweenAlpha;
 } // namespace UI
 
+namespace Engine {
+class Transform;
+}
+
 namespace View {
 
 // The cross-promotion strip that slides in over the management popups while they are open.
@@ -20,7 +24,8 @@ public:
     static constexpr int NumberOfTitles = 3;
 
     static void RegisterTemplate();
-    static void Build();
+    // Made under `parent`, an object of the town scene being built.
+    static void Build(Engine::Transform& parent);
     static Banner* Instance() { return m_instance; }
 
     // Once the tutorial has finished: one of the first two titles, or three in Korean.

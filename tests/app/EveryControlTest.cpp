@@ -51,21 +51,23 @@ TEST_P(EveryControlLongRun, EachOpensWhatItNames)
 {
     const TestSupport::TempDir dir;
     const Devserver::SntpResponder now(0);
-    const GameRun run
-        = RunGame(dir, "--headless --frames 6460" + ScriptOption("every_control.txt") + TimeServerOption(now.Port()),
-            LanguageEnv(GetParam()));
+    const GameRun run = RunGame(dir,
+        "--headless --frames 6820" + NoStartUpPromotionOption() + ScriptOption("every_control.txt")
+            + TimeServerOption(now.Port()),
+        LanguageEnv(GetParam()));
     ASSERT_EQ(run.exitCode, 0) << ReadFile(dir / "stderr.txt");
     ExpectEveryTapAndTextFound(run);
     EXPECT_EQ(unmadePopups(run.log), "") << run.log;
-    EXPECT_TRUE(Contains(run.log, "Application quit after 6460 frames")) << run.log;
+    EXPECT_TRUE(Contains(run.log, "Application quit after 6820 frames")) << run.log;
 
     // The S-class store opens for six billion gold: the save the run left gets it open instead, for the next start.
     LoadSavedGame(dir.Path());
     Model::ZadaradeveStatus::Instance().OpenSClassStore();
     SaveGame(dir.Path());
-    const GameRun sclass
-        = RunGame(dir, "--headless --frames 1120" + ScriptOption("sclass_store.txt") + TimeServerOption(now.Port()),
-            LanguageEnv(GetParam()));
+    const GameRun sclass = RunGame(dir,
+        "--headless --frames 1060" + NoStartUpPromotionOption() + ScriptOption("sclass_store.txt")
+            + TimeServerOption(now.Port()),
+        LanguageEnv(GetParam()));
     ASSERT_EQ(sclass.exitCode, 0) << ReadFile(dir / "stderr.txt");
     ExpectEveryTapAndTextFound(sclass);
     EXPECT_EQ(unmadePopups(sclass.log), "") << sclass.log;

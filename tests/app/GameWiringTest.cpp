@@ -43,13 +43,11 @@ const std::set<std::string> AllowedNull = {
     "services.IReviewPopupsLink",
     "shell.IShellServicesLink",
     "town.ITownMissionsLink",
-    // The shop's views: the shop popup, the package views and the piece chest.
-    "dungeon.IDungeonPackageOfferLink",
+    // The shop's views: the shop popup and the piece chest.
     "dungeon.IDungeonShopLink",
     "heroes.IHeroShopLink",
     "shell.IShellShopLink",
     "shop.IShopGemTabsLink",
-    "shop.IShopViewsLink",
     "town.ITownShopLink",
     // The tutorial.
     "data.ITutorialRecordsLink",

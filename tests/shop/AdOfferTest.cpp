@@ -42,7 +42,7 @@ protected:
         View::AdvertScreen::Register();
         View::AdsManager::Build(Engine::SceneManager::GetActiveScene());
         ActiveAds::RegisterTemplate();
-        ActiveAds::Build();
+        ActiveAds::Build(ui->Object("Town").GetTransform());
         // A second into the run, while the first video loads.
         Model::CommonStatus::Instance().TotalPlayTimeInSecond.SetValue(1);
         ui->RunFrames(64);
