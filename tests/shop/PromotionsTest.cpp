@@ -5,6 +5,7 @@
 
 #include "data/CommonStatus.h"
 #include "data/PackageStatus.h"
+#include "data/text/LocaleManager.h"
 #include "engine/SceneManager.h"
 #include "framework/link/IFrameworkTowerLink.h"
 #include "platform/prefs/MemoryPreferences.h"
@@ -13,9 +14,11 @@
 #include "shell/link/IShellPromotionLink.h"
 #include "shell/popup/PopupPrefabs.h"
 #include "shop/promotion/AdsBannerManager.h"
+#include "shop/promotion/Banner.h"
 #include "shop/promotion/InterstitialPopup.h"
 #include "tests/shop/ShopFixture.h"
 #include "tests/support/FakeDevice.h"
+#include "tests/support/FakeShellLinks.h"
 #include "tests/support/UiHarness.h"
 
 using View::AdsBannerManager;
@@ -137,6 +140,35 @@ TEST_F(Promotions, NoneAtStartUpOverTheTowerScreen)
     Play(AdsBannerManager::StartUpDelaySeconds + 0.5);
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(draws->Exhausted());
+}
+
+TEST_F(Promotions, ThePopupListsSevenTitlesInKoreanAndEnglishAndFourElsewhere)
+{
+    using Lang = Model::SupportedLanguages;
+    for (const auto& [lang, count] :
+        {std::pair{Lang::Korean, 7u}, {Lang::English, 7u}, {Lang::Germany, 4u}, {Lang::Japanese, 4u}}) {
+        Model::LocaleManager::ChangeLanguage(lang);
+        EXPECT_EQ(View::InterstitialPopup::ListedTitles().size(), count) << static_cast<int>(lang);
+    }
+    Model::LocaleManager::ChangeLanguage(Lang::English);
+}
+
+TEST_F(Promotions, TheStripShowsOneOfThreeTitlesInKoreanAndHidesTheRankBadgeWhileIn)
+{
+    TestSupport::FakeShellServices services;
+    View::Banner::RegisterTemplate();
+    View::Banner::Build(ui->Object("Town").GetTransform());
+    ui->RunFrames(1);
+    Model::LocaleManager::ChangeLanguage(Model::SupportedLanguages::Korean);
+    draws->PushInt(2);
+    View::Banner::Show();
+    ASSERT_NE(View::Banner::Instance(), nullptr);
+    EXPECT_EQ(View::Banner::Instance()->Current(), 2) << "the third title only in Korean";
+    Model::LocaleManager::ChangeLanguage(Model::SupportedLanguages::English);
+    draws->PushInt(2);
+    EXPECT_ANY_THROW(View::Banner::Show()) << "two titles elsewhere: a draw of 2 is out of range";
+    View::Banner::Hide();
+    EXPECT_EQ(services.badge, (std::vector<bool>{false, true}));
 }
 
 } // namespace
