@@ -92,11 +92,14 @@ bool AdsManager::showAd(Model::ADProducts product, AdsResultCallback callback)
         m_currentCallback = std::move(callback);
         // Sources take turns: the one that plays goes last.
         std::rotate(it, it + 1, m_adsSources.end());
-        const bool started = m_currentPlayingAds->TryShow(product);
-        if (started) {
-            AdvertScreen::Open(*this);
+        if (!m_currentPlayingAds->TryShow(product)) {
+            // Nothing plays, so nothing will finish: the caller hears nothing.
+            m_currentPlayingAds = nullptr;
+            m_currentCallback = nullptr;
+            return false;
         }
-        return started;
+        AdvertScreen::Open(*this);
+        return true;
     }
     return false;
 }
