@@ -22,9 +22,10 @@
 #include "shell/popup/PopupPrefabs.h"
 #include "shell/settings/SettingsPrefabs.h"
 #include "shell/sound/SoundManager.h"
-#include "town/TownPopups.h"
+#include "shop/AdsAndPackageViews.h"
 #include "shop/view/ShopPrefabs.h"
 #include "shop/view/ShopSuggest.h"
+#include "town/TownPopups.h"
 #include "town/panel/TownPanels.h"
 #include "town/view/AutoRewards.h"
 #include "town/view/TownPanelLinks.h"
@@ -50,6 +51,7 @@ void buildMainScene(Engine::Scene& scene)
     View::AutoRewards::Build(scene);
     View::ReviewViewController::Build(scene);
     View::ShopSuggest::Build(scene);
+    View::AdsAndPackageViews::Build(scene);
     GameScenes::RegisterTemplates();
 }
 
@@ -71,6 +73,7 @@ void GameScenes::RegisterTemplates()
     View::RegisterTownPanels();
     View::TownScene::RegisterTemplates();
     View::ShopPrefabs::Register();
+    View::AdsAndPackageViews::RegisterTemplates();
 }
 
 void GameScenes::Register()

@@ -16,7 +16,7 @@ using namespace AppTest;
 namespace {
 
 // The popups of the subsystems not built yet whose buttons the town has already: the services' achievements, daily
-// missions, coupon entry and feedback form, and the shop with its goods information.
+// missions and feedback form.
 const std::set<std::string> NotBuiltYet = {"AchievementPopup", "DailyMissionPopup", "VOCPopup"};
 
 // The log's lines that tell of a popup that could not be made, but for those of the subsystems not built yet.
@@ -51,13 +51,14 @@ TEST_P(EveryControlLongRun, EachOpensWhatItNames)
 {
     const TestSupport::TempDir dir;
     const Devserver::SntpResponder now(0);
-    const GameRun run
-        = RunGame(dir, "--headless --frames 7060" + ScriptOption("every_control.txt") + TimeServerOption(now.Port()),
-            LanguageEnv(GetParam()));
+    const GameRun run = RunGame(dir,
+        "--headless --frames 7715" + NoStartUpPromotionOption() + ScriptOption("every_control.txt")
+            + TimeServerOption(now.Port()),
+        LanguageEnv(GetParam()));
     ASSERT_EQ(run.exitCode, 0) << ReadFile(dir / "stderr.txt");
     ExpectEveryTapAndTextFound(run);
     EXPECT_EQ(unmadePopups(run.log), "") << run.log;
-    EXPECT_TRUE(Contains(run.log, "Application quit after 7060 frames")) << run.log;
+    EXPECT_TRUE(Contains(run.log, "Application quit after 7715 frames")) << run.log;
 
     // The S-class store opens for six billion gold: the save the run left gets it open instead, for the next start,
     // and the tutorial (not built yet) over, as the wallet's counters wait for it.
@@ -65,9 +66,10 @@ TEST_P(EveryControlLongRun, EachOpensWhatItNames)
     Model::ZadaradeveStatus::Instance().OpenSClassStore();
     Model::CommonStatus::Instance().SetTutorialState(Model::CommonStatus::TutorialFinishedState);
     SaveGame(dir.Path());
-    const GameRun sclass
-        = RunGame(dir, "--headless --frames 1400" + ScriptOption("sclass_store.txt") + TimeServerOption(now.Port()),
-            LanguageEnv(GetParam()));
+    const GameRun sclass = RunGame(dir,
+        "--headless --frames 1400" + NoStartUpPromotionOption() + ScriptOption("sclass_store.txt")
+            + TimeServerOption(now.Port()),
+        LanguageEnv(GetParam()));
     ASSERT_EQ(sclass.exitCode, 0) << ReadFile(dir / "stderr.txt");
     ExpectEveryTapAndTextFound(sclass);
     EXPECT_EQ(unmadePopups(sclass.log), "") << sclass.log;
