@@ -8,6 +8,7 @@
 #include "app/ShellLinks.h"
 #include "app/ShopLinks.h"
 #include "app/ShopViewLinksA.h"
+#include "app/ShopViewLinksB.h"
 #include "app/TownLinks.h"
 
 namespace App {
@@ -18,6 +19,7 @@ GameLinks::GameLinks()
     , m_town(std::make_unique<TownLinks>())
     , m_dungeon(std::make_unique<DungeonLinks>())
     , m_shop(std::make_unique<ShopLinks>())
+    , m_shopViewsB(std::make_unique<ShopViewLinksB>())
     , m_services(std::make_unique<ServicesLinks>())
     , m_shopViewsA(std::make_unique<ShopViewLinksA>())
     , m_missions(std::make_unique<MissionsLinks>())

@@ -12,6 +12,7 @@ class ServicesLinks;
 class ShellLinks;
 class ShopLinks;
 class ShopViewLinksA;
+class ShopViewLinksB;
 class TownLinks;
 
 // Every upward link of the game, composed once: each layer's implementations of the links the layers below it
@@ -30,6 +31,7 @@ private:
     std::unique_ptr<TownLinks> m_town;
     std::unique_ptr<DungeonLinks> m_dungeon;
     std::unique_ptr<ShopLinks> m_shop;
+    std::unique_ptr<ShopViewLinksB> m_shopViewsB;
     std::unique_ptr<ServicesLinks> m_services;
     std::unique_ptr<ShopViewLinksA> m_shopViewsA;
     std::unique_ptr<MissionsLinks> m_missions;

@@ -23,9 +23,10 @@
 #include "shell/popup/PopupPrefabs.h"
 #include "shell/settings/SettingsPrefabs.h"
 #include "shell/sound/SoundManager.h"
-#include "town/TownPopups.h"
+#include "shop/AdsAndPackageViews.h"
 #include "shop/view/ShopPrefabs.h"
 #include "shop/view/ShopSuggest.h"
+#include "town/TownPopups.h"
 #include "town/panel/TownPanels.h"
 #include "town/view/AutoRewards.h"
 #include "town/view/TownPanelLinks.h"
@@ -52,6 +53,7 @@ void buildMainScene(Engine::Scene& scene)
     View::ReviewViewController::Build(scene);
     View::ShopSuggest::Build(scene);
     View::DungeonRanking::Build(scene);
+    View::AdsAndPackageViews::Build(scene);
     GameScenes::RegisterTemplates();
 }
 
@@ -73,6 +75,7 @@ void GameScenes::RegisterTemplates()
     View::RegisterTownPanels();
     View::TownScene::RegisterTemplates();
     View::ShopPrefabs::Register();
+    View::AdsAndPackageViews::RegisterTemplates();
 }
 
 void GameScenes::Register()

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/Application.h"
+#include "platform/ads/DesktopRewardedVideo.h"
 #include "platform/config/Settings.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/gameservices/LocalGameServices.h"
@@ -39,6 +40,8 @@ PlatformServices::PlatformServices(const std::filesystem::path& dataDir, const s
     Platform::Device::SetInstance(std::make_unique<Platform::DesktopDevice>(std::move(device)));
     Platform::Store::SetInstance(std::make_unique<Platform::DesktopStore>(
         Platform::DesktopStore::ModeFromSettings(Platform::Settings::Instance())));
+    Platform::RewardedVideo::SetInstance(std::make_unique<Platform::DesktopRewardedVideo>(
+        Platform::DesktopRewardedVideo::ModeFromSettings(Platform::Settings::Instance())));
     Platform::GameServicesAccount::SetInstance(std::make_unique<Platform::LocalGameServices>(
         dataDir, Platform::Settings::Instance().GetBool("gameServices.failSignIn")));
 }
@@ -46,6 +49,7 @@ PlatformServices::PlatformServices(const std::filesystem::path& dataDir, const s
 PlatformServices::~PlatformServices()
 {
     Platform::Store::SetInstance(nullptr);
+    Platform::RewardedVideo::SetInstance(nullptr);
     Platform::GameServicesAccount::SetInstance(nullptr);
     Platform::Device::SetInstance(nullptr);
 }

@@ -19,9 +19,9 @@
 #include "shell/SignInReply.h"
 #include "shell/link/IShellDungeonLink.h"
 #include "shell/link/IShellMissionsLink.h"
+#include "shell/link/IShellPromotionLink.h"
 #include "shell/link/IShellRaidLink.h"
 #include "shell/link/IShellRankingsLink.h"
-#include "shell/link/IShellShopLink.h"
 #include "shell/link/IShellTowerLink.h"
 #include "shell/link/IShellTownLink.h"
 #include "shell/popup/PopupManager.h"
@@ -156,7 +156,7 @@ void Director::onSignIn(std::unique_ptr<QMModel::QMJson> reply, LazyRequest::Res
     if (read.Purchased) {
         Model::CommonStatus::Instance().SetIsPurchasedUser(true);
     }
-    Shell::ShellShopLink->SetBannerTimings(read.Timings);
+    Shell::ShellPromotionLink->SetBannerTimings(read.Timings);
 }
 
 std::shared_ptr<Platform::HttpRequestHandle> Director::Coupon(const std::string& code, PostCallback callback)
@@ -239,8 +239,8 @@ void Director::AndroidBackKeyAction()
         View::PopupManager* popups = View::PopupManager::Existing();
         return popups != nullptr && popups->AndroidBackKeyPopupCheck();
     };
-    if (Shell::ShellTowerLink->BackKey() || Shell::ShellShopLink->BigBannerBackKey()
-        || Shell::ShellShopLink->PackagePopupsBackKey() || topPopup() || Shell::ShellTownLink->EditBackKey()
+    if (Shell::ShellTowerLink->BackKey() || Shell::ShellPromotionLink->BigBannerBackKey()
+        || Shell::ShellPromotionLink->PackagePopupsBackKey() || topPopup() || Shell::ShellTownLink->EditBackKey()
         || Shell::ShellRaidLink->EntranceBackKey()) {
         return;
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/link/IShellShopLink.h"
+#include "shell/link/IShellPromotionLink.h"
 
 namespace QMModel {
 class QMJson;

@@ -53,6 +53,20 @@ const std::array<Challenge, 3>& challenges()
     return all;
 }
 
+} // namespace
+
+std::optional<PackageModel::ChallengeParts> PackageModel::GetChallenge(PackageItem item)
+{
+    for (const Challenge& challenge : challenges()) {
+        if (challenge.item == item) {
+            return ChallengeParts{challenge.parts, challenge.floors};
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
 bool isChallenge(I item)
 {
     return std::any_of(challenges().begin(), challenges().end(), [item](const Challenge& c) { return c.item == item; });

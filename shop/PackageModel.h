@@ -84,6 +84,12 @@ public:
         std::string Name() const { return name; }
     };
 
+    // A challenge package's four parts and the normal floors at which each is paid.
+    struct ChallengeParts {
+        std::array<PackageItem, 4> Parts;
+        std::array<int, 4> Floors;
+    };
+
     // The single offers of GetCurrentPackage.
     static constexpr int TouchGoldLadder = 0;
     static constexpr int StepLadder = 1;
@@ -97,6 +103,8 @@ public:
     // None for a ladder with nothing left to offer, or another kind.
     std::optional<PackageDesc> GetCurrentPackage(int kind);
     static std::string RewardImageName(RewardType type);
+    // None for a package that is no challenge.
+    static std::optional<ChallengeParts> GetChallenge(PackageItem item);
     // NumberOfClass for the rewards that are no unique hero.
     static std::int32_t TranslateToStoreType(RewardType type);
     static PackageItem GetPackageItem(IAPProduct product);

@@ -5,7 +5,7 @@
 namespace Model {
 
 // What the dungeon needs of the shop's views: the suggestion to visit the shop after a slow kill. The decoration
-// package's popup is IDungeonPackageViewsLink's, the packages themselves IDungeonPackagesLink's, the income the
+// package's popup is IDungeonPackageOfferLink's, the packages themselves IDungeonPackagesLink's, the income the
 // purchases' (ITownIncomeLink).
 class IDungeonShopLink {
 public:

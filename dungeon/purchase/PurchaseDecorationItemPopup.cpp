@@ -21,7 +21,7 @@
 #include "shell/popup/PopupEnums.h"
 #include "town/DecorationModel.h"
 #include "town/RoadModel.h"
-#include "town/link/ITownPromotionsLink.h"
+#include "town/link/ITownPromotionLink.h"
 #include "town/link/ITownShopLink.h"
 #include "town/panel/ControllPanel.h"
 #include "town/panel/ToggleButton.h"
@@ -105,7 +105,7 @@ void PurchaseDecorationItemPopup::StartPopup()
     if (Model::CommonStatus::Instance().TutorialState() != Model::CommonStatus::TutorialFinishedState) {
         SetTutorial(true);
     }
-    Model::TownPromotionsLink->ShowBanner(true);
+    Model::TownPromotionLink->ShowBanner(true);
 }
 
 void PurchaseDecorationItemPopup::OnDestroy()
@@ -253,7 +253,7 @@ void PurchaseDecorationItemPopup::ClosePopup()
             *tab.lastScrollPosition = tab.scroll->GetTransform().LocalPosition().x;
         }
     }
-    Model::TownPromotionsLink->ShowBanner(false);
+    Model::TownPromotionLink->ShowBanner(false);
 }
 
 } // namespace View

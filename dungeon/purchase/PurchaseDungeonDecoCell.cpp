@@ -4,7 +4,7 @@
 
 #include "data/text/TextManager.h"
 #include "dungeon/DungeonDecorationModel.h"
-#include "dungeon/link/IDungeonPackageViewsLink.h"
+#include "dungeon/link/IDungeonPackageOfferLink.h"
 #include "dungeon/purchase/PurchaseDungeonDecoCellData.h"
 #include "engine/GameObject.h"
 #include "engine/WeakRef.h"
@@ -186,7 +186,7 @@ void PurchaseDungeonDecoCell::Upgrade()
 
 void PurchaseDungeonDecoCell::PurchaseIAPButtonTouch()
 {
-    Model::DungeonPackageViewsLink->ShowPackagePopup(Model::IDungeonPackageViewsLink::DungeonDecoPackage);
+    Model::DungeonPackageOfferLink->ShowPackagePopup(Model::IDungeonPackageOfferLink::DungeonDecoPackage);
 }
 
 } // namespace View

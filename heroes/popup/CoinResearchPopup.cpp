@@ -11,7 +11,7 @@
 #include "heroes/CoinResearchModel.h"
 #include "heroes/popup/CoinResearchPopupCell.h"
 #include "heroes/popup/HeroPopupKit.h"
-#include "town/link/ITownPromotionsLink.h"
+#include "town/link/ITownPromotionLink.h"
 #include "town/link/ITownShopLink.h"
 
 namespace View {
@@ -57,7 +57,7 @@ void CoinResearchPopup::StartPopup()
 {
     sInstance = this;
     UpdateCoin();
-    Model::TownPromotionsLink->ShowBanner(true);
+    Model::TownPromotionLink->ShowBanner(true);
     StartRoutine(prepareScroll());
 }
 
@@ -86,7 +86,7 @@ void CoinResearchPopup::ClosePopup()
     }
     PopupBase::ClosePopup();
     sInstance = nullptr;
-    Model::TownPromotionsLink->ShowBanner(false);
+    Model::TownPromotionLink->ShowBanner(false);
 }
 
 void CoinResearchPopup::OnDestroy()

@@ -17,7 +17,7 @@
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/MaintainCell.h"
 #include "heroes/popup/MaintainCellData.h"
-#include "town/link/ITownPromotionsLink.h"
+#include "town/link/ITownPromotionLink.h"
 #include "town/link/ITownShopLink.h"
 
 namespace View {
@@ -82,7 +82,7 @@ void MaintainPopup::StartPopup()
     if (Grid != nullptr) {
         Grid->UpdateAllCellData();
     }
-    Model::TownPromotionsLink->ShowBanner(true);
+    Model::TownPromotionLink->ShowBanner(true);
 }
 
 void MaintainPopup::ClosePopup()
@@ -91,7 +91,7 @@ void MaintainPopup::ClosePopup()
         return;
     }
     PopupBase::ClosePopup();
-    Model::TownPromotionsLink->ShowBanner(false);
+    Model::TownPromotionLink->ShowBanner(false);
 }
 
 void MaintainPopup::showMultiple()

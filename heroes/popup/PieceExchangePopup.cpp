@@ -13,7 +13,7 @@
 #include "heroes/StoredMultiple.h"
 #include "heroes/popup/HeroPopupKit.h"
 #include "heroes/popup/PieceExchangePopupCell.h"
-#include "town/link/ITownPromotionsLink.h"
+#include "town/link/ITownPromotionLink.h"
 #include "town/link/ITownShopLink.h"
 
 namespace View {
@@ -57,7 +57,7 @@ void PieceExchangePopup::StartPopup()
     Model::PieceExchangePopupCellData::ExchangeRate = multiple;
     showMultiple();
     StartRoutine(prepareScroll());
-    Model::TownPromotionsLink->ShowBanner(true);
+    Model::TownPromotionLink->ShowBanner(true);
 }
 
 Engine::Routine PieceExchangePopup::prepareScroll()
@@ -91,7 +91,7 @@ void PieceExchangePopup::ClosePopup()
     }
     m_inst = nullptr;
     PopupBase::ClosePopup();
-    Model::TownPromotionsLink->ShowBanner(false);
+    Model::TownPromotionLink->ShowBanner(false);
 }
 
 void PieceExchangePopup::OnDestroy()

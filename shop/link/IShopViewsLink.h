@@ -37,7 +37,7 @@ protected:
 class NullShopViewsLink final : public IShopViewsLink, QMModel::NullLink {
 public:
     NullShopViewsLink()
-        : NullLink("The shop's views")
+        : NullLink("The package views")
     {
     }
     void ShowPackageResult(const PackageModel::PackageDesc&, bool) override { Absent(); }

@@ -51,13 +51,14 @@ TEST_P(EveryControlLongRun, EachOpensWhatItNames)
 {
     const TestSupport::TempDir dir;
     const Devserver::SntpResponder now(0);
-    const GameRun run
-        = RunGame(dir, "--headless --frames 7230" + ScriptOption("every_control.txt") + TimeServerOption(now.Port()),
-            LanguageEnv(GetParam()));
+    const GameRun run = RunGame(dir,
+        "--headless --frames 7885" + NoStartUpPromotionOption() + ScriptOption("every_control.txt")
+            + TimeServerOption(now.Port()),
+        LanguageEnv(GetParam()));
     ASSERT_EQ(run.exitCode, 0) << ReadFile(dir / "stderr.txt");
     ExpectEveryTapAndTextFound(run);
     EXPECT_EQ(unmadePopups(run.log), "") << run.log;
-    EXPECT_TRUE(Contains(run.log, "Application quit after 7230 frames")) << run.log;
+    EXPECT_TRUE(Contains(run.log, "Application quit after 7885 frames")) << run.log;
 
     // The S-class store opens for six billion gold: the save the run left gets it open instead, for the next start,
     // and the tutorial (not built yet) over, as the wallet's counters wait for it.
@@ -65,9 +66,10 @@ TEST_P(EveryControlLongRun, EachOpensWhatItNames)
     Model::ZadaradeveStatus::Instance().OpenSClassStore();
     Model::CommonStatus::Instance().SetTutorialState(Model::CommonStatus::TutorialFinishedState);
     SaveGame(dir.Path());
-    const GameRun sclass
-        = RunGame(dir, "--headless --frames 1400" + ScriptOption("sclass_store.txt") + TimeServerOption(now.Port()),
-            LanguageEnv(GetParam()));
+    const GameRun sclass = RunGame(dir,
+        "--headless --frames 1400" + NoStartUpPromotionOption() + ScriptOption("sclass_store.txt")
+            + TimeServerOption(now.Port()),
+        LanguageEnv(GetParam()));
     ASSERT_EQ(sclass.exitCode, 0) << ReadFile(dir / "stderr.txt");
     ExpectEveryTapAndTextFound(sclass);
     EXPECT_EQ(unmadePopups(sclass.log), "") << sclass.log;
@@ -81,8 +83,9 @@ TEST_P(EveryControlLongRun, TheFeedbackFormAndTheMissionsReachTheLocalServices)
     Devserver::ServicesServer services(dir.Path() / "services.db", 0);
     const std::string base = services.BaseUrl();
     const GameRun run = RunGame(dir,
-        "--headless --frames 1760" + ScriptOption("services_controls.txt") + TimeServerOption(services.SntpPort())
-            + " --set services.game=" + base + " --set services.cloud=" + base + " --set services.feedback=" + base,
+        "--headless --frames 1760" + NoStartUpPromotionOption() + ScriptOption("services_controls.txt")
+            + TimeServerOption(services.SntpPort()) + " --set services.game=" + base + " --set services.cloud=" + base
+            + " --set services.feedback=" + base,
         LanguageEnv(GetParam()));
     ASSERT_EQ(run.exitCode, 0) << ReadFile(dir / "stderr.txt");
     ExpectEveryTapAndTextFound(run);

@@ -90,6 +90,11 @@ std::string RunningGame::Log() const
     return readLog(m_dir);
 }
 
+std::string NoStartUpPromotionOption()
+{
+    return " --set promotions.startUp=false";
+}
+
 std::string ScriptOption(const std::string& name)
 {
     return " --script '" VK_TEST_SCRIPTS "/" + name + "'";

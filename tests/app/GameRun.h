@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <vector>
 #include <sys/types.h>
+#include <vector>
 
 #include "tests/support/TempDir.h"
 
@@ -47,6 +47,8 @@ private:
 
 // The game's options that play a script of tests/scripts, and that take the network time from a local time server.
 std::string ScriptOption(const std::string& name);
+// The start-up promotion opens one of several offers at random, over whatever a script taps then.
+std::string NoStartUpPromotionOption();
 std::string TimeServerOption(std::uint16_t port);
 // The environment that runs the game in a language, such as "de_DE.UTF-8".
 std::string LanguageEnv(const std::string& locale);

@@ -10,6 +10,7 @@
 // counted whether or not the game links its callers yet.
 #include "data/link/IPackageGrantLink.h"
 #include "dungeon/link/IDungeonMissionsLink.h"
+#include "dungeon/link/IDungeonPackageOfferLink.h"
 #include "dungeon/link/IDungeonRaidLink.h"
 #include "dungeon/link/IDungeonServicesLink.h"
 #include "dungeon/link/IDungeonShopLink.h"
@@ -17,6 +18,9 @@
 #include "heroes/link/IHeroPopupEffectsLink.h"
 #include "heroes/link/IHeroShopLink.h"
 #include "heroes/link/IHeroTutorialLink.h"
+#include "shop/link/IShopAdsLink.h"
+#include "shop/link/IShopRaidLink.h"
+#include "shop/link/IShopTabsLink.h"
 #include "shop/link/IShopViewsLink.h"
 #include "tests/support/EngineHarness.h"
 
@@ -36,12 +40,6 @@ const std::set<std::string> AllowedNull = {
     // The beginners' missions.
     "dungeon.IDungeonBeginnersMissionsLink",
     "town.ITownMissionsLink",
-    // The shop's views: the shop suggestion, the package views, ads and promotions.
-    "dungeon.IDungeonPackageViewsLink",
-    "shell.IShellShopLink",
-    "shop.IShopAdsLink",
-    "shop.IShopViewsLink",
-    "town.ITownPromotionsLink",
     // The tutorial.
     "data.ITutorialRecordsLink",
     "heroes.IHeroTutorialLink",
@@ -49,6 +47,7 @@ const std::set<std::string> AllowedNull = {
     // The world raid.
     "dungeon.IDungeonRaidLink",
     "shell.IShellRaidLink",
+    "shop.IShopRaidLink",
     "town.ITownRaidLink",
 };
 

@@ -41,8 +41,10 @@ TEST_P(FirstPlayLongRun, BuildsDecoratesUpgradesAndIsPaidForTheTimeAway)
     const std::string language = LanguageEnv(GetParam());
     {
         const Devserver::SntpResponder now(0);
-        const GameRun first = RunGame(
-            dir, "--headless --frames 6000" + ScriptOption("first_play.txt") + TimeServerOption(now.Port()), language);
+        const GameRun first = RunGame(dir,
+            "--headless --frames 6000" + NoStartUpPromotionOption() + ScriptOption("first_play.txt")
+                + TimeServerOption(now.Port()),
+            language);
         ASSERT_EQ(first.exitCode, 0) << ReadFile(dir / "stderr.txt");
         ASSERT_TRUE(Contains(first.log, "NTP time sync result :True")) << first.log;
         ExpectEveryTapAndTextFound(first);
@@ -61,8 +63,10 @@ TEST_P(FirstPlayLongRun, BuildsDecoratesUpgradesAndIsPaidForTheTimeAway)
     ASSERT_GT(goldAway, 0);
 
     const Devserver::SntpResponder later(0, std::chrono::hours(2) + std::chrono::seconds(110));
-    const GameRun back = RunGame(
-        dir, "--headless --frames 2500" + ScriptOption("come_back.txt") + TimeServerOption(later.Port()), language);
+    const GameRun back = RunGame(dir,
+        "--headless --frames 2500" + NoStartUpPromotionOption() + ScriptOption("come_back.txt")
+            + TimeServerOption(later.Port()),
+        language);
     ASSERT_EQ(back.exitCode, 0) << ReadFile(dir / "stderr.txt");
     EXPECT_TRUE(Contains(back.log, "AutoRewards : 120 offline minutes paid " + std::to_string(goldAway) + " gold"))
         << back.log;
@@ -82,8 +86,9 @@ TEST(TwentyMinutesLongRun, ClimbsEarnsAndSpendsAndTheSaveKeepsIt)
 {
     const TestSupport::TempDir dir;
     const Devserver::SntpResponder now(0);
-    const GameRun run
-        = RunGame(dir, "--headless --frames 72000" + ScriptOption("twenty_minutes.txt") + TimeServerOption(now.Port()));
+    const GameRun run = RunGame(dir,
+        "--headless --frames 72000" + NoStartUpPromotionOption() + ScriptOption("twenty_minutes.txt")
+            + TimeServerOption(now.Port()));
     ASSERT_EQ(run.exitCode, 0) << ReadFile(dir / "stderr.txt");
     ExpectEveryTapAndTextFound(run);
 

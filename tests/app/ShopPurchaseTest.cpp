@@ -20,8 +20,8 @@ TEST(ShopPurchaseLongRun, AGemPackBoughtAndAChestDrawnAreSaved)
     const TestSupport::TempDir dir;
     const Devserver::SntpResponder now(0);
     const GameRun run = RunGame(dir,
-        "--headless --frames 1340 --set store.mode=approve" + ScriptOption("shop_purchase.txt")
-            + TimeServerOption(now.Port()));
+        "--headless --frames 1340 --set store.mode=approve" + NoStartUpPromotionOption()
+            + ScriptOption("shop_purchase.txt") + TimeServerOption(now.Port()));
     ASSERT_EQ(run.exitCode, 0) << run.log;
     ExpectEveryTapAndTextFound(run);
 

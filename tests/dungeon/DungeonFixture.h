@@ -170,6 +170,7 @@ protected:
     TestSupport::FakeGameServices gameServices{
         [this](int score) { calls.push_back("leaderboard " + std::to_string(score)); }};
     FakeDungeonShop shop{calls};
+    FakeDungeonPackageOffer packageOffer{calls};
     FakeDungeonPackages packages{calls};
     TownTests::FakeTownIncome income{0, 0};
     FakeDungeonMissions missions{calls};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dungeon/link/IDungeonMissionsLink.h"
+#include "dungeon/link/IDungeonPackageOfferLink.h"
 #include "dungeon/link/IDungeonPackagesLink.h"
 #include "dungeon/link/IDungeonRaidLink.h"
 #include "dungeon/link/IDungeonReviewLink.h"
@@ -31,6 +32,20 @@ public:
 private:
     CallLog& m_log;
     QMModel::LinkUse<Model::IDungeonShopLink, Model::NullDungeonShopLink> m_use{Model::DungeonShopLink, *this};
+};
+
+class FakeDungeonPackageOffer final : public Model::IDungeonPackageOfferLink {
+public:
+    explicit FakeDungeonPackageOffer(CallLog& log)
+        : m_log(log)
+    {
+    }
+    void ShowPackagePopup(int kind) override { m_log.push_back("package popup " + std::to_string(kind)); }
+
+private:
+    CallLog& m_log;
+    QMModel::LinkUse<Model::IDungeonPackageOfferLink, Model::NullDungeonPackageOfferLink> m_use{
+        Model::DungeonPackageOfferLink, *this};
 };
 
 class FakeDungeonPackages final : public Model::IDungeonPackagesLink {

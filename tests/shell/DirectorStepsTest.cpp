@@ -59,7 +59,7 @@ protected:
     // Reset by a test that has no popups.
     std::optional<TestSupport::FakePopups> popups{std::in_place};
     TestSupport::FakeShellTower tower;
-    TestSupport::FakeShellShop shop;
+    TestSupport::FakeShellPromotion promotions;
     TestSupport::FakeShellTown town;
     TestSupport::FakeShellRaid raid;
     TestSupport::FakeShellMissions missions;
@@ -78,8 +78,8 @@ TEST_F(DirectorStepsTest, TheBackKeyGoesToTheFirstLinkThatTakesItElseToTheQuitQu
         };
     };
     tower.backKey = link("tower");
-    shop.bigBannerBackKey = link("banner");
-    shop.packagePopupsBackKey = link("packages");
+    promotions.bigBannerBackKey = link("banner");
+    promotions.packagePopupsBackKey = link("packages");
     town.editBackKey = link("edit");
     raid.entranceBackKey = link("raid");
     // With no popup open the popup stack's link passes.

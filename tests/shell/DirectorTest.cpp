@@ -127,7 +127,7 @@ protected:
     TestSupport::FakePlayerRecord record;
     TestSupport::FakeShellMissions missions;
     TestSupport::FakeShellRankings rankings;
-    TestSupport::FakeShellShop shop;
+    TestSupport::FakeShellPromotion promotions;
     // What the front server does with each sign-in: forward it to the services, hold it, or answer itself.
     std::function<void(int hit, const httplib::Request&, httplib::Response&)> front;
     Gate m_gate;
@@ -202,9 +202,9 @@ TEST_F(DirectorTest, SignInAdoptsThePlayerIdAndSetsTheServerClockOnce)
     EXPECT_LE(Director::QMTime()->CurrentSecond(), after);
     EXPECT_EQ(missions.missionInits, 1);
     EXPECT_EQ(rankings.rankingStarts, 1);
-    ASSERT_TRUE(shop.timings);
-    EXPECT_EQ(shop.timings->AdmobTimeInGame, 300);
-    EXPECT_EQ(shop.timings->BigBannerStartUp, false);
+    ASSERT_TRUE(promotions.timings);
+    EXPECT_EQ(promotions.timings->AdmobTimeInGame, 300);
+    EXPECT_EQ(promotions.timings->BigBannerStartUp, false);
     EXPECT_EQ(director.locale(), "KR");
     EXPECT_TRUE(m_log.Contains("Push Token Request Result : received, 16 characters"));
     EXPECT_FALSE(m_log.Contains("push-token-value"));

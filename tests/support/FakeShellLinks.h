@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "shell/link/IShellMissionsLink.h"
+#include "shell/link/IShellPromotionLink.h"
 #include "shell/link/IShellRaidLink.h"
 #include "shell/link/IShellRankingsLink.h"
 #include "shell/link/IShellReviewLink.h"
-#include "shell/link/IShellShopLink.h"
 #include "shell/link/IShellShopTabLink.h"
 #include "shell/link/IShellTowerLink.h"
 #include "shell/link/IShellTownLink.h"
@@ -45,7 +45,17 @@ private:
     QMModel::LinkUse<Shell::IShellRaidLink, Shell::NullShellRaidLink> m_use{Shell::ShellRaidLink, *this};
 };
 
-class FakeShellShop final : public Shell::IShellShopLink {
+class FakeShellShopTab final : public Shell::IShellShopTabLink {
+public:
+    std::vector<int> shopTabs;
+
+    void SetShopInitialTab(int tab) override { shopTabs.push_back(tab); }
+
+private:
+    QMModel::LinkUse<Shell::IShellShopTabLink, Shell::NullShellShopTabLink> m_use{Shell::ShellShopTabLink, *this};
+};
+
+class FakeShellPromotion final : public Shell::IShellPromotionLink {
 public:
     BackKeyAnswer bigBannerBackKey = [] { return false; };
     BackKeyAnswer packagePopupsBackKey = [] { return false; };
@@ -56,17 +66,7 @@ public:
     void SetBannerTimings(const Shell::BannerTimings& given) override { timings = given; }
 
 private:
-    QMModel::LinkUse<Shell::IShellShopLink, Shell::NullShellShopLink> m_use{Shell::ShellShopLink, *this};
-};
-
-class FakeShellShopTab final : public Shell::IShellShopTabLink {
-public:
-    std::vector<int> shopTabs;
-
-    void SetShopInitialTab(int tab) override { shopTabs.push_back(tab); }
-
-private:
-    QMModel::LinkUse<Shell::IShellShopTabLink, Shell::NullShellShopTabLink> m_use{Shell::ShellShopTabLink, *this};
+    QMModel::LinkUse<Shell::IShellPromotionLink, Shell::NullShellPromotionLink> m_use{Shell::ShellPromotionLink, *this};
 };
 
 // The daily missions count whole minutes as they are told them.

@@ -5,7 +5,7 @@
 namespace Model {
 
 // What the town needs of the shop's views: the gacha store and its badge, and whether the shop is open. The
-// promotions are ITownPromotionsLink's, the income estimates the purchases' (ITownIncomeLink).
+// promotions are ITownPromotionLink's, the income estimates the purchases' (ITownIncomeLink).
 class ITownShopLink {
 public:
     virtual void OpenGachaShop() = 0;

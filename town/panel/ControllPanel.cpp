@@ -16,8 +16,8 @@
 #include "shell/settings/PreferencePopup.h"
 #include "town/DecorationModel.h"
 #include "town/link/ITownDailyMissionsLink.h"
+#include "town/link/ITownPromotionLink.h"
 #include "town/link/ITownRaidLink.h"
-#include "town/link/ITownPromotionsLink.h"
 #include "town/link/ITownShopLink.h"
 #include "town/link/ITownTowerLink.h"
 #include "town/link/ITownTutorialLink.h"
@@ -35,7 +35,7 @@ void openPopup(PopupType type)
 
 void showBanner()
 {
-    Model::TownPromotionsLink->ShowInGameBannerIfNeeded();
+    Model::TownPromotionLink->ShowInGameBannerIfNeeded();
 }
 
 void setActive(Engine::GameObject* object, bool active)

@@ -8,7 +8,7 @@
 #include "framework/view/QMButton.h"
 #include "town/DecorationModel.h"
 #include "town/LandStoreModel.h"
-#include "town/link/ITownPromotionsLink.h"
+#include "town/link/ITownPromotionLink.h"
 #include "town/link/ITownShopLink.h"
 #include "town/panel/ControllPanel.h"
 #include "town/panel/InGamePanel.h"
@@ -101,13 +101,13 @@ void EditPopup::InitializePopup()
 
 void EditPopup::StartPopup()
 {
-    Model::TownPromotionsLink->ShowBanner(true);
+    Model::TownPromotionLink->ShowBanner(true);
 }
 
 void EditPopup::ClosePopup()
 {
     PopupBase::ClosePopup();
-    Model::TownPromotionsLink->ShowBanner(false);
+    Model::TownPromotionLink->ShowBanner(false);
 }
 
 } // namespace View

@@ -6,7 +6,7 @@
 
 namespace Shell {
 
-// The banner timings and start-up switches of the sign-in reply, for the advertising banner manager.
+// The banner timings and start-up switches of the sign-in reply, for the promotions.
 struct BannerTimings {
     std::optional<int> AdmobTimeInGame;
     std::optional<int> BigBannerTimeInGame;
@@ -15,11 +15,10 @@ struct BannerTimings {
     std::optional<bool> BigBannerStartUp;
 };
 
-// What the shell asks of the shop's packages and banners: the director's back key and sign-in. The settings
-// popup's shop button is IShellShopTabLink's.
-class IShellShopLink {
+// What the director asks of the promotions and the package views: its back key and the sign-in reply's timings.
+class IShellPromotionLink {
 public:
-    // The cross-promotion banner, when it shows: closes it; true when it took the key.
+    // The cross-promotion popup, when it shows: closes it; true when it took the key.
     virtual bool BigBannerBackKey() = 0;
     // The package result, package, package set and package list popups: closes the first one open; true when it
     // took the key.
@@ -27,13 +26,13 @@ public:
     virtual void SetBannerTimings(const BannerTimings& timings) = 0;
 
 protected:
-    ~IShellShopLink() = default;
+    ~IShellPromotionLink() = default;
 };
 
-class NullShellShopLink final : public IShellShopLink, QMModel::NullLink {
+class NullShellPromotionLink final : public IShellPromotionLink, QMModel::NullLink {
 public:
-    NullShellShopLink()
-        : NullLink("The shop")
+    NullShellPromotionLink()
+        : NullLink("The promotions")
     {
     }
     bool BigBannerBackKey() override
@@ -49,6 +48,6 @@ public:
     void SetBannerTimings(const BannerTimings&) override { Absent(); }
 };
 
-inline QMModel::LinkSlot<IShellShopLink, NullShellShopLink> ShellShopLink{"shell.IShellShopLink"};
+inline QMModel::LinkSlot<IShellPromotionLink, NullShellPromotionLink> ShellPromotionLink{"shell.IShellPromotionLink"};
 
 } // namespace Shell

@@ -4,8 +4,8 @@
 
 namespace Model {
 
-// What the dungeon's decoration shop needs of the package views: the decoration package's popup.
-class IDungeonPackageViewsLink {
+// What the dungeon needs of the package views: the decoration package's offer from the decoration shop.
+class IDungeonPackageOfferLink {
 public:
     // The single-offer package kind of the dungeon's decorations.
     static constexpr int DungeonDecoPackage = 3;
@@ -14,19 +14,19 @@ public:
     virtual void ShowPackagePopup(int packageKind) = 0;
 
 protected:
-    ~IDungeonPackageViewsLink() = default;
+    ~IDungeonPackageOfferLink() = default;
 };
 
-class NullDungeonPackageViewsLink final : public IDungeonPackageViewsLink, QMModel::NullLink {
+class NullDungeonPackageOfferLink final : public IDungeonPackageOfferLink, QMModel::NullLink {
 public:
-    NullDungeonPackageViewsLink()
+    NullDungeonPackageOfferLink()
         : NullLink("The package views")
     {
     }
     void ShowPackagePopup(int) override { Absent(); }
 };
 
-inline QMModel::LinkSlot<IDungeonPackageViewsLink, NullDungeonPackageViewsLink> DungeonPackageViewsLink{
-    "dungeon.IDungeonPackageViewsLink"};
+inline QMModel::LinkSlot<IDungeonPackageOfferLink, NullDungeonPackageOfferLink> DungeonPackageOfferLink{
+    "dungeon.IDungeonPackageOfferLink"};
 
 } // namespace Model
