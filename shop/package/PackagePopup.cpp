@@ -21,10 +21,6 @@ namespace {
 
 using PopupType = Model::PackagePopupType;
 
-// The single item's picture is fitted into this box of its layout.
-constexpr int SingleItemHeight = 160;
-constexpr int RewardImageHeight = 120;
-
 Model::IAPProduct productOf(PopupType type)
 {
     switch (type) {
@@ -75,17 +71,9 @@ void PackagePopup::Awake()
 {
     PackageViewBase::Awake();
     using UI::Layout::Bind;
-    Title = &Bind<UI::Label>(*this, "Body/Title");
+    m_contents.Bind(*this);
     Price = &Bind<UI::Label>(*this, "Body/BuyButton/Caption");
-    Items4 = &Bind<UI::Sprite>(*this, "Body/Items4").Owner();
-    Item1 = &Bind<UI::Sprite>(*this, "Body/Item1").Owner();
     DoNotShowButton = &Bind<UI::Sprite>(*this, "Body/DoNotShowButton").Owner();
-    for (std::size_t i = 0; i < ItemImages.size(); ++i) {
-        ItemImages[i] = &Bind<UI::Sprite>(*this, "Body/Items4/ItemImage" + std::to_string(i));
-        ItemDescs[i] = &Bind<UI::Label>(*this, "Body/Items4/ItemDesc" + std::to_string(i));
-    }
-    SingleItem = &Bind<UI::Sprite>(*this, "Body/Item1/SingleItem");
-    SingleQuantity = &Bind<UI::Label>(*this, "Body/Item1/SingleQuantity");
     Bind<QMViewController::QMButton>(*this, "Body/BuyButton").AddOnClick([this] { Purchase(); });
     Bind<QMViewController::QMButton>(*this, "Body/DoNotShowButton").AddOnClick([this] { DoNotShowToday(); });
     Bind<QMViewController::QMButton>(*this, "Body/CloseButton").AddOnClick([this] { ClosePopup(); });
@@ -114,31 +102,16 @@ void PackagePopup::Start()
 
 void PackagePopup::showFour(const Model::PackageModel::PackageDesc& desc)
 {
-    Items4->SetActive(true);
-    Item1->SetActive(false);
+    m_contents.ShowFour(desc);
     DoNotShowButton->SetActive(false);
-    Title->SetText(desc.Name());
     Price->SetText(desc.Price);
-    for (std::size_t i = 0; i < ItemImages.size(); ++i) {
-        ItemImages[i]->SetSpriteName(Model::PackageModel::RewardImageName(desc.Rewards[i].Type));
-        FitByHeight(*ItemImages[i], RewardImageHeight);
-        ItemDescs[i]->SetText(desc.Rewards[i].Desc());
-    }
 }
 
 void PackagePopup::showSingle()
 {
-    Items4->SetActive(false);
-    Item1->SetActive(true);
+    m_contents.ShowSingle(m_type == PopupType::SingleCoin);
     DoNotShowButton->SetActive(true);
-    const bool coin = m_type == PopupType::SingleCoin;
-    const Model::PurchaseModel& purchases = Model::PurchaseModel::Instance();
-    SingleItem->SetSpriteName(coin ? "ui_store_coin_3" : "ui_store_raid_ticket_2");
-    FitByHeight(*SingleItem, SingleItemHeight);
-    SingleQuantity->SetText(Platform::StringFormat::Format(
-        "x {0:#,##0}", {coin ? purchases.CoinQuantity.Value() : purchases.RaidTicketQuantity.Value()}));
     Price->SetText(Model::ProductPrices::Instance().Price(productOf(m_type)));
-    Title->SetText(Model::LanguageFreeText(coin ? "CoinPackage" : "TicketPackage").Get());
 }
 
 void PackagePopup::Purchase()

@@ -5,6 +5,7 @@
 
 #include "shop/PackageModel.h"
 #include "shop/PackagePopupType.h"
+#include "shop/package/PackageContents.h"
 #include "shop/package/PackageViewBase.h"
 
 namespace UI {
@@ -44,15 +45,9 @@ private:
 
     static PackagePopup* m_instance;
 
-    UI::Label* Title = nullptr;
+    PackageContents m_contents;
     UI::Label* Price = nullptr;
-    Engine::GameObject* Items4 = nullptr;
-    Engine::GameObject* Item1 = nullptr;
     Engine::GameObject* DoNotShowButton = nullptr;
-    std::array<UI::Sprite*, 4> ItemImages{};
-    std::array<UI::Label*, 4> ItemDescs{};
-    UI::Sprite* SingleItem = nullptr;
-    UI::Label* SingleQuantity = nullptr;
     std::optional<Model::PackageModel::PackageDesc> m_curPackage;
     Model::PackagePopupType m_type = Model::PackagePopupType::Default;
 };

@@ -17,9 +17,6 @@ namespace {
 
 using PopupType = Model::PackagePopupType;
 
-constexpr int SingleItemHeight = 160;
-constexpr int RewardImageHeight = 120;
-
 } // namespace
 
 PackageResultPopup* PackageResultPopup::m_instance = nullptr;
@@ -57,18 +54,12 @@ void PackageResultPopup::Awake()
 {
     PackageViewBase::Awake();
     using UI::Layout::Bind;
-    Title = &Bind<UI::Label>(*this, "Body/Title");
-    Items4 = &Bind<UI::Sprite>(*this, "Body/Items4").Owner();
-    Item1 = &Bind<UI::Sprite>(*this, "Body/Item1").Owner();
-    for (std::size_t i = 0; i < ItemImages.size(); ++i) {
+    m_contents.Bind(*this);
+    for (std::size_t i = 0; i < Blocks.size(); ++i) {
         const std::string n = std::to_string(i);
-        ItemImages[i] = &Bind<UI::Sprite>(*this, "Body/Items4/ItemImage" + n);
-        ItemDescs[i] = &Bind<UI::Label>(*this, "Body/Items4/ItemDesc" + n);
         Blocks[i] = &Bind<UI::Sprite>(*this, "Body/Items4/Block" + n).Owner();
         BlockLabels[i] = &Bind<UI::Label>(*this, "Body/Items4/Block" + n + "/BlockLabel");
     }
-    SingleItem = &Bind<UI::Sprite>(*this, "Body/Item1/SingleItem");
-    SingleQuantity = &Bind<UI::Label>(*this, "Body/Item1/SingleQuantity");
     Bind<QMViewController::QMButton>(*this, "Body/OkButton").AddOnClick([this] { Ok(); });
 }
 
@@ -85,15 +76,10 @@ void PackageResultPopup::Start()
 
 void PackageResultPopup::showFour(const Model::PackageModel::PackageDesc& desc)
 {
-    Items4->SetActive(true);
-    Item1->SetActive(false);
-    Title->SetText(desc.Name());
+    m_contents.ShowFour(desc);
     const std::array<Model::PackageViewRules::Block, 4> blocks
         = Model::PackageViewRules::ResultBlocks(desc.Item, m_newPurchasing);
-    for (std::size_t i = 0; i < ItemImages.size(); ++i) {
-        ItemImages[i]->SetSpriteName(Model::PackageModel::RewardImageName(desc.Rewards[i].Type));
-        FitByHeight(*ItemImages[i], RewardImageHeight);
-        ItemDescs[i]->SetText(desc.Rewards[i].Desc());
+    for (std::size_t i = 0; i < Blocks.size(); ++i) {
         const Model::PackageViewRules::Block block = blocks[i];
         Blocks[i]->SetActive(block != Model::PackageViewRules::Block::Hidden);
         if (block != Model::PackageViewRules::Block::Hidden) {
@@ -106,15 +92,7 @@ void PackageResultPopup::showFour(const Model::PackageModel::PackageDesc& desc)
 
 void PackageResultPopup::showSingle()
 {
-    Items4->SetActive(false);
-    Item1->SetActive(true);
-    const bool coin = m_type == PopupType::SingleCoin;
-    const Model::PurchaseModel& purchases = Model::PurchaseModel::Instance();
-    SingleItem->SetSpriteName(coin ? "ui_store_coin_3" : "ui_store_raid_ticket_2");
-    FitByHeight(*SingleItem, SingleItemHeight);
-    SingleQuantity->SetText(Platform::StringFormat::Format(
-        "x {0:#,##0}", {coin ? purchases.CoinQuantity.Value() : purchases.RaidTicketQuantity.Value()}));
-    Title->SetText(Model::LanguageFreeText(coin ? "CoinPackage" : "TicketPackage").Get());
+    m_contents.ShowSingle(m_type == PopupType::SingleCoin);
 }
 
 void PackageResultPopup::OnClosing()

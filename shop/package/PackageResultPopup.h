@@ -5,6 +5,7 @@
 
 #include "shop/PackageModel.h"
 #include "shop/PackagePopupType.h"
+#include "shop/package/PackageContents.h"
 #include "shop/package/PackageViewBase.h"
 
 namespace UI {
@@ -40,15 +41,9 @@ private:
 
     static PackageResultPopup* m_instance;
 
-    UI::Label* Title = nullptr;
-    Engine::GameObject* Items4 = nullptr;
-    Engine::GameObject* Item1 = nullptr;
-    std::array<UI::Sprite*, 4> ItemImages{};
-    std::array<UI::Label*, 4> ItemDescs{};
-    std::array<Engine::GameObject*, 4> Blocks{};
-    std::array<UI::Label*, 4> BlockLabels{};
-    UI::Sprite* SingleItem = nullptr;
-    UI::Label* SingleQuantity = nullptr;
+    PackageContents m_contents;
+    std::array<Engine::GameObject*, PackageContents::Rewards> Blocks{};
+    std::array<UI::Label*, PackageContents::Rewards> BlockLabels{};
     std::optional<Model::PackageModel::PackageDesc> m_curPackage;
     bool m_newPurchasing = false;
     Model::PackagePopupType m_type = Model::PackagePopupType::Default;

@@ -49,16 +49,33 @@ void ShopRowCell::draw(const std::string& skin, const std::string& name, const s
     m_price->SetText(price);
 }
 
+void ShopEventPlate::Bind(const Engine::Component& cell, std::function<void()> refresh)
+{
+    using UI::Layout::Bind;
+    m_panel = &Bind<UI::Widget>(cell, "EventPanel").Owner();
+    m_title = &Bind<UI::Label>(cell, "EventPanel/EventTitle");
+    m_quantity = &Bind<UI::Label>(cell, "EventPanel/EventQuantity");
+    m_note = &Bind<UI::Label>(cell, "AdditionalTitle");
+    auto& button = Bind<QMViewController::QMButton>(cell, "RefreshButton");
+    m_refresh = &button.Owner();
+    button.AddOnClick(std::move(refresh));
+}
+
+void ShopEventPlate::Show(bool plated, const std::string& title, const std::string& quantity, bool noted,
+    const std::string& note, bool refreshable) const
+{
+    m_panel->SetActive(plated);
+    m_title->SetText(title);
+    m_quantity->SetText(quantity);
+    m_note->Owner().SetActive(noted);
+    m_note->SetText(note);
+    m_refresh->SetActive(refreshable);
+}
+
 void ShopGemItemCell::Awake()
 {
     ShopRowCell::Awake();
-    m_eventPanel = &Bind<UI::Widget>(*this, "EventPanel").Owner();
-    m_eventTitle = &Bind<UI::Label>(*this, "EventPanel/EventTitle");
-    m_eventQuantity = &Bind<UI::Label>(*this, "EventPanel/EventQuantity");
-    m_additionalTitle = &Bind<UI::Label>(*this, "AdditionalTitle");
-    auto& refresh = Bind<QMViewController::QMButton>(*this, "RefreshButton");
-    m_refresh = &refresh.Owner();
-    refresh.AddOnClick([this] { RefreshEventPackage(); });
+    m_event.Bind(*this, [this] { RefreshEventPackage(); });
     m_buy->AddOnClick([this] { btnPurchase(); });
 }
 
@@ -77,12 +94,8 @@ void ShopGemItemCell::UpdateData()
     draw(row.ItemSkin(), row.ItemName(), row.ItemPrice());
     const bool event = row.IsEventItem();
     const std::string title = row.EventTitle();
-    m_eventPanel->SetActive(!title.empty());
-    m_eventTitle->SetText(title);
-    m_eventQuantity->SetText(row.EventQuantity());
-    m_additionalTitle->Owner().SetActive(event);
-    m_additionalTitle->SetText(Model::TextManager::Instance().Get("CanPurchaseOnce"));
-    m_refresh->SetActive(event);
+    m_event.Show(!title.empty(), title, row.EventQuantity(), event, Model::TextManager::Instance().Get("CanPurchaseOnce"),
+        event);
 }
 
 void ShopGemItemCell::btnPurchase()
@@ -104,13 +117,7 @@ void ShopBuffGemItemCell::Awake()
 {
     ShopRowCell::Awake();
     m_gemIcon = &Bind<UI::Sprite>(*this, "BuyButton/GemIcon").Owner();
-    m_eventPanel = &Bind<UI::Widget>(*this, "EventPanel").Owner();
-    m_eventTitle = &Bind<UI::Label>(*this, "EventPanel/EventTitle");
-    m_eventQuantity = &Bind<UI::Label>(*this, "EventPanel/EventQuantity");
-    m_additionalTitle = &Bind<UI::Label>(*this, "AdditionalTitle");
-    auto& refresh = Bind<QMViewController::QMButton>(*this, "RefreshButton");
-    m_refresh = &refresh.Owner();
-    refresh.AddOnClick([this] { RefreshEventPackage(); });
+    m_event.Bind(*this, [this] { RefreshEventPackage(); });
     m_buy->AddOnClick([this] { btnPurchase(); });
 }
 
@@ -131,16 +138,13 @@ void ShopBuffGemItemCell::UpdateData()
     const bool event = row.IsEventItem();
     const bool soulStones = row.ItemType.first == Type::EventSoulStone;
     m_gemIcon->SetActive(!event);
-    m_additionalTitle->Owner().SetActive(event);
-    m_additionalTitle->SetText(Model::TextManager::Instance().Get(soulStones ? "CanPurchaseOnce" : "SpecialGoods"));
-    m_eventPanel->SetActive(soulStones);
-    m_eventTitle->SetText(Model::TextManager::Instance().Get("SpecialEvent"));
-    m_eventQuantity->SetText(soulStones
-            ? text("ShopQuants",
-                Model::EventPackageModel::Instance().Amount(static_cast<Model::EventPackageModel::Items>(
-                    static_cast<int>(Model::EventPackageModel::Items::Soulstone1) + row.ItemType.second)))
-            : "");
-    m_refresh->SetActive(soulStones);
+    Model::TextManager& texts = Model::TextManager::Instance();
+    m_event.Show(soulStones, texts.Get("SpecialEvent"),
+        soulStones ? text("ShopQuants",
+                         Model::EventPackageModel::Instance().Amount(static_cast<Model::EventPackageModel::Items>(
+                             static_cast<int>(Model::EventPackageModel::Items::Soulstone1) + row.ItemType.second)))
+                   : "",
+        event, texts.Get(soulStones ? "CanPurchaseOnce" : "SpecialGoods"), soulStones);
 }
 
 void ShopBuffGemItemCell::btnPurchase()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "framework/view/IReuseCellData.h"
 #include "framework/view/UIReuseScrollViewCell.h"
@@ -32,6 +34,25 @@ using ShopGemItemCellData = ShopRowData<Model::ShopRows::GemRow>;
 using ShopBuffGemItemCellData = ShopRowData<Model::ShopRows::GemGoodsRow>;
 using ShopBuffAdsItemCellData = ShopRowData<Model::ShopRows::DustGoodsRow>;
 
+// The event box's parts of a gem row: its plate with a title and an amount, the note above the price and the
+// refresh button.
+class ShopEventPlate {
+public:
+    // Binds them on the cell; the refresh button runs `refresh`.
+    void Bind(const Engine::Component& cell, std::function<void()> refresh);
+    // The plate with `title` and `quantity` when `plated`, the note `note` when `noted`, the refresh button when
+    // `refreshable`.
+    void Show(bool plated, const std::string& title, const std::string& quantity, bool noted, const std::string& note,
+        bool refreshable) const;
+
+private:
+    Engine::GameObject* m_panel = nullptr;
+    UI::Label* m_title = nullptr;
+    UI::Label* m_quantity = nullptr;
+    UI::Label* m_note = nullptr;
+    Engine::GameObject* m_refresh = nullptr;
+};
+
 // What every shop row shows: its picture, its name and amount, and its buy button with the price.
 class ShopRowCell : public QMViewController::UIReuseScrollViewCell {
 public:
@@ -62,11 +83,7 @@ protected:
 
 private:
     std::shared_ptr<ShopGemItemCellData> m_data;
-    Engine::GameObject* m_eventPanel = nullptr;
-    UI::Label* m_eventTitle = nullptr;
-    UI::Label* m_eventQuantity = nullptr;
-    UI::Label* m_additionalTitle = nullptr;
-    Engine::GameObject* m_refresh = nullptr;
+    ShopEventPlate m_event;
 };
 
 // A buff or goods for gems, or an event box for real money.
@@ -84,11 +101,7 @@ protected:
 private:
     std::shared_ptr<ShopBuffGemItemCellData> m_data;
     Engine::GameObject* m_gemIcon = nullptr;
-    Engine::GameObject* m_eventPanel = nullptr;
-    UI::Label* m_eventTitle = nullptr;
-    UI::Label* m_eventQuantity = nullptr;
-    UI::Label* m_additionalTitle = nullptr;
-    Engine::GameObject* m_refresh = nullptr;
+    ShopEventPlate m_event;
 };
 
 // A buff or goods for magic dust.
