@@ -94,8 +94,8 @@ void ShopGemItemCell::UpdateData()
     draw(row.ItemSkin(), row.ItemName(), row.ItemPrice());
     const bool event = row.IsEventItem();
     const std::string title = row.EventTitle();
-    m_event.Show(!title.empty(), title, row.EventQuantity(), event, Model::TextManager::Instance().Get("CanPurchaseOnce"),
-        event);
+    m_event.Show(!title.empty(), title, row.EventQuantity(), event,
+        Model::TextManager::Instance().Get("CanPurchaseOnce"), event);
 }
 
 void ShopGemItemCell::btnPurchase()
@@ -141,8 +141,8 @@ void ShopBuffGemItemCell::UpdateData()
     Model::TextManager& texts = Model::TextManager::Instance();
     m_event.Show(soulStones, texts.Get("SpecialEvent"),
         soulStones ? text("ShopQuants",
-                         Model::EventPackageModel::Instance().Amount(static_cast<Model::EventPackageModel::Items>(
-                             static_cast<int>(Model::EventPackageModel::Items::Soulstone1) + row.ItemType.second)))
+            Model::EventPackageModel::Instance().Amount(static_cast<Model::EventPackageModel::Items>(
+                static_cast<int>(Model::EventPackageModel::Items::Soulstone1) + row.ItemType.second)))
                    : "",
         event, texts.Get(soulStones ? "CanPurchaseOnce" : "SpecialGoods"), soulStones);
 }

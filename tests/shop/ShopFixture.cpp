@@ -92,8 +92,10 @@ Goods GoodsGained(const Goods& before)
 void ShopFixture::SetUp()
 {
     TownFixture::SetUp();
-    // The new town's reset keeps the purchase count of touch-gold package 5, as a new game does.
+    // The new town's reset keeps the purchase count of touch-gold package 5, as a new game does, and the
+    // player's being a buyer, which a test may have made it.
     PackageStatus::Instance().TouchGouldPackage5PurchaseCount.SetValue(0);
+    CommonStatus::Instance().SetIsPurchasedUser(false);
 }
 
 void ShopFixture::StartSaveManager()
