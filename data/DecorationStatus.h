@@ -37,7 +37,7 @@ public:
     // None at or past the end, and for a lane not yet registered.
     IDecorationPlane* GetPlane(std::size_t index) const;
     // The loaded items of a lane, for the plane to import (and empty) once; none when nothing was loaded or
-    // past the end.
+    // past the end. It takes the record's lock, which comes before a plane's: never ask holding a plane's.
     IDecorationPlane::CellDataList* GetPlaneData(std::size_t index);
     // Registers a plane; once all three lanes hold one, tells AllPlanesRegistered.
     void SetPlane(std::size_t index, IDecorationPlane& plane);

@@ -68,13 +68,14 @@ void DecorationPlane::Initialize()
 {
     try {
         Model::DecorationStatus& record = Model::DecorationStatus::Instance();
+        // Before the plane's lock: the record's lock comes first, as in a save.
+        Model::IDecorationPlane::CellDataList* loaded = record.GetPlaneData(static_cast<std::size_t>(LaneNumber()));
         {
             const std::lock_guard lock(m_lock);
             selectedCell = -1;
             Prepare();
             ExpandSlots(Model::LandStatus::Instance().Count() * CellPerStore());
-            if (Model::IDecorationPlane::CellDataList* loaded
-                = record.GetPlaneData(static_cast<std::size_t>(LaneNumber()))) {
+            if (loaded != nullptr) {
                 Import(*loaded);
             }
         }
