@@ -41,7 +41,9 @@ constexpr std::pair<EffectType, float> Lives[]{{EffectType::Touch, 0.35f}, {Effe
 
 void Register()
 {
-    for (const auto& [type, life] : Lives) {
+    for (const auto& entry : Lives) {
+        const EffectType type = entry.first;
+        const float life = entry.second;
         Layout::Register(Model::EffectResourcePath(type), [type, life](Engine::GameObject& root) {
             if (life > 0) {
                 root.AddComponent<EffectLifetime>(life);

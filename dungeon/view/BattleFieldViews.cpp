@@ -90,7 +90,8 @@ void buildBackground(Engine::GameObject& field, Engine::GameObject& villageEnd)
 template <class T> void item(const UI::Layout::TemplateRoot& items, const std::string& name)
 {
     using UI::Layout::Bind;
-    Bind<UI::Widget>(items, name).Owner().AddComponent<T>().ItemImage = &Bind<UI::Sprite>(items, name + "/ItemImage");
+    Bind<UI::Widget>(items, name).Owner().template AddComponent<T>().ItemImage
+        = &Bind<UI::Sprite>(items, name + "/ItemImage");
 }
 
 void buildItems(Engine::GameObject& field)

@@ -60,7 +60,8 @@ void PreferencePopup::InitializePopup()
         {"Body/btnLanguage", &PreferencePopup::btnLanguage}, {"Body/SaveButton", &PreferencePopup::Save},
         {"Body/LoadButton", &PreferencePopup::Load}, {"Body/VOC", &PreferencePopup::VOC},
         {"Body/btnResetGame", &PreferencePopup::btnResetGame}, {"Body/CloseButton", &PreferencePopup::ClosePopup}};
-    for (const auto& [path, press] : menu) {
+    for (const auto& [path, action] : menu) {
+        const auto press = action;
         UI::Layout::Bind<QMViewController::QMButton>(*this, path).AddOnClick([this, press] { (this->*press)(); });
     }
     for (UI::Toggle* toggle : {BGM, Effect, Optimize}) {
