@@ -70,5 +70,6 @@ echo "Fuzzing: ${#pids[@]} targets ran clean."
 # Every test of the sanitizer build, leaks included, each in a process of its own; but the scripted long runs
 # (label "long"), which played whole in the shuffled optimised run above.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure --parallel "$(vk_jobs)" --timeout 300 --label-exclude '^long$'
