@@ -527,11 +527,13 @@ TEST_F(TownViewTest, TheTownsViewsFollowTheModelsNoticesUntilTheTownIsGone)
     ASSERT_TRUE(Model::RoadModel::Instance().tryUpgrade(roads.getRoad(0)));
     EXPECT_EQ(View::ResourcePanel::Instance()->GoldLabel->PlainText(), "1,234");
 
-    // A long rapid run raises the block popup over the town.
+    // A long rapid run raises the block popup over the town (the model lives for the process: from a closed block).
     Model::StoreBrakerModel& breaker = Model::StoreBrakerModel::Instance();
+    breaker.MacroBlockClosed();
     breaker.ShowMacroBlock();
     Frames(24);
-    EXPECT_TRUE(View::MacroBlockPopup::IsShowing());
+    ASSERT_TRUE(View::MacroBlockPopup::IsShowing());
+    ASSERT_NE(View::PopupManager::Existing(), nullptr);
     View::PopupBase* top = View::PopupManager::Existing()->TopPopup();
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->ePopupType, PopupEnums::PopupType::MacroBlockPopup);
