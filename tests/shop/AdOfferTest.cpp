@@ -8,13 +8,12 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "platform/ads/DesktopRewardedVideo.h"
-#include "platform/prefs/MemoryPreferences.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/random/ScriptedRandom.h"
 #include "shop/AdsManager.h"
 #include "shop/ads/ActiveAds.h"
 #include "shop/ads/AdvertScreen.h"
 #include "tests/shop/ShopFixture.h"
-#include "tests/support/FakeDevice.h"
 #include "tests/support/UiHarness.h"
 
 using View::ActiveAds;
@@ -28,12 +27,7 @@ protected:
     {
         ShopFixture::SetUp();
         Model::TextManager::Instance().LoadScript(1.0f);
-        engine.reset();
-        auto harness = std::make_unique<TestSupport::UiHarness>();
-        ui = harness.get();
-        engine = std::move(harness);
-        Platform::Preferences::SetInstance(std::make_unique<Platform::MemoryPreferences>());
-        Platform::Device::SetInstance(std::make_unique<TestSupport::FakeDevice>());
+        ui = &UseWidgets();
         Platform::RewardedVideo::SetInstance(
             std::make_unique<Platform::DesktopRewardedVideo>(Platform::DesktopRewardedVideo::Mode::Fill));
         auto random = std::make_unique<Platform::ScriptedRandom>();
@@ -53,8 +47,6 @@ protected:
     {
         Platform::Random::SetInstance(nullptr);
         Platform::RewardedVideo::SetInstance(nullptr);
-        Platform::Device::SetInstance(nullptr);
-        Platform::Preferences::SetInstance(nullptr);
         ShopFixture::TearDown();
     }
     // The play time, then one physics step.

@@ -4,7 +4,6 @@
 
 #include "data/PackageStatus.h"
 #include "data/text/TextManager.h"
-#include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/time/Clock.h"
 #include "shop/PackageViewRules.h"
@@ -12,7 +11,6 @@
 #include "shop/package/PackagePopup.h"
 #include "shop/package/PackageResultPopup.h"
 #include "tests/shop/ShopFixture.h"
-#include "tests/support/FakeDevice.h"
 #include "tests/support/UiHarness.h"
 
 using Model::PackagePopupType;
@@ -28,21 +26,11 @@ protected:
     {
         ShopFixture::SetUp();
         Model::TextManager::Instance().LoadScript(1.0f);
-        engine.reset();
-        auto harness = std::make_unique<TestSupport::UiHarness>();
-        ui = harness.get();
-        engine = std::move(harness);
-        Platform::Preferences::SetInstance(std::make_unique<Platform::MemoryPreferences>());
-        Platform::Device::SetInstance(std::make_unique<TestSupport::FakeDevice>());
+        ui = &UseWidgets();
         PackagePopup::RegisterTemplate();
         PackageResultPopup::RegisterTemplate();
     }
-    void TearDown() override
-    {
-        Platform::Device::SetInstance(nullptr);
-        Platform::Preferences::SetInstance(nullptr);
-        ShopFixture::TearDown();
-    }
+    void TearDown() override { ShopFixture::TearDown(); }
 
     TestSupport::UiHarness* ui = nullptr;
 };

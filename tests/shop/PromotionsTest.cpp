@@ -8,7 +8,6 @@
 #include "data/text/LocaleManager.h"
 #include "engine/SceneManager.h"
 #include "framework/link/IFrameworkTowerLink.h"
-#include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/random/ScriptedRandom.h"
 #include "shell/link/IShellPromotionLink.h"
@@ -17,7 +16,6 @@
 #include "shop/promotion/Banner.h"
 #include "shop/promotion/InterstitialPopup.h"
 #include "tests/shop/ShopFixture.h"
-#include "tests/support/FakeDevice.h"
 #include "tests/support/FakeShellLinks.h"
 #include "tests/support/UiHarness.h"
 
@@ -42,13 +40,7 @@ protected:
     void SetUp() override
     {
         ShopFixture::SetUp();
-        // The town's engine, with the widgets the popups need.
-        engine.reset();
-        auto harness = std::make_unique<TestSupport::UiHarness>();
-        ui = harness.get();
-        engine = std::move(harness);
-        Platform::Preferences::SetInstance(std::make_unique<Platform::MemoryPreferences>());
-        Platform::Device::SetInstance(std::make_unique<TestSupport::FakeDevice>());
+        ui = &UseWidgets();
         auto random = std::make_unique<Platform::ScriptedRandom>();
         draws = random.get();
         Platform::Random::SetInstance(std::move(random));
@@ -59,8 +51,6 @@ protected:
     void TearDown() override
     {
         Platform::Random::SetInstance(nullptr);
-        Platform::Device::SetInstance(nullptr);
-        Platform::Preferences::SetInstance(nullptr);
         ShopFixture::TearDown();
     }
     AdsBannerManager& Start()

@@ -10,7 +10,11 @@
 #include "data/ZadaradeveStatus.h"
 #include "engine/SceneManager.h"
 #include "framework/model/SaveFiles.h"
+#include "platform/device/Device.h"
 #include "platform/files/LocalFileSystem.h"
+#include "platform/prefs/MemoryPreferences.h"
+#include "platform/prefs/Preferences.h"
+#include "tests/support/FakeDevice.h"
 
 namespace ShopTest {
 
@@ -96,6 +100,27 @@ void ShopFixture::SetUp()
     // player's being a buyer, which a test may have made it.
     PackageStatus::Instance().TouchGouldPackage5PurchaseCount.SetValue(0);
     CommonStatus::Instance().SetIsPurchasedUser(false);
+}
+
+void ShopFixture::TearDown()
+{
+    if (m_widgets) {
+        Platform::Device::SetInstance(nullptr);
+        Platform::Preferences::SetInstance(nullptr);
+    }
+    TownFixture::TearDown();
+}
+
+TestSupport::UiHarness& ShopFixture::UseWidgets()
+{
+    engine.reset();
+    auto harness = std::make_unique<TestSupport::UiHarness>();
+    TestSupport::UiHarness& ui = *harness;
+    engine = std::move(harness);
+    Platform::Preferences::SetInstance(std::make_unique<Platform::MemoryPreferences>());
+    Platform::Device::SetInstance(std::make_unique<TestSupport::FakeDevice>());
+    m_widgets = true;
+    return ui;
 }
 
 void ShopFixture::StartSaveManager()

@@ -11,6 +11,7 @@
 #include "shop/link/IShopTabsLink.h"
 #include "shop/link/IShopViewsLink.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/UiHarness.h"
 #include "tests/town/TownFixture.h"
 
 namespace ShopTest {
@@ -58,6 +59,10 @@ Goods GoodsGained(const Goods& before);
 class ShopFixture : public TownTests::TownFixture {
 protected:
     void SetUp() override;
+    void TearDown() override;
+    // For the shop's views: the town's engine made again with the widget toolkit, on stored preferences in memory
+    // and a device that answers nothing, both taken away again when the test ends.
+    TestSupport::UiHarness& UseWidgets();
     // The game's save manager on its own folder, loaded and counting its saves; a new game then starts again.
     void StartSaveManager();
     int Saves() const;
@@ -72,6 +77,7 @@ private:
     Platform::ManualClock m_clock;
     std::unique_ptr<QMModel::TaskManager> m_tasks;
     CountingFiles* m_files = nullptr;
+    bool m_widgets = false;
 };
 
 } // namespace ShopTest
