@@ -1,5 +1,6 @@
 #include "app/GameLinks.h"
 
+#include "app/AchievementLinks.h"
 #include "app/DataLinks.h"
 #include "app/DungeonLinks.h"
 #include "app/MissionsLinks.h"
@@ -24,6 +25,7 @@ GameLinks::GameLinks()
     , m_shopViewsA(std::make_unique<ShopViewLinksA>())
     , m_missions(std::make_unique<MissionsLinks>())
     , m_rankings(std::make_unique<RankingLinks>())
+    , m_achievements(std::make_unique<AchievementLinks>())
 {
 }
 

@@ -4,6 +4,7 @@
 
 namespace App {
 
+class AchievementLinks;
 class DataLinks;
 class DungeonLinks;
 class MissionsLinks;
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<ShopViewLinksA> m_shopViewsA;
     std::unique_ptr<MissionsLinks> m_missions;
     std::unique_ptr<RankingLinks> m_rankings;
+    std::unique_ptr<AchievementLinks> m_achievements;
 };
 
 } // namespace App

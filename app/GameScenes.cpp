@@ -10,6 +10,8 @@
 #include "engine/SceneManager.h"
 #include "heroes/popup/HeroPopupPrefabs.h"
 #include "heroes/purchase/PurchasePrefabs.h"
+#include "services/achievement/AchievementViewController.h"
+#include "services/beginners/BeginnersMissionViewController.h"
 #include "services/view/DungeonRanking.h"
 #include "services/view/ReviewViewController.h"
 #include "services/view/ServicesPrefabs.h"
@@ -53,6 +55,8 @@ void buildMainScene(Engine::Scene& scene)
     View::ReviewViewController::Build(scene);
     View::ShopSuggest::Build(scene);
     View::DungeonRanking::Build(scene);
+    View::BeginnersMissionViewController::Build(scene);
+    View::AchievementViewController::Build(scene);
     View::AdsAndPackageViews::Build(scene);
     GameScenes::RegisterTemplates();
 }

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "data/AchievementStatus.h"
 #include "data/CommonStatus.h"
 #include "data/ZadaradeveStatus.h"
 #include "devserver/ServicesServer.h"
@@ -16,8 +17,8 @@ using namespace AppTest;
 
 namespace {
 
-// The popups of the subsystems not built yet whose buttons the town has already: the achievements.
-const std::set<std::string> NotBuiltYet = {"AchievementPopup"};
+// The popups of the subsystems not built yet whose buttons the town has already.
+const std::set<std::string> NotBuiltYet = {};
 
 // The log's lines that tell of a popup that could not be made, but for those of the subsystems not built yet.
 std::string unmadePopups(const std::string& log)
@@ -52,17 +53,19 @@ TEST_P(EveryControlLongRun, EachOpensWhatItNames)
     const TestSupport::TempDir dir;
     const Devserver::SntpResponder now(0);
     const GameRun run = RunGame(dir,
-        "--headless --frames 7885" + NoStartUpPromotionOption() + ScriptOption("every_control.txt")
+        "--headless --frames 8110" + NoStartUpPromotionOption() + ScriptOption("every_control.txt")
             + TimeServerOption(now.Port()),
         LanguageEnv(GetParam()));
     ASSERT_EQ(run.exitCode, 0) << ReadFile(dir / "stderr.txt");
     ExpectEveryTapAndTextFound(run);
     EXPECT_EQ(unmadePopups(run.log), "") << run.log;
-    EXPECT_TRUE(Contains(run.log, "Application quit after 7885 frames")) << run.log;
+    EXPECT_TRUE(Contains(run.log, "Application quit after 8110 frames")) << run.log;
 
     // The S-class store opens for six billion gold: the save the run left gets it open instead, for the next start,
     // and the tutorial (not built yet) over, as the wallet's counters wait for it.
     LoadSavedGame(dir.Path());
+    // The stores' first achievement level was taken in the popup.
+    EXPECT_EQ(Model::AchievementStatus::Instance().Level(1), 1);
     Model::ZadaradeveStatus::Instance().OpenSClassStore();
     Model::CommonStatus::Instance().SetTutorialState(Model::CommonStatus::TutorialFinishedState);
     SaveGame(dir.Path());

@@ -28,8 +28,6 @@ namespace {
 
 // The links of the subsystems not built yet, which may still give their neutral answers.
 const std::set<std::string> AllowedNull = {
-    // The achievements.
-    "data.IAchievementModelsLink",
     // The battle tower.
     "data.ITowerModelsLink",
     "data.ITowerRecordsLink",
@@ -37,9 +35,6 @@ const std::set<std::string> AllowedNull = {
     "framework.IFrameworkTowerLink",
     "shell.IShellTowerLink",
     "town.ITownTowerLink",
-    // The beginners' missions.
-    "dungeon.IDungeonBeginnersMissionsLink",
-    "town.ITownMissionsLink",
     // The tutorial.
     "data.ITutorialRecordsLink",
     "heroes.IHeroTutorialLink",
