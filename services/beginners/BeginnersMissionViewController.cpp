@@ -45,8 +45,7 @@ bool tutorialFinished()
 
 void BeginnersMissionViewController::RegisterPrefab()
 {
-    Layout::Register(
-        PrefabPath, [](Engine::GameObject& root) { root.AddComponent<BeginnersMissionViewController>(); });
+    Layout::Register(PrefabPath, [](Engine::GameObject& root) { root.AddComponent<BeginnersMissionViewController>(); });
 }
 
 void BeginnersMissionViewController::Build(Engine::Scene& scene)
@@ -202,6 +201,8 @@ void BeginnersMissionViewController::fadeOut(float delay)
     TweenAppear->SetEnabled(true);
     TweenAppear->SetDelay(delay);
     TweenAppear->PlayReverse();
+    // From full view and after the whole delay, even while the banner was still fading in.
+    TweenAppear->ResetToBeginning();
     if (m_instance == this) {
         m_instance = nullptr;
     }
