@@ -153,11 +153,18 @@ TEST_F(BeginnersMissionTest, AFloorStepCountsFromTheFloorAtWhichItStarted)
 {
     setFloor(41);
     setCaptainLevels(4, 3, 3);
+    Engine::GameObject& house = Ui().Object("CaptainHouse");
     BeginnersMissionViewController* banner = Build(7);
     ASSERT_NE(banner, nullptr);
     ASSERT_TRUE(banner->RewardButton->IsEnabled());
+    // The captain's step points at the captain's house.
+    const Engine::GameObject* hand = Engine::FindObjectByName("HandPointingEffect");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->GetTransform().Parent(), &house.GetTransform());
 
     Tap(banner->RewardButton->Owner());
+    Frames(1);
+    EXPECT_EQ(Engine::FindObjectByName("HandPointingEffect"), nullptr);
     EXPECT_EQ(Step(), 8);
     EXPECT_EQ(CommonStatus::Instance().Fame.Value(), 50000);
     EXPECT_EQ(CommonStatus::Instance().BeginnersMissionFloorStart.Value(), 41);
