@@ -86,7 +86,7 @@ TEST_P(EveryControlLongRun, TheFeedbackFormAndTheMissionsReachTheLocalServices)
     Devserver::ServicesServer services(dir.Path() / "services.db", 0);
     const std::string base = services.BaseUrl();
     const GameRun run = RunGame(dir,
-        "--headless --frames 1760" + NoStartUpPromotionOption() + ScriptOption("services_controls.txt")
+        "--headless --frames 3760" + NoStartUpPromotionOption() + ScriptOption("services_controls.txt")
             + TimeServerOption(services.SntpPort()) + " --set services.game=" + base + " --set services.cloud=" + base
             + " --set services.feedback=" + base,
         LanguageEnv(GetParam()));
