@@ -31,16 +31,6 @@ std::int64_t saturatingMul(std::int64_t a, std::int64_t b)
     return __builtin_mul_overflow(a, b, &product) ? Int64Max : product;
 }
 
-std::array<std::uint8_t, 20> sha1(std::span<const std::uint8_t> bytes)
-{
-    std::array<std::uint8_t, 20> digest{};
-    unsigned int size = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_sha1(), nullptr) != 1 || size != 20) {
-        throw std::runtime_error("SHA-1 failed");
-    }
-    return digest;
-}
-
 nlohmann::json heroJson(const RaidBoard::Hero& hero)
 {
     return {{"Class", hero.Class}, {"Grade", hero.Grade}, {"Damage", hero.Damage}, {"HP", hero.HP}};
@@ -76,6 +66,16 @@ RaidBoard::RaidBoard(RaidSettings settings)
     for (const std::int64_t length : m_settings.lengthSeconds) {
         m_turnSeconds += length;
     }
+}
+
+std::array<std::uint8_t, 20> RaidBoard::Sha1(std::span<const std::uint8_t> bytes)
+{
+    std::array<std::uint8_t, 20> digest{};
+    unsigned int size = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_sha1(), nullptr) != 1 || size != 20) {
+        throw std::runtime_error("SHA-1 failed");
+    }
+    return digest;
 }
 
 std::optional<int> RaidBoard::TypeOf(const std::string& name)
@@ -147,8 +147,9 @@ std::vector<RaidBoard::Entry> RaidBoard::simulated(const Season& run, std::int64
         if (i >= static_cast<int>(SimulatedNames.size())) {
             entry.Nick += std::to_string(i / static_cast<int>(SimulatedNames.size()) + 1);
         }
-        // Each tries at its own pace and strength, stronger against some dragons than others.
-        const std::int64_t pace = 900 + 137 * i;
+        // Each makes its own number of tries spread over the raid, at its own strength, stronger against some
+        // dragons than others.
+        const std::int64_t pace = std::max<std::int64_t>(1, (run.End - run.Start) / (8 + (i * 5) % 13));
         const std::int64_t perTry = 4'000'000 * (i + 1) + 250'000 * ((i * 7 + run.Type * 3) % 11);
         entry.Tries = static_cast<std::int32_t>(played / pace);
         entry.Score = saturatingMul(entry.Tries, perTry);
@@ -258,7 +259,7 @@ nlohmann::json RaidBoard::Upload(const std::string& uuid, std::int64_t wireScore
             continue;
         }
         for (std::int64_t m = minute - KeyMinutes; m <= minute + KeyMinutes && !matched; ++m) {
-            if (Platform::RaidWire::Key(uuid, wireScore, tryCount, token, m, sha1) == key) {
+            if (Platform::RaidWire::Key(uuid, wireScore, tryCount, token, m, Sha1) == key) {
                 matched = token;
             }
         }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <random>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -50,6 +52,8 @@ public:
 
     explicit RaidBoard(RaidSettings settings);
 
+    // The digest of the raid's wire rule.
+    static std::array<std::uint8_t, 20> Sha1(std::span<const std::uint8_t> bytes);
     // The type 0..3 of a wire name; none for another.
     static std::optional<int> TypeOf(const std::string& name);
 
