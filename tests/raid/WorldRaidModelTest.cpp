@@ -385,22 +385,22 @@ TEST_F(WorldRaidModelTest, ARunOutRaidIsAskedAgainOneAtATimeTenSecondsApartAndAM
 {
     AnswerAll(StatusReply({0, 0, 0, 0}));
     ASSERT_TRUE(Status());
-    Seconds(25);
+    // The game's clock stands still while a request is in flight, so the gaps are the client's own pauses.
+    Until([&] { return Seen().size() >= 4; });
     std::vector<Sent> seen = Seen();
-    ASSERT_GE(seen.size(), 3u) << "asked again at once and every 10 s";
-    for (std::size_t i = 2; i < seen.size(); ++i) {
+    for (std::size_t i = 2; i < 4; ++i) {
         EXPECT_GE(seen[i].at - seen[i - 1].at, 10.0);
+        EXPECT_LT(seen[i].at - seen[i - 1].at, 10.5);
     }
     Script([](const Sent&) { return std::optional<Answer>(Answer{500, "{}"}); });
     const std::size_t failed = Seen().size();
-    Seconds(80);
+    Until([&] { return Seen().size() >= failed + 2; });
     seen = Seen();
-    ASSERT_GE(seen.size(), failed + 2);
     EXPECT_GE(seen[failed + 1].at - seen[failed].at, 60.0) << "a minute after the failure";
+    EXPECT_LT(seen[failed + 1].at - seen[failed].at, 60.5);
     AnswerAll(StatusReply({0, 100, 0, 0}));
-    Seconds(70);
+    Until([&] { return model().GetCurrentRaid()->GetType() == WorldRaid::Type::BLUE_DRAGON; });
     const std::size_t refreshed = Seen().size();
-    EXPECT_EQ(model().GetCurrentRaid()->GetType(), WorldRaid::Type::BLUE_DRAGON);
     Seconds(30);
     EXPECT_EQ(Seen().size(), refreshed) << "a raid with time left stops the refresh";
 }
