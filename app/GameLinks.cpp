@@ -9,6 +9,7 @@
 #include "app/ShopLinks.h"
 #include "app/ShopViewLinksA.h"
 #include "app/ShopViewLinksB.h"
+#include "app/TowerLinks.h"
 #include "app/TownLinks.h"
 
 namespace App {
@@ -24,6 +25,7 @@ GameLinks::GameLinks()
     , m_shopViewsA(std::make_unique<ShopViewLinksA>())
     , m_missions(std::make_unique<MissionsLinks>())
     , m_rankings(std::make_unique<RankingLinks>())
+    , m_tower(std::make_unique<TowerLinks>())
 {
 }
 

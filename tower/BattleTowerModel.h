@@ -22,7 +22,6 @@ class HeroObject;
 class HeroObjectBase;
 class HeroStateBattleTowerBase;
 class SuperHeroObject;
-class SuperHeroState;
 class TowerFighterStates;
 } // namespace View
 
@@ -48,6 +47,8 @@ public:
     static constexpr std::int32_t HolyPowerCharges = 5;
     // The cleared floor before, and the floor whose first clear is reported to the team.
     static constexpr std::int32_t ReportedFloor = 1799;
+    // The sorting layer of every fighter's skeleton in the arena.
+    static constexpr const char* SkeletonLayer = "Skeleton";
 
     using Lanes = std::array<std::vector<View::HeroObjectBase*>, PositionLines>;
 
@@ -62,11 +63,11 @@ public:
     std::int32_t MaxKeyQuantity() const;
 
     // Throws std::out_of_range past the last floor.
-    const BattleTowerData& GetData(std::int32_t floor) const;
+    const BattleTowerData& GetData(std::int32_t floor);
     // The class limit of a 0-based floor, or none: every owned class fights there.
-    const BattleTowerInfo* GetInfo(std::int32_t floor) const;
+    const BattleTowerInfo* GetInfo(std::int32_t floor);
     bool IsCleared(std::int32_t floor) const;
-    std::int32_t MaxFloor() const;
+    std::int32_t MaxFloor();
 
     // Builds both teams of the floor; the fight is then on (IsFighting), waiting for the arena's countdown.
     void PrepareBattle(const BattleTowerData& data, const BattleTowerInfo* info);
@@ -90,6 +91,8 @@ public:
     void AddCloneHero(View::HeroObject& hero);
     // A positive gain of maximum HP raises both totals of the side.
     void HPIncreased(std::int64_t diff, bool isEnemy);
+    // Heals every living hero of the side; what they gain grows the side's totals.
+    void HealSide(bool isEnemy, std::int64_t heal);
     void SetHolyPower(const View::HeroStateBattleTowerBase& state);
     void SetHolyPower(bool isEnemy);
     // n barrier charges on one random living hero of the side: its index, or -1.
@@ -164,6 +167,7 @@ private:
     void calcTouchBonus();
     bool attackCaptain(std::int64_t damage);
     void stopAll();
+    void giveCaptainModelBack();
 
     std::vector<View::HeroObjectBase*>& side(bool isEnemy) { return isEnemy ? m_enemies : m_members; }
     const std::vector<View::HeroObjectBase*>& side(bool isEnemy) const { return isEnemy ? m_enemies : m_members; }
@@ -180,8 +184,6 @@ private:
     std::int64_t m_totalEnemiesMaxHP = 0;
     std::int64_t m_totalEnemiesRemainHP = 0;
     View::SuperHeroObject* m_Captain = nullptr;
-    // The dungeon captain's state, which the captain model follows again when the tower's captain goes.
-    View::SuperHeroState* m_dungeonCaptainState = nullptr;
     std::vector<View::HeroObjectBase*> m_members;
     std::vector<View::HeroObjectBase*> m_enemies;
     Lanes m_alliesPlace;

@@ -31,9 +31,6 @@ const std::set<std::string> AllowedNull = {
     // The achievements.
     "data.IAchievementModelsLink",
     // The battle tower.
-    "data.ITowerModelsLink",
-    "data.ITowerRecordsLink",
-    "dungeon.IDungeonTowerLink",
     "framework.IFrameworkTowerLink",
     "shell.IShellTowerLink",
     "town.ITownTowerLink",

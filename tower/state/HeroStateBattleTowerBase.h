@@ -82,9 +82,14 @@ protected:
     bool m_isRightDirection = true;
     float m_fStunSeconds = 0;
 
+    // The base step: false while stunned, when nothing else runs.
+    bool stepBase();
+
 private:
     void revive(bool toUnique);
     void refreshFigure();
+    // The next life in a copy of the object, joining at the next step.
+    void comeBack(HeroObject& hero);
 };
 
 } // namespace View

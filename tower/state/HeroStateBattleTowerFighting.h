@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "tower/state/HeroStateBattleTowerBase.h"
 
@@ -25,6 +26,8 @@ public:
     bool IsAttacking() const { return m_bAttacking; }
     bool IsFastAttacking() const { return m_bFastAttacking; }
     std::int32_t FastAttackRemainCount() const { return m_iFastAttackRemainCount; }
+    // A hit of this hero brought its target down: it looks for the next.
+    void TargetDown();
 
 protected:
     void Initialize() override;
@@ -34,7 +37,11 @@ private:
     // The first-attack skill of a fighter that has not attacked yet.
     void TrySkill();
     void doMiliAttack(std::int64_t damage);
-    void doRangeAttack(std::int64_t damage);
+    // Shots whose damage is drawn when they land.
+    void doRangeAttack();
+    // A projectile at the target, which (with a hit) lands on the life it was aimed at.
+    void fire(bool withHit);
+    void fireAt(HeroObjectBase& target, bool withHit, std::optional<std::int64_t> number);
     // The class's timed hit: true when the frame goes on.
     bool hit();
 

@@ -22,7 +22,6 @@ private:
 
     bool m_bAttackAnimating = false;
     bool m_bWaiting = false;
-    bool m_bStop = false;
     bool directionSet = false;
 };
 

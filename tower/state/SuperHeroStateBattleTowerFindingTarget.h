@@ -15,6 +15,9 @@ public:
 
 protected:
     void Initialize() override;
+
+private:
+    bool m_shown = false;
 };
 
 } // namespace View
