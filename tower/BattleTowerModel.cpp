@@ -432,6 +432,10 @@ View::HeroObject& BattleTowerModel::makeEnemy(std::int32_t type, std::int32_t at
 
 bool BattleTowerModel::UpdateBattle()
 {
+    // An ended battle stays ended: its rewards were paid once.
+    if (!m_bIsFighting) {
+        return false;
+    }
     // No fighter's step runs here, so the states replaced in the last steps can go.
     m_states->Release();
     cleanDead(true);

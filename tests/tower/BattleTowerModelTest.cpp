@@ -176,6 +176,9 @@ TEST_F(BattleTowerModelTest, BothTeamsEmptyIsALossThatPaysTheBaseReward)
     EXPECT_EQ(Model::DailyMissionModel::Progress(Model::DailyMissionType::TowerClear), clears);
     EXPECT_EQ(BattleTowerStatus::Instance().MaxClearFloor(), -1);
     EXPECT_FALSE(Tower().WasClear());
+    // A step after the end changes nothing and pays nothing again.
+    EXPECT_FALSE(Tower().UpdateBattle());
+    EXPECT_EQ(CommonStatus::Instance().Gold.Value(), gold + 2000);
 }
 
 TEST_F(BattleTowerModelTest, OnlyTheFirstClearOfTheLastFloorIsReported)

@@ -206,5 +206,24 @@ TEST_F(TowerStatesTest, TheCaptainSwingsAtOnceAndHitsWhenTheSwingEnds)
     EXPECT_EQ(Playing(*Tower().Captain()), "waiting");
 }
 
+TEST_F(TowerStatesTest, AStunSkillStunsAHeroTargetAndIsSpentOnACaptainTarget)
+{
+    Duel(Warrior, PlainFloor(1, 10));
+    Run(1);
+    ASSERT_EQ(StateOf(Ally()).Target(), &Enemy());
+    EXPECT_TRUE(Model::DungeonTowerLink->TowerStunTarget(Ally(), 1, false));
+    EXPECT_FLOAT_EQ(StateOf(Enemy()).StunSeconds(), 1);
+
+    // With the ally down, the enemy, free again, takes the captain for its target; a stun it deals is spent there,
+    // so the skill does not fall back on the dungeon's monster.
+    for (int hit = 0; hit < 50 && Tower().AttackTarget(Ally(), Huge); ++hit) {
+    }
+    StateOf(Enemy()).Stun(0, false);
+    Run(1);
+    ASSERT_EQ(StateOf(Enemy()).Target(), Tower().Captain());
+    EXPECT_TRUE(Model::DungeonTowerLink->TowerStunTarget(Enemy(), 1, false));
+    EXPECT_TRUE(Tower().Captain()->IsAlive());
+}
+
 } // namespace
 } // namespace TowerTest
