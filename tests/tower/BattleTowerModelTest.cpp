@@ -291,5 +291,26 @@ TEST_F(BattleTowerModelTest, AFighterThatHasNotAttackedLooksInItsOwnLaneFirst)
     EXPECT_EQ(Tower().FindTarget(warrior), enemies[1]);
 }
 
+TEST_F(BattleTowerModelTest, ADungeonKillDropsAKeyAfterFiftySecondsBelowTheCapacityOfTheKeyLevel)
+{
+    Tower::TowerRecordsLink keys;
+    const QMModel::LinkUse<Model::ITowerRecordsLink, Model::NullTowerRecordsLink> use{Model::TowerRecordsLink, keys};
+    BattleTowerStatus& record = BattleTowerStatus::Instance();
+    const std::int32_t capacity = Tower().MaxKeyQuantity();
+    ASSERT_GT(capacity, 0);
+    record.KeyQuantity.SetValue(capacity - 1);
+    record.LastKeyGetTime.SetValue(49.9f);
+    EXPECT_FALSE(record.CanGetKey());
+    record.LastKeyGetTime.SetValue(50);
+    EXPECT_TRUE(record.CanGetKey());
+    record.KeyQuantity.SetValue(capacity);
+    EXPECT_FALSE(record.CanGetKey());
+    // A bigger inventory bought takes more keys.
+    CommonStatus::Instance().MaxTowerKeyLevel.Add(1);
+    EXPECT_GT(Tower().MaxKeyQuantity(), capacity);
+    EXPECT_TRUE(record.CanGetKey());
+    CommonStatus::Instance().MaxTowerKeyLevel.Sub(1);
+}
+
 } // namespace
 } // namespace TowerTest
