@@ -457,7 +457,7 @@ bool BattleTowerModel::UpdateBattle()
         if (isAlive(*enemy)) {
             enemy->UpdateSelf();
         } else {
-            m_deadEnemies.push_back(enemy);
+            markDead(true, *enemy);
         }
     }
     cleanDead(false);
@@ -468,7 +468,7 @@ bool BattleTowerModel::UpdateBattle()
         if (isAlive(*member)) {
             member->UpdateSelf();
         } else {
-            m_deadMembers.push_back(member);
+            markDead(false, *member);
         }
     }
     cleanDead(true);
@@ -481,6 +481,15 @@ void BattleTowerModel::stopAll()
         for (View::HeroObjectBase* fighter : *list) {
             fighter->SetAnimation("waiting", true);
         }
+    }
+}
+
+void BattleTowerModel::markDead(bool isEnemy, View::HeroObjectBase& fighter)
+{
+    // Once: the Necromancer hears how many friends fell.
+    std::vector<View::HeroObjectBase*>& dead = isEnemy ? m_deadEnemies : m_deadMembers;
+    if (std::find(dead.begin(), dead.end(), &fighter) == dead.end()) {
+        dead.push_back(&fighter);
     }
 }
 
@@ -659,7 +668,7 @@ bool BattleTowerModel::AttackTarget(View::HeroObjectBase& target, std::int64_t d
     if (survived) {
         return true;
     }
-    (isEnemy ? m_deadEnemies : m_deadMembers).push_back(&target);
+    markDead(isEnemy, target);
     return false;
 }
 
