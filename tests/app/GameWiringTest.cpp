@@ -29,9 +29,6 @@ namespace {
 // The links of the subsystems not built yet, which may still give their neutral answers.
 const std::set<std::string> AllowedNull = {
     // The battle tower.
-    "data.ITowerModelsLink",
-    "data.ITowerRecordsLink",
-    "dungeon.IDungeonTowerLink",
     "framework.IFrameworkTowerLink",
     "shell.IShellTowerLink",
     "town.ITownTowerLink",
