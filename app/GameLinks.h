@@ -7,6 +7,7 @@ namespace App {
 class DataLinks;
 class DungeonLinks;
 class MissionsLinks;
+class RaidFightLinks;
 class RankingLinks;
 class ServicesLinks;
 class ShellLinks;
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<ShopViewLinksA> m_shopViewsA;
     std::unique_ptr<MissionsLinks> m_missions;
     std::unique_ptr<RankingLinks> m_rankings;
+    std::unique_ptr<RaidFightLinks> m_raidFight;
 };
 
 } // namespace App
