@@ -58,7 +58,8 @@ void WorldRaidGreenDragon::startSkill()
 
 void WorldRaidGreenDragon::renewShield()
 {
-    HeroObject::Effect(Model::EffectType::GreenDragonShield, {}, &GetTransform());
+    // Each glow lasts as long as the shield has left.
+    keepEffect(Model::EffectType::GreenDragonShield, {}, &GetTransform(), m_shieldDuration - m_curSkilDuration);
     playSound(SoundType::DragonGrowl, SoundManager::DefaultVolume);
 }
 
