@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "data/CommonStatus.h"
+#include "dungeon/view/HeroAnimations.h"
 #include "dungeon/view/HeroObject.h"
+#include "dungeon/view/HeroViewController.h"
+#include "engine/GameObject.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "heroes/HeroStatHolder.h"
+#include "raid/battle/HeroDescFigure.h"
 #include "raid/battle/HeroScores.h"
 #include "raid/battle/WorldRaidRepeatModel.h"
 #include "raid/dragon/WorldRaidDragon.h"
@@ -174,6 +179,32 @@ TEST(WorldRaidRepeatModelTest, RunsAgainOnlyWithRepeatOnAndTheTicketsOfItsKind)
     }
     common.WorldRaidTicket.SetValue(before);
     EXPECT_THROW(Model::WorldRaidRepeatModel::ScoreRate(static_cast<Kind>(3)), std::invalid_argument);
+}
+
+} // namespace
+} // namespace RaidTest
+
+namespace RaidTest {
+namespace {
+
+TEST_F(RaidFightFixture, AFighterDescriptionOfAClassNoHeroHasIsAnUnknownHeroWithoutAFigure)
+{
+    struct Row {
+        int heroClass;
+        bool unique;
+        bool epic;
+        bool known;
+    };
+    for (const Row row : {Row{22, false, false, false}, Row{31, false, false, false}, Row{-1, true, false, false},
+             Row{0, false, false, true}, Row{4, true, true, true}, Row{23, false, false, true}}) {
+        const Model::HeroStatDesc desc(row.heroClass, row.unique, row.epic, 1, 1);
+        Skeletal::SkeletonAnimation* figure = View::GetHeroAnimation(desc, Controller().Animations());
+        EXPECT_EQ(figure != nullptr, row.known) << row.heroClass;
+        EXPECT_EQ(desc.Name() == "Unknown Hero", !row.known) << row.heroClass;
+        if (figure != nullptr) {
+            figure->Owner().Destroy();
+        }
+    }
 }
 
 } // namespace
