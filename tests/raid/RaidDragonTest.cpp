@@ -1,11 +1,15 @@
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "dungeon/FireBallEffect.h"
 #include "dungeon/view/HeroObject.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Widget.h"
 #include "heroes/HeroStatHolder.h"
 #include "platform/random/Random.h"
 #include "raid/dragon/WorldRaidDragon.h"
@@ -175,6 +179,45 @@ TEST_F(RaidFightFixture, AStunnedDragonResumesItsAreaIntervalWhereItStopped)
     EXPECT_FLOAT_EQ(dragon.AOEElapsed(), 1);
     EXPECT_TRUE(dragon.UpdateSelf(1));
     EXPECT_FLOAT_EQ(dragon.AOEElapsed(), 1.5f);
+}
+
+} // namespace
+} // namespace RaidTest
+
+namespace RaidTest {
+namespace {
+
+// The sorting layers of every widget at or under `root`.
+std::set<std::string> layers(const Engine::Transform& root)
+{
+    std::set<std::string> found;
+    for (const UI::Widget* widget : root.Owner().GetComponents<UI::Widget>()) {
+        found.insert(widget->SortingLayer());
+    }
+    for (const Engine::Transform* child : root.Children()) {
+        const std::set<std::string> below = layers(*child);
+        found.insert(below.begin(), below.end());
+    }
+    return found;
+}
+
+TEST_F(RaidFightFixture, AFireballOfTheRaidFightAndItsBurstDrawAboveTheFigures)
+{
+    StartFight(View::WorldRaidDragon::RED_DRAGON, Model::WorldRaidRepeatModel::Type::X1, false);
+    bool landed = false;
+    View::FireBallEffect& ball = View::FireBallEffect::MakeBigOne(
+        &area->GetTransform(), {500, 180, 0}, {}, 0.1f, [&landed] { landed = true; });
+    EXPECT_EQ(layers(ball.GetTransform()), std::set<std::string>{"TowerUI"});
+    Fight(10);
+    ASSERT_TRUE(landed);
+    const Engine::Transform* burst = nullptr;
+    for (const Engine::Transform* child : area->GetTransform().Children()) {
+        if (child->Owner().Name().find("BigExplosion") != std::string::npos) {
+            burst = child;
+        }
+    }
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(layers(*burst), std::set<std::string>{"TowerUI"});
 }
 
 } // namespace
