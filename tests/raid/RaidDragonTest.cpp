@@ -64,7 +64,11 @@ TEST_F(RaidFightFixture, EveryTenthAreaAttackWalksAllHeroesPassingOneThatDiesOnT
     EXPECT_EQ(dragon.AOECount(), 0);
     EXPECT_NE(heroes[0]->CurrentState(), before[0]) << "the first hero is struck at once";
     EXPECT_EQ(heroes[1]->CurrentState(), before[1]);
+    // The hero dies and leaves the fighters while the attack walks on.
     StateOf(*heroes[3]).HitRedDragonSkill();
+    battle.KillHero(*heroes[3]);
+    battle.Update(0);
+    ASSERT_EQ(Fighters().size(), 5u);
     Fight(10);
 
     for (std::size_t i = 0; i < heroes.size(); ++i) {
