@@ -4,6 +4,7 @@
 #include "app/DataLinks.h"
 #include "app/DungeonLinks.h"
 #include "app/MissionsLinks.h"
+#include "app/RaidFightLinks.h"
 #include "app/RankingLinks.h"
 #include "app/ServicesLinks.h"
 #include "app/ShellLinks.h"
@@ -28,6 +29,7 @@ GameLinks::GameLinks()
     , m_rankings(std::make_unique<RankingLinks>())
     , m_achievements(std::make_unique<AchievementLinks>())
     , m_tower(std::make_unique<TowerLinks>())
+    , m_raidFight(std::make_unique<RaidFightLinks>())
 {
 }
 

@@ -8,6 +8,7 @@ class AchievementLinks;
 class DataLinks;
 class DungeonLinks;
 class MissionsLinks;
+class RaidFightLinks;
 class RankingLinks;
 class ServicesLinks;
 class ShellLinks;
@@ -40,6 +41,7 @@ private:
     std::unique_ptr<RankingLinks> m_rankings;
     std::unique_ptr<AchievementLinks> m_achievements;
     std::unique_ptr<TowerLinks> m_tower;
+    std::unique_ptr<RaidFightLinks> m_raidFight;
 };
 
 } // namespace App

@@ -10,6 +10,7 @@
 #include "engine/SceneManager.h"
 #include "heroes/popup/HeroPopupPrefabs.h"
 #include "heroes/purchase/PurchasePrefabs.h"
+#include "raid/dragon/WorldRaidDragon.h"
 #include "services/achievement/AchievementViewController.h"
 #include "services/beginners/BeginnersMissionViewController.h"
 #include "services/view/DungeonRanking.h"
@@ -80,6 +81,7 @@ void GameScenes::RegisterTemplates()
     View::TownScene::RegisterTemplates();
     View::ShopPrefabs::Register();
     View::AdsAndPackageViews::RegisterTemplates();
+    View::WorldRaidDragon::RegisterPrefabs();
 }
 
 void GameScenes::Register()

@@ -37,7 +37,6 @@ const std::set<std::string> AllowedNull = {
     "heroes.IHeroTutorialLink",
     "town.ITownTutorialLink",
     // The world raid.
-    "dungeon.IDungeonRaidLink",
     "shell.IShellRaidLink",
     "shop.IShopRaidLink",
     "town.ITownRaidLink",
