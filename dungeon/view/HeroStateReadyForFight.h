@@ -99,10 +99,8 @@ protected:
     // One roll of the hero's class skill.
     bool trySkill();
     void refreshLabels();
-    // For fighters whose holders are not the stores' (the tower's, the raid's): they load their own stats.
+    // A tower life copied from the one before keeps that life's stat.
     void setStat(std::shared_ptr<Model::HeroStat> stat) { m_heroStat = std::move(stat); }
-    // HP to the maximum, no barriers, no bonus, not hiding.
-    void resetFightValues() { applyHeroStat(); }
 
 private:
     void loadHeroWithCurrentStatus();

@@ -62,11 +62,8 @@ void HeroStateBattleTowerBase::LoadStat(std::shared_ptr<Model::HeroStatHolder> h
     if (WillReviveToUnique) {
         holder->SetUniqueHero(false);
     }
-    m_heroStatHolder = std::move(holder);
-    std::shared_ptr<Model::HeroStat> stat = Model::HeroStat::Load(m_heroStatHolder);
-    stat->DamageStat().Accum(0, Model::CoinResearchModel::Instance().BattleTowerEffect(Class()));
-    setStat(std::move(stat));
-    resetFightValues();
+    loadStat(std::move(holder));
+    Stat().DamageStat().Accum(0, Model::CoinResearchModel::Instance().BattleTowerEffect(Class()));
     m_isAlive = true;
     m_attackCount = Class() > LastStoreClass ? 1 : 0;
     m_lifeCycle = 0;
@@ -77,7 +74,7 @@ void HeroStateBattleTowerBase::LoadStat(std::shared_ptr<Model::HeroStatHolder> h
 void HeroStateBattleTowerBase::SetParent(HeroObject& hero)
 {
     Setup(&hero, hero.Controller);
-    hero.ChangeState(*this);
+    hero.ChangeFighterState(*this);
     if (m_isEnemy && hero.HPProgress != nullptr) {
         hero.HPProgress->SetSpriteName(EnemyHPBar);
         hero.HPProgress->SetColour(UI::Colour::White());
