@@ -10,6 +10,7 @@
 #include "app/ShopViewLinksA.h"
 #include "app/ShopViewLinksB.h"
 #include "app/TowerLinks.h"
+#include "app/TowerViewLinks.h"
 #include "app/TownLinks.h"
 
 namespace App {
@@ -26,6 +27,7 @@ GameLinks::GameLinks()
     , m_missions(std::make_unique<MissionsLinks>())
     , m_rankings(std::make_unique<RankingLinks>())
     , m_tower(std::make_unique<TowerLinks>())
+    , m_towerViews(std::make_unique<TowerViewLinks>())
 {
 }
 

@@ -14,6 +14,7 @@ class ShopLinks;
 class ShopViewLinksA;
 class ShopViewLinksB;
 class TowerLinks;
+class TowerViewLinks;
 class TownLinks;
 
 // Every upward link of the game, composed once: each layer's implementations of the links the layers below it
@@ -38,6 +39,7 @@ private:
     std::unique_ptr<MissionsLinks> m_missions;
     std::unique_ptr<RankingLinks> m_rankings;
     std::unique_ptr<TowerLinks> m_tower;
+    std::unique_ptr<TowerViewLinks> m_towerViews;
 };
 
 } // namespace App

@@ -26,6 +26,7 @@
 #include "shop/AdsAndPackageViews.h"
 #include "shop/view/ShopPrefabs.h"
 #include "shop/view/ShopSuggest.h"
+#include "tower/view/BattleTowerViews.h"
 #include "town/TownPopups.h"
 #include "town/panel/TownPanels.h"
 #include "town/view/AutoRewards.h"
@@ -54,6 +55,7 @@ void buildMainScene(Engine::Scene& scene)
     View::ShopSuggest::Build(scene);
     View::DungeonRanking::Build(scene);
     View::AdsAndPackageViews::Build(scene);
+    View::BattleTowerViews::Build(scene);
     GameScenes::RegisterTemplates();
 }
 
@@ -76,6 +78,7 @@ void GameScenes::RegisterTemplates()
     View::TownScene::RegisterTemplates();
     View::ShopPrefabs::Register();
     View::AdsAndPackageViews::RegisterTemplates();
+    View::BattleTowerViews::RegisterTemplates();
 }
 
 void GameScenes::Register()

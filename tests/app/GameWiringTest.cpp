@@ -30,10 +30,6 @@ namespace {
 const std::set<std::string> AllowedNull = {
     // The achievements.
     "data.IAchievementModelsLink",
-    // The battle tower.
-    "framework.IFrameworkTowerLink",
-    "shell.IShellTowerLink",
-    "town.ITownTowerLink",
     // The beginners' missions.
     "dungeon.IDungeonBeginnersMissionsLink",
     "town.ITownMissionsLink",
