@@ -333,32 +333,31 @@ void BattleTowerModel::prepareAlly(const BattleTowerInfo* info)
 
 void BattleTowerModel::makeAllyMember(std::int32_t type)
 {
-    View::HeroViewController& heroes = controller();
     auto state = View::HeroStateBattleTowerFindTarget::Get(false);
-    std::shared_ptr<HeroStatHolder> holder;
-    View::HeroObject& hero = heroes.getHeroObjectWithoutPooling();
+    View::HeroObject& hero = controller().getHeroObjectWithoutPooling();
     hero.InitObject();
-    if (type >= FirstSSClass) {
-        holder = std::make_shared<HeroStatHolder>(type);
+    const bool ssClass = type >= FirstSSClass;
+    if (ssClass) {
+        auto holder = std::make_shared<HeroStatHolder>(type);
         holder->LoadCurrentStatus();
-        state->LoadStat(holder);
+        state->LoadStat(std::move(holder));
         hero.setSSClassSkeleton(type);
-        View::HeroStateBattleTowerBase& attached = m_states->Attach(hero, std::move(state));
-        (void)attached;
-        // SS allies come in after the countdown.
-        hero.Owner().SetActive(false);
     } else {
-        holder = GetStatHolder(type);
+        std::shared_ptr<HeroStatHolder> holder = GetStatHolder(type);
         holder->SetNeedRuneAndEnhancement();
         state->WillReviveToEnhanced = holder->IsEnhancedHero();
         state->WillReviveToUnique = ZadaradeveStatus::Instance().getStatus(type).IsUniqueOpened();
-        state->LoadStat(holder);
-        m_states->Attach(hero, std::move(state));
+        state->LoadStat(std::move(holder));
+    }
+    const std::int64_t lives = state->AccumMaxHP();
+    m_states->Attach(hero, std::move(state));
+    if (ssClass) {
+        // SS allies come in after the countdown.
+        hero.Owner().SetActive(false);
     }
     drawOnSkeletonLayer(hero);
     m_members.push_back(&hero);
-    m_totalAlliesMaxHP
-        = CheckedMath::Add(m_totalAlliesMaxHP, hero.GetState<View::HeroStateBattleTowerBase>()->AccumMaxHP());
+    m_totalAlliesMaxHP = CheckedMath::Add(m_totalAlliesMaxHP, lives);
 }
 
 void BattleTowerModel::prepareEnemies(const BattleTowerData& data)

@@ -12,6 +12,7 @@ SuperHeroStateBattleTowerFindingTarget::SuperHeroStateBattleTowerFindingTarget()
 SuperHeroStateBattleTowerFindingTarget::SuperHeroStateBattleTowerFindingTarget(
     const SuperHeroStateBattleTowerBase& previous)
     : SuperHeroStateBattleTowerBase(previous)
+    , m_shown(true)
 {
 }
 
@@ -27,12 +28,13 @@ void SuperHeroStateBattleTowerFindingTarget::Initialize()
 
 void SuperHeroStateBattleTowerFindingTarget::Update()
 {
+    // The captain object hides its figure at its first late step, which runs this first state's first step: the
+    // tower's captain stands on show from the start.
+    if (!m_shown) {
+        m_shown = true;
+        captain().Show(true);
+    }
     if (IsWaiting) {
-        // The captain object hides its figure at its first late step; the tower's captain stands on show.
-        if (!m_shown) {
-            m_shown = true;
-            captain().Show(true);
-        }
         return;
     }
     HeroStateBase::Update();
