@@ -29,12 +29,14 @@ std::string shotsOption()
     return dir != nullptr ? std::string(" --shots ") + dir : std::string();
 }
 
-// A new player's town, saved, then taken past the dungeon floor that opens the tower, with gems for its shop.
-void prepareTowerPlayer(const TestSupport::TempDir& dir, std::uint16_t timePort)
+// A new player's town in the language of `env`, saved, then taken past the dungeon floor that opens the tower, with
+// gems for its shop.
+void prepareTowerPlayer(const TestSupport::TempDir& dir, std::uint16_t timePort, const std::string& env)
 {
     const GameRun first = RunGame(dir,
         "--headless --frames 1100" + NoStartUpPromotionOption() + ScriptOption("first_town.txt")
-            + TimeServerOption(timePort));
+            + TimeServerOption(timePort),
+        env);
     ASSERT_EQ(first.exitCode, 0) << first.log;
     LoadSavedGame(dir.Path());
     Model::CommonStatus& common = Model::CommonStatus::Instance();
@@ -49,18 +51,21 @@ void prepareTowerPlayer(const TestSupport::TempDir& dir, std::uint16_t timePort)
     SaveGame(dir.Path());
 }
 
-// The real game through its wiring, in a save past floor 9: the panel's Tower button opens the tower, a double tap
-// on the question's yes enters the first floor once, auto repeat fights it again for two more keys, and the key
-// shop sells a pack of keys and a level of capacity. The save the run leaves holds the cleared floor, the keys
-// spent and bought, and the gems paid.
-TEST(TowerPlayLongRun, ATowerFloorIsFoughtRepeatedAndKeysAreBought)
+// The real game through its wiring, in English and in German, in a save past floor 9: the panel's Tower button opens
+// the tower, a double tap on the question's yes enters the first floor once, auto repeat fights it again for two more
+// keys, and the key shop sells a pack of keys and a level of capacity. The save the run leaves holds the cleared floor,
+// the keys spent and bought, and the gems paid.
+class TowerPlayLongRun : public testing::TestWithParam<const char*> { };
+
+TEST_P(TowerPlayLongRun, ATowerFloorIsFoughtRepeatedAndKeysAreBought)
 {
     const TestSupport::TempDir dir;
     const Devserver::SntpResponder now(0);
-    prepareTowerPlayer(dir, now.Port());
+    prepareTowerPlayer(dir, now.Port(), LanguageEnv(GetParam()));
     const GameRun run = RunGame(dir,
         "--headless --frames 3100" + NoStartUpPromotionOption() + ScriptOption("tower.txt")
-            + TimeServerOption(now.Port()) + shotsOption());
+            + TimeServerOption(now.Port()) + shotsOption(),
+        LanguageEnv(GetParam()));
     ASSERT_EQ(run.exitCode, 0) << run.log;
     ExpectEveryTapAndTextFound(run);
 
@@ -70,5 +75,8 @@ TEST(TowerPlayLongRun, ATowerFloorIsFoughtRepeatedAndKeysAreBought)
     EXPECT_EQ(Model::CommonStatus::Instance().MaxTowerKeyLevel.Value(), 1);
     EXPECT_EQ(tower.KeyQuantity.Value(), Keys - 2 - 2 + Model::CommonHeader::Instance().GemToKeys[0].Value());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TowerPlayLongRun, testing::Values("en_US.UTF-8", "de_DE.UTF-8"),
+    [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param).substr(0, 2); });
 
 } // namespace

@@ -6,14 +6,24 @@
 #include "data/BattleTowerStatus.h"
 #include "data/CommonHeader.h"
 #include "data/CommonStatus.h"
+#include "data/tables/BattleTowerInfoDataFile.h"
+#include "data/text/TextManager.h"
+#include "dungeon/view/HeroAnimations.h"
+#include "dungeon/view/HeroViewController.h"
 #include "engine/GameObject.h"
+#include "engine/Prefab.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/ui/Label.h"
 #include "shop/PurchaseModel.h"
 #include "tests/tower/TowerViewFixture.h"
 #include "tower/BattleTowerModel.h"
 #include "tower/view/BattleGround.h"
 #include "tower/view/BattleTowerBattleResult.h"
 #include "tower/view/BattleTowerCellData.h"
+#include "tower/view/BattleTowerEntranceViewController.h"
+#include "tower/view/BattleTowerFloorInformation.h"
 #include "tower/view/BattleTowerYesOrNoPopup.h"
 #include "tower/view/TopShopPopupCellData.h"
 #include "tower/view/TowerPlacement.h"
@@ -234,6 +244,30 @@ TEST_F(TowerViews, TheResultRevealsStepByStepAndATouchCutsItShort)
     EXPECT_TRUE(result->IsShowing());
     result->CloseButton();
     EXPECT_FALSE(result->IsShowing());
+}
+
+// A floor with a class limit shows a figure of each allowed class, borrowed from the heroes' pool on the tower's
+// own sorting layer; the next floor without a limit gives them back and says that every hero may fight.
+TEST_F(TowerViews, TheFloorPanelBorrowsTheAllowedClassesFiguresAndGivesThemBack)
+{
+    Engine::GameObject& screen = Engine::Resources::LoadPrefab(View::BattleTowerEntranceViewController::PrefabPath)
+                                     ->Instantiate(Engine::SceneManager::GetActiveScene());
+    Run(1);
+    View::BattleTowerFloorInformation& panel = *View::BattleTowerEntranceViewController::Instance()->InformationPanel;
+    const int limited = 49;
+    const Model::BattleTowerInfo* info = Tower().GetInfo(limited);
+    ASSERT_NE(info, nullptr);
+    panel.SetFloor(limited);
+    EXPECT_EQ(panel.BorrowedFigures(), info->HeroLimit.size());
+    EXPECT_FALSE(panel.CanJoinHeros->Owner().ActiveSelf());
+    const std::size_t idle = Controller().Animations().IdleCount();
+    panel.SetFloor(0);
+    EXPECT_EQ(panel.BorrowedFigures(), 0u);
+    EXPECT_EQ(Controller().Animations().IdleCount(), idle + info->HeroLimit.size()) << "every figure back in the pool";
+    EXPECT_TRUE(panel.CanJoinHeros->Owner().ActiveSelf());
+    EXPECT_EQ(panel.CanJoinHeros->Text(), Model::TextManager::Instance().Get("BattleTowerAllMembers"));
+    screen.Destroy();
+    Run(1);
 }
 
 } // namespace
