@@ -22,8 +22,9 @@ class BattleGround;
 class BattleTowerBattleResult final : public Engine::Component {
 public:
     static constexpr const char* PrefabPath = "Prefab/Tower/BattleTowerBattleResult";
-    // Over the arena's fighters, whose figures draw on a sorting layer above the arena's own widgets.
-    static constexpr int RenderOrder = 3200;
+    // Over the arena's fighters and their marks, which draw above the arena's own widgets, and under the town's
+    // "UIPart" (3700).
+    static constexpr int RenderOrder = 3690;
     static constexpr float RevealSeconds = 0.6f;
     static constexpr float RepeatSeconds = 3.0f;
 

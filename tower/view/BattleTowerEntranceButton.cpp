@@ -80,6 +80,8 @@ void BattleTowerEntranceButton::Refresh()
         m_button->SetEnable(false);
         Keys->SetActive(false);
         Message->SetActive(true);
+        // The badge shows the count again once the button opens.
+        remainKey = -1;
         return;
     }
     m_button->SetEnable(true);
