@@ -432,6 +432,10 @@ View::HeroObject& BattleTowerModel::makeEnemy(std::int32_t type, std::int32_t at
 
 bool BattleTowerModel::UpdateBattle()
 {
+    // An ended battle stays ended: its rewards were paid once.
+    if (!m_bIsFighting) {
+        return false;
+    }
     // No fighter's step runs here, so the states replaced in the last steps can go.
     m_states->Release();
     cleanDead(true);
@@ -453,7 +457,7 @@ bool BattleTowerModel::UpdateBattle()
         if (isAlive(*enemy)) {
             enemy->UpdateSelf();
         } else {
-            m_deadEnemies.push_back(enemy);
+            markDead(true, *enemy);
         }
     }
     cleanDead(false);
@@ -464,7 +468,7 @@ bool BattleTowerModel::UpdateBattle()
         if (isAlive(*member)) {
             member->UpdateSelf();
         } else {
-            m_deadMembers.push_back(member);
+            markDead(false, *member);
         }
     }
     cleanDead(true);
@@ -477,6 +481,15 @@ void BattleTowerModel::stopAll()
         for (View::HeroObjectBase* fighter : *list) {
             fighter->SetAnimation("waiting", true);
         }
+    }
+}
+
+void BattleTowerModel::markDead(bool isEnemy, View::HeroObjectBase& fighter)
+{
+    // Once: the Necromancer hears how many friends fell.
+    std::vector<View::HeroObjectBase*>& dead = isEnemy ? m_deadEnemies : m_deadMembers;
+    if (std::find(dead.begin(), dead.end(), &fighter) == dead.end()) {
+        dead.push_back(&fighter);
     }
 }
 
@@ -655,7 +668,7 @@ bool BattleTowerModel::AttackTarget(View::HeroObjectBase& target, std::int64_t d
     if (survived) {
         return true;
     }
-    (isEnemy ? m_deadEnemies : m_deadMembers).push_back(&target);
+    markDead(isEnemy, target);
     return false;
 }
 

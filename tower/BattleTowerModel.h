@@ -158,6 +158,7 @@ private:
     void prepareEnemies(const BattleTowerData& data);
     View::HeroObject& makeEnemy(std::int32_t type, std::int32_t att, std::int32_t hp, std::int32_t craft,
         bool isEnhanced, bool isEpic, bool isUnique);
+    void markDead(bool isEnemy, View::HeroObjectBase& fighter);
     void cleanDead(bool isEnemy);
     void applyCloneHeros();
     void win();

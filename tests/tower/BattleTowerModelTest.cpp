@@ -176,6 +176,9 @@ TEST_F(BattleTowerModelTest, BothTeamsEmptyIsALossThatPaysTheBaseReward)
     EXPECT_EQ(Model::DailyMissionModel::Progress(Model::DailyMissionType::TowerClear), clears);
     EXPECT_EQ(BattleTowerStatus::Instance().MaxClearFloor(), -1);
     EXPECT_FALSE(Tower().WasClear());
+    // A step after the end changes nothing and pays nothing again.
+    EXPECT_FALSE(Tower().UpdateBattle());
+    EXPECT_EQ(CommonStatus::Instance().Gold.Value(), gold + 2000);
 }
 
 TEST_F(BattleTowerModelTest, OnlyTheFirstClearOfTheLastFloorIsReported)
@@ -286,6 +289,27 @@ TEST_F(BattleTowerModelTest, AFighterThatHasNotAttackedLooksInItsOwnLaneFirst)
     // An own lane without a living enemy: the nearest of the whole side.
     for (int hit = 0; hit < 50 && Tower().AttackTarget(*enemies[0], 1'000'000'000); ++hit) { }
     EXPECT_EQ(Tower().FindTarget(warrior), enemies[1]);
+}
+
+TEST_F(BattleTowerModelTest, ADungeonKillDropsAKeyAfterFiftySecondsBelowTheCapacityOfTheKeyLevel)
+{
+    Tower::TowerRecordsLink keys;
+    const QMModel::LinkUse<Model::ITowerRecordsLink, Model::NullTowerRecordsLink> use{Model::TowerRecordsLink, keys};
+    BattleTowerStatus& record = BattleTowerStatus::Instance();
+    const std::int32_t capacity = Tower().MaxKeyQuantity();
+    ASSERT_GT(capacity, 0);
+    record.KeyQuantity.SetValue(capacity - 1);
+    record.LastKeyGetTime.SetValue(49.9f);
+    EXPECT_FALSE(record.CanGetKey());
+    record.LastKeyGetTime.SetValue(50);
+    EXPECT_TRUE(record.CanGetKey());
+    record.KeyQuantity.SetValue(capacity);
+    EXPECT_FALSE(record.CanGetKey());
+    // A bigger inventory bought takes more keys.
+    CommonStatus::Instance().MaxTowerKeyLevel.Add(1);
+    EXPECT_GT(Tower().MaxKeyQuantity(), capacity);
+    EXPECT_TRUE(record.CanGetKey());
+    CommonStatus::Instance().MaxTowerKeyLevel.Sub(1);
 }
 
 } // namespace

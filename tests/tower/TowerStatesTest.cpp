@@ -206,5 +206,46 @@ TEST_F(TowerStatesTest, TheCaptainSwingsAtOnceAndHitsWhenTheSwingEnds)
     EXPECT_EQ(Playing(*Tower().Captain()), "waiting");
 }
 
+TEST_F(TowerStatesTest, AStunSkillStunsAHeroTargetAndIsSpentOnACaptainTarget)
+{
+    Duel(Warrior, PlainFloor(1, 10));
+    Run(1);
+    ASSERT_EQ(StateOf(Ally()).Target(), &Enemy());
+    EXPECT_TRUE(Model::DungeonTowerLink->TowerStunTarget(Ally(), 1, false));
+    EXPECT_FLOAT_EQ(StateOf(Enemy()).StunSeconds(), 1);
+
+    // With the ally down, the enemy, free again, takes the captain for its target; a stun it deals is spent there,
+    // so the skill does not fall back on the dungeon's monster.
+    for (int hit = 0; hit < 50 && Tower().AttackTarget(Ally(), Huge); ++hit) { }
+    StateOf(Enemy()).Stun(0, false);
+    Run(1);
+    ASSERT_EQ(StateOf(Enemy()).Target(), Tower().Captain());
+    EXPECT_TRUE(Model::DungeonTowerLink->TowerStunTarget(Enemy(), 1, false));
+    EXPECT_TRUE(Tower().Captain()->IsAlive());
+}
+
+TEST_F(TowerStatesTest, AFallenCaptainStrikesNoMore)
+{
+    Duel(Warrior, PlainFloor(3, 10));
+    PutAt(Ally(), -900, 400);
+    StateOf(Ally()).Stun(10'000, false);
+    View::HeroObject& target = Enemy(2);
+    const Engine::Vector3 at = Tower().Captain()->GetTransform().LocalPosition();
+    PutAt(target, at.x + 20, at.y);
+    const std::int64_t full = StateOf(target).HP();
+    Tower().SetCaptainWaiting(false);
+    auto fighting = [this] { return Tower().Captain()->GetState<View::SuperHeroStateBattleTowerFighting>(); };
+    ASSERT_TRUE(RunUntil([&] { return fighting() != nullptr && fighting()->IsAttackAnimating(); }, 5, 0.02));
+
+    // It falls in the middle of its swing.
+    for (int hit = 0; hit < 50 && Tower().AttackTarget(*Tower().Captain(), Huge); ++hit) { }
+    ASSERT_FALSE(Tower().IsCaptainAlive());
+    Run(100, 0.05);
+    EXPECT_EQ(StateOf(target).HP(), full);
+    Skeletal::SkeletonAnimation* figure = Tower().Captain()->HeroAnimation();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_FALSE(figure->Owner().ActiveSelf());
+}
+
 } // namespace
 } // namespace TowerTest

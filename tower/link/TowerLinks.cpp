@@ -20,13 +20,6 @@ View::HeroStateBattleTowerBase* towerState(Model::IBattleHero& hero)
     return object != nullptr ? object->GetState<View::HeroStateBattleTowerBase>() : nullptr;
 }
 
-View::HeroStateBattleTowerBase* targetState(Model::IBattleHero& hero)
-{
-    const View::HeroStateBattleTowerBase* state = towerState(hero);
-    View::HeroObjectBase* target = state != nullptr ? state->Target() : nullptr;
-    return target != nullptr ? target->GetState<View::HeroStateBattleTowerBase>() : nullptr;
-}
-
 } // namespace
 
 std::int32_t TowerRecordsLink::MaxKeyQuantity()
@@ -56,11 +49,14 @@ float DungeonTowerLink::BattleTowerTouchGoldBonus() const
 
 bool DungeonTowerLink::TowerStunTarget(Model::IBattleHero& hero, float seconds, bool fromSSClassHero)
 {
-    View::HeroStateBattleTowerBase* target = targetState(hero);
-    if (target == nullptr) {
+    const View::HeroStateBattleTowerBase* state = towerState(hero);
+    if (state == nullptr || state->Target() == nullptr) {
         return false;
     }
-    target->Stun(seconds, fromSSClassHero);
+    // Nothing stuns the captain in the tower; its attacker's stun is spent on it all the same, not on the dungeon.
+    if (auto* target = state->Target()->GetState<View::HeroStateBattleTowerBase>()) {
+        target->Stun(seconds, fromSSClassHero);
+    }
     return true;
 }
 

@@ -1,7 +1,10 @@
 #include "tower/state/SuperHeroStateBattleTowerBase.h"
 
+#include <algorithm>
+
 #include "dungeon/view/HeroObject.h"
 #include "dungeon/view/SuperHeroObject.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "heroes/SuperHeroModel.h"
 #include "tower/BattleTowerModel.h"
@@ -46,8 +49,23 @@ bool SuperHeroStateBattleTowerBase::UnderAttack(std::int64_t damage)
     const bool alive = SuperHeroState::UnderAttack(damage);
     if (!alive) {
         model().CaptainDied();
+        // Its one life is over: it leaves the arena as a fallen hero does.
+        captain().Show(false);
     }
     return alive;
+}
+
+bool SuperHeroStateBattleTowerBase::stepBase()
+{
+    if (HP() <= 0) {
+        return false;
+    }
+    HeroStateBase::Update();
+    if (m_fStunSeconds > 0) {
+        m_fStunSeconds = std::max(0.0f, m_fStunSeconds - Engine::Time::DeltaTime());
+        return false;
+    }
+    return true;
 }
 
 bool SuperHeroStateBattleTowerBase::targetAlive() const

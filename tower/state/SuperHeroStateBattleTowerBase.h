@@ -36,6 +36,8 @@ protected:
 
     // Hands the captain to the state made from this one; this state lives on until its step returns.
     void attachNext(std::unique_ptr<SuperHeroStateBattleTowerBase> next);
+    // The base step: false while stunned and once the captain has fallen, when nothing else runs.
+    bool stepBase();
     void findTarget();
     void setDirection();
     bool targetAlive() const;

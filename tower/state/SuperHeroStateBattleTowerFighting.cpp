@@ -26,9 +26,7 @@ void SuperHeroStateBattleTowerFighting::Initialize()
 
 void SuperHeroStateBattleTowerFighting::Update()
 {
-    HeroStateBase::Update();
-    if (m_fStunSeconds > 0) {
-        m_fStunSeconds = std::max(0.0f, m_fStunSeconds - Engine::Time::DeltaTime());
+    if (!stepBase()) {
         return;
     }
     if (!targetAlive()) {
@@ -66,7 +64,7 @@ void SuperHeroStateBattleTowerFighting::Attack()
 
 void SuperHeroStateBattleTowerFighting::State_Complete()
 {
-    if (!m_bAttackAnimating) {
+    if (!m_bAttackAnimating || HP() <= 0) {
         return;
     }
     if (!TargetIsClose()) {

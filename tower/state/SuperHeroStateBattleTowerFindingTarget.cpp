@@ -37,9 +37,7 @@ void SuperHeroStateBattleTowerFindingTarget::Update()
     if (IsWaiting) {
         return;
     }
-    HeroStateBase::Update();
-    if (m_fStunSeconds > 0) {
-        m_fStunSeconds = std::max(0.0f, m_fStunSeconds - Engine::Time::DeltaTime());
+    if (!stepBase()) {
         return;
     }
     AttackTiming += Engine::Time::DeltaTime();
