@@ -13,9 +13,11 @@
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
+#include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
+#include "shell/overlay/ScreenChanger.h"
 #include "shop/PurchaseModel.h"
 #include "tests/tower/TowerViewFixture.h"
 #include "tower/BattleTowerModel.h"
@@ -267,6 +269,35 @@ TEST_F(TowerViews, TheFloorPanelBorrowsTheAllowedClassesFiguresAndGivesThemBack)
     EXPECT_TRUE(panel.CanJoinHeros->Owner().ActiveSelf());
     EXPECT_EQ(panel.CanJoinHeros->Text(), Model::TextManager::Instance().Get("BattleTowerAllMembers"));
     screen.Destroy();
+    Run(1);
+}
+
+// A tap on the question's yes while a fade still runs spends no keys: that fade would drop the entry's own, and
+// the fight with it. Once the fade is over the same entry spends two keys and prepares the fight.
+TEST_F(TowerViews, AnEntryDuringAFadeSpendsNoKeys)
+{
+    View::ScreenChanger::RegisterPrefab();
+    Engine::Scene& scene = Engine::SceneManager::GetActiveScene();
+    Engine::GameObject& fade = Engine::Resources::LoadPrefab(View::ScreenChanger::PrefabPath)->Instantiate(scene);
+    Engine::GameObject& screen
+        = Engine::Resources::LoadPrefab(View::BattleTowerEntranceViewController::PrefabPath)->Instantiate(scene);
+    Run(1);
+    Model::BattleTowerStatus& keys = Model::BattleTowerStatus::Instance();
+    keys.KeyQuantity.SetValue(10);
+    const Model::BattleTowerData& floor = PlainFloor(1, 1);
+    View::ScreenChanger::Instance()->StartBlackTween(true, nullptr);
+    View::BattleTowerEntranceViewController::EnterBattle(floor, nullptr);
+    EXPECT_EQ(keys.KeyQuantity.Value(), 10);
+    Run(10, 0.1);
+    View::ScreenChanger::Instance()->StartBlackTween(false, nullptr);
+    Run(10, 0.1);
+    ASSERT_FALSE(View::ScreenChanger::Instance()->IsWorking());
+    View::BattleTowerEntranceViewController::EnterBattle(floor, nullptr);
+    EXPECT_EQ(keys.KeyQuantity.Value(), 8);
+    Run(10, 0.1);
+    EXPECT_TRUE(Tower().IsFighting());
+    screen.Destroy();
+    fade.Destroy();
     Run(1);
 }
 

@@ -225,6 +225,11 @@ void BattleTowerBattleResult::CloseButton()
     m_phase = Phase::Done;
     if (canRepeat()) {
         if (ScreenChanger* fade = ScreenChanger::Instance()) {
+            // A fade still running would drop this one with its repeat: the next touch tries again.
+            if (fade->IsWorking()) {
+                alreadyClosed = false;
+                return;
+            }
             fade->StartBlackTween(true, [this] { doAgainPhase1(); });
         } else {
             doAgainPhase1();

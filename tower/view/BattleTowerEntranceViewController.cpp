@@ -46,6 +46,13 @@ template <class T> Engine::GameObject* ownerOf(T* component)
     return component != nullptr ? &component->Owner() : nullptr;
 }
 
+// A fade already running ignores a new one and never runs its actions, so nothing is spent or switched then.
+bool fadeBusy()
+{
+    const ScreenChanger* fade = ScreenChanger::Instance();
+    return fade != nullptr && fade->IsWorking();
+}
+
 // Runs `action` under a black fade, or at once when the scene has no fade.
 void fadeOutIn(ScreenChanger::Action underBlack, ScreenChanger::Action after)
 {
@@ -110,7 +117,7 @@ void BattleTowerEntranceViewController::OnDestroy()
 void BattleTowerEntranceViewController::Show()
 {
     BattleTowerEntranceViewController* screen = s_instance;
-    if (screen == nullptr) {
+    if (screen == nullptr || fadeBusy()) {
         return;
     }
     m_bIsShowing = true;
@@ -174,7 +181,7 @@ void BattleTowerEntranceViewController::Close()
         m_battleGround->CloseResult();
         return;
     }
-    if (!m_bIsShowing || m_bEntering) {
+    if (!m_bIsShowing || m_bEntering || fadeBusy()) {
         return;
     }
     Tower->WillClose();
@@ -239,7 +246,7 @@ void BattleTowerEntranceViewController::EnterBattle(
 {
     BattleTowerEntranceViewController* screen = s_instance;
     Model::BattleTowerStatus& keys = Model::BattleTowerStatus::Instance();
-    if (screen == nullptr || screen->m_bEntering || Model::BattleTowerModel::Instance().IsFighting()
+    if (screen == nullptr || screen->m_bEntering || fadeBusy() || Model::BattleTowerModel::Instance().IsFighting()
         || !keys.HasEnoughKey()) {
         return;
     }
