@@ -17,6 +17,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
+#include "framework/view/UIReuseGrid.h"
 #include "shell/overlay/ScreenChanger.h"
 #include "shop/PurchaseModel.h"
 #include "tests/tower/TowerViewFixture.h"
@@ -26,6 +27,7 @@
 #include "tower/view/BattleTowerCellData.h"
 #include "tower/view/BattleTowerEntranceViewController.h"
 #include "tower/view/BattleTowerFloorInformation.h"
+#include "tower/view/BattleTowerScrollView.h"
 #include "tower/view/BattleTowerYesOrNoPopup.h"
 #include "tower/view/TopShopPopupCellData.h"
 #include "tower/view/TowerPlacement.h"
@@ -246,6 +248,34 @@ TEST_F(TowerViews, TheResultRevealsStepByStepAndATouchCutsItShort)
     EXPECT_TRUE(result->IsShowing());
     result->CloseButton();
     EXPECT_FALSE(result->IsShowing());
+}
+
+// The screen's list as it is built when the screen opens: on a first visit floors 3 down to 0 with floor 0
+// selected; with every floor cleared, a cell for the floors to come on top and the last floor selected.
+TEST_F(TowerViews, PrepareTowerBuildsTheListHighestFloorFirst)
+{
+    Engine::GameObject& screen = Engine::Resources::LoadPrefab(View::BattleTowerEntranceViewController::PrefabPath)
+                                     ->Instantiate(Engine::SceneManager::GetActiveScene());
+    Run(1);
+    View::BattleTowerScrollView& list = *View::BattleTowerEntranceViewController::Instance()->Tower;
+    const auto floorAt = [&list](std::size_t i) {
+        return static_cast<const View::BattleTowerCellData&>(*list.Grid->GetCellData(i)).Floor();
+    };
+    EXPECT_EQ(list.PrepareTower(), 0);
+    ASSERT_EQ(list.Grid->MaxCellData(), 4u);
+    EXPECT_EQ(floorAt(0), 3);
+    EXPECT_EQ(floorAt(3), 0);
+    ASSERT_NE(list.SelectedCell(), nullptr);
+    EXPECT_EQ(list.SelectedCell()->Floor(), 0);
+
+    const int last = Tower().MaxFloor() - 1;
+    Model::BattleTowerStatus::Instance().LastClearFloor.SetValue(last);
+    EXPECT_EQ(list.PrepareTower(), last);
+    EXPECT_EQ(list.Grid->MaxCellData(), static_cast<std::size_t>(last + 2));
+    EXPECT_EQ(floorAt(0), last + 1) << "the floors to come";
+    EXPECT_EQ(list.SelectedCell()->Floor(), last);
+    screen.Destroy();
+    Run(1);
 }
 
 // A floor with a class limit shows a figure of each allowed class, borrowed from the heroes' pool on the tower's
