@@ -54,7 +54,6 @@ public:
     void FinishedTween();
 
     bool IsShowing() const { return m_bIsShowing; }
-    bool IsForced() const { return forceClose; }
 
 protected:
     void Awake() override;

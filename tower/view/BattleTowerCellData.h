@@ -15,7 +15,6 @@ class BattleTowerCellData final : public QMViewController::IReuseCellData {
 public:
     BattleTowerCellData(std::int32_t floor, std::int32_t index)
         : m_floor(floor)
-        , m_index(index)
     {
         SetIndex(index);
     }
@@ -35,7 +34,6 @@ public:
 
 private:
     const std::int32_t m_floor;
-    const std::int32_t m_index;
     bool m_selected = false;
 };
 

@@ -72,9 +72,6 @@ public:
     void TouchTower(std::int32_t floor);
     static void ChangeView(bool toBattle);
 
-    BattleGround* Arena() const { return m_battleGround; }
-    std::int32_t LastMaxFloor() const { return lastMaxFloor; }
-
 protected:
     void Awake() override;
     void OnDestroy() override;

@@ -67,7 +67,6 @@ public:
     void FinishTween();
 
     bool IsShowing() const { return m_bIsShowing; }
-    const Model::BattleTowerData* FloorData() const { return m_floorData; }
     std::size_t BorrowedFigures() const { return m_membersAnimation.size(); }
 
 protected:

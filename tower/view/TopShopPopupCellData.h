@@ -18,7 +18,6 @@ public:
         SetIndex(static_cast<std::int32_t>(item));
     }
 
-    ItemType Item() const { return m_item; }
     std::string Name() const;
     // "×n" of what the row gives; "Max" once the capacity has no level left.
     std::string Quantity() const;
