@@ -16,8 +16,10 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/ui/Label.h"
 #include "framework/view/UIReuseGrid.h"
+#include "framework/view/UIReuseScrollView.h"
 #include "shell/overlay/ScreenChanger.h"
 #include "shop/PurchaseModel.h"
 #include "tests/tower/TowerViewFixture.h"
@@ -251,7 +253,8 @@ TEST_F(TowerViews, TheResultRevealsStepByStepAndATouchCutsItShort)
 }
 
 // The screen's list as it is built when the screen opens: on a first visit floors 3 down to 0 with floor 0
-// selected; with every floor cleared, a cell for the floors to come on top and the last floor selected.
+// selected; with every floor cleared, a cell for the floors to come on top and the last floor selected, the list
+// scrolled back to where it first dropped in.
 TEST_F(TowerViews, PrepareTowerBuildsTheListHighestFloorFirst)
 {
     Engine::GameObject& screen = Engine::Resources::LoadPrefab(View::BattleTowerEntranceViewController::PrefabPath)
@@ -268,9 +271,16 @@ TEST_F(TowerViews, PrepareTowerBuildsTheListHighestFloorFirst)
     ASSERT_NE(list.SelectedCell(), nullptr);
     EXPECT_EQ(list.SelectedCell()->Floor(), 0);
 
+    // The list stands where it dropped in the first time, whatever scroll the visit left.
+    QMViewController::UIReuseScrollView& view = *list.Grid->m_ReuseScrollView;
+    list.FinishDrop();
+    const Engine::Vector3 dropped = view.GetTransform().LocalPosition();
+    view.MoveRelative({0, 300, 0});
+
     const int last = Tower().MaxFloor() - 1;
     Model::BattleTowerStatus::Instance().LastClearFloor.SetValue(last);
     EXPECT_EQ(list.PrepareTower(), last);
+    EXPECT_FLOAT_EQ(view.GetTransform().LocalPosition().y, dropped.y);
     EXPECT_EQ(list.Grid->MaxCellData(), static_cast<std::size_t>(last + 2));
     EXPECT_EQ(floorAt(0), last + 1) << "the floors to come";
     EXPECT_EQ(list.SelectedCell()->Floor(), last);

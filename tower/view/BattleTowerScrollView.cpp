@@ -1,7 +1,9 @@
 #include "tower/view/BattleTowerScrollView.h"
 
 #include "data/BattleTowerStatus.h"
+#include "engine/Transform.h"
 #include "framework/view/UIReuseGrid.h"
+#include "framework/view/UIReuseScrollView.h"
 #include "shell/sound/SoundManager.h"
 #include "tower/BattleTowerModel.h"
 #include "tower/view/BattleTowerCell.h"
@@ -33,9 +35,22 @@ std::int32_t BattleTowerScrollView::PrepareTower()
         Grid->AddItem(cell, false);
     }
     m_lastFloorCell = m_selected;
+    restoreScroll();
     Grid->Validate(true);
     Grid->UpdateAllCellData();
     return list.Selected;
+}
+
+void BattleTowerScrollView::restoreScroll()
+{
+    QMViewController::UIReuseScrollView* view = Grid->m_ReuseScrollView;
+    if (!m_bInitScroll || view == nullptr) {
+        return;
+    }
+    view->DisableSpring();
+    view->setCurrentMomentum({});
+    const Engine::Vector3 at = view->GetTransform().LocalPosition();
+    view->MoveRelative({m_clipOffset.x - at.x, m_clipOffset.y - at.y, 0});
 }
 
 void BattleTowerScrollView::CellSelected(BattleTowerCellData& data)
@@ -69,6 +84,10 @@ void BattleTowerScrollView::WillClose()
 
 void BattleTowerScrollView::FinishDrop()
 {
+    if (!m_bInitScroll && Grid->m_ReuseScrollView != nullptr) {
+        m_clipOffset = Grid->m_ReuseScrollView->GetTransform().LocalPosition();
+        m_bInitScroll = true;
+    }
     Grid->Validate(true);
     Grid->UpdateAllCellData();
     if (m_infoPanel != nullptr) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "platform/math/Vector3.h"
 
 namespace QMViewController {
 class UIReuseGrid;
@@ -37,9 +38,15 @@ public:
     BattleTowerFloorInformation* m_infoPanel = nullptr;
 
 private:
+    // Puts the list back where it stood after its first drop-in, so a scroll of the last visit does not stay.
+    void restoreScroll();
+
     std::shared_ptr<BattleTowerCellData> m_selected;
     std::shared_ptr<BattleTowerCellData> m_lastFloorCell;
     bool m_bWillSparkleLastFloor = false;
+    bool m_bInitScroll = false;
+    // The scroll window's place after the first drop-in (its clip offset moves with it).
+    Engine::Vector3 m_clipOffset;
 };
 
 } // namespace View
