@@ -12,6 +12,7 @@
 #include "app/ShopViewLinksA.h"
 #include "app/ShopViewLinksB.h"
 #include "app/TowerLinks.h"
+#include "app/TowerViewLinks.h"
 #include "app/TownLinks.h"
 
 namespace App {
@@ -30,6 +31,7 @@ GameLinks::GameLinks()
     , m_achievements(std::make_unique<AchievementLinks>())
     , m_tower(std::make_unique<TowerLinks>())
     , m_raidFight(std::make_unique<RaidFightLinks>())
+    , m_towerViews(std::make_unique<TowerViewLinks>())
 {
 }
 

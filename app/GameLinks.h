@@ -16,6 +16,7 @@ class ShopLinks;
 class ShopViewLinksA;
 class ShopViewLinksB;
 class TowerLinks;
+class TowerViewLinks;
 class TownLinks;
 
 // Every upward link of the game, composed once: each layer's implementations of the links the layers below it
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<AchievementLinks> m_achievements;
     std::unique_ptr<TowerLinks> m_tower;
     std::unique_ptr<RaidFightLinks> m_raidFight;
+    std::unique_ptr<TowerViewLinks> m_towerViews;
 };
 
 } // namespace App

@@ -29,6 +29,7 @@
 #include "shop/AdsAndPackageViews.h"
 #include "shop/view/ShopPrefabs.h"
 #include "shop/view/ShopSuggest.h"
+#include "tower/view/BattleTowerViews.h"
 #include "town/TownPopups.h"
 #include "town/panel/TownPanels.h"
 #include "town/view/AutoRewards.h"
@@ -59,6 +60,7 @@ void buildMainScene(Engine::Scene& scene)
     View::BeginnersMissionViewController::Build(scene);
     View::AchievementViewController::Build(scene);
     View::AdsAndPackageViews::Build(scene);
+    View::BattleTowerViews::Build(scene);
     GameScenes::RegisterTemplates();
 }
 
@@ -82,6 +84,7 @@ void GameScenes::RegisterTemplates()
     View::ShopPrefabs::Register();
     View::AdsAndPackageViews::RegisterTemplates();
     View::WorldRaidDragon::RegisterPrefabs();
+    View::BattleTowerViews::RegisterTemplates();
 }
 
 void GameScenes::Register()

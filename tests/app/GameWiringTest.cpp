@@ -28,10 +28,6 @@ namespace {
 
 // The links of the subsystems not built yet, which may still give their neutral answers.
 const std::set<std::string> AllowedNull = {
-    // The battle tower.
-    "framework.IFrameworkTowerLink",
-    "shell.IShellTowerLink",
-    "town.ITownTowerLink",
     // The tutorial.
     "data.ITutorialRecordsLink",
     "heroes.IHeroTutorialLink",
