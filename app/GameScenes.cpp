@@ -10,6 +10,7 @@
 #include "engine/SceneManager.h"
 #include "heroes/popup/HeroPopupPrefabs.h"
 #include "heroes/purchase/PurchasePrefabs.h"
+#include "raid/view/RaidPrefabs.h"
 #include "services/view/DungeonRanking.h"
 #include "services/view/ReviewViewController.h"
 #include "services/view/ServicesPrefabs.h"
@@ -76,6 +77,7 @@ void GameScenes::RegisterTemplates()
     View::TownScene::RegisterTemplates();
     View::ShopPrefabs::Register();
     View::AdsAndPackageViews::RegisterTemplates();
+    View::RaidPrefabs::Register();
 }
 
 void GameScenes::Register()
