@@ -10,6 +10,7 @@
 #include "engine/SceneManager.h"
 #include "heroes/popup/HeroPopupPrefabs.h"
 #include "heroes/purchase/PurchasePrefabs.h"
+#include "raid/dragon/WorldRaidDragon.h"
 #include "raid/view/RaidPrefabs.h"
 #include "services/view/DungeonRanking.h"
 #include "services/view/ReviewViewController.h"
@@ -77,6 +78,7 @@ void GameScenes::RegisterTemplates()
     View::TownScene::RegisterTemplates();
     View::ShopPrefabs::Register();
     View::AdsAndPackageViews::RegisterTemplates();
+    View::WorldRaidDragon::RegisterPrefabs();
     View::RaidPrefabs::Register();
 }
 
