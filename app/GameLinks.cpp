@@ -3,6 +3,7 @@
 #include "app/DataLinks.h"
 #include "app/DungeonLinks.h"
 #include "app/MissionsLinks.h"
+#include "app/RaidViewLinks.h"
 #include "app/RankingLinks.h"
 #include "app/ServicesLinks.h"
 #include "app/ShellLinks.h"
@@ -24,6 +25,7 @@ GameLinks::GameLinks()
     , m_shopViewsA(std::make_unique<ShopViewLinksA>())
     , m_missions(std::make_unique<MissionsLinks>())
     , m_rankings(std::make_unique<RankingLinks>())
+    , m_raidViews(std::make_unique<RaidViewLinks>())
 {
 }
 

@@ -8,6 +8,7 @@ class DataLinks;
 class DungeonLinks;
 class MissionsLinks;
 class RankingLinks;
+class RaidViewLinks;
 class ServicesLinks;
 class ShellLinks;
 class ShopLinks;
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<ShopViewLinksA> m_shopViewsA;
     std::unique_ptr<MissionsLinks> m_missions;
     std::unique_ptr<RankingLinks> m_rankings;
+    std::unique_ptr<RaidViewLinks> m_raidViews;
 };
 
 } // namespace App

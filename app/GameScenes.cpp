@@ -12,6 +12,7 @@
 #include "heroes/purchase/PurchasePrefabs.h"
 #include "raid/dragon/WorldRaidDragon.h"
 #include "raid/view/RaidPrefabs.h"
+#include "raid/view/WorldRaidScene.h"
 #include "services/view/DungeonRanking.h"
 #include "services/view/ReviewViewController.h"
 #include "services/view/ServicesPrefabs.h"
@@ -56,6 +57,7 @@ void buildMainScene(Engine::Scene& scene)
     View::ShopSuggest::Build(scene);
     View::DungeonRanking::Build(scene);
     View::AdsAndPackageViews::Build(scene);
+    View::WorldRaidScene::Build(scene);
     GameScenes::RegisterTemplates();
 }
 

@@ -46,9 +46,6 @@ const std::set<std::string> AllowedNull = {
     "town.ITownTutorialLink",
     // The world raid.
     "dungeon.IDungeonRaidLink",
-    "shell.IShellRaidLink",
-    "shop.IShopRaidLink",
-    "town.ITownRaidLink",
 };
 
 std::set<std::string> nullLinks()

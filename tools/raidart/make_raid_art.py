@@ -147,7 +147,33 @@ def silhouettes():
           '    <clipPath id="disc"><circle cx="150" cy="150" r="136"/></clipPath>\n')
 
 
+def backgrounds():
+    """The entrance's and the arena's backdrops: a dusk sky over dark peaks, the arena with its stone floor."""
+    sky = """    <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
+      <stop offset="0" stop-color="#2E2A4A"/><stop offset="0.6" stop-color="#6B4E7A"/><stop offset="1" stop-color="#C9825A"/>
+    </linearGradient>
+    <linearGradient id="floor" x1="0" y1="0" x2="0" y2="1">
+      <stop offset="0" stop-color="#6B5B4B"/><stop offset="1" stop-color="#3E3A4A"/>
+    </linearGradient>
+"""
+    peaks = """  <rect width="1440" height="760" fill="url(#sky)"/>
+  <circle cx="1180" cy="150" r="70" fill="#F6E7C1" opacity="0.35"/>
+  <path d="M0 470 L140 300 L260 400 L420 220 L560 380 L700 260 L860 410 L1000 240 L1160 390 L1300 280 L1440 420 L1440 760 L0 760 Z" fill="#3E3A4A" stroke="#2B2B2B" stroke-width="3" stroke-linejoin="round"/>
+  <path d="M420 220 L470 280 L440 270 L420 300 L400 262 Z M1000 240 L1040 290 L1010 282 L990 304 L972 272 Z" fill="#9A948C" opacity="0.6"/>
+  <path d="M0 560 L200 470 L380 530 L600 450 L820 540 L1040 470 L1260 540 L1440 490 L1440 760 L0 760 Z" fill="#2E2A3A"/>
+"""
+    write("ui_world_bg", "The raid entrance's backdrop: a dusk sky over the dark peaks where the dragons live.", 1440, 760,
+          peaks, sky)
+    arena = peaks + """  <path d="M0 520 L1440 520 L1440 760 L0 760 Z" fill="url(#floor)"/>
+  <path d="M0 520 L1440 520" stroke="#2B2B2B" stroke-width="4"/>
+  <path d="M120 600 L360 600 M520 660 L820 660 M980 590 L1240 590 M200 720 L460 720 M1040 710 L1340 710" stroke="#8A7A66" stroke-width="6" stroke-linecap="round" opacity="0.5"/>
+"""
+    write("ui_world_arena", "The raid arena's backdrop: the peaks at dusk over a flat stone floor where heroes meet the dragon.",
+          1440, 760, arena, sky)
+
+
 if __name__ == "__main__":
+    backgrounds()
     dragons()
     tickets()
     silhouettes()
