@@ -60,8 +60,9 @@ constexpr std::array<const char*, 20> SimulatedNames{"Brambleford", "Cinderwick"
 
 } // namespace
 
-RaidBoard::RaidBoard(RaidSettings settings)
-    : m_settings(std::move(settings))
+RaidBoard::RaidBoard(ServicesDatabase& database, RaidSettings settings)
+    : m_database(database)
+    , m_settings(std::move(settings))
 {
     for (const std::int64_t length : m_settings.lengthSeconds) {
         m_turnSeconds += length;
@@ -169,11 +170,12 @@ std::vector<RaidBoard::Entry> RaidBoard::simulated(const Season& run, std::int64
 std::vector<RaidBoard::Entry> RaidBoard::standings(const Season& run, std::int64_t now) const
 {
     std::vector<Entry> all = simulated(run, now);
-    if (const auto found = m_entries.find(run.Key()); found != m_entries.end()) {
-        for (const auto& [uuid, entry] : found->second) {
-            all.push_back(entry);
-            all.back().Nick = nickOf(uuid);
+    for (const ServicesDatabase::RaidEntry& kept : m_database.RaidEntries(run.Type, run.Turn)) {
+        Entry entry{kept.Uuid, m_database.RaidNick(kept.Uuid), kept.Score, static_cast<std::int32_t>(kept.Tries), {}};
+        for (const nlohmann::json& hero : nlohmann::json::parse(kept.Team)) {
+            entry.Team.push_back({hero["Class"], hero["Grade"], hero["Damage"], hero["HP"]});
         }
+        all.push_back(std::move(entry));
     }
     std::stable_sort(all.begin(), all.end(),
         [](const Entry& a, const Entry& b) { return a.Score != b.Score ? a.Score > b.Score : a.Id < b.Id; });
@@ -192,12 +194,6 @@ std::optional<std::pair<std::int32_t, RaidBoard::Entry>> RaidBoard::placeOf(
     return std::nullopt;
 }
 
-std::string RaidBoard::nickOf(const std::string& uuid) const
-{
-    const auto found = m_nicks.find(uuid);
-    return found != m_nicks.end() ? found->second : std::string();
-}
-
 nlohmann::json RaidBoard::Info(const std::string& uuid, std::int64_t now) const
 {
     const Season running = Running(now);
@@ -205,7 +201,8 @@ nlohmann::json RaidBoard::Info(const std::string& uuid, std::int64_t now) const
     for (int type = 0; type < RaidCount; ++type) {
         const Season last = LastFinished(type, now);
         const bool calculated = IsCalculated(last, now);
-        const bool unclaimed = placeOf(uuid, last, now).has_value() && !m_claims.contains({last.Key(), uuid});
+        const bool unclaimed
+            = placeOf(uuid, last, now).has_value() && !m_database.HasClaimedRaid(last.Type, last.Turn, uuid);
         nlohmann::json raid = {
             {"has_reward", calculated && unclaimed ? 1 : 0},
             {"remain_sec", type == running.Type ? running.End - now : 0},
@@ -226,7 +223,7 @@ nlohmann::json RaidBoard::Info(const std::string& uuid, std::int64_t now) const
         {"records",
             {{"score", place ? place->second.Score : 0}, {"ranking", place ? place->first : -1},
                 {"trycount", place ? place->second.Tries : 0}}},
-        {"nick", nickOf(uuid)},
+        {"nick", m_database.RaidNick(uuid)},
     };
 }
 
@@ -272,11 +269,16 @@ nlohmann::json RaidBoard::Upload(const std::string& uuid, std::int64_t wireScore
         throw RaidRefusal("score out of range");
     }
     m_tokens.erase(*matched);
-    Entry& entry = m_entries[running.Key()][uuid];
-    entry.Id = uuid;
+    ServicesDatabase::RaidEntry entry
+        = m_database.FindRaidEntry(running.Type, running.Turn, uuid).value_or(ServicesDatabase::RaidEntry{uuid});
     entry.Score = saturatingAdd(entry.Score, score);
     entry.Tries += tryCount;
-    entry.Team = std::move(heroes);
+    nlohmann::json team = nlohmann::json::array();
+    for (const Hero& hero : heroes) {
+        team.push_back(heroJson(hero));
+    }
+    entry.Team = team.dump();
+    m_database.PutRaidEntry(running.Type, running.Turn, entry);
     const auto place = placeOf(uuid, running, now);
     return {
         {"record", {{"score", entry.Score}, {"ranking", place->first}, {"trycount", entry.Tries}}},
@@ -286,7 +288,7 @@ nlohmann::json RaidBoard::Upload(const std::string& uuid, std::int64_t wireScore
 
 void RaidBoard::SetNick(const std::string& uuid, const std::string& nick)
 {
-    m_nicks[uuid] = nick;
+    m_database.SetRaidNick(uuid, nick);
 }
 
 std::pair<RaidBoard::Season, std::pair<std::int32_t, RaidBoard::Entry>> RaidBoard::rewardedRun(
@@ -322,7 +324,7 @@ nlohmann::json RaidBoard::Reward(const std::string& uuid, const std::string& rai
 void RaidBoard::Claim(const std::string& uuid, const std::string& raidName, std::int64_t now)
 {
     const Season run = rewardedRun(uuid, raidName, now).first;
-    if (!m_claims.insert({run.Key(), uuid}).second) {
+    if (!m_database.ClaimRaid(run.Type, run.Turn, uuid)) {
         throw RaidRefusal("the reward of that run was claimed already");
     }
 }

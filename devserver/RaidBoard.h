@@ -5,7 +5,6 @@
 #include <map>
 #include <optional>
 #include <random>
-#include <set>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -15,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/RaidSettings.h"
+#include "devserver/ServicesDatabase.h"
 
 namespace Devserver {
 
@@ -27,7 +27,8 @@ public:
 // The raids of the local raid service: which one runs when, every player's score, tries and team per raid,
 // the battle tokens, the claimed rewards and the made-up players who score alongside. Requests are checked
 // for shape before they get here; what a request asks that the raids do not allow throws RaidRefusal.
-// Kept in memory. Not thread-safe: the service holds the lock.
+// Scores, nicknames and claims are kept in the services' database, the tokens (a quarter of an hour's worth) in
+// memory. Not thread-safe: the service holds the lock.
 class RaidBoard {
 public:
     static constexpr int RaidCount = 4;
@@ -50,7 +51,7 @@ public:
         auto Key() const { return std::make_pair(Type, Turn); }
     };
 
-    explicit RaidBoard(RaidSettings settings);
+    RaidBoard(ServicesDatabase& database, RaidSettings settings);
 
     // The digest of the raid's wire rule.
     static std::array<std::uint8_t, 20> Sha1(std::span<const std::uint8_t> bytes);
@@ -102,14 +103,11 @@ private:
     // The run whose reward the player may see: finished, calculated and tried.
     std::pair<Season, std::pair<std::int32_t, Entry>> rewardedRun(
         const std::string& uuid, const std::string& raidName, std::int64_t now) const;
-    std::string nickOf(const std::string& uuid) const;
 
+    ServicesDatabase& m_database;
     const RaidSettings m_settings;
     std::int64_t m_turnSeconds = 0;
-    std::map<std::pair<int, std::int64_t>, std::map<std::string, Entry>> m_entries;
-    std::map<std::string, std::string> m_nicks;
     std::map<std::int32_t, Token> m_tokens;
-    std::set<std::pair<std::pair<int, std::int64_t>, std::string>> m_claims;
     std::mt19937_64 m_random{std::random_device{}()};
 };
 

@@ -123,7 +123,7 @@ bool IsRaidNickname(const std::string& nick)
 
 RaidServices::RaidServices(ServicesDatabase& database, RaidSettings settings)
     : m_database(database)
-    , m_board(std::move(settings))
+    , m_board(database, std::move(settings))
 {
 }
 

@@ -245,7 +245,7 @@ void WorldRaidModel::GetAllStatus(StatusCallback callback, bool force)
         }
         return;
     }
-    if (!force && m_bReceivedInfo && m_lastGetInfoTime > 0 && now() - m_lastGetInfoTime < StatusInterval) {
+    if (!force && m_bReceivedInfo && m_lastGetInfoTime && now() - *m_lastGetInfoTime < StatusInterval) {
         if (callback) {
             callback(false);
         }

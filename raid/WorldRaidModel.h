@@ -147,7 +147,8 @@ private:
     std::int64_t m_currentScore = -1;
     std::int32_t m_currentRanking = -1;
     std::int32_t m_currentTryCount = -1;
-    float m_lastGetInfoTime = 0;
+    // Real time of the last status request; none before the first (a request at time 0 counts too).
+    std::optional<float> m_lastGetInfoTime;
     bool m_bWaitingGetInfo = false;
     std::unique_ptr<WorldRaidReward> m_rewardInfo;
     std::unique_ptr<WorldRaid> m_raidInfo;

@@ -1,6 +1,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,19 @@ Devserver::RaidSettings Settings()
 
 class RaidServicesTest : public ::testing::Test {
 protected:
-    RaidServicesTest()
+    RaidServicesTest() { Restart(); }
+
+    // The services stop and start again on the same database.
+    void Restart()
     {
-        m_server.Raid().SetClock([this] { return now.load(); });
+        m_client.reset();
+        m_server.reset();
+        m_server.emplace(m_dir.Path() / "services.db", 0, 0, Settings());
+        m_server->Raid().SetClock([this] { return now.load(); });
+        m_client.emplace("127.0.0.1", m_server->Port());
+        if (uuid.empty()) {
+            uuid = m_server->Database().NewPlayer("", "KR", 0);
+        }
     }
 
     Json Get(const std::string& call, httplib::Params query = {}, const std::string& player = "")
@@ -41,13 +52,13 @@ protected:
         query.emplace("app", "zadaradeve");
         query.emplace("uuid", player.empty() ? uuid : player);
         query.emplace("locale", "KR");
-        const auto result = m_client.Get("/prod/raid/world/" + call, query, httplib::Headers{});
+        const auto result = m_client->Get("/prod/raid/world/" + call, query, httplib::Headers{});
         EXPECT_TRUE(result && result->status == 200) << call;
         return result ? Json::parse(result->body) : Json();
     }
     Json Post(const std::string& target, const std::string& body)
     {
-        const auto result = m_client.Post(target, body, "application/json");
+        const auto result = m_client->Post(target, body, "application/json");
         EXPECT_TRUE(result && result->status == 200) << target;
         return result ? Json::parse(result->body) : Json();
     }
@@ -80,13 +91,12 @@ protected:
 
     std::atomic<std::int64_t> now{4'000'010};
 
+    std::string uuid;
+
 private:
     TestSupport::TempDir m_dir;
-    Devserver::ServicesServer m_server{m_dir.Path() / "services.db", 0, 0, Settings()};
-    httplib::Client m_client{"127.0.0.1", m_server.Port()};
-
-public:
-    const std::string uuid = m_server.Database().NewPlayer("", "KR", 0);
+    std::optional<Devserver::ServicesServer> m_server;
+    std::optional<httplib::Client> m_client;
 };
 
 } // namespace
@@ -124,6 +134,12 @@ TEST_F(RaidServicesTest, AGoodTryIsTokenUploadRecordAndTopRankersWithItsTeam)
     EXPECT_EQ(stat["nickname"], "Ada");
     EXPECT_EQ(stat["heros"].size(), 3u);
     EXPECT_EQ(Get("getinfo")["info"]["records"]["score"], 700);
+
+    Restart();
+    const Json kept = Get("getinfo")["info"];
+    EXPECT_EQ(kept["records"]["score"], 700) << "kept in the database";
+    EXPECT_EQ(kept["nick"], "Ada");
+    EXPECT_EQ(Get("rankerstat", {{"raid_name", "gdragon"}, {"ranking", std::to_string(row)}})["heros"].size(), 3u);
 }
 
 TEST_F(RaidServicesTest, RequestsOutOfShapeOrAgainstTheRaidsAreRefused)
