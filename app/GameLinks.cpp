@@ -3,6 +3,7 @@
 #include "app/DataLinks.h"
 #include "app/DungeonLinks.h"
 #include "app/MissionsLinks.h"
+#include "app/RaidFightLinks.h"
 #include "app/RaidViewLinks.h"
 #include "app/RankingLinks.h"
 #include "app/ServicesLinks.h"
@@ -26,6 +27,7 @@ GameLinks::GameLinks()
     , m_missions(std::make_unique<MissionsLinks>())
     , m_rankings(std::make_unique<RankingLinks>())
     , m_raidViews(std::make_unique<RaidViewLinks>())
+    , m_raidFight(std::make_unique<RaidFightLinks>())
 {
 }
 

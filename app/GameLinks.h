@@ -7,6 +7,7 @@ namespace App {
 class DataLinks;
 class DungeonLinks;
 class MissionsLinks;
+class RaidFightLinks;
 class RankingLinks;
 class RaidViewLinks;
 class ServicesLinks;
@@ -38,6 +39,7 @@ private:
     std::unique_ptr<MissionsLinks> m_missions;
     std::unique_ptr<RankingLinks> m_rankings;
     std::unique_ptr<RaidViewLinks> m_raidViews;
+    std::unique_ptr<RaidFightLinks> m_raidFight;
 };
 
 } // namespace App

@@ -106,6 +106,7 @@ Engine::Routine WorldRaidBattleModel::PrepareHeros()
     m_preparing = true;
     co_await Engine::NextFrame();
     m_heros.clear();
+    m_heroDescs.clear();
     std::vector<std::shared_ptr<HeroStatHolder>> candidates;
     ZadaradeveStatus& stores = ZadaradeveStatus::Instance();
     for (std::int32_t type = 0; type < StoreClasses; ++type) {
@@ -151,6 +152,7 @@ void WorldRaidBattleModel::prepareCandidate(const std::shared_ptr<HeroStatHolder
     holder->SetNeedRuneAndEnhancement();
     auto& state = View::HeroStateWorldRaidBase::Make<View::HeroStateWorldRaidMove>();
     state.LoadStat(holder);
+    m_heroDescs.emplace_back(state.Class(), state.IsUnique(), state.IsEpic(), state.Damage(), state.HP());
     View::HeroObject& hero = controller->getHeroObjectWithoutPooling();
     hero.Controller = controller;
     if (holder->IsSSClassHero()) {

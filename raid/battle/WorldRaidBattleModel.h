@@ -11,6 +11,7 @@
 #include "framework/model/SecValueInt64.h"
 #include "raid/battle/HeroScores.h"
 #include "raid/battle/WorldRaidRepeatModel.h"
+#include "raid/record/HeroStatDesc.h"
 
 namespace UI {
 class Widget;
@@ -59,6 +60,8 @@ public:
     std::int64_t AccumulatedDamage() const { return m_accumulatedScore->Value(); }
     std::int64_t AccumulatedCaptinScore() const { return m_heroScores.CaptainScore(); }
     const std::vector<HeroScores::Entry>& GetSortedScores() { return m_heroScores.SortList(); }
+    // One description per prepared fighter, in fighter order, for the score upload; a skill's clone has none.
+    const std::vector<HeroStatDesc>& HeroDescs() const { return m_heroDescs; }
 
     // Whether the player has enough raid fighters: a built store's enhanced hero and unique hero each count, as
     // every opened SS-class hero does; at least MinimumFighters.
@@ -118,6 +121,7 @@ private:
     std::vector<HeroRef> m_deadList;
     std::vector<HeroRef> m_willDeadList;
     std::vector<HeroRef> m_heros;
+    std::vector<HeroStatDesc> m_heroDescs;
     std::unique_ptr<QMModel::SecValueInt64> m_accumulatedScore = std::make_unique<QMModel::SecValueInt64>(0);
     bool m_isFighting = false;
     WorldRaidRepeatModel m_repeatModel{WorldRaidRepeatModel::Type::X1, false};

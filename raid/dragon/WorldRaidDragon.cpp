@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "data/view/layout/LayoutBuilder.h"
-#include "dungeon/EffectManager.h"
 #include "dungeon/view/HeroObject.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
@@ -237,12 +236,7 @@ void WorldRaidDragon::FinishBattle()
 Engine::GameObject* WorldRaidDragon::keepEffect(
     Model::EffectType type, Engine::Vector3 at, Engine::Transform* parent, float seconds)
 {
-    Engine::GameObject* effect = nullptr;
-    try {
-        effect = EffectManager::MakeEffect(type, at.x, at.y, at.z, parent);
-    } catch (const std::exception& e) {
-        Platform::Log::Warning(std::string("A raid effect was not made: ") + e.what());
-    }
+    Engine::GameObject* effect = HeroObject::Effect(type, at, parent);
     if (effect != nullptr) {
         keep(*effect, seconds);
     }

@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
 #include "platform/math/Vector3.h"
+#include "raid/record/WorldRaid.h"
 #include "shell/sound/SoundType.h"
 
 namespace Engine {
@@ -31,11 +32,11 @@ class HeroStateWorldRaidBase;
 class WorldRaidDragon : public Engine::Component {
 public:
     // The raid kinds, as the raid status numbers them.
-    static constexpr std::int32_t GREEN_DRAGON = 0;
-    static constexpr std::int32_t BLUE_DRAGON = 1;
-    static constexpr std::int32_t RED_DRAGON = 2;
-    static constexpr std::int32_t GOLD_DRAGON = 3;
-    static constexpr std::int32_t NUMBER_OF_RAID = 4;
+    static constexpr auto GREEN_DRAGON = static_cast<std::int32_t>(Model::WorldRaid::Type::GREEN_DRAGON);
+    static constexpr auto BLUE_DRAGON = static_cast<std::int32_t>(Model::WorldRaid::Type::BLUE_DRAGON);
+    static constexpr auto RED_DRAGON = static_cast<std::int32_t>(Model::WorldRaid::Type::RED_DRAGON);
+    static constexpr auto GOLD_DRAGON = static_cast<std::int32_t>(Model::WorldRaid::Type::GOLD_DRAGON);
+    static constexpr std::int32_t NUMBER_OF_RAID = Model::WorldRaid::NUMBER_OF_RAID;
     // A running skill is forced to its completion after this long.
     static constexpr float SkillGuardSeconds = 5;
     static constexpr int AOEAllEvery = 10;

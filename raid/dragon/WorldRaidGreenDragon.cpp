@@ -15,6 +15,8 @@ namespace {
 constexpr float AOEVolume = 0.6f;
 constexpr float PhysicalMissRate = 10;
 constexpr float MagicMissRate = 30;
+// The shield's glow wraps the dragon's body, half its height above its feet.
+constexpr Engine::Vector3 ShieldAt{20, 200, 0};
 
 } // namespace
 
@@ -58,7 +60,8 @@ void WorldRaidGreenDragon::startSkill()
 
 void WorldRaidGreenDragon::renewShield()
 {
-    HeroObject::Effect(Model::EffectType::GreenDragonShield, {}, &GetTransform());
+    // Each glow lasts as long as the shield has left.
+    keepEffect(Model::EffectType::GreenDragonShield, ShieldAt, &GetTransform(), m_shieldDuration - m_curSkilDuration);
     playSound(SoundType::DragonGrowl, SoundManager::DefaultVolume);
 }
 

@@ -11,6 +11,7 @@
 #include "heroes/CoinResearchModel.h"
 #include "heroes/HeroStat.h"
 #include "heroes/HeroStatHolder.h"
+#include "raid/WorldRaidModel.h"
 #include "raid/battle/WorldRaidBattleModel.h"
 #include "raid/dragon/WorldRaidDragon.h"
 #include "raid/state/HeroStateWorldRaidFlyingKnockback.h"
@@ -61,6 +62,7 @@ void HeroStateWorldRaidBase::LoadStat(std::shared_ptr<Model::HeroStatHolder> hol
 {
     HeroState::Initializer(0);
     loadStat(std::move(holder));
+    SetNumber(Model::WorldRaidModel::HeroCounts++);
     Model::WorldRaidBattleModel& battle = Model::WorldRaidBattleModel::Instance();
     WorldRaidDragon* dragon = battle.GetEnemy();
     const std::int32_t raid = dragon != nullptr ? dragon->DragonType() : -1;

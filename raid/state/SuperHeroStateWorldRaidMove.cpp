@@ -32,8 +32,8 @@ void SuperHeroStateWorldRaidMove::Initialize()
         const Engine::Vector3 at = Model::PositionIn(*m_targetTransform, *space);
         m_movingPoints.push_back({at.x, at.y, 0});
     }
-    captain().SetAnimation("waiting", true);
-    m_bWaiting = true;
+    // The start signal may come before the first step.
+    captain().SetAnimation(m_bWaiting ? "waiting" : "run", true);
 }
 
 void SuperHeroStateWorldRaidMove::Start()

@@ -44,8 +44,6 @@ const std::set<std::string> AllowedNull = {
     "data.ITutorialRecordsLink",
     "heroes.IHeroTutorialLink",
     "town.ITownTutorialLink",
-    // The world raid.
-    "dungeon.IDungeonRaidLink",
 };
 
 std::set<std::string> nullLinks()

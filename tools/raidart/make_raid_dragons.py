@@ -54,9 +54,12 @@ def crest(kind, c):
 def extras(kind, c):
     """What sets each kind apart beyond its colours."""
     if c["crest"] == "ice":
-        return (f'<ellipse cx="250" cy="230" rx="215" ry="165" fill="#9FE3FF" opacity="0.16"/>\n'
-                f'  <path d="M40,150 l-14,-8 M40,150 l-16,6 M40,150 l-6,-16" stroke="#DFF6FF" stroke-width="5" '
-                'stroke-linecap="round"/>')
+        return ('<path d="M30,140 l-18,-10 M30,140 l-20,6 M30,140 l-8,-18" stroke="#DFF6FF" stroke-width="5" '
+                'stroke-linecap="round"/>\n'
+                '  <polygon points="330,330 340,300 350,330" fill="#BFEFFF" stroke="#173663" stroke-width="2.5" '
+                'stroke-linejoin="round"/>\n'
+                '  <polygon points="214,336 222,312 230,336" fill="#BFEFFF" stroke="#173663" stroke-width="2.5" '
+                'stroke-linejoin="round"/>')
     if c["crest"] == "flame":
         return ('<path d="M34,136 C18,128 10,142 0,136 C10,150 22,146 30,152 Z" fill="#FFB74D" stroke="#8A3A10" '
                 'stroke-width="2.5" stroke-linejoin="round"/>\n'
@@ -78,7 +81,6 @@ def dragon(kind, c):
     return f'''<svg xmlns="http://www.w3.org/2000/svg" width="460" height="400" viewBox="0 0 460 400">
   <!-- {c["what"]} -->
   <ellipse cx="250" cy="386" rx="170" ry="12" fill="#000000" opacity="0.2"/>
-  {extras(kind, c) if c["crest"] == "ice" else ""}
   <path d="M300,60 L430,10 L412,70 L452,92 L400,120 L420,160 L340,190 Z" fill="{c["wing_dark"]}" stroke="{L}"
         stroke-width="4" stroke-linejoin="round"/>
   <path d="M360,290 C420,300 440,250 420,220 C446,232 452,280 430,310 C400,348 330,336 300,318 Z"
@@ -117,7 +119,7 @@ def dragon(kind, c):
   <ellipse cx="100" cy="96" rx="4" ry="8" fill="#2B2B2B"/>
   <path d="M88,82 L122,88" stroke="{L}" stroke-width="5" stroke-linecap="round"/>
   <ellipse cx="48" cy="106" rx="5" ry="3.5" fill="{L}"/>
-  {extras(kind, c) if c["crest"] != "ice" else ""}
+  {extras(kind, c)}
 </svg>
 '''
 
