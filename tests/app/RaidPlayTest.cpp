@@ -62,11 +62,11 @@ void makeRaider(const std::filesystem::path& dir, const std::string& playerId)
     SaveGame(dir);
 }
 
-// The scripts' pictures, into $VK_SCREENSHOT_DIR when it is set.
-std::string shotsOption()
+// The scripts' pictures, into a folder of the language under $VK_SCREENSHOT_DIR when it is set.
+std::string shotsOption(const std::string& language)
 {
     const char* dir = std::getenv("VK_SCREENSHOT_DIR");
-    return dir != nullptr ? " --shots '" + std::string(dir) + "'" : std::string();
+    return dir != nullptr ? " --shots '" + std::string(dir) + "/" + language.substr(0, 2) + "'" : std::string();
 }
 
 std::string servicesOptions(const std::string& base)
@@ -78,9 +78,12 @@ std::string servicesOptions(const std::string& base)
 
 // A player past floor 70 plays whole raids through the game's wiring against the local raid service: a single run
 // repeated once, whose uploads pay and spend ten tickets each; the top rankers and a ranker's heroes; then, once the
-// service has moved past that raid's end, its rewards claimed from the entrance.
-TEST(RaidPlayLongRun, EntersFightsTwiceSeesTheRankersAndClaimsTheFinishedRaid)
+// service has moved past that raid's end, its rewards claimed from the entrance; in English and in German.
+class RaidPlayLongRun : public testing::TestWithParam<const char*> { };
+
+TEST_P(RaidPlayLongRun, EntersFightsTwiceSeesTheRankersAndClaimsTheFinishedRaid)
 {
+    const std::string language = GetParam();
     const TestSupport::TempDir dir;
     const std::int64_t greenStart = utcNow() - 10;
     Devserver::ServicesServer services(dir.Path() / "services.db", 0, 0, shortRaids(greenStart));
@@ -90,7 +93,8 @@ TEST(RaidPlayLongRun, EntersFightsTwiceSeesTheRankersAndClaimsTheFinishedRaid)
         std::ofstream(scripts / "title.txt") << "330 tap 700 380\n540 tap 700 380\n740 tap 700 380\n940 tap 700 380\n";
         const GameRun first = RunGame(dir,
             "--headless --frames 1200 --script '" + (scripts / "title.txt").string() + "'"
-                + TimeServerOption(services.SntpPort()) + servicesOptions(base));
+                + TimeServerOption(services.SntpPort()) + servicesOptions(base),
+            LanguageEnv(language));
         ASSERT_EQ(first.exitCode, 0) << ReadFile(dir / "stderr.txt");
     }
     makeRaider(dir.Path(), services.Database().NewPlayer("", "KR", utcNow()));
@@ -99,9 +103,9 @@ TEST(RaidPlayLongRun, EntersFightsTwiceSeesTheRankersAndClaimsTheFinishedRaid)
     // minutes the service allows around its own clock.
     const Devserver::SntpResponder early(0, std::chrono::seconds(-200));
     const GameRun raid = RunGame(dir,
-        "--headless --frames 17570" + shotsOption() + NoStartUpPromotionOption() + ScriptOption("raid.txt")
+        "--headless --frames 17940" + shotsOption(language) + NoStartUpPromotionOption() + ScriptOption("raid.txt")
             + TimeServerOption(early.Port()) + servicesOptions(base),
-        LanguageEnv("en_US.UTF-8"));
+        LanguageEnv(language));
     ASSERT_EQ(raid.exitCode, 0) << ReadFile(dir / "stderr.txt");
     ExpectEveryTapAndTextFound(raid);
     LoadSavedGame(dir.Path());
@@ -114,11 +118,14 @@ TEST(RaidPlayLongRun, EntersFightsTwiceSeesTheRankersAndClaimsTheFinishedRaid)
     services.Raid().SetClock([shift] { return utcNow() + shift; });
     const std::int64_t gems = Model::CommonStatus::Instance().MagicStone.Value();
     const GameRun claim = RunGame(dir,
-        "--headless --frames 1200" + shotsOption() + NoStartUpPromotionOption() + ScriptOption("raid_claim.txt")
+        "--headless --frames 1200" + shotsOption(language) + NoStartUpPromotionOption() + ScriptOption("raid_claim.txt")
             + TimeServerOption(services.SntpPort()) + servicesOptions(base),
-        LanguageEnv("en_US.UTF-8"));
+        LanguageEnv(language));
     ASSERT_EQ(claim.exitCode, 0) << ReadFile(dir / "stderr.txt");
     ExpectEveryTapAndTextFound(claim);
     LoadSavedGame(dir.Path());
     EXPECT_GT(Model::CommonStatus::Instance().MagicStone.Value(), gems) << "the ranking reward's gems" << claim.log;
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, RaidPlayLongRun, testing::Values("en_US.UTF-8", "de_DE.UTF-8"),
+    [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param).substr(0, 2); });

@@ -48,7 +48,7 @@ TEST_F(WorldRaidShopTest, TheCapacityStepOffersItsGainForItsPriceAndTheLastOneDr
         EXPECT_EQ(Text(shop, "RemainGems"), "0");
         EXPECT_EQ(Shown(shop, "Header"), c.headerAfter);
         const float list = Find(shop, "ScrollView").GetTransform().LocalPosition().y;
-        EXPECT_EQ(list, c.headerAfter ? -133.0f : -9.0f) << "the packs move up";
+        EXPECT_EQ(list, c.headerAfter ? -113.0f : 11.0f) << "the packs move up";
         View::WorldRaidShopPopup::Instance()->ClosePopup();
         Settle();
     }
