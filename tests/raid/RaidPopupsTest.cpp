@@ -155,3 +155,18 @@ TEST_F(RaidPopupsTest, AClaimGrantsWhatItHoldsAndAFailedOneCanBeTriedAgain)
     ASSERT_TRUE(Until([&] { return common.MagicStone.Value() == 300; }));
     EXPECT_EQ(common.Coin.Value(), 20);
 }
+
+TEST_F(RaidPopupsTest, AClaimAnsweredAfterItsPopupClosedStillGrants)
+{
+    ApplyStatus();
+    View::WorldRaidRewardGetPopup::Show(QMModel::Util::ParseJson2(R"({"ranking":{"gem_add":300}})"),
+        QMModel::Util::ParseJson2(R"({"ranking":3,"ranking_ratio":1.5,"try":12})"), Model::WorldRaid::Type::RED_DRAGON);
+    Settle();
+    auto& popup = *View::PopupManager::instance().TopPopup();
+    Answer("reward", R"({"result":0})");
+    static_cast<View::WorldRaidRewardGetPopup&>(popup).GetButton();
+    popup.ClosePopup();
+    ASSERT_TRUE(Until([] { return Model::CommonStatus::Instance().MagicStone.Value() == 300; }));
+    Settle();
+    EXPECT_EQ(View::PopupManager::instance().TopPopup(), nullptr);
+}

@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "framework/view/QMButton.h"
 #include "raid/battle/WorldRaidBattleModel.h"
+#include "raid/link/RaidScreenLinks.h"
 #include "raid/view/WorldRaid.h"
 #include "raid/view/WorldRaidBattle.h"
 #include "raid/view/WorldRaidEntrace.h"
@@ -144,4 +145,22 @@ TEST_F(RaidScreensTest, ARepeatWithoutANewTokenGoesBackToTheEntranceAndSaysSo)
     EXPECT_FALSE(screen.Battle->Owner().ActiveSelf());
     EXPECT_EQ(toasts("Please check your network connection."), before + 1);
     EXPECT_EQ(Calls().back(), "battle") << "a new token was asked for";
+}
+
+TEST_F(RaidScreensTest, TheBackKeyLeavesTheEntranceButNotAFight)
+{
+    View::WorldRaid& screen = Screen();
+    screen.Owner().SetActive(true);
+    ApplyStatus();
+    screen.Entrance->Show();
+    View::RaidScreenShellLink link;
+    screen.Battle->Owner().SetActive(true);
+    screen.Battle->Show(WorldRaid::Type::GREEN_DRAGON, Model::WorldRaidRepeatModel::Type::X1, false);
+    ASSERT_TRUE(link.IsFighting());
+    EXPECT_TRUE(link.EntranceBackKey()) << "taken, and nothing more";
+    EXPECT_TRUE(screen.Entrance->IsShowing());
+    Model::WorldRaidBattleModel::Instance().CleanUpBattle();
+    EXPECT_TRUE(link.EntranceBackKey());
+    EXPECT_FALSE(screen.Entrance->IsShowing()) << "closed";
+    EXPECT_FALSE(link.EntranceBackKey()) << "nothing left to close";
 }

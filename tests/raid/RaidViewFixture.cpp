@@ -17,6 +17,7 @@
 #include "raid/view/RaidPrefabs.h"
 #include "raid/view/WorldRaidRepeatPopup.h"
 #include "shell/popup/PopupManager.h"
+#include "shop/package/PackagePopup.h"
 
 namespace RaidTest {
 
@@ -57,6 +58,8 @@ RaidViewFixture::RaidViewFixture()
     QMModel::NTPClient::LoadRealTime();
     Ui().Loop().AddFrameService([] { Platform::HttpClient::Instance().Poll(); });
     View::RaidPrefabs::Register();
+    // The day's offer the entrance makes.
+    View::PackagePopup::RegisterTemplate();
 }
 
 RaidViewFixture::~RaidViewFixture()

@@ -26,6 +26,7 @@ struct ScriptedRaidService::Impl {
             }
             response.set_content(*answer->second, "application/json");
         };
+        routes.set_keep_alive_max_count(1);
         routes.Get(R"(/(prod|dev)/raid/world/(\w+))", handle);
         routes.Post(R"(/(prod|dev)/raid/world/(\w+))", handle);
     }};
