@@ -22,24 +22,34 @@ SuperHeroStateWorldRaidMove::SuperHeroStateWorldRaidMove(SuperHeroState& previou
 void SuperHeroStateWorldRaidMove::Initialize()
 {
     SuperHeroState::Initialize();
-    WorldRaidDragon* dragon = Model::WorldRaidBattleModel::Instance().GetEnemy();
-    m_Target = Engine::WeakRef<WorldRaidDragon>(dragon);
+    m_Target = Engine::WeakRef<WorldRaidDragon>(Model::WorldRaidBattleModel::Instance().GetEnemy());
     AttackDistance = Model::SuperHeroModel::Instance().getData().AttackRange.Value();
-    m_movingPoints.clear();
-    const Engine::Transform* space = m_parent != nullptr ? m_parent->GetTransform().Parent() : nullptr;
-    if (dragon != nullptr && space != nullptr) {
-        m_targetTransform = &dragon->GetTransform();
-        const Engine::Vector3 at = Model::PositionIn(*m_targetTransform, *space);
-        m_movingPoints.push_back({at.x, at.y, 0});
-    }
+    aim();
     // The start signal may come before the first step.
     captain().SetAnimation(m_bWaiting ? "waiting" : "run", true);
+}
+
+void SuperHeroStateWorldRaidMove::aim()
+{
+    m_movingPoints.clear();
+    if (m_parent != nullptr) {
+        HeroPosition = ownerTransform().LocalPosition();
+    }
+    WorldRaidDragon* dragon = m_Target.Get();
+    const Engine::Transform* space = m_parent != nullptr ? m_parent->GetTransform().Parent() : nullptr;
+    if (dragon == nullptr || space == nullptr) {
+        return;
+    }
+    m_targetTransform = &dragon->GetTransform();
+    const Engine::Vector3 at = Model::PositionIn(*m_targetTransform, *space);
+    m_movingPoints.push_back({at.x, at.y, 0});
 }
 
 void SuperHeroStateWorldRaidMove::Start()
 {
     m_bWaiting = false;
     if (m_parent != nullptr) {
+        aim();
         captain().SetAnimation("run", true);
     }
 }

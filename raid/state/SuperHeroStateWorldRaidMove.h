@@ -23,6 +23,10 @@ protected:
     void Initialize() override;
 
 private:
+    // The walk point: the dragon where it stands now, seen from the captain's parent, at depth 0. The arena
+    // places the captain after its first step, so the point is taken again at the start signal.
+    void aim();
+
     Engine::WeakRef<WorldRaidDragon> m_Target;
     Engine::Transform* m_targetTransform = nullptr;
     std::int32_t AttackDistance = 1;

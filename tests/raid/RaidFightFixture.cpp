@@ -83,6 +83,8 @@ View::WorldRaidDragon& RaidFightFixture::StartFight(int dragonType, Model::World
     if (!place) {
         return dragon;
     }
+    // The arena places the fighters from the next frame on, after the captain's first step.
+    Run(1, Frame);
     if (View::SuperHeroObject* captain = battle.GetCaptain()) {
         captain->GetTransform().SetParent(&area->GetTransform());
         captain->GetTransform().SetLocalPosition({0, AreaHeight / 2.0f, 0});

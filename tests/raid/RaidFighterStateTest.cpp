@@ -1,19 +1,24 @@
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "data/ObjectsStatus.h"
 #include "dungeon/view/HeroObject.h"
 #include "dungeon/view/SuperHeroObject.h"
 #include "engine/Find.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "heroes/HeroStat.h"
 #include "heroes/HeroStatHolder.h"
+#include "heroes/SuperHeroModel.h"
+#include "raid/WorldRaidModel.h"
 #include "raid/dragon/WorldRaidDragon.h"
 #include "raid/state/HeroStateWorldRaidFighting.h"
 #include "raid/state/HeroStateWorldRaidFlyingKnockback.h"
 #include "raid/state/HeroStateWorldRaidMove.h"
+#include "raid/state/SuperHeroStateWorldRaidFighting.h"
 #include "tests/raid/RaidFightFixture.h"
 
 namespace RaidTest {
@@ -125,6 +130,44 @@ TEST_F(RaidFightFixture, HeroesAndTheCaptainScoreAndTheCleanUpEndsWhatTheFightLe
     EXPECT_EQ(battle.DeadCount(), 0u);
     EXPECT_EQ(View::HeroStateWorldRaidBase::KeptCount(), 0u);
     EXPECT_EQ(Engine::FindObjectByName("Dragon"), nullptr);
+}
+
+} // namespace
+} // namespace RaidTest
+
+namespace RaidTest {
+namespace {
+
+TEST_F(RaidFightFixture, TheRaidsFightersLeaveTheTownsHeroRecordsAndCaptainRecordAlone)
+{
+    View::HeroObject& townHero = Novice(0);
+    View::HeroState* townState = townHero.CurrentState();
+    ASSERT_NE(townState, nullptr);
+    Model::ObjectsStatus& objects = Model::ObjectsStatus::Instance();
+    ASSERT_EQ(std::count(objects.AllHeros.begin(), objects.AllHeros.end(), townState), 1);
+    const Model::ICaptainState* townCaptain = Model::SuperHeroModel::Instance().CurrentState();
+    ASSERT_NE(townCaptain, nullptr);
+
+    // The raid numbers its fighters on its own, so a fighter may carry a town hero's number.
+    Model::WorldRaidModel::HeroCounts = static_cast<std::int32_t>(townState->Number());
+    OpenStore(5, true);
+    StartFight(WorldRaidDragon::GOLD_DRAGON);
+    View::HeroObject& fighter = *Fighters().at(0);
+    ASSERT_EQ(StateOf(fighter).Number(), townState->Number());
+    StateOf(fighter).Knockback();
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            const View::SuperHeroObject* captain = battle.GetCaptain();
+            return captain != nullptr
+                && dynamic_cast<View::SuperHeroStateWorldRaidFighting*>(captain->CurrentState()) != nullptr;
+        },
+        20, Frame));
+
+    EXPECT_EQ(std::count(objects.AllHeros.begin(), objects.AllHeros.end(), townState), 1);
+    EXPECT_EQ(Model::SuperHeroModel::Instance().CurrentState(), townCaptain);
+    battle.CleanUpBattle();
+    Fight(2);
+    EXPECT_EQ(Model::SuperHeroModel::Instance().CurrentState(), townCaptain);
 }
 
 } // namespace
