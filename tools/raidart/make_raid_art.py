@@ -157,7 +157,6 @@ def backgrounds():
     </linearGradient>
 """
     peaks = """  <rect width="1440" height="760" fill="url(#sky)"/>
-  <circle cx="1180" cy="150" r="70" fill="#F6E7C1" opacity="0.35"/>
   <path d="M0 470 L140 300 L260 400 L420 220 L560 380 L700 260 L860 410 L1000 240 L1160 390 L1300 280 L1440 420 L1440 760 L0 760 Z" fill="#3E3A4A" stroke="#2B2B2B" stroke-width="3" stroke-linejoin="round"/>
   <path d="M420 220 L470 280 L440 270 L420 300 L400 262 Z M1000 240 L1040 290 L1010 282 L990 304 L972 272 Z" fill="#9A948C" opacity="0.6"/>
   <path d="M0 560 L200 470 L380 530 L600 450 L820 540 L1040 470 L1260 540 L1440 490 L1440 760 L0 760 Z" fill="#2E2A3A"/>
