@@ -5,6 +5,7 @@
 #include "app/DungeonLinks.h"
 #include "app/MissionsLinks.h"
 #include "app/RaidFightLinks.h"
+#include "app/RaidViewLinks.h"
 #include "app/RankingLinks.h"
 #include "app/ServicesLinks.h"
 #include "app/ShellLinks.h"
@@ -30,6 +31,7 @@ GameLinks::GameLinks()
     , m_rankings(std::make_unique<RankingLinks>())
     , m_achievements(std::make_unique<AchievementLinks>())
     , m_tower(std::make_unique<TowerLinks>())
+    , m_raidViews(std::make_unique<RaidViewLinks>())
     , m_raidFight(std::make_unique<RaidFightLinks>())
     , m_towerViews(std::make_unique<TowerViewLinks>())
 {

@@ -10,6 +10,7 @@ class DungeonLinks;
 class MissionsLinks;
 class RaidFightLinks;
 class RankingLinks;
+class RaidViewLinks;
 class ServicesLinks;
 class ShellLinks;
 class ShopLinks;
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<RankingLinks> m_rankings;
     std::unique_ptr<AchievementLinks> m_achievements;
     std::unique_ptr<TowerLinks> m_tower;
+    std::unique_ptr<RaidViewLinks> m_raidViews;
     std::unique_ptr<RaidFightLinks> m_raidFight;
     std::unique_ptr<TowerViewLinks> m_towerViews;
 };

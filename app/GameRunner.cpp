@@ -29,6 +29,21 @@ namespace {
 
 constexpr double HeadlessFrameTime = 1.0 / GameOptions::HeadlessFramesPerSecond;
 constexpr double NoDisplaySeconds = 60;
+// The longest a headless frame waits for the web requests in flight.
+constexpr auto RequestWait = std::chrono::seconds(2);
+
+// Headless frames run far faster than the wall clock: a reply from the local services would arrive after a number
+// of frames that depends on the machine. The frames wait for it instead (bounded), so a scripted run reads the
+// same frames every time.
+void waitForRequests()
+{
+    Platform::HttpClient& http = Platform::HttpClient::Instance();
+    const auto deadline = std::chrono::steady_clock::now() + RequestWait;
+    while (http.InFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        http.Poll();
+    }
+}
 
 bool hasEnv(const char* name)
 {
@@ -63,7 +78,10 @@ int GameRunner::Run()
         QMModel::TaskManager::UseClock(clock);
         Platform::Random::SetInstance(
             std::make_unique<Platform::SeededRandom>(m_options.seed.value_or(GameOptions::DefaultHeadlessSeed)));
-        return play(clock, std::move(display), [&clock] { clock.AdvanceSeconds(HeadlessFrameTime); });
+        return play(clock, std::move(display), [&clock] {
+            waitForRequests();
+            clock.AdvanceSeconds(HeadlessFrameTime);
+        });
     }
     if (m_options.seed) {
         Platform::Random::SetInstance(std::make_unique<Platform::SeededRandom>(*m_options.seed));

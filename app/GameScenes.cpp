@@ -13,6 +13,8 @@
 #include "raid/dragon/WorldRaidDragon.h"
 #include "services/achievement/AchievementViewController.h"
 #include "services/beginners/BeginnersMissionViewController.h"
+#include "raid/view/RaidPrefabs.h"
+#include "raid/view/WorldRaidScene.h"
 #include "services/view/DungeonRanking.h"
 #include "services/view/ReviewViewController.h"
 #include "services/view/ServicesPrefabs.h"
@@ -61,6 +63,7 @@ void buildMainScene(Engine::Scene& scene)
     View::AchievementViewController::Build(scene);
     View::AdsAndPackageViews::Build(scene);
     View::BattleTowerViews::Build(scene);
+    View::WorldRaidScene::Build(scene);
     GameScenes::RegisterTemplates();
 }
 
@@ -85,6 +88,7 @@ void GameScenes::RegisterTemplates()
     View::AdsAndPackageViews::RegisterTemplates();
     View::WorldRaidDragon::RegisterPrefabs();
     View::BattleTowerViews::RegisterTemplates();
+    View::RaidPrefabs::Register();
 }
 
 void GameScenes::Register()

@@ -53,13 +53,13 @@ TEST_P(EveryControlLongRun, EachOpensWhatItNames)
     const TestSupport::TempDir dir;
     const Devserver::SntpResponder now(0);
     const GameRun run = RunGame(dir,
-        "--headless --frames 8175" + NoStartUpPromotionOption() + ScriptOption("every_control.txt")
+        "--headless --frames 8195" + NoStartUpPromotionOption() + ScriptOption("every_control.txt")
             + TimeServerOption(now.Port()),
         LanguageEnv(GetParam()));
     ASSERT_EQ(run.exitCode, 0) << ReadFile(dir / "stderr.txt");
     ExpectEveryTapAndTextFound(run);
     EXPECT_EQ(unmadePopups(run.log), "") << run.log;
-    EXPECT_TRUE(Contains(run.log, "Application quit after 8175 frames")) << run.log;
+    EXPECT_TRUE(Contains(run.log, "Application quit after 8195 frames")) << run.log;
 
     // The S-class store opens for six billion gold: the save the run left gets it open instead, for the next start,
     // and the tutorial (not built yet) over, as the wallet's counters wait for it.

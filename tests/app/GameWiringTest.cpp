@@ -32,10 +32,6 @@ const std::set<std::string> AllowedNull = {
     "data.ITutorialRecordsLink",
     "heroes.IHeroTutorialLink",
     "town.ITownTutorialLink",
-    // The world raid.
-    "shell.IShellRaidLink",
-    "shop.IShopRaidLink",
-    "town.ITownRaidLink",
 };
 
 std::set<std::string> nullLinks()

@@ -1,0 +1,8 @@
+#include "app/RaidViewLinks.h"
+
+namespace App {
+
+RaidViewLinks::RaidViewLinks() = default;
+RaidViewLinks::~RaidViewLinks() = default;
+
+} // namespace App
