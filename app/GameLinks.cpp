@@ -10,6 +10,7 @@
 #include "app/ShopViewLinksA.h"
 #include "app/ShopViewLinksB.h"
 #include "app/TownLinks.h"
+#include "app/TutorialLinks.h"
 
 namespace App {
 
@@ -24,6 +25,7 @@ GameLinks::GameLinks()
     , m_shopViewsA(std::make_unique<ShopViewLinksA>())
     , m_missions(std::make_unique<MissionsLinks>())
     , m_rankings(std::make_unique<RankingLinks>())
+    , m_tutorial(std::make_unique<TutorialLinks>())
 {
 }
 

@@ -14,6 +14,7 @@ class ShopLinks;
 class ShopViewLinksA;
 class ShopViewLinksB;
 class TownLinks;
+class TutorialLinks;
 
 // Every upward link of the game, composed once: each layer's implementations of the links the layers below it
 // own, installed for the life of this object (the whole run). A link of a subsystem not built yet stays Null;
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<ShopViewLinksA> m_shopViewsA;
     std::unique_ptr<MissionsLinks> m_missions;
     std::unique_ptr<RankingLinks> m_rankings;
+    std::unique_ptr<TutorialLinks> m_tutorial;
 };
 
 } // namespace App

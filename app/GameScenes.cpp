@@ -10,6 +10,7 @@
 #include "engine/SceneManager.h"
 #include "heroes/popup/HeroPopupPrefabs.h"
 #include "heroes/purchase/PurchasePrefabs.h"
+#include "services/tutorial/TutorialViewController.h"
 #include "services/view/DungeonRanking.h"
 #include "services/view/ReviewViewController.h"
 #include "services/view/ServicesPrefabs.h"
@@ -54,6 +55,7 @@ void buildMainScene(Engine::Scene& scene)
     View::ShopSuggest::Build(scene);
     View::DungeonRanking::Build(scene);
     View::AdsAndPackageViews::Build(scene);
+    View::TutorialViewController::Build(scene);
     GameScenes::RegisterTemplates();
 }
 
@@ -76,6 +78,7 @@ void GameScenes::RegisterTemplates()
     View::TownScene::RegisterTemplates();
     View::ShopPrefabs::Register();
     View::AdsAndPackageViews::RegisterTemplates();
+    View::TutorialViewController::RegisterTemplates();
 }
 
 void GameScenes::Register()

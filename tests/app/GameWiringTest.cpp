@@ -40,10 +40,6 @@ const std::set<std::string> AllowedNull = {
     // The beginners' missions.
     "dungeon.IDungeonBeginnersMissionsLink",
     "town.ITownMissionsLink",
-    // The tutorial.
-    "data.ITutorialRecordsLink",
-    "heroes.IHeroTutorialLink",
-    "town.ITownTutorialLink",
     // The world raid.
     "dungeon.IDungeonRaidLink",
     "shell.IShellRaidLink",
