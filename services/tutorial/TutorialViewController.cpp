@@ -10,6 +10,7 @@
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/layout/TemplateRoot.h"
@@ -140,26 +141,31 @@ void TutorialViewController::ShowAdditionalMessage(AdditionalTutorialState state
     if (self == nullptr) {
         return;
     }
-    self->checkRemainTutorials();
+    if (self->checkRemainTutorials()) {
+        return;
+    }
     self->say(AdditionalDelay, Model::TutorialModel::Instance().GetMessage(state), false);
     Model::CommonStatus::Instance().ClearNeedAdditionalTutorial(static_cast<int>(state));
 }
 
-void TutorialViewController::checkRemainTutorials()
+bool TutorialViewController::checkRemainTutorials()
 {
     const Model::CommonStatus& common = Model::CommonStatus::Instance();
     if (State() != TutorialState::Finished
         || common.IsNeedAdditionalTutorial(static_cast<int>(AdditionalTutorialState::RuneManagement))
         || common.IsNeedAdditionalTutorial(static_cast<int>(AdditionalTutorialState::BattleTower))) {
-        return;
+        return false;
     }
     Platform::Log::Info("Tutorial: every tutorial is done");
     if (m_area != nullptr) {
-        m_area->Owner().GetTransform().Parent() != nullptr ? m_area->Owner().GetTransform().Parent()->Owner().Destroy()
-                                                           : m_area->Owner().Destroy();
+        // The area's template stands under an object of its own.
+        Engine::Transform* holder = m_area->Owner().GetTransform().Parent();
+        (holder != nullptr ? holder->Owner() : m_area->Owner()).Destroy();
         m_area = nullptr;
     }
     Owner().Destroy();
+    m_instance = nullptr;
+    return true;
 }
 
 void TutorialViewController::say(float delay, Messages messages, bool increaseStateAfterMessage)
@@ -213,6 +219,8 @@ Engine::Routine TutorialViewController::showCaptainMessages(
     DeltaTime = 0;
     m_bMessging = false;
     m_town->BlockQuitQuestion(false);
+    // The last short tutorial has been shown: nothing is left to do.
+    checkRemainTutorials();
 }
 
 std::int64_t TutorialViewController::earned() const

@@ -97,7 +97,8 @@ private:
     std::int64_t earned() const;
     void remember();
     void give(std::int64_t gold);
-    void checkRemainTutorials();
+    // Once every tutorial is done the controller and its message area go; whether they went.
+    bool checkRemainTutorials();
 
     void firstTouch();
     void secondTouch();
