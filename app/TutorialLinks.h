@@ -4,9 +4,7 @@
 
 namespace App {
 
-// The tutorial's implementations of the links the records and the town own. The rune screen's short tutorial
-// (View::RuneTutorialLink) is not installed yet: its messages would stop the scripted runs of every control at
-// the rune screen, which do not tap through them.
+// The tutorial's implementations of the links the records, the hero popups and the town own.
 class TutorialLinks {
 public:
     TutorialLinks() = default;
@@ -17,10 +15,12 @@ private:
     template <class I, class N> using Use = QMModel::LinkUse<I, N>;
 
     View::TutorialStartLink m_records;
+    View::RuneTutorialLink m_heroes;
     View::TownLockLink m_town;
 
     Use<Model::ITutorialRecordsLink, Model::NullTutorialRecordsLink> m_recordsUse{
         Model::TutorialRecordsLink, m_records};
+    Use<View::IHeroTutorialLink, View::NullHeroTutorialLink> m_heroesUse{View::HeroTutorialLink, m_heroes};
     Use<Model::ITownTutorialLink, Model::NullTownTutorialLink> m_townUse{Model::TownTutorialLink, m_town};
 };
 

@@ -40,8 +40,6 @@ const std::set<std::string> AllowedNull = {
     // The beginners' missions.
     "dungeon.IDungeonBeginnersMissionsLink",
     "town.ITownMissionsLink",
-    // The tutorial: the rune screen's short tutorial, until the scripted runs tap through it.
-    "heroes.IHeroTutorialLink",
     // The world raid.
     "dungeon.IDungeonRaidLink",
     "shell.IShellRaidLink",

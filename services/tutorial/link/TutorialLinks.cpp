@@ -6,8 +6,7 @@ namespace View {
 
 std::int32_t TutorialStartLink::NewGameTutorialState()
 {
-    // Still finished: the scripted runs of a new game (tests/scripts) do not play the tutorial through yet.
-    return static_cast<std::int32_t>(Model::TutorialState::Finished);
+    return static_cast<std::int32_t>(Model::TutorialState::Start);
 }
 
 void RuneTutorialLink::ShowAdditionalTutorial(int state)
