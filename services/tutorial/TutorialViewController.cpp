@@ -56,14 +56,12 @@ void TutorialMessageArea::Awake()
     using UI::Layout::Bind;
     using UI::Layout::BindObject;
     TouchBlock = &BindObject(*this, "TutorialPanel/TouchBlock");
-    Engine::GameObject& mover = BindObject(*this, "TutorialPanel/CaptainMover");
     CaptainMover = &Bind<UI::TweenPosition>(*this, "TutorialPanel/CaptainMover");
     StandingCap = &BindObject(*this, "TutorialPanel/CaptainMover/StandingCap");
     SwordCap = &BindObject(*this, "TutorialPanel/CaptainMover/SwordCap");
     MessageBallon = &BindObject(*this, "TutorialPanel/MessageBallon");
     CaptainMessage = &Bind<UI::Label>(*this, "TutorialPanel/MessageBallon/CaptainMessage");
     Nextlabel = &BindObject(*this, "TutorialPanel/MessageBallon/Nextlabel");
-    (void)mover;
 }
 
 void TutorialViewController::RegisterTemplates()

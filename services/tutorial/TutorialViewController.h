@@ -58,23 +58,24 @@ public:
     static void Build(Engine::Scene& scene);
     static void RegisterTemplates();
 
-    // True until the finishing step has run in this run.
+    // True until the finishing step has run in this run. The layers above the services (the battle tower's screen)
+    // read it here; those below through their tutorial links.
     static bool IsTutorial() { return !m_bisFinished; }
-    // The three messages of a short tutorial, once: the pending bit is cleared. Nothing without a controller.
+    // The three messages of a short tutorial, once: the pending bit is cleared. Nothing without a controller. The
+    // rune screen calls it through its link, the tower screen directly with BattleTower, each only while
+    // CommonStatus.IsNeedAdditionalTutorial says that tutorial is pending.
     static void ShowAdditionalMessage(Model::AdditionalTutorialState state);
     static TutorialViewController* Instance() { return m_instance; }
 
     // The town it drives; set before its first frame.
     void SetTown(std::unique_ptr<TutorialTown> town) { m_town = std::move(town); }
     void SetMessageArea(TutorialMessageArea& area) { m_area = &area; }
-    TutorialTown& Town() { return *m_town; }
 
     // The message box was touched: the next message, once the current one has shown long enough.
     void Touch();
 
     static Model::TutorialState State();
     static void SetState(Model::TutorialState state);
-    bool IsMessaging() const { return m_bMessging; }
 
 protected:
     void Start() override;

@@ -63,10 +63,11 @@ std::string titleOnlyScript(const TestSupport::TempDir& dir)
 
 } // namespace
 
-// A new game's tutorial through the game's own wiring, as tests/scripts/tutorial.txt taps it: every state with its
-// messages and pictures in order, the captain's gold (10,000 for the upgrades) and Warrior pieces, the goods
-// information at the end (the script closes it), then the rune screen's short tutorial as the script opens that
-// screen; the save keeps the finished tutorial, and the next start unlocks the town without the goods information.
+// A new game's tutorial through the game's own wiring, as tests/scripts/tutorial.txt taps it (with a back key that
+// asks nothing while a message shows): every state with its messages and pictures in order, the captain's gold (10,000
+// for the upgrades) and Warrior pieces, the goods information at the end (the script closes it), then the rune screen's
+// short tutorial as the script opens that screen; the save keeps the finished tutorial, and the next start unlocks the
+// town without the goods information.
 TEST(TutorialLongRun, ANewGameIsLedFromTheFirstTouchToTheUnlockedTown)
 {
     const TestSupport::TempDir dir;
