@@ -237,6 +237,19 @@ TEST_F(TutorialTest, ARestartInTheConstructionStepSaysItsMessageAgainAndPointsAt
     EXPECT_EQ(state(), TutorialState::StoreUpgrade) << "through the gift step";
 }
 
+TEST_F(TutorialTest, AStoreThatStoodBeforeTheRestartLetsTheConstructionStepGoOn)
+{
+    // Its building popup closed once the store stood, and the game was left before the step's last message: the
+    // store cannot be tapped into that popup again, so the step must not wait for it.
+    Start(TutorialState::StoreConstruction);
+    town->secondStoreStands = true;
+    Seconds(1.1);
+    EXPECT_EQ(Shown(), "Tuto9-1");
+    Next();
+    Seconds(0.9);
+    EXPECT_EQ(Shown(), "Tuto10-1");
+}
+
 TEST_F(TutorialTest, EachGiftIsPaidOncePerEntry)
 {
     struct Case {
