@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds a release build and starts the game, with the local game services beside it:
-# they run on a free loopback port with their database in the game's data folder, the game's service addresses,
-# its chat-webhook report address and its first time server point at them for this run, and they stop when the
-# game ends. The reports they kept: curl http://127.0.0.1:<port>/webhook/MacroUsers
+# they run on a free loopback port with their database in the game's data folder, the game's service addresses
+# (the raid's among them), its chat-webhook report address and its first time server point at them for this run,
+# and they stop when the game ends. The reports they kept: curl http://127.0.0.1:<port>/webhook/MacroUsers
 #   ./run.sh [game options]   e.g. ./run.sh --headless --seconds 5
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -31,7 +31,8 @@ mkdir -p "$data_dir"
 # The services print their HTTP and SNTP ports on their first two lines.
 out="$(mktemp -u)"
 mkfifo "$out"
-"$build/valorkeep-services" --port 0 --db "$data_dir/services.db" --coupons devserver/coupons.json > "$out" &
+"$build/valorkeep-services" --port 0 --db "$data_dir/services.db" --coupons devserver/coupons.json \
+  --raid devserver/raid.json > "$out" &
 services=$!
 trap 'kill "$services" 2> /dev/null; wait "$services" 2> /dev/null; rm -f "$out"' EXIT
 exec 3< "$out"
@@ -54,6 +55,8 @@ time_servers="[\"127.0.0.1:$sntp_port\"${public_servers:+,$public_servers}]"
   --set "services.cloud=http://127.0.0.1:$http_port" \
   --set "services.feedback=http://127.0.0.1:$http_port" \
   --set "services.ranking=http://127.0.0.1:$http_port" \
+  --set "services.raid=http://127.0.0.1:$http_port" \
+  --set "services.raidDevelop=http://127.0.0.1:$http_port" \
   --set "webhook.voc=http://127.0.0.1:$http_port/webhook/VOC" \
   --set "webhook.log=http://127.0.0.1:$http_port/webhook/Log" \
   --set "webhook.macroUsers=http://127.0.0.1:$http_port/webhook/MacroUsers" \

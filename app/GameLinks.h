@@ -4,15 +4,19 @@
 
 namespace App {
 
+class AchievementLinks;
 class DataLinks;
 class DungeonLinks;
 class MissionsLinks;
+class RaidFightLinks;
 class RankingLinks;
 class ServicesLinks;
 class ShellLinks;
 class ShopLinks;
 class ShopViewLinksA;
 class ShopViewLinksB;
+class TowerLinks;
+class TowerViewLinks;
 class TownLinks;
 class TutorialLinks;
 
@@ -37,6 +41,10 @@ private:
     std::unique_ptr<ShopViewLinksA> m_shopViewsA;
     std::unique_ptr<MissionsLinks> m_missions;
     std::unique_ptr<RankingLinks> m_rankings;
+    std::unique_ptr<AchievementLinks> m_achievements;
+    std::unique_ptr<TowerLinks> m_tower;
+    std::unique_ptr<RaidFightLinks> m_raidFight;
+    std::unique_ptr<TowerViewLinks> m_towerViews;
     std::unique_ptr<TutorialLinks> m_tutorial;
 };
 

@@ -10,6 +10,9 @@
 #include "engine/SceneManager.h"
 #include "heroes/popup/HeroPopupPrefabs.h"
 #include "heroes/purchase/PurchasePrefabs.h"
+#include "raid/dragon/WorldRaidDragon.h"
+#include "services/achievement/AchievementViewController.h"
+#include "services/beginners/BeginnersMissionViewController.h"
 #include "services/tutorial/TutorialViewController.h"
 #include "services/view/DungeonRanking.h"
 #include "services/view/ReviewViewController.h"
@@ -27,6 +30,7 @@
 #include "shop/AdsAndPackageViews.h"
 #include "shop/view/ShopPrefabs.h"
 #include "shop/view/ShopSuggest.h"
+#include "tower/view/BattleTowerViews.h"
 #include "town/TownPopups.h"
 #include "town/panel/TownPanels.h"
 #include "town/view/AutoRewards.h"
@@ -54,7 +58,10 @@ void buildMainScene(Engine::Scene& scene)
     View::ReviewViewController::Build(scene);
     View::ShopSuggest::Build(scene);
     View::DungeonRanking::Build(scene);
+    View::BeginnersMissionViewController::Build(scene);
+    View::AchievementViewController::Build(scene);
     View::AdsAndPackageViews::Build(scene);
+    View::BattleTowerViews::Build(scene);
     View::TutorialViewController::Build(scene);
     GameScenes::RegisterTemplates();
 }
@@ -78,6 +85,8 @@ void GameScenes::RegisterTemplates()
     View::TownScene::RegisterTemplates();
     View::ShopPrefabs::Register();
     View::AdsAndPackageViews::RegisterTemplates();
+    View::WorldRaidDragon::RegisterPrefabs();
+    View::BattleTowerViews::RegisterTemplates();
     View::TutorialViewController::RegisterTemplates();
 }
 

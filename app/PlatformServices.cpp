@@ -42,8 +42,9 @@ PlatformServices::PlatformServices(const std::filesystem::path& dataDir, const s
         Platform::DesktopStore::ModeFromSettings(Platform::Settings::Instance())));
     Platform::RewardedVideo::SetInstance(std::make_unique<Platform::DesktopRewardedVideo>(
         Platform::DesktopRewardedVideo::ModeFromSettings(Platform::Settings::Instance())));
-    Platform::GameServicesAccount::SetInstance(std::make_unique<Platform::LocalGameServices>(
-        dataDir, Platform::Settings::Instance().GetBool("gameServices.failSignIn")));
+    Platform::GameServicesAccount::SetInstance(std::make_unique<Platform::LocalGameServices>(dataDir,
+        Platform::Settings::Instance().GetBool("gameServices.failSignIn"),
+        Platform::Settings::Instance().GetStringList("gameServices.achievements")));
 }
 
 PlatformServices::~PlatformServices()

@@ -87,8 +87,8 @@ void ObjectsStatus::RemoveHero(const IHeroObject& hero)
 
 void ObjectsStatus::switchHeroState(const IHeroState& from, IHeroState& to)
 {
-    const auto found = std::find_if(AllHeros.begin(), AllHeros.end(),
-        [&](const IHeroState* state) { return state != nullptr && state->Number() == from.Number(); });
+    // By the state itself: a state outside the town (a tower or raid fighter's) may carry a town hero's number.
+    const auto found = std::find(AllHeros.begin(), AllHeros.end(), &from);
     if (found != AllHeros.end()) {
         *found = &to;
     }

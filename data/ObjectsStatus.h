@@ -51,7 +51,7 @@ public:
 
     void AddHero(const IHeroObject& hero);
     void RemoveHero(const IHeroObject& hero);
-    // Puts `to` in the place of the first state with the serial number of `from`.
+    // Puts `to` in the place of `from`; nothing when `from` is not listed.
     void switchHeroState(const IHeroState& from, IHeroState& to);
     // Every hero's view object, then the captain's; a hero that fails is skipped.
     void SetActiveAllHero(bool active);

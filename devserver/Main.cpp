@@ -15,18 +15,20 @@
 namespace {
 
 constexpr const char* Usage
-    = "Usage: valorkeep-services --port N --db FILE [--sntp-port N] [--coupons FILE]\n"
+    = "Usage: valorkeep-services --port N --db FILE [--sntp-port N] [--coupons FILE] [--raid FILE]\n"
       "       valorkeep-services --db FILE --grant-coupon CODE --reward JSON\n"
       "       valorkeep-services --db FILE --grant-reward PLAYER_ID --reward JSON\n"
       "Serves the game's services and a chat-webhook sink (/webhook/<channel>) on 127.0.0.1 (port 0 picks a\n"
       "free one) and SNTP on a loopback UDP port, offering the coupons of a catalogue (devserver/coupons.json);\n"
-      "the grant forms add a coupon or a reward for one player to the database and exit.\n";
+      "the grant forms add a coupon or a reward for one player to the database and exit. The raids run as the\n"
+      "settings of --raid (devserver/raid.json) say, the defaults for what it leaves out.\n";
 
 struct Options {
     std::optional<long> port;
     std::optional<long> sntpPort;
     std::string db;
     std::string catalogue;
+    std::string raid;
     std::string coupon;
     std::string rewardPlayer;
     std::string reward;
@@ -66,6 +68,8 @@ Options parse(const std::vector<std::string>& args)
             o.db = value();
         } else if (arg == "--coupons") {
             o.catalogue = value();
+        } else if (arg == "--raid") {
+            o.raid = value();
         } else if (arg == "--grant-coupon") {
             o.coupon = value();
         } else if (arg == "--grant-reward") {
@@ -129,7 +133,8 @@ int main(int argc, char** argv)
         sigaddset(&stop, SIGTERM);
         pthread_sigmask(SIG_BLOCK, &stop, nullptr);
         Devserver::ServicesServer server(options.db, static_cast<std::uint16_t>(*options.port),
-            static_cast<std::uint16_t>(options.sntpPort.value_or(0)));
+            static_cast<std::uint16_t>(options.sntpPort.value_or(0)),
+            options.raid.empty() ? Devserver::RaidSettings{} : Devserver::RaidSettings::FromFile(options.raid));
         if (!options.catalogue.empty()) {
             Devserver::CouponCatalogue::Seed(server.Database(), options.catalogue);
         }

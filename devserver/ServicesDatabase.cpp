@@ -86,6 +86,11 @@ ServicesDatabase::ServicesDatabase(const std::filesystem::path& file)
     addColumnIfMissing("cloud_saves", "owner", "TEXT");
     execute("CREATE TABLE IF NOT EXISTS ranking_scores (board TEXT NOT NULL, uuid TEXT NOT NULL,"
             " score INTEGER NOT NULL, PRIMARY KEY (board, uuid))");
+    execute("CREATE TABLE IF NOT EXISTS raid_entries (raid INTEGER NOT NULL, turn INTEGER NOT NULL, uuid TEXT NOT NULL,"
+            " score INTEGER NOT NULL, tries INTEGER NOT NULL, team TEXT NOT NULL, PRIMARY KEY (raid, turn, uuid))");
+    execute("CREATE TABLE IF NOT EXISTS raid_nicks (uuid TEXT PRIMARY KEY, nick TEXT NOT NULL)");
+    execute("CREATE TABLE IF NOT EXISTS raid_claims (raid INTEGER NOT NULL, turn INTEGER NOT NULL, uuid TEXT NOT NULL,"
+            " PRIMARY KEY (raid, turn, uuid))");
     execute(
         "CREATE TABLE IF NOT EXISTS webhook_posts (id INTEGER PRIMARY KEY, channel TEXT NOT NULL, body TEXT NOT NULL)");
     execute(
@@ -281,6 +286,77 @@ std::int64_t ServicesDatabase::ScoresAbove(const std::string& board, std::int64_
     Statement count(m_db, "SELECT COUNT(*) FROM ranking_scores WHERE board = ? AND score > ?");
     count.Bind(1, board).Bind(2, score);
     return count.Step() ? count.Number(0) : 0;
+}
+
+void ServicesDatabase::PutRaidEntry(int raid, std::int64_t turn, const RaidEntry& entry)
+{
+    const std::lock_guard lock(m_mutex);
+    Statement(
+        m_db, "INSERT OR REPLACE INTO raid_entries (raid, turn, uuid, score, tries, team) VALUES (?, ?, ?, ?, ?, ?)")
+        .Bind(1, std::int64_t{raid})
+        .Bind(2, turn)
+        .Bind(3, entry.Uuid)
+        .Bind(4, entry.Score)
+        .Bind(5, entry.Tries)
+        .Bind(6, entry.Team)
+        .Step();
+}
+
+std::optional<ServicesDatabase::RaidEntry> ServicesDatabase::FindRaidEntry(
+    int raid, std::int64_t turn, const std::string& uuid)
+{
+    const std::lock_guard lock(m_mutex);
+    Statement found(m_db, "SELECT score, tries, team FROM raid_entries WHERE raid = ? AND turn = ? AND uuid = ?");
+    found.Bind(1, std::int64_t{raid}).Bind(2, turn).Bind(3, uuid);
+    if (!found.Step()) {
+        return std::nullopt;
+    }
+    return RaidEntry{uuid, found.Number(0), found.Number(1), found.Text(2)};
+}
+
+std::vector<ServicesDatabase::RaidEntry> ServicesDatabase::RaidEntries(int raid, std::int64_t turn)
+{
+    const std::lock_guard lock(m_mutex);
+    Statement rows(m_db, "SELECT uuid, score, tries, team FROM raid_entries WHERE raid = ? AND turn = ?");
+    rows.Bind(1, std::int64_t{raid}).Bind(2, turn);
+    std::vector<RaidEntry> entries;
+    while (rows.Step()) {
+        entries.push_back({rows.Text(0), rows.Number(1), rows.Number(2), rows.Text(3)});
+    }
+    return entries;
+}
+
+void ServicesDatabase::SetRaidNick(const std::string& uuid, const std::string& nick)
+{
+    const std::lock_guard lock(m_mutex);
+    Statement(m_db, "INSERT OR REPLACE INTO raid_nicks (uuid, nick) VALUES (?, ?)").Bind(1, uuid).Bind(2, nick).Step();
+}
+
+std::string ServicesDatabase::RaidNick(const std::string& uuid)
+{
+    const std::lock_guard lock(m_mutex);
+    Statement found(m_db, "SELECT nick FROM raid_nicks WHERE uuid = ?");
+    found.Bind(1, uuid);
+    return found.Step() ? found.Text(0) : std::string();
+}
+
+bool ServicesDatabase::ClaimRaid(int raid, std::int64_t turn, const std::string& uuid)
+{
+    const std::lock_guard lock(m_mutex);
+    Statement(m_db, "INSERT OR IGNORE INTO raid_claims (raid, turn, uuid) VALUES (?, ?, ?)")
+        .Bind(1, std::int64_t{raid})
+        .Bind(2, turn)
+        .Bind(3, uuid)
+        .Step();
+    return sqlite3_changes(m_db) == 1;
+}
+
+bool ServicesDatabase::HasClaimedRaid(int raid, std::int64_t turn, const std::string& uuid)
+{
+    const std::lock_guard lock(m_mutex);
+    Statement found(m_db, "SELECT 1 FROM raid_claims WHERE raid = ? AND turn = ? AND uuid = ?");
+    found.Bind(1, std::int64_t{raid}).Bind(2, turn).Bind(3, uuid);
+    return found.Step();
 }
 
 std::optional<ServicesDatabase::CloudSave> ServicesDatabase::FindSave(const std::string& accessId)

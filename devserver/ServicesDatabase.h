@@ -11,11 +11,9 @@ struct sqlite3;
 
 namespace Devserver {
 
-// The services' storage in one SQLite file: players, coupons, server-granted rewards, cloud saves, the posts
-// to the chat webhooks and the feedback uploads. Every
 // The services' storage in one SQLite file: players, coupons, server-granted rewards, cloud saves, the players'
-// best ranking scores and the posts to the chat webhooks. Every
-// statement binds its values; nothing from a request is ever spliced into SQL. Safe to share between the
+// best ranking scores, their raid scores, nicknames and claims, the posts to the chat webhooks and the feedback
+// uploads. Every statement binds its values; nothing from a request is ever spliced into SQL. Safe to share between the
 // server's threads.
 class ServicesDatabase {
 public:
@@ -69,6 +67,23 @@ public:
     std::int64_t KeepBestScore(const std::string& board, const std::string& uuid, std::int64_t score);
     // How many players' best scores on the board are strictly greater than `score`.
     std::int64_t ScoresAbove(const std::string& board, std::int64_t score);
+
+    // One player's part in one run of a raid (raid type, turn); the team as the JSON list of its heroes.
+    struct RaidEntry {
+        std::string Uuid;
+        std::int64_t Score = 0;
+        std::int64_t Tries = 0;
+        std::string Team;
+    };
+    void PutRaidEntry(int raid, std::int64_t turn, const RaidEntry& entry);
+    std::optional<RaidEntry> FindRaidEntry(int raid, std::int64_t turn, const std::string& uuid);
+    std::vector<RaidEntry> RaidEntries(int raid, std::int64_t turn);
+    void SetRaidNick(const std::string& uuid, const std::string& nick);
+    // Empty when the player chose none.
+    std::string RaidNick(const std::string& uuid);
+    // False when the player claimed that run's reward already.
+    bool ClaimRaid(int raid, std::int64_t turn, const std::string& uuid);
+    bool HasClaimedRaid(int raid, std::int64_t turn, const std::string& uuid);
 
     std::optional<CloudSave> FindSave(const std::string& accessId);
     void PutSave(const std::string& accessId, const CloudSave& save);

@@ -6,14 +6,17 @@
 
 namespace Devserver {
 
-ServicesServer::ServicesServer(const std::filesystem::path& database, std::uint16_t port, std::uint16_t sntpPort)
+ServicesServer::ServicesServer(
+    const std::filesystem::path& database, std::uint16_t port, std::uint16_t sntpPort, RaidSettings raid)
     : m_database(database)
     , m_services(m_database)
+    , m_raid(m_database, std::move(raid))
     , m_webhooks(m_database)
     , m_feedback(m_database)
     , m_sntp(sntpPort)
 {
     m_services.Register(m_server);
+    m_raid.Register(m_server);
     m_webhooks.Register(m_server);
     m_feedback.Register(m_server);
     const int bound

@@ -26,6 +26,13 @@ void SocialManager::ReportDungeonFloor(std::int64_t score)
     }
 }
 
+void SocialManager::ReportAchievement(const std::string& achievement)
+{
+    if (m_bIsSigned) {
+        Platform::GameServicesAccount::Instance().CompleteAchievement(achievement);
+    }
+}
+
 std::string SocialManager::Shortened(const std::string& playerId)
 {
     constexpr std::size_t Shown = 4;

@@ -659,6 +659,16 @@ void HeroObject::ChangeState(HeroState& state)
     hideMessage();
 }
 
+void HeroObject::ChangeFighterState(HeroState& state)
+{
+    HeroStateBase* old = m_currentState;
+    m_currentState = &state;
+    if (auto* oldHero = dynamic_cast<HeroState*>(old); oldHero != nullptr && oldHero != &state) {
+        oldHero->ReturnObject();
+    }
+    hideMessage();
+}
+
 void HeroObject::ClearState()
 {
     m_currentState = nullptr;

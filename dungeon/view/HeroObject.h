@@ -96,6 +96,9 @@ public:
     void UpdateSelf() override;
     // Hands the hero the new state; the old one goes back to its pool.
     void ChangeState(HeroState& state);
+    // The same for a fighter of the tower or the raid, which the town's records do not list: the records' hero
+    // list and the last number stay as they are.
+    void ChangeFighterState(HeroState& state);
     // Forgets the state without returning it (the controller has returned it).
     void ClearState();
     // A second hero walking in beside this one, or none.

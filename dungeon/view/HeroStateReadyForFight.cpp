@@ -106,6 +106,16 @@ void HeroStateReadyForFight::loadHeroWithCurrentStatus()
     }
 }
 
+void HeroStateReadyForFight::loadStat(std::shared_ptr<Model::HeroStatHolder> holder)
+{
+    m_heroStatHolder = std::move(holder);
+    m_heroStat = Model::HeroStat::Load(m_heroStatHolder);
+    applyHeroStat();
+    m_wasCritical = false;
+    m_barrierTimingForCleric = 0;
+    m_bDelayDestroy = false;
+}
+
 void HeroStateReadyForFight::applyHeroStat()
 {
     m_hpBonus = 0;

@@ -93,9 +93,14 @@ public:
 
 protected:
     void Initialize() override;
+    // A fighter of the tower or the raid: the holder and a fresh stat of it as it stands, full HP, no barrier,
+    // nothing hidden; the stores' records, the buffs and the unique-hero mark are not touched.
+    void loadStat(std::shared_ptr<Model::HeroStatHolder> holder);
     // One roll of the hero's class skill.
     bool trySkill();
     void refreshLabels();
+    // A tower life copied from the one before keeps that life's stat.
+    void setStat(std::shared_ptr<Model::HeroStat> stat) { m_heroStat = std::move(stat); }
 
 private:
     void loadHeroWithCurrentStatus();

@@ -26,6 +26,7 @@
 #include "heroes/HeroSkeletonNames.h"
 #include "heroes/SuperHeroModel.h"
 #include "platform/log/Log.h"
+#include "shell/link/IShellRaidLink.h"
 #include "town/view/TownArt.h"
 
 namespace View {
@@ -135,7 +136,10 @@ void SuperHeroObject::ChangeState(std::unique_ptr<SuperHeroState> state)
     }
     m_state = std::move(state);
     m_currentState = m_state.get();
-    Model::SuperHeroModel::Instance().SetCurrentState(m_state.get());
+    // The raid's captain is a second figure: the model's record stays with the town's captain.
+    if (!m_bIsWorldRaid) {
+        Model::SuperHeroModel::Instance().SetCurrentState(m_state.get());
+    }
     hideMessage();
     if (m_bIsTutorial && m_state) {
         m_state->SetTutorial(true);
@@ -158,6 +162,20 @@ void SuperHeroObject::LoadHero(std::unique_ptr<SuperHeroState> state, HeroViewCo
     ChangeState(std::move(state));
     m_state->JustLoaded();
     m_bInitialized = false;
+}
+
+void SuperHeroObject::InitForWorldRaid(std::unique_ptr<SuperHeroState> state, HeroViewController* controller)
+{
+    Controller = controller;
+    state->Setup(this, controller);
+    if (m_state) {
+        m_retired.push_back(std::move(m_state));
+    }
+    m_state = std::move(state);
+    m_currentState = m_state.get();
+    hideMessage();
+    m_bInitialized = false;
+    m_bIsWorldRaid = true;
 }
 
 void SuperHeroObject::SetTutorialMode(bool on)
@@ -320,7 +338,12 @@ void SuperHeroObject::LateUpdate()
         }
         SetSkin(
             Model::SuperHeroModel::SuperHeroCostumeSkinName(Model::SuperHeroStatus::Instance().Get().CurrentCostume()));
-        Show(false);
+        if (!m_bIsWorldRaid) {
+            Show(false);
+        }
+    }
+    if (m_bIsWorldRaid && !Shell::ShellRaidLink->IsFighting()) {
+        return;
     }
     try {
         UpdateSelf();

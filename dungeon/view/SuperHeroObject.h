@@ -52,6 +52,10 @@ public:
     void InitHero(HeroViewController* controller);
     // A state read from an old save, where it stood when the game closed.
     void LoadHero(std::unique_ptr<SuperHeroState> state, HeroViewController* controller);
+    // The raid's captain: `state`, the raid's first captain state with its stats applied, becomes current
+    // without the captain model's record; the object steps only while the raid fights.
+    void InitForWorldRaid(std::unique_ptr<SuperHeroState> state, HeroViewController* controller);
+    bool IsWorldRaid() const { return m_bIsWorldRaid; }
     void SetTutorialMode(bool on);
     bool IsTutorial() const { return m_bIsTutorial; }
     void Show(bool show);
@@ -87,6 +91,7 @@ private:
     std::vector<std::unique_ptr<SuperHeroState>> m_retired;
     bool m_bInitialized = false;
     bool m_bIsTutorial = false;
+    bool m_bIsWorldRaid = false;
 };
 
 } // namespace View

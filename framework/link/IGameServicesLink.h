@@ -6,9 +6,9 @@
 
 namespace QMModel {
 
-// The platform's game-services account (sign-in, player id, leaderboards), which the online services provide.
-// The title scene starts the sign-in, the cloud save opens the player's save under the account's id and the
-// dungeon reports its floors to the leaderboard.
+// The platform's game-services account (sign-in, player id, leaderboards, achievements), which the online services
+// provide. The title scene starts the sign-in, the cloud save opens the player's save under the account's id, the
+// dungeon reports its floors to the leaderboard and the achievements their completed levels.
 class IGameServicesLink {
 public:
     // Starts the sign-in; its answer arrives later by itself.
@@ -18,6 +18,8 @@ public:
     virtual std::string PlayerId() const = 0;
     // The dungeon-floor leaderboard; reported only while signed in.
     virtual void ReportDungeonFloor(int score) = 0;
+    // A platform achievement completed; reported only while signed in.
+    virtual void ReportAchievement(const std::string& achievement) = 0;
 
 protected:
     ~IGameServicesLink() = default;
@@ -41,6 +43,7 @@ public:
         return {};
     }
     void ReportDungeonFloor(int) override { Absent(); }
+    void ReportAchievement(const std::string&) override { Absent(); }
 };
 
 inline LinkSlot<IGameServicesLink, NullGameServicesLink> GameServicesLink{"framework.IGameServicesLink"};

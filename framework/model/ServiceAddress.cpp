@@ -62,7 +62,7 @@ std::string ServiceAddress::Base(std::string_view settingKey)
 
 void ServiceAddress::CheckAll()
 {
-    for (const char* key : {Game, Cloud, Ranking}) {
+    for (const char* key : {Game, Cloud, Ranking, Raid, RaidDevelop}) {
         (void)Base(key);
     }
 }

@@ -12,6 +12,8 @@ public:
     static constexpr const char* Game = "services.game";
     static constexpr const char* Cloud = "services.cloud";
     static constexpr const char* Ranking = "services.ranking";
+    static constexpr const char* Raid = "services.raid";
+    static constexpr const char* RaidDevelop = "services.raidDevelop";
 
     // The checked base of the setting, without a trailing '/'. Throws std::runtime_error naming the setting
     // and what is wrong with it.

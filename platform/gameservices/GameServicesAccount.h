@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Platform {
 
@@ -17,6 +18,13 @@ public:
         std::string playerId;
     };
     using SignInAnswer = std::function<void(const SignIn&)>;
+    // A line of the platform's achievement or leaderboard screen.
+    struct ListEntry {
+        std::string id;
+        // A leaderboard's best score; empty for an achievement.
+        std::string value;
+        bool completed = false;
+    };
 
     virtual ~GameServicesAccount() = default;
 
@@ -26,6 +34,9 @@ public:
     virtual void ReportScore(const std::string& leaderboard, std::int64_t score) = 0;
     // Marks an achievement completed. Only for a signed-in player.
     virtual void CompleteAchievement(const std::string& achievement) = 0;
+    // What the platform's achievement and leaderboard screens list for the signed-in player; nothing otherwise.
+    virtual std::vector<ListEntry> AchievementList() const { return {}; }
+    virtual std::vector<ListEntry> LeaderboardList() const { return {}; }
 
     static GameServicesAccount& Instance();
     static void SetInstance(std::unique_ptr<GameServicesAccount> account);

@@ -24,11 +24,18 @@ std::string newPlayerId()
     return Crypto::Hex(random);
 }
 
+bool contains(const std::vector<std::string>& ids, const std::string& id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
 } // namespace
 
-LocalGameServices::LocalGameServices(std::filesystem::path dataDir, bool failSignIn)
+LocalGameServices::LocalGameServices(
+    std::filesystem::path dataDir, bool failSignIn, std::vector<std::string> knownAchievements)
     : m_dataDir(std::move(dataDir))
     , m_failSignIn(failSignIn)
+    , m_knownAchievements(std::move(knownAchievements))
 {
 }
 
@@ -127,13 +134,44 @@ void LocalGameServices::ReportScore(const std::string& leaderboard, std::int64_t
 
 void LocalGameServices::CompleteAchievement(const std::string& achievement)
 {
-    if (!m_signedIn
-        || std::find(m_profile.achievements.begin(), m_profile.achievements.end(), achievement)
-            != m_profile.achievements.end()) {
+    if (!m_signedIn || contains(m_profile.achievements, achievement)) {
+        return;
+    }
+    if (!m_knownAchievements.empty() && !contains(m_knownAchievements, achievement)) {
+        Log::Warning("Game services : no achievement " + achievement + " is known");
         return;
     }
     m_profile.achievements.push_back(achievement);
     store();
+}
+
+std::vector<GameServicesAccount::ListEntry> LocalGameServices::AchievementList() const
+{
+    std::vector<ListEntry> list;
+    if (!m_signedIn) {
+        return list;
+    }
+    for (const std::string& id : m_knownAchievements) {
+        list.push_back({id, {}, contains(m_profile.achievements, id)});
+    }
+    for (const std::string& id : m_profile.achievements) {
+        if (!contains(m_knownAchievements, id)) {
+            list.push_back({id, {}, true});
+        }
+    }
+    return list;
+}
+
+std::vector<GameServicesAccount::ListEntry> LocalGameServices::LeaderboardList() const
+{
+    std::vector<ListEntry> list;
+    if (!m_signedIn) {
+        return list;
+    }
+    for (const auto& [board, score] : m_profile.scores) {
+        list.push_back({board, std::to_string(score), true});
+    }
+    return list;
 }
 
 } // namespace Platform

@@ -12,19 +12,24 @@
 namespace Platform {
 
 // The game services on a desktop: a local profile in the data folder ("game-services.json") whose player id is
-// made at the first sign-in and kept, with the best score of each leaderboard and the completed achievements.
+// made at the first sign-in and kept, with the best score of each leaderboard and the completed achievements. The
+// game's achievements are those its settings list, as a platform knows a game's achievements from its console.
 // A profile that cannot be read fails the sign-in rather than being replaced, since a new id would open another
 // player's cloud save. Main thread only.
 class LocalGameServices final : public GameServicesAccount {
 public:
     static constexpr const char* ProfileFile = "game-services.json";
 
-    // With failSignIn every sign-in fails, as on a device whose player declines or has no account.
-    LocalGameServices(std::filesystem::path dataDir, bool failSignIn);
+    // With failSignIn every sign-in fails, as on a device whose player declines or has no account. With a list of
+    // known achievements, any other is refused as a platform refuses an id it does not know.
+    LocalGameServices(std::filesystem::path dataDir, bool failSignIn, std::vector<std::string> knownAchievements = {});
 
     void Authenticate(SignInAnswer answer) override;
     void ReportScore(const std::string& leaderboard, std::int64_t score) override;
     void CompleteAchievement(const std::string& achievement) override;
+    // The known achievements in order, then any other completed one; the leaderboards by name.
+    std::vector<ListEntry> AchievementList() const override;
+    std::vector<ListEntry> LeaderboardList() const override;
 
     // What the profile holds, for its screens.
     const std::map<std::string, std::int64_t>& Scores() const { return m_profile.scores; }
@@ -44,6 +49,7 @@ private:
 
     const std::filesystem::path m_dataDir;
     const bool m_failSignIn;
+    const std::vector<std::string> m_knownAchievements;
     bool m_signedIn = false;
     Profile m_profile;
 };

@@ -1,6 +1,10 @@
 #include "services/view/ServicesPrefabs.h"
 
 #include "data/view/layout/LayoutBuilder.h"
+#include "services/achievement/AchievementPopup.h"
+#include "services/achievement/AchievementViewController.h"
+#include "services/achievement/GameServicesScreen.h"
+#include "services/beginners/BeginnersMissionViewController.h"
 #include "services/view/CouponPopup.h"
 #include "services/view/CouponResultPopup.h"
 #include "services/view/DailyMissionPopup.h"
@@ -34,6 +38,10 @@ void Register()
     popup<::VOCPopup>(Type::VOCPopup);
     DungeonRanking::RegisterPrefab();
     TowerRanking::RegisterPrefab();
+    AchievementPopup::RegisterTemplate();
+    AchievementViewController::RegisterPrefab();
+    GameServicesScreen::Register();
+    BeginnersMissionViewController::RegisterPrefab();
 }
 
 } // namespace View::ServicesPrefabs

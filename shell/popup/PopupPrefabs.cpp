@@ -17,10 +17,7 @@ void Register()
     using PopupEnums::PopupType;
     const std::string yesOrNo = PopupPath(PopupType::YesOrNoPopup);
     Layout::Register(yesOrNo, [](Engine::GameObject& root) { root.AddComponent<YesOrNoPopup>(); });
-    // The top question is laid out as the question.
-    Layout::Register(
-        PopupPath(PopupType::YesOrNoTopPopup), [](Engine::GameObject& root) { root.AddComponent<YesOrNoPopup>(); },
-        yesOrNo);
+    // The top question (PopupType::YesOrNoTopPopup) is the tower screen's, which registers it with its own view.
     Layout::Register(
         PopupPath(PopupType::ConfirmPopup), [](Engine::GameObject& root) { root.AddComponent<ConfirmPopup>(); });
     Layout::Register(TextPopupPath, [](Engine::GameObject& root) { root.AddComponent<TextPopup>(); });

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "data/AchievementStatus.h"
 #include "data/CommonStatus.h"
 #include "data/ZadaradeveStatus.h"
 #include "devserver/ServicesServer.h"
@@ -16,8 +17,8 @@ using namespace AppTest;
 
 namespace {
 
-// The popups of the subsystems not built yet whose buttons the town has already: the achievements.
-const std::set<std::string> NotBuiltYet = {"AchievementPopup"};
+// The popups of the subsystems not built yet whose buttons the town has already.
+const std::set<std::string> NotBuiltYet = {};
 
 // The log's lines that tell of a popup that could not be made, but for those of the subsystems not built yet.
 std::string unmadePopups(const std::string& log)
@@ -52,13 +53,13 @@ TEST_P(EveryControlLongRun, EachOpensWhatItNames)
     const TestSupport::TempDir dir;
     const Devserver::SntpResponder now(0);
     const GameRun run = RunGame(dir,
-        "--headless --frames " + std::to_string(TutorialFrames + 7885) + NoStartUpPromotionOption()
+        "--headless --frames " + std::to_string(TutorialFrames + 8175) + NoStartUpPromotionOption()
             + ScriptOption("every_control.txt") + TimeServerOption(now.Port()),
         LanguageEnv(GetParam()));
     ASSERT_EQ(run.exitCode, 0) << ReadFile(dir / "stderr.txt");
     ExpectEveryTapAndTextFound(run);
     EXPECT_EQ(unmadePopups(run.log), "") << run.log;
-    EXPECT_TRUE(Contains(run.log, "Application quit after " + std::to_string(TutorialFrames + 7885) + " frames"))
+    EXPECT_TRUE(Contains(run.log, "Application quit after " + std::to_string(TutorialFrames + 8175) + " frames"))
         << run.log;
     // The rune screen's short tutorial showed once, as the tutorial's run opened the screen, and not again at the
     // script's own visit.
@@ -69,11 +70,11 @@ TEST_P(EveryControlLongRun, EachOpensWhatItNames)
     }
     EXPECT_EQ(runeTutorials, 1u);
 
-    // The S-class store opens for six billion gold: the save the run left gets it open instead, for the next start,
-    // and the tutorial (not built yet) over, as the wallet's counters wait for it.
+    // The S-class store opens for six billion gold: the save the run left gets it open instead, for the next start.
     LoadSavedGame(dir.Path());
+    // The stores' first achievement level was taken in the popup.
+    EXPECT_EQ(Model::AchievementStatus::Instance().Level(1), 1);
     Model::ZadaradeveStatus::Instance().OpenSClassStore();
-    Model::CommonStatus::Instance().SetTutorialState(Model::CommonStatus::TutorialFinishedState);
     SaveGame(dir.Path());
     const GameRun sclass = RunGame(dir,
         "--headless --frames 1400" + NoStartUpPromotionOption() + ScriptOption("sclass_store.txt")
@@ -92,7 +93,7 @@ TEST_P(EveryControlLongRun, TheFeedbackFormAndTheMissionsReachTheLocalServices)
     Devserver::ServicesServer services(dir.Path() / "services.db", 0);
     const std::string base = services.BaseUrl();
     const GameRun run = RunGame(dir,
-        "--headless --frames " + std::to_string(TutorialFrames + 1760) + NoStartUpPromotionOption()
+        "--headless --frames " + std::to_string(TutorialFrames + 3760) + NoStartUpPromotionOption()
             + ScriptOption("services_controls.txt") + TimeServerOption(services.SntpPort())
             + " --set services.game=" + base + " --set services.cloud=" + base + " --set services.feedback=" + base,
         LanguageEnv(GetParam()));

@@ -28,20 +28,7 @@ namespace {
 
 // The links of the subsystems not built yet, which may still give their neutral answers.
 const std::set<std::string> AllowedNull = {
-    // The achievements.
-    "data.IAchievementModelsLink",
-    // The battle tower.
-    "data.ITowerModelsLink",
-    "data.ITowerRecordsLink",
-    "dungeon.IDungeonTowerLink",
-    "framework.IFrameworkTowerLink",
-    "shell.IShellTowerLink",
-    "town.ITownTowerLink",
-    // The beginners' missions.
-    "dungeon.IDungeonBeginnersMissionsLink",
-    "town.ITownMissionsLink",
     // The world raid.
-    "dungeon.IDungeonRaidLink",
     "shell.IShellRaidLink",
     "shop.IShopRaidLink",
     "town.ITownRaidLink",

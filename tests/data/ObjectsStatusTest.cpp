@@ -192,6 +192,10 @@ TEST_F(ObjectsStatusTest, KeepsTheTownHeroesStates)
     FakeState stranger(9, false);
     record->switchHeroState(stranger, stranger);
     EXPECT_EQ(record->AllHeros[0], first.State());
+    // A state outside the town (a tower fighter's) may carry a town hero's number; its switch leaves the town's.
+    FakeState namesake(1, false);
+    record->switchHeroState(namesake, stranger);
+    EXPECT_EQ(record->AllHeros[0], first.State());
     record->RemoveHero(first);
     ASSERT_EQ(record->AllHeros.size(), 1u);
     EXPECT_EQ(record->AllHeros[0], &replacement);

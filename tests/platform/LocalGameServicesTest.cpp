@@ -76,3 +76,27 @@ TEST(LocalGameServicesTest, TheSettingOrADamagedProfileFailsTheSignInAndNoIdIsMa
     EXPECT_FALSE(failed->succeeded);
     EXPECT_EQ(fileText(dir.Path() / LocalGameServices::ProfileFile), R"({"playerId": 12)");
 }
+
+TEST(LocalGameServicesTest, TheListsShowTheKnownAchievementsDoneOrNotAndTheBestScoresOfTheSignedInPlayer)
+{
+    const TestSupport::TempDir dir;
+    LocalGameServices services(dir.Path(), false, {"feat_a", "feat_b"});
+    services.ReportScore("dungeon_floor", 9);
+    EXPECT_TRUE(services.AchievementList().empty()) << "nothing shows before the sign-in";
+
+    ASSERT_TRUE(signIn(services));
+    services.CompleteAchievement("feat_b");
+    services.CompleteAchievement("feat_unknown");
+    services.ReportScore("dungeon_floor", 9);
+    EXPECT_EQ(services.Achievements(), std::vector<std::string>{"feat_b"}) << "an id the platform does not know";
+    const auto achievements = services.AchievementList();
+    ASSERT_EQ(achievements.size(), 2u);
+    EXPECT_EQ(achievements[0].id, "feat_a");
+    EXPECT_FALSE(achievements[0].completed);
+    EXPECT_EQ(achievements[1].id, "feat_b");
+    EXPECT_TRUE(achievements[1].completed);
+    const auto boards = services.LeaderboardList();
+    ASSERT_EQ(boards.size(), 1u);
+    EXPECT_EQ(boards[0].id, "dungeon_floor");
+    EXPECT_EQ(boards[0].value, "9");
+}
