@@ -15,6 +15,7 @@
 #include "app/TowerLinks.h"
 #include "app/TowerViewLinks.h"
 #include "app/TownLinks.h"
+#include "app/TutorialLinks.h"
 
 namespace App {
 
@@ -34,6 +35,7 @@ GameLinks::GameLinks()
     , m_raidViews(std::make_unique<RaidViewLinks>())
     , m_raidFight(std::make_unique<RaidFightLinks>())
     , m_towerViews(std::make_unique<TowerViewLinks>())
+    , m_tutorial(std::make_unique<TutorialLinks>())
 {
 }
 

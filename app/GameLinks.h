@@ -19,6 +19,7 @@ class ShopViewLinksB;
 class TowerLinks;
 class TowerViewLinks;
 class TownLinks;
+class TutorialLinks;
 
 // Every upward link of the game, composed once: each layer's implementations of the links the layers below it
 // own, installed for the life of this object (the whole run). A link of a subsystem not built yet stays Null;
@@ -46,6 +47,7 @@ private:
     std::unique_ptr<RaidViewLinks> m_raidViews;
     std::unique_ptr<RaidFightLinks> m_raidFight;
     std::unique_ptr<TowerViewLinks> m_towerViews;
+    std::unique_ptr<TutorialLinks> m_tutorial;
 };
 
 } // namespace App

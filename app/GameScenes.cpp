@@ -15,6 +15,7 @@
 #include "services/beginners/BeginnersMissionViewController.h"
 #include "raid/view/RaidPrefabs.h"
 #include "raid/view/WorldRaidScene.h"
+#include "services/tutorial/TutorialViewController.h"
 #include "services/view/DungeonRanking.h"
 #include "services/view/ReviewViewController.h"
 #include "services/view/ServicesPrefabs.h"
@@ -64,6 +65,7 @@ void buildMainScene(Engine::Scene& scene)
     View::AdsAndPackageViews::Build(scene);
     View::BattleTowerViews::Build(scene);
     View::WorldRaidScene::Build(scene);
+    View::TutorialViewController::Build(scene);
     GameScenes::RegisterTemplates();
 }
 
@@ -89,6 +91,7 @@ void GameScenes::RegisterTemplates()
     View::WorldRaidDragon::RegisterPrefabs();
     View::BattleTowerViews::RegisterTemplates();
     View::RaidPrefabs::Register();
+    View::TutorialViewController::RegisterTemplates();
 }
 
 void GameScenes::Register()

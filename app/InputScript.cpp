@@ -114,17 +114,47 @@ Engine::GameObject* findActive(const std::string& path)
 
 InputScript InputScript::Load(const std::filesystem::path& file)
 {
+    std::vector<std::filesystem::path> chain;
+    return load(file, chain);
+}
+
+InputScript InputScript::Parse(std::string_view text, const std::string& origin)
+{
+    std::vector<std::filesystem::path> chain;
+    return parse(text, origin, chain);
+}
+
+InputScript InputScript::load(const std::filesystem::path& file, std::vector<std::filesystem::path>& chain)
+{
     std::ifstream in(file);
     if (!in) {
         throw std::runtime_error("Could not read input script " + file.string());
     }
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Parse(text, file.string());
+    return parse(text, file.string(), chain);
 }
 
-InputScript InputScript::Parse(std::string_view text, const std::string& origin)
+void InputScript::append(const InputScript& other, long offset)
+{
+    const auto shifted = [offset](auto& into, const auto& from) {
+        for (const auto& [frame, value] : from) {
+            into.emplace(frame + offset, value);
+        }
+    };
+    shifted(m_typing, other.m_typing);
+    shifted(m_events, other.m_events);
+    shifted(m_namedTaps, other.m_namedTaps);
+    shifted(m_expectations, other.m_expectations);
+    shifted(m_shots, other.m_shots);
+    m_length = std::max(m_length, offset + other.m_length);
+}
+
+InputScript InputScript::parse(
+    std::string_view text, const std::string& origin, std::vector<std::filesystem::path>& chain)
 {
     InputScript script;
+    // The frames the scripts played so far take: later lines come after them.
+    long offset = 0;
     std::istringstream lines{std::string(text)};
     std::string line;
     for (int lineNumber = 1; std::getline(lines, line); ++lineNumber) {
@@ -136,10 +166,28 @@ InputScript InputScript::Parse(std::string_view text, const std::string& origin)
         const auto fail = [&](const std::string& why) {
             return std::runtime_error(origin + ":" + std::to_string(lineNumber) + ": " + why);
         };
-        const auto frame = number<long>(w[0]);
-        if (!frame || *frame < 1) {
-            throw fail("a line starts with a frame number from 1, got '" + w[0] + "'");
+        if (w[0] == "play") {
+            // A script of the same folder, named without a folder.
+            if (w.size() != 2 || w[1].find('/') != std::string::npos || w[1] == "." || w[1] == "..") {
+                throw fail("a play line needs one script name of the same folder: 'play <name>'");
+            }
+            const std::filesystem::path file = std::filesystem::path(origin).parent_path() / w[1];
+            if (std::find(chain.begin(), chain.end(), file) != chain.end() || file == std::filesystem::path(origin)) {
+                throw fail("'" + w[1] + "' plays itself");
+            }
+            chain.push_back(std::filesystem::path(origin));
+            const InputScript played = load(file, chain);
+            chain.pop_back();
+            script.append(played, offset);
+            offset += played.m_length;
+            continue;
         }
+        const auto parsed = number<long>(w[0]);
+        if (!parsed || *parsed < 1) {
+            throw fail("a line starts with a frame number from 1 or 'play', got '" + w[0] + "'");
+        }
+        const long frame = *parsed + offset;
+        script.m_length = std::max(script.m_length, frame);
         if (w.size() >= 3 && (w[1] == "tap" || w[1] == "expect") && w[2].starts_with('@')) {
             // The rest of the line, so that a name may hold spaces, as the rows of a list do ("Cell: 0").
             const std::string rest = line.substr(line.find('@') + 1);
@@ -148,7 +196,7 @@ InputScript InputScript::Parse(std::string_view text, const std::string& origin)
                 throw fail("a name needs '@Name' or '@Parent/Child'");
             }
             NamedLine named{path, origin + ":" + std::to_string(lineNumber)};
-            (w[1] == "tap" ? script.m_namedTaps : script.m_expectations).emplace(*frame, std::move(named));
+            (w[1] == "tap" ? script.m_namedTaps : script.m_expectations).emplace(frame, std::move(named));
         } else if (w.size() >= 2 && w[1] == "type") {
             // The rest of the line after the word, spaces inside the quotes kept.
             const std::string rest = line.substr(line.find("type") + 4);
@@ -159,23 +207,23 @@ InputScript InputScript::Parse(std::string_view text, const std::string& origin)
             if (!events) {
                 throw fail("a type line needs one quoted UTF-8 text, with only \\n, \\\" and \\\\ as escapes");
             }
-            script.m_typing.emplace(*frame, std::pair(std::move(*events), origin + ":" + std::to_string(lineNumber)));
+            script.m_typing.emplace(frame, std::pair(std::move(*events), origin + ":" + std::to_string(lineNumber)));
         } else if (w.size() == 4 && w[1] == "tap") {
             const auto x = coordinate(w[2], Engine::DesignWidth);
             const auto y = coordinate(w[3], Engine::DesignHeight);
             if (!x || !y) {
                 throw fail("a tap needs x in 0..1440 and y in 0..760");
             }
-            script.m_events.emplace(*frame, Engine::InputEvent{Engine::InputEvent::Kind::TouchDown, {*x, *y}});
-            script.m_events.emplace(*frame, Engine::InputEvent{Engine::InputEvent::Kind::TouchUp, {*x, *y}});
+            script.m_events.emplace(frame, Engine::InputEvent{Engine::InputEvent::Kind::TouchDown, {*x, *y}});
+            script.m_events.emplace(frame, Engine::InputEvent{Engine::InputEvent::Kind::TouchUp, {*x, *y}});
         } else if (w.size() == 3 && w[1] == "shot") {
             if (!std::all_of(w[2].begin(), w[2].end(),
                     [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; })) {
                 throw fail("a shot's name is letters, digits, '_' and '-'");
             }
-            script.m_shots.emplace(*frame, w[2]);
+            script.m_shots.emplace(frame, w[2]);
         } else if (w.size() == 2 && w[1] == "back") {
-            script.m_events.emplace(*frame, Engine::InputEvent{Engine::InputEvent::Kind::Back});
+            script.m_events.emplace(frame, Engine::InputEvent{Engine::InputEvent::Kind::Back});
         } else {
             throw fail(
                 "expected '<frame> tap <x> <y>', '<frame> tap @Name', '<frame> expect @Name', '<frame> shot <name>' or "

@@ -27,6 +27,9 @@ namespace App {
 //     450 expect @Popup   the active object named so (a path as above) must be there when frame 450 comes;
 //                         when it is not, an error naming the script's line is logged
 //     500 shot town       with --shots DIR, frame 500 is written as DIR/town.png; nothing without it
+//     play tutorial.txt   plays that script of the same folder from here: its frames count from this point, and
+//                         every later line's frame is shifted by that script's length (its last frame), so a
+//                         script keeps its own numbers after a first line that plays another
 //
 // Every error of a script's run starts with "Input script:", so a test fails a run on that alone.
 // Blank lines and lines starting with '#' are skipped.
@@ -40,7 +43,17 @@ public:
     // The names of the pictures to take of that frame once it has run.
     std::vector<std::string> ShotsOf(long frame) const;
 
+    // The frame of the last line.
+    long Length() const { return m_length; }
+
 private:
+    // `chain`: the files that are playing this one, to refuse a script that plays itself.
+    static InputScript load(const std::filesystem::path& file, std::vector<std::filesystem::path>& chain);
+    static InputScript parse(
+        std::string_view text, const std::string& origin, std::vector<std::filesystem::path>& chain);
+    // Adds every line of `other`, `offset` frames later.
+    void append(const InputScript& other, long offset);
+
     // A line that names an object, kept with where it stands for the error that names it.
     struct NamedLine {
         std::string path;
@@ -56,6 +69,7 @@ private:
     std::multimap<long, NamedLine> m_namedTaps;
     std::multimap<long, NamedLine> m_expectations;
     std::multimap<long, std::string> m_shots;
+    long m_length = 0;
 };
 
 } // namespace App

@@ -53,21 +53,28 @@ TEST_P(EveryControlLongRun, EachOpensWhatItNames)
     const TestSupport::TempDir dir;
     const Devserver::SntpResponder now(0);
     const GameRun run = RunGame(dir,
-        "--headless --frames 8195" + NoStartUpPromotionOption() + ScriptOption("every_control.txt")
-            + TimeServerOption(now.Port()),
+        "--headless --frames " + std::to_string(TutorialFrames + 8215) + NoStartUpPromotionOption()
+            + ScriptOption("every_control.txt") + TimeServerOption(now.Port()),
         LanguageEnv(GetParam()));
     ASSERT_EQ(run.exitCode, 0) << ReadFile(dir / "stderr.txt");
     ExpectEveryTapAndTextFound(run);
     EXPECT_EQ(unmadePopups(run.log), "") << run.log;
-    EXPECT_TRUE(Contains(run.log, "Application quit after 8195 frames")) << run.log;
+    EXPECT_TRUE(Contains(run.log, "Application quit after " + std::to_string(TutorialFrames + 8215) + " frames"))
+        << run.log;
+    // The rune screen's short tutorial showed once, as the tutorial's run opened the screen, and not again at the
+    // script's own visit.
+    std::size_t runeTutorials = 0;
+    for (std::size_t at = run.log.find("Tutorial: TutoRune-1 "); at != std::string::npos;
+         at = run.log.find("Tutorial: TutoRune-1 ", at + 1)) {
+        ++runeTutorials;
+    }
+    EXPECT_EQ(runeTutorials, 1u);
 
-    // The S-class store opens for six billion gold: the save the run left gets it open instead, for the next start,
-    // and the tutorial (not built yet) over, as the wallet's counters wait for it.
+    // The S-class store opens for six billion gold: the save the run left gets it open instead, for the next start.
     LoadSavedGame(dir.Path());
     // The stores' first achievement level was taken in the popup.
     EXPECT_EQ(Model::AchievementStatus::Instance().Level(1), 1);
     Model::ZadaradeveStatus::Instance().OpenSClassStore();
-    Model::CommonStatus::Instance().SetTutorialState(Model::CommonStatus::TutorialFinishedState);
     SaveGame(dir.Path());
     const GameRun sclass = RunGame(dir,
         "--headless --frames 1400" + NoStartUpPromotionOption() + ScriptOption("sclass_store.txt")
@@ -86,9 +93,9 @@ TEST_P(EveryControlLongRun, TheFeedbackFormAndTheMissionsReachTheLocalServices)
     Devserver::ServicesServer services(dir.Path() / "services.db", 0);
     const std::string base = services.BaseUrl();
     const GameRun run = RunGame(dir,
-        "--headless --frames 3760" + NoStartUpPromotionOption() + ScriptOption("services_controls.txt")
-            + TimeServerOption(services.SntpPort()) + " --set services.game=" + base + " --set services.cloud=" + base
-            + " --set services.feedback=" + base,
+        "--headless --frames " + std::to_string(TutorialFrames + 3760) + NoStartUpPromotionOption()
+            + ScriptOption("services_controls.txt") + TimeServerOption(services.SntpPort())
+            + " --set services.game=" + base + " --set services.cloud=" + base + " --set services.feedback=" + base,
         LanguageEnv(GetParam()));
     ASSERT_EQ(run.exitCode, 0) << ReadFile(dir / "stderr.txt");
     ExpectEveryTapAndTextFound(run);

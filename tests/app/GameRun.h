@@ -45,6 +45,9 @@ private:
     pid_t m_pid = -1;
 };
 
+// The frames of tests/scripts/tutorial.txt, which every script of a new game plays first: its own frames come after.
+constexpr long TutorialFrames = 7900;
+
 // The game's options that play a script of tests/scripts, and that take the network time from a local time server.
 std::string ScriptOption(const std::string& name);
 // The start-up promotion opens one of several offers at random, over whatever a script taps then.

@@ -26,13 +26,8 @@
 
 namespace {
 
-// The links of the subsystems not built yet, which may still give their neutral answers.
-const std::set<std::string> AllowedNull = {
-    // The tutorial.
-    "data.ITutorialRecordsLink",
-    "heroes.IHeroTutorialLink",
-    "town.ITownTutorialLink",
-};
+// Every subsystem is built, so no link may be left giving its neutral answer.
+const std::set<std::string> AllowedNull = {};
 
 std::set<std::string> nullLinks()
 {

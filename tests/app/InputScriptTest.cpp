@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <stdexcept>
+#include <string>
 
 #include "app/InputScript.h"
 #include "engine/GameObject.h"
@@ -8,10 +10,21 @@
 #include "engine/ui/TextField.h"
 #include "engine/ui/Widget.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/UiHarness.h"
 
 using App::InputScript;
 using Kind = Engine::InputEvent::Kind;
+
+namespace {
+
+std::filesystem::path write(const TestSupport::TempDir& dir, const std::string& name, const std::string& text)
+{
+    std::ofstream(dir / name) << text;
+    return dir / name;
+}
+
+} // namespace
 
 TEST(InputScript, TurnsLinesIntoEventsOfTheirFrame)
 {
@@ -136,4 +149,35 @@ TEST(InputScript, ATypeLineTypesIntoTheFocusedFieldOrLogsWhyNot)
              "1 type \"a\\\"", "1 type \"\xff\""}) {
         EXPECT_THROW(InputScript::Parse(bad, "s.txt"), std::runtime_error) << bad;
     }
+}
+
+TEST(InputScript, APlayLinePlaysAnotherScriptAndShiftsTheLaterLinesByItsLength)
+{
+    const TestSupport::TempDir dir;
+    std::ofstream(dir / "prefix.txt") << "# two taps, the last at 200\n10 tap 1 1\n200 back\n";
+    std::ofstream(dir / "broken.txt") << "5 back\n6 wave\n";
+    std::ofstream(dir / "self.txt") << "play self.txt\n";
+    std::ofstream(dir / "ring.txt") << "play main.txt\n";
+    const InputScript script = InputScript::Load(write(dir, "main.txt", "play prefix.txt\n5 back\n40 shot after\n"));
+    EXPECT_EQ(script.Length(), 240);
+    InputScript played = script;
+    EXPECT_EQ(played.Poll(10).size(), 2u) << "the played script's own frames";
+    EXPECT_EQ(played.Poll(200).size(), 1u);
+    EXPECT_EQ(played.Poll(205).size(), 1u) << "a later line comes its frame after the played script";
+    EXPECT_TRUE(played.Poll(5).empty());
+    EXPECT_EQ(played.ShotsOf(240), std::vector<std::string>{"after"});
+
+    const auto error = [&dir](const std::string& text) {
+        try {
+            InputScript::Load(write(dir, "main.txt", text));
+        } catch (const std::runtime_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("accepted");
+    };
+    EXPECT_NE(error("play broken.txt\n").find("broken.txt:2: "), std::string::npos) << "the played file's line";
+    EXPECT_NE(error("1 back\nplay ../prefix.txt\n").find("main.txt:2: "), std::string::npos);
+    EXPECT_NE(error("play self.txt\n").find("plays itself"), std::string::npos);
+    EXPECT_NE(error("play ring.txt\n").find("plays itself"), std::string::npos);
+    EXPECT_NE(error("play missing.txt\n").find("Could not read"), std::string::npos);
 }

@@ -78,10 +78,10 @@ TEST(KilledGameLongRun, KeepsThePlayUpToItsLastPeriodicSave)
 {
     const TestSupport::TempDir dir;
     const TestSupport::TempDir scripts;
-    std::ofstream(scripts / "story.txt") << "330 tap 700 380\n540 tap 700 380\n740 tap 700 380\n940 tap 700 380\n";
     std::ofstream(scripts / "title.txt") << "330 tap 700 380\n";
 
-    const std::vector<Progress> fresh = playAndKill(dir, (scripts / "story.txt").string(), 120);
+    // The tutorial (two minutes) first: until it ends the town neither fights nor earns by itself.
+    const std::vector<Progress> fresh = playAndKill(dir, VK_TEST_SCRIPTS "/tutorial.txt", 240);
     // A headless game plays hundreds of times faster than the wall clock, so this sees only some of the saves, and
     // besides the periodic ones the game saves after some of its events (the data tests time the periodic ones
     // exactly): each one seen holds more play than the one before.
@@ -90,7 +90,7 @@ TEST(KilledGameLongRun, KeepsThePlayUpToItsLastPeriodicSave)
         EXPECT_GT(fresh[i].playSeconds, fresh[i - 1].playSeconds) << "save " << i;
     }
     const Progress first = saved(dir);
-    EXPECT_GE(first.playSeconds, 120);
+    EXPECT_GE(first.playSeconds, 240);
     EXPECT_GT(first.floor, NewGameFloor);
     EXPECT_GT(first.gold, NewGameGold);
 

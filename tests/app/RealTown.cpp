@@ -29,6 +29,9 @@ RealTown::RealTown()
     App::GameScenes::Register();
     Engine::SceneManager::LoadScene(Shell::MainScene::SceneName);
     m_engine->RunFrames(10);
+    // A town past its tutorial (which has tests of its own): its controls free, its strip the player's.
+    Model::CommonStatus::Instance().SetTutorialState(Model::CommonStatus::TutorialFinishedState);
+    m_engine->RunFrames(2);
 }
 
 RealTown::~RealTown()

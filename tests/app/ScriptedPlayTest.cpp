@@ -32,7 +32,8 @@ std::size_t decorationsOnFrontPlane()
 // A new player's first visit and return, as tests/scripts plays them, in English and in German. The network time
 // comes from a local time server whose clock runs two hours ahead for the return, as if the player had been away
 // that long. A headless run counts its frames' time, which runs ahead of the wall clock by up to the first visit's
-// 100 s, so the server runs 110 s more: the time away is then two whole hours however fast the machine is.
+// 221 s (the tutorial's two minutes and 100 s of play), so the server runs 230 s more: the time away is then two
+// whole hours however fast the machine is.
 class FirstPlayLongRun : public testing::TestWithParam<const char*> { };
 
 TEST_P(FirstPlayLongRun, BuildsDecoratesUpgradesAndIsPaidForTheTimeAway)
@@ -42,8 +43,8 @@ TEST_P(FirstPlayLongRun, BuildsDecoratesUpgradesAndIsPaidForTheTimeAway)
     {
         const Devserver::SntpResponder now(0);
         const GameRun first = RunGame(dir,
-            "--headless --frames 6000" + NoStartUpPromotionOption() + ScriptOption("first_play.txt")
-                + TimeServerOption(now.Port()),
+            "--headless --frames " + std::to_string(TutorialFrames + 6000) + NoStartUpPromotionOption()
+                + ScriptOption("first_play.txt") + TimeServerOption(now.Port()),
             language);
         ASSERT_EQ(first.exitCode, 0) << ReadFile(dir / "stderr.txt");
         ASSERT_TRUE(Contains(first.log, "NTP time sync result :True")) << first.log;
@@ -52,7 +53,7 @@ TEST_P(FirstPlayLongRun, BuildsDecoratesUpgradesAndIsPaidForTheTimeAway)
     // The save the first visit left holds what it built.
     LoadSavedGame(dir.Path());
     EXPECT_EQ(Model::LandStatus::Instance().StoreCountExclusiveConstuction(), 2);
-    EXPECT_EQ(decorationsOnFrontPlane(), 3u) << "three Flower Pots";
+    EXPECT_EQ(decorationsOnFrontPlane(), 4u) << "the tutorial's and three Flower Pots";
     EXPECT_EQ(Model::RoadStatus::Instance().LevelUpCount(), 1);
     // Each minute away pays four seconds of what that town earns.
     const auto goldAway = [] {
@@ -62,7 +63,7 @@ TEST_P(FirstPlayLongRun, BuildsDecoratesUpgradesAndIsPaidForTheTimeAway)
     }();
     ASSERT_GT(goldAway, 0);
 
-    const Devserver::SntpResponder later(0, std::chrono::hours(2) + std::chrono::seconds(110));
+    const Devserver::SntpResponder later(0, std::chrono::hours(2) + std::chrono::seconds(230));
     const GameRun back = RunGame(dir,
         "--headless --frames 2500" + NoStartUpPromotionOption() + ScriptOption("come_back.txt")
             + TimeServerOption(later.Port()),
@@ -87,8 +88,8 @@ TEST(TwentyMinutesLongRun, ClimbsEarnsAndSpendsAndTheSaveKeepsIt)
     const TestSupport::TempDir dir;
     const Devserver::SntpResponder now(0);
     const GameRun run = RunGame(dir,
-        "--headless --frames 72000" + NoStartUpPromotionOption() + ScriptOption("twenty_minutes.txt")
-            + TimeServerOption(now.Port()));
+        "--headless --frames " + std::to_string(TutorialFrames + 72000) + NoStartUpPromotionOption()
+            + ScriptOption("twenty_minutes.txt") + TimeServerOption(now.Port()));
     ASSERT_EQ(run.exitCode, 0) << ReadFile(dir / "stderr.txt");
     ExpectEveryTapAndTextFound(run);
 
@@ -96,7 +97,7 @@ TEST(TwentyMinutesLongRun, ClimbsEarnsAndSpendsAndTheSaveKeepsIt)
     const Model::CommonStatus& common = Model::CommonStatus::Instance();
     EXPECT_GE(common.Level.Value(), FloorsClimbed);
     EXPECT_GE(common.TotalGoldTouchCount.Value(), 5);
-    // Floors and kills pay far more than the 1,000 a new game starts with and the 6,400 the script spends.
+    // Floors and kills pay far more than the 1,000 a new game starts with and the 1,400 the script spends.
     EXPECT_GT(common.Gold.Value(), 100000);
     EXPECT_EQ(Model::LandStatus::Instance().StoreCountExclusiveConstuction(), 2);
     EXPECT_EQ(Model::RoadStatus::Instance().LevelUpCount(), 1);

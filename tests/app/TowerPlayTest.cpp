@@ -34,8 +34,8 @@ std::string shotsOption()
 void prepareTowerPlayer(const TestSupport::TempDir& dir, std::uint16_t timePort, const std::string& env)
 {
     const GameRun first = RunGame(dir,
-        "--headless --frames 1100" + NoStartUpPromotionOption() + ScriptOption("first_town.txt")
-            + TimeServerOption(timePort),
+        "--headless --frames " + std::to_string(TutorialFrames + 1100) + NoStartUpPromotionOption()
+            + ScriptOption("first_town.txt") + TimeServerOption(timePort),
         env);
     ASSERT_EQ(first.exitCode, 0) << first.log;
     LoadSavedGame(dir.Path());
@@ -44,7 +44,7 @@ void prepareTowerPlayer(const TestSupport::TempDir& dir, std::uint16_t timePort,
     common.MagicStone.SetValue(Gems);
     common.SetTutorialState(Model::CommonStatus::TutorialFinishedState);
     Model::BattleTowerStatus::Instance().KeyQuantity.SetValue(Keys);
-    // The town's one store, the Warrior's, well equipped, so that its heroes beat the first floor's team.
+    // The town's first store, the Warrior's, well equipped, so that its heroes beat the first floor's team.
     Model::StoreStatus& warriors = Model::ZadaradeveStatus::Instance().getStatus(0);
     warriors.WeaponLV.SetValue(WeaponLevel);
     warriors.ArmorLV.SetValue(ArmorLevel);
@@ -63,7 +63,7 @@ TEST_P(TowerPlayLongRun, ATowerFloorIsFoughtRepeatedAndKeysAreBought)
     const Devserver::SntpResponder now(0);
     prepareTowerPlayer(dir, now.Port(), LanguageEnv(GetParam()));
     const GameRun run = RunGame(dir,
-        "--headless --frames 3100" + NoStartUpPromotionOption() + ScriptOption("tower.txt")
+        "--headless --frames 3400" + NoStartUpPromotionOption() + ScriptOption("tower.txt")
             + TimeServerOption(now.Port()) + shotsOption(),
         LanguageEnv(GetParam()));
     ASSERT_EQ(run.exitCode, 0) << run.log;
