@@ -4,8 +4,6 @@
 #include "data/DataManager.h"
 #include "data/text/TextManager.h"
 #include "data/view/layout/LayoutBuilder.h"
-#include "dungeon/view/HeroObject.h"
-#include "dungeon/view/HeroStateReadyForFight.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/WeakRef.h"
@@ -17,7 +15,6 @@
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseDragScrollView.h"
 #include "framework/view/UIReuseGrid.h"
-#include "heroes/HeroStat.h"
 #include "heroes/HeroStatHolder.h"
 #include "platform/log/Log.h"
 #include "platform/text/StringFormat.h"
@@ -46,22 +43,6 @@ std::string counter(std::int64_t value)
 std::string titled(const char* key)
 {
     return Format("{0} :", {Model::TextManager::Instance().Get(key)});
-}
-
-// The fighters as the upload describes them, in fighter order.
-std::vector<Model::HeroStatDesc> descriptions()
-{
-    std::vector<Model::HeroStatDesc> heroes;
-    for (HeroObject* hero : WorldRaidBattleModel::Instance().HeroList()) {
-        const HeroStateReadyForFight* state = hero != nullptr ? hero->FightReady() : nullptr;
-        if (state == nullptr) {
-            continue;
-        }
-        const Model::HeroStatHolder& holder = state->Stat().Stat();
-        heroes.emplace_back(
-            state->Class(), holder.IsUniqueHero(), holder.IsEpicHero(), state->Damage(), state->MaxHP());
-    }
-    return heroes;
 }
 
 // Tickets go only for a run the service counted; the save keeps a crash from undoing the spend while the
@@ -208,7 +189,7 @@ Engine::Routine WorldRaidBattleResult::prepare()
     m_fight = battle.FightSerial();
     Engine::WeakRef<WorldRaidBattleResult> self(this);
     raid.UploadScore(battle.AccumulatedDamage(), repeat.TryCount(),
-        Model::WorldRaidRepeatModel::RewardRate(repeat.RepeatType()), descriptions(),
+        Model::WorldRaidRepeatModel::RewardRate(repeat.RepeatType()), battle.HeroDescs(),
         [self, need = repeat.NeedTicket()](bool ok, std::int64_t gold, std::int64_t fame, std::int64_t coin) {
             Platform::Log::Info(
                 ok ? "WorldRaidBattleResult : the score is counted" : "WorldRaidBattleResult : the upload failed");
