@@ -22,6 +22,7 @@
 #include "raid/battle/WorldRaidBattleModel.h"
 #include "raid/dragon/WorldRaidDragon.h"
 #include "raid/record/HeroStatDesc.h"
+#include "raid/view/RaidTexts.h"
 #include "raid/view/WorldRaid.h"
 #include "services/DailyMissionModel.h"
 #include "shell/sound/SoundManager.h"
@@ -33,11 +34,6 @@ using Model::WorldRaidBattleModel;
 std::string Format(std::string_view pattern, std::initializer_list<Platform::FormatArg> args)
 {
     return Platform::StringFormat::Format(pattern, args);
-}
-
-std::string counter(std::int64_t value)
-{
-    return Format("{0:#,##0}", {value});
 }
 
 std::string titled(const char* key)
@@ -70,7 +66,7 @@ std::string WorldRaidBattleResultRecordCellData::Name() const
 std::string WorldRaidBattleResultRecordCellData::Record() const
 {
     const double share = m_total > 0 ? static_cast<double>(m_score) / static_cast<double>(m_total) * 100.0 : 0.0;
-    return Format("*[FF0000]Score : {0} {1}[-]", {counter(m_score), Format("({0:N2}%)", {share})});
+    return Format("*[FF0000]Score : {0} {1}[-]", {RaidTexts::Counter(m_score), Format("({0:N2}%)", {share})});
 }
 
 void WorldRaidBattleResultRecordCell::Awake()
@@ -216,17 +212,17 @@ void WorldRaidBattleResult::updateRecords(bool ok, std::int64_t gold, std::int64
 {
     if (ok) {
         const Model::WorldRaidModel& raid = *Model::WorldRaidModel::Instance();
-        Score->SetText(counter(raid.Score()));
-        Ranking->SetText(counter(raid.Ranking()));
-        TryCount->SetText(counter(raid.TryCount()));
+        Score->SetText(RaidTexts::Counter(raid.Score()));
+        Ranking->SetText(RaidTexts::Counter(raid.Ranking()));
+        TryCount->SetText(RaidTexts::Counter(raid.TryCount()));
         RankingGrow->SetText(RankingGrowText(prevRanking, raid.Ranking()));
     } else {
         Ranking->SetText("-");
         TryCount->SetText("-");
     }
-    RewardGold->SetText(counter(ok ? gold : 0));
-    RewardFame->SetText(counter(ok ? fame : 0));
-    RewardCoin->SetText(counter(ok ? coin : 0));
+    RewardGold->SetText(RaidTexts::Counter(ok ? gold : 0));
+    RewardFame->SetText(RaidTexts::Counter(ok ? fame : 0));
+    RewardCoin->SetText(RaidTexts::Counter(ok ? coin : 0));
     StartRoutine(prepareRecordItems());
 }
 

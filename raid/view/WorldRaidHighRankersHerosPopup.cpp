@@ -20,6 +20,7 @@
 #include "platform/text/StringFormat.h"
 #include "raid/battle/HeroDescFigure.h"
 #include "raid/battle/WorldRaidBattleModel.h"
+#include "raid/view/RaidTexts.h"
 #include "raid/view/WorldRaidHighRankersPopup.h"
 #include "shell/popup/PopupFigure.h"
 #include "shell/popup/PopupManager.h"
@@ -34,11 +35,6 @@ constexpr float FigureScale = 0.7f;
 constexpr float LordOfTerrorScale = 0.56f;
 constexpr float UniqueSilhouetteScale = 0.6f;
 constexpr float OtherSilhouetteScale = 0.8f;
-
-std::string amount(std::int64_t value)
-{
-    return Platform::StringFormat::Format("{0:#,##0}", {value});
-}
 
 } // namespace
 
@@ -184,8 +180,8 @@ void WorldRaidHighRankersHerosPopupCell::show(Side& side, const HeroStatDesc& de
     if (side.Anim == nullptr) {
         SetUnknownImage(left);
     }
-    side.Damage->SetText(amount(description.Damage));
-    side.HP->SetText(amount(description.HP));
+    side.Damage->SetText(RaidTexts::Counter(description.Damage));
+    side.HP->SetText(RaidTexts::Counter(description.HP));
     side.Name->SetText(description.Name());
 }
 
