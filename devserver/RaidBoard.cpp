@@ -188,7 +188,7 @@ std::optional<std::pair<std::int32_t, RaidBoard::Entry>> RaidBoard::placeOf(
     const std::vector<Entry> all = standings(run, now);
     for (std::size_t place = 0; place < all.size(); ++place) {
         if (all[place].Id == uuid) {
-            return std::make_pair(static_cast<std::int32_t>(place), all[place]);
+            return std::make_pair(static_cast<std::int32_t>(place + 1), all[place]);
         }
     }
     return std::nullopt;
@@ -310,12 +310,12 @@ nlohmann::json RaidBoard::Reward(const std::string& uuid, const std::string& rai
     const auto [run, place] = rewardedRun(uuid, raidName, now);
     const std::int64_t players = static_cast<std::int64_t>(standings(run, now).size());
     // The share of players at or above the player's place, in whole percent, at least 1.
-    const std::int64_t ratio = std::max<std::int64_t>(1, (place.first + 1) * 100 / players);
+    const std::int64_t ratio = std::max<std::int64_t>(1, place.first * 100 / players);
     const nlohmann::json& tries
         = m_settings.rewards.contains("try") ? m_settings.rewards["try"] : nlohmann::json::object();
     return {
         {"reward",
-            {{"ranking", rewardRow(m_settings.rewards["ranking"], place.first + 1, true)},
+            {{"ranking", rewardRow(m_settings.rewards["ranking"], place.first, true)},
                 {"try", rewardRow(tries, place.second.Tries, false)}}},
         {"record", {{"ranking", place.first}, {"ranking_ratio", ratio}, {"try", place.second.Tries}}},
     };

@@ -97,7 +97,8 @@ private:
     // Everyone of the run, best first.
     std::vector<Entry> standings(const Season& season, std::int64_t now) const;
     std::vector<Entry> simulated(const Season& season, std::int64_t now) const;
-    // The player's place (0 first) and entry in the run; none without a try.
+    // The player's place (1 first, as the replies and the reward rows count it) and entry in the run; none without
+    // a try.
     std::optional<std::pair<std::int32_t, Entry>> placeOf(
         const std::string& uuid, const Season& season, std::int64_t now) const;
     // The run whose reward the player may see: finished, calculated and tried.

@@ -31,23 +31,6 @@ constexpr std::int32_t StoreClasses = ZadaradeveStatus::StoreCount;
 constexpr std::int32_t FirstSSClass = static_cast<std::int32_t>(StoreType::SSClassStart);
 constexpr std::int32_t LastSSClass = static_cast<std::int32_t>(StoreType::EndOfSSClass) - 1;
 
-bool storeBuilt(std::int32_t type)
-{
-    const LandStatus& lands = LandStatus::Instance();
-    const int index = lands.FindStoreIndex(type);
-    if (index < 0) {
-        return false;
-    }
-    const Land::State state = lands.getLandState(index);
-    return state == Land::State::Store || state == Land::State::BrokenStore;
-}
-
-bool ssClassOpened(std::int32_t type)
-{
-    const SSClassHeroStatus* status = ZadaradeveStatus::Instance().getSSClassStatus(type);
-    return status != nullptr && status->IsOpened();
-}
-
 // A store hero's holder of one tier.
 std::shared_ptr<HeroStatHolder> storeHolder(std::int32_t type, bool unique)
 {
@@ -58,6 +41,23 @@ std::shared_ptr<HeroStatHolder> storeHolder(std::int32_t type, bool unique)
 }
 
 } // namespace
+
+bool WorldRaidBattleModel::IsStoreBuilt(std::int32_t type)
+{
+    const LandStatus& lands = LandStatus::Instance();
+    const int index = lands.FindStoreIndex(type);
+    if (index < 0) {
+        return false;
+    }
+    const Land::State state = lands.getLandState(index);
+    return state == Land::State::Store || state == Land::State::BrokenStore;
+}
+
+bool WorldRaidBattleModel::IsSSClassOpened(std::int32_t type)
+{
+    const SSClassHeroStatus* status = ZadaradeveStatus::Instance().getSSClassStatus(type);
+    return status != nullptr && status->IsOpened();
+}
 
 WorldRaidBattleModel::WorldRaidBattleModel() = default;
 WorldRaidBattleModel::~WorldRaidBattleModel() = default;
@@ -77,7 +77,7 @@ bool WorldRaidBattleModel::CanEnterBattle() const
     ZadaradeveStatus& stores = ZadaradeveStatus::Instance();
     int count = 0;
     for (std::int32_t type = 0; type < StoreClasses; ++type) {
-        if (!storeBuilt(type)) {
+        if (!IsStoreBuilt(type)) {
             continue;
         }
         const StoreStatus& store = stores.getStatus(type);
@@ -85,7 +85,7 @@ bool WorldRaidBattleModel::CanEnterBattle() const
         count += store.IsUniqueOpened() ? 1 : 0;
     }
     for (std::int32_t type = FirstSSClass; type <= LastSSClass; ++type) {
-        count += ssClassOpened(type) ? 1 : 0;
+        count += IsSSClassOpened(type) ? 1 : 0;
     }
     return count >= MinimumFighters;
 }
@@ -110,13 +110,13 @@ Engine::Routine WorldRaidBattleModel::PrepareHeros()
     std::vector<std::shared_ptr<HeroStatHolder>> candidates;
     ZadaradeveStatus& stores = ZadaradeveStatus::Instance();
     for (std::int32_t type = 0; type < StoreClasses; ++type) {
-        const bool built = storeBuilt(type);
+        const bool built = IsStoreBuilt(type);
         const StoreStatus& store = stores.getStatus(type);
         candidates.push_back(built && store.IsEnhancedOpened() ? storeHolder(type, false) : nullptr);
         candidates.push_back(built && store.IsUniqueOpened() ? storeHolder(type, true) : nullptr);
     }
     for (std::int32_t type = FirstSSClass; type <= LastSSClass; ++type) {
-        if (ssClassOpened(type)) {
+        if (IsSSClassOpened(type)) {
             auto holder = std::make_shared<HeroStatHolder>(type);
             holder->LoadCurrentStatus();
             candidates.push_back(std::move(holder));

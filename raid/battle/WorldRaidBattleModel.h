@@ -63,6 +63,10 @@ public:
     // One description per prepared fighter, in fighter order, for the score upload; a skill's clone has none.
     const std::vector<HeroStatDesc>& HeroDescs() const { return m_heroDescs; }
 
+    // Whether the class's store stands (a broken one too): its heroes are the player's. And whether the player's
+    // SS-class hero of the class is opened.
+    static bool IsStoreBuilt(std::int32_t type);
+    static bool IsSSClassOpened(std::int32_t type);
     // Whether the player has enough raid fighters: a built store's enhanced hero and unique hero each count, as
     // every opened SS-class hero does; at least MinimumFighters.
     bool CanEnterBattle() const;

@@ -22,9 +22,6 @@ protected:
 private:
     void startSkill();
     void slowSome();
-
-    float m_skillInterval = SkillInterval;
-    float m_curSkillInterval = 0;
 };
 
 } // namespace View

@@ -143,6 +143,16 @@ void WorldRaidDragon::listenToSkeleton()
         = skeleton->AddCompleteListener([this](const std::string& animation) { state_complete(animation); });
 }
 
+bool WorldRaidDragon::skillDue(float delta)
+{
+    m_curSkillInterval += delta;
+    if (m_curSkillInterval < m_skillInterval) {
+        return false;
+    }
+    m_curSkillInterval = 0;
+    return true;
+}
+
 bool WorldRaidDragon::UpdateSelf(float delta)
 {
     if (m_fStunTime > 0) {

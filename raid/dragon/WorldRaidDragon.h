@@ -94,6 +94,9 @@ protected:
     static HeroStateWorldRaidBase* raidState(const Engine::WeakRef<HeroObject>& hero);
     static void knockback(HeroObject& hero);
 
+    // Counts the wait for the kind's own skill: true, the count restarted, once m_skillInterval has passed.
+    bool skillDue(float delta);
+
     // The area attack of the green, blue and gold kinds: one random hero, or every hero in turn 0.02 s apart,
     // each struck by the kind's effect and sound and, `knockbackDelay` later, knocked back.
     void strikeHeroes(bool isAll, float knockbackDelay);
@@ -119,6 +122,9 @@ protected:
     bool m_bIsFighting = false;
     bool m_bDoingSkill = false;
     float m_skillDuration = 0;
+    // The kind's own skill: its interval (set as the dragon starts) and the time since the last.
+    float m_skillInterval = 0;
+    float m_curSkillInterval = 0;
 
 private:
     Engine::Routine strikeInTurn(

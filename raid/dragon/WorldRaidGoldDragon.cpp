@@ -29,12 +29,8 @@ bool WorldRaidGoldDragon::UpdateSelf(float delta)
     if (!WorldRaidDragon::UpdateSelf(delta)) {
         return false;
     }
-    if (!m_bDoingSkill) {
-        m_curSkillInterval += delta;
-        if (m_curSkillInterval >= m_skillInterval) {
-            m_curSkillInterval = 0;
-            startSkill();
-        }
+    if (!m_bDoingSkill && skillDue(delta)) {
+        startSkill();
     }
     return true;
 }

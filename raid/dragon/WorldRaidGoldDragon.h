@@ -23,9 +23,6 @@ protected:
 private:
     void startSkill();
     void thunder();
-
-    float m_skillInterval = SkillInterval;
-    float m_curSkillInterval = 0;
 };
 
 } // namespace View

@@ -42,9 +42,7 @@ bool WorldRaidGreenDragon::UpdateSelf(float delta)
         }
         return true;
     }
-    m_curSkillInterval += delta;
-    if (m_curSkillInterval >= m_skillInterval) {
-        m_curSkillInterval = 0;
+    if (skillDue(delta)) {
         startSkill();
     }
     return true;

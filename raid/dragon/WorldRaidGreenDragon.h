@@ -27,8 +27,6 @@ private:
     void startSkill();
     void renewShield();
 
-    float m_skillInterval = SkillInterval;
-    float m_curSkillInterval = 0;
     // The shield's own length and how long it has stood.
     float m_shieldDuration = ShieldSeconds;
     float m_curSkilDuration = 0;

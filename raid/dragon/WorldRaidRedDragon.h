@@ -25,9 +25,6 @@ private:
     void breathKillsOne();
     Engine::Routine breathEffect(std::uint64_t fight);
     void fireballLanded(bool isAll, Engine::WeakRef<HeroObject> target);
-
-    float m_skillInterval = SkillInterval;
-    float m_curSkillInterval = 0;
 };
 
 } // namespace View

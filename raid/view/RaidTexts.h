@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/text/StringFormat.h"
 
 namespace View::RaidTexts {
 
@@ -14,6 +17,12 @@ inline std::string Trim(std::string_view text)
         return {};
     }
     return std::string(text.substr(first, text.find_last_not_of(space) - first + 1));
+}
+
+// A count with thousands separators: "12,345".
+inline std::string Counter(std::int64_t value)
+{
+    return Platform::StringFormat::Format("{0:#,##0}", {value});
 }
 
 } // namespace View::RaidTexts

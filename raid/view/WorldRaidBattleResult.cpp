@@ -4,8 +4,6 @@
 #include "data/DataManager.h"
 #include "data/text/TextManager.h"
 #include "data/view/layout/LayoutBuilder.h"
-#include "dungeon/view/HeroObject.h"
-#include "dungeon/view/HeroStateReadyForFight.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/WeakRef.h"
@@ -17,7 +15,6 @@
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseDragScrollView.h"
 #include "framework/view/UIReuseGrid.h"
-#include "heroes/HeroStat.h"
 #include "heroes/HeroStatHolder.h"
 #include "platform/log/Log.h"
 #include "platform/text/StringFormat.h"
@@ -25,6 +22,7 @@
 #include "raid/battle/WorldRaidBattleModel.h"
 #include "raid/dragon/WorldRaidDragon.h"
 #include "raid/record/HeroStatDesc.h"
+#include "raid/view/RaidTexts.h"
 #include "raid/view/WorldRaid.h"
 #include "services/DailyMissionModel.h"
 #include "shell/sound/SoundManager.h"
@@ -38,30 +36,9 @@ std::string Format(std::string_view pattern, std::initializer_list<Platform::For
     return Platform::StringFormat::Format(pattern, args);
 }
 
-std::string counter(std::int64_t value)
-{
-    return Format("{0:#,##0}", {value});
-}
-
 std::string titled(const char* key)
 {
     return Format("{0} :", {Model::TextManager::Instance().Get(key)});
-}
-
-// The fighters as the upload describes them, in fighter order.
-std::vector<Model::HeroStatDesc> descriptions()
-{
-    std::vector<Model::HeroStatDesc> heroes;
-    for (HeroObject* hero : WorldRaidBattleModel::Instance().HeroList()) {
-        const HeroStateReadyForFight* state = hero != nullptr ? hero->FightReady() : nullptr;
-        if (state == nullptr) {
-            continue;
-        }
-        const Model::HeroStatHolder& holder = state->Stat().Stat();
-        heroes.emplace_back(
-            state->Class(), holder.IsUniqueHero(), holder.IsEpicHero(), state->Damage(), state->MaxHP());
-    }
-    return heroes;
 }
 
 // Tickets go only for a run the service counted; the save keeps a crash from undoing the spend while the
@@ -89,7 +66,7 @@ std::string WorldRaidBattleResultRecordCellData::Name() const
 std::string WorldRaidBattleResultRecordCellData::Record() const
 {
     const double share = m_total > 0 ? static_cast<double>(m_score) / static_cast<double>(m_total) * 100.0 : 0.0;
-    return Format("*[FF0000]Score : {0} {1}[-]", {counter(m_score), Format("({0:N2}%)", {share})});
+    return Format("*[FF0000]Score : {0} {1}[-]", {RaidTexts::Counter(m_score), Format("({0:N2}%)", {share})});
 }
 
 void WorldRaidBattleResultRecordCell::Awake()
@@ -208,7 +185,7 @@ Engine::Routine WorldRaidBattleResult::prepare()
     m_fight = battle.FightSerial();
     Engine::WeakRef<WorldRaidBattleResult> self(this);
     raid.UploadScore(battle.AccumulatedDamage(), repeat.TryCount(),
-        Model::WorldRaidRepeatModel::RewardRate(repeat.RepeatType()), descriptions(),
+        Model::WorldRaidRepeatModel::RewardRate(repeat.RepeatType()), battle.HeroDescs(),
         [self, need = repeat.NeedTicket()](bool ok, std::int64_t gold, std::int64_t fame, std::int64_t coin) {
             Platform::Log::Info(
                 ok ? "WorldRaidBattleResult : the score is counted" : "WorldRaidBattleResult : the upload failed");
@@ -235,17 +212,17 @@ void WorldRaidBattleResult::updateRecords(bool ok, std::int64_t gold, std::int64
 {
     if (ok) {
         const Model::WorldRaidModel& raid = *Model::WorldRaidModel::Instance();
-        Score->SetText(counter(raid.Score()));
-        Ranking->SetText(counter(raid.Ranking()));
-        TryCount->SetText(counter(raid.TryCount()));
+        Score->SetText(RaidTexts::Counter(raid.Score()));
+        Ranking->SetText(RaidTexts::Counter(raid.Ranking()));
+        TryCount->SetText(RaidTexts::Counter(raid.TryCount()));
         RankingGrow->SetText(RankingGrowText(prevRanking, raid.Ranking()));
     } else {
         Ranking->SetText("-");
         TryCount->SetText("-");
     }
-    RewardGold->SetText(counter(ok ? gold : 0));
-    RewardFame->SetText(counter(ok ? fame : 0));
-    RewardCoin->SetText(counter(ok ? coin : 0));
+    RewardGold->SetText(RaidTexts::Counter(ok ? gold : 0));
+    RewardFame->SetText(RaidTexts::Counter(ok ? fame : 0));
+    RewardCoin->SetText(RaidTexts::Counter(ok ? coin : 0));
     StartRoutine(prepareRecordItems());
 }
 

@@ -203,7 +203,7 @@ void WorldRaidEntrace::updateStepLabels()
     const Model::CommonStatus& common = Model::CommonStatus::Instance();
     Tickets->SetText(Format(
         "{0:#,##0}/{1}", {common.WorldRaidTicket.Value(), Model::CommonHeader::Instance().WorldRaidTicketInventory()}));
-    Coins->SetText(Format("{0:#,##0}", {common.Coin.Value()}));
+    Coins->SetText(RaidTexts::Counter(common.Coin.Value()));
 }
 
 void WorldRaidEntrace::showPackageIfNeed()

@@ -2,13 +2,12 @@
 
 #include <utility>
 
-#include "data/Land.h"
-#include "data/LandStatus.h"
 #include "data/StoreStatus.h"
 #include "data/StoreType.h"
 #include "data/ZadaradeveStatus.h"
 #include "data/text/TextManager.h"
 #include "data/view/layout/LayoutBuilder.h"
+#include "dungeon/view/HeroViewController.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -18,10 +17,12 @@
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseDragScrollView.h"
 #include "framework/view/UIReuseGrid.h"
-#include "heroes/HeroModel.h"
-#include "heroes/popup/HeroFigures.h"
 #include "platform/text/StringFormat.h"
+#include "raid/battle/HeroDescFigure.h"
+#include "raid/battle/WorldRaidBattleModel.h"
+#include "raid/view/RaidTexts.h"
 #include "raid/view/WorldRaidHighRankersPopup.h"
+#include "shell/popup/PopupFigure.h"
 #include "shell/popup/PopupManager.h"
 
 namespace View {
@@ -35,23 +36,6 @@ constexpr float LordOfTerrorScale = 0.56f;
 constexpr float UniqueSilhouetteScale = 0.6f;
 constexpr float OtherSilhouetteScale = 0.8f;
 
-PopupFigure::Look lookOf(const HeroStatDesc& description)
-{
-    if (description.IsSSClass()) {
-        return HeroFigures::SSClass(description.Class());
-    }
-    if (description.IsUnique()) {
-        return HeroFigures::Unique(description.Class());
-    }
-    return HeroFigures::Hero(
-        Model::HeroModel::Instance().getDataLevel(description.Class(), description.IsEnhanced(), description.IsEpic()));
-}
-
-std::string amount(std::int64_t value)
-{
-    return Platform::StringFormat::Format("{0:#,##0}", {value});
-}
-
 } // namespace
 
 bool WorldRaidHighRankersHerosPopupCellData::hasHero(const HeroStatDesc& description)
@@ -60,21 +44,13 @@ bool WorldRaidHighRankersHerosPopupCellData::hasHero(const HeroStatDesc& descrip
         return false;
     }
     try {
-        Model::ZadaradeveStatus& stores = Model::ZadaradeveStatus::Instance();
         if (description.IsSSClass()) {
-            const Model::SSClassHeroStatus* hero = stores.getSSClassStatus(description.Class());
-            return hero != nullptr && hero->IsOpened();
+            return Model::WorldRaidBattleModel::IsSSClassOpened(description.Class());
         }
-        const Model::LandStatus& lands = Model::LandStatus::Instance();
-        const int land = lands.FindStoreIndex(description.Class());
-        if (land < 0) {
+        if (!Model::WorldRaidBattleModel::IsStoreBuilt(description.Class())) {
             return false;
         }
-        const Model::Land::State state = lands.getLandState(land);
-        if (state != Model::Land::State::Store && state != Model::Land::State::BrokenStore) {
-            return false;
-        }
-        const Model::StoreStatus& store = stores.getStatus(description.Class());
+        const Model::StoreStatus& store = Model::ZadaradeveStatus::Instance().getStatus(description.Class());
         if ((description.IsEpic() && !store.IsEpic()) || (description.IsEnhanced() && !store.IsEnhancedOpened())) {
             return false;
         }
@@ -107,38 +83,45 @@ bool WorldRaidHighRankersHerosPopupCellData::IsOpenedHero(bool left) const
     return description != nullptr && hasHero(*description);
 }
 
-PopupFigure* WorldRaidHighRankersHerosPopupCellData::SetAnim(Engine::GameObject& parent, bool left)
+Skeletal::SkeletonAnimation* WorldRaidHighRankersHerosPopupCellData::SetAnim(Engine::GameObject& parent, bool left)
 {
     const HeroStatDesc* description = left ? &m_left : RightDesc();
     if (description == nullptr) {
         return nullptr;
     }
-    PopupFigure& figure = GetAnimation(left);
-    if (Skeletal::SkeletonAnimation* made = figure.Figure()) {
-        // Made for an earlier cell of this row: it follows the row to this one.
-        Engine::Transform& transform = made->GetTransform();
-        transform.SetParent(&parent.GetTransform());
-        transform.SetLocalPosition({});
-        figure.SetShown(true);
-        return &figure;
-    }
-    const float scale
-        = description->Class() == static_cast<int>(Model::StoreType::LordOfTerror) ? LordOfTerrorScale : FigureScale;
-    try {
-        if (!figure.Stand(parent, lookOf(*description), {scale})) {
+    Engine::WeakRef<Skeletal::SkeletonAnimation>& kept = left ? m_leftAnim : m_rightAnim;
+    Skeletal::SkeletonAnimation* figure = kept.Get();
+    if (figure == nullptr) {
+        HeroViewController* heroes = HeroViewController::Instance();
+        figure = heroes != nullptr ? GetHeroAnimation(*description, heroes->Animations()) : nullptr;
+        if (figure == nullptr) {
             return nullptr;
         }
-    } catch (const std::exception&) {
-        return nullptr;
+        kept = Engine::WeakRef<Skeletal::SkeletonAnimation>(figure);
+        const float scale = description->Class() == static_cast<int>(Model::StoreType::LordOfTerror) ? LordOfTerrorScale
+                                                                                                     : FigureScale;
+        figure->GetTransform().SetLocalScale({scale, scale, 1});
+        figure->SetSortingLayer(PopupFigure::SkeletonLayer);
+        figure->SetToSetupPose();
+        figure->SetAnimation("waiting", true);
     }
-    figure.SetShown(true);
-    return &figure;
+    // Made for an earlier cell of this row, it follows the row to this one.
+    Engine::Transform& transform = figure->GetTransform();
+    transform.SetParent(&parent.GetTransform());
+    transform.SetLocalPosition({});
+    transform.SetLocalAngle(0);
+    figure->Owner().SetActive(true);
+    return figure;
 }
 
 void WorldRaidHighRankersHerosPopupCellData::CleanAnimation()
 {
-    m_leftAnim.Remove();
-    m_rightAnim.Remove();
+    for (Engine::WeakRef<Skeletal::SkeletonAnimation>* kept : {&m_leftAnim, &m_rightAnim}) {
+        if (Skeletal::SkeletonAnimation* figure = kept->Get()) {
+            figure->Owner().Destroy();
+        }
+        *kept = {};
+    }
 }
 
 void WorldRaidHighRankersHerosPopupCell::Awake()
@@ -162,7 +145,7 @@ void WorldRaidHighRankersHerosPopupCell::Clear()
 {
     for (Side* side : {&LeftSide, &RightSide}) {
         if (side->Anim != nullptr) {
-            side->Anim->SetShown(false);
+            side->Anim->Owner().SetActive(false);
             side->Anim = nullptr;
         }
         side->Unknown->Owner().SetActive(false);
@@ -197,8 +180,8 @@ void WorldRaidHighRankersHerosPopupCell::show(Side& side, const HeroStatDesc& de
     if (side.Anim == nullptr) {
         SetUnknownImage(left);
     }
-    side.Damage->SetText(amount(description.Damage));
-    side.HP->SetText(amount(description.HP));
+    side.Damage->SetText(RaidTexts::Counter(description.Damage));
+    side.HP->SetText(RaidTexts::Counter(description.HP));
     side.Name->SetText(description.Name());
 }
 

@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/WeakRef.h"
 #include "framework/view/IReuseCellData.h"
 #include "framework/view/UIReuseScrollViewCell.h"
 #include "raid/record/HeroStatDesc.h"
 #include "shell/popup/PopupBase.h"
-#include "shell/popup/PopupFigure.h"
 
 namespace Engine {
 class GameObject;
+}
+namespace Skeletal {
+class SkeletonAnimation;
 }
 namespace UI {
 class Label;
@@ -47,14 +50,16 @@ public:
     const Model::HeroStatDesc& LeftDesc() const { return m_left; }
     const Model::HeroStatDesc* RightDesc() const { return m_right ? &*m_right : nullptr; }
     bool IsOpenedHero(bool left) const;
-    // The side's figure under the guide, made on first use; none when it cannot be had.
-    PopupFigure* SetAnim(Engine::GameObject& parent, bool left);
-    PopupFigure& GetAnimation(bool left) { return left ? m_leftAnim : m_rightAnim; }
+    // The side's figure standing under the guide, made on first use from the hero figures; none when it cannot
+    // be had.
+    Skeletal::SkeletonAnimation* SetAnim(Engine::GameObject& parent, bool left);
+    Skeletal::SkeletonAnimation* GetAnimation(bool left) const { return (left ? m_leftAnim : m_rightAnim).Get(); }
+    // Destroys the figures the row made.
     void CleanAnimation();
 
 private:
-    PopupFigure m_leftAnim;
-    PopupFigure m_rightAnim;
+    Engine::WeakRef<Skeletal::SkeletonAnimation> m_leftAnim;
+    Engine::WeakRef<Skeletal::SkeletonAnimation> m_rightAnim;
     Model::HeroStatDesc m_left;
     std::optional<Model::HeroStatDesc> m_right;
 };
@@ -68,7 +73,7 @@ public:
         UI::Label* Name = nullptr;
         UI::Label* Damage = nullptr;
         UI::Label* HP = nullptr;
-        PopupFigure* Anim = nullptr;
+        Skeletal::SkeletonAnimation* Anim = nullptr;
     };
 
     Engine::GameObject* Right = nullptr;

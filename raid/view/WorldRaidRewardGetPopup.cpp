@@ -12,6 +12,7 @@
 #include "framework/view/QMButton.h"
 #include "platform/text/StringFormat.h"
 #include "raid/WorldRaidModel.h"
+#include "raid/view/RaidTexts.h"
 #include "raid/view/WorldRaidEntrace.h"
 #include "raid/view/WorldRaidEntranceRaidButton.h"
 #include "services/CouponManager.h"
@@ -46,11 +47,6 @@ std::string asSent(const QMModel::JsonMap& map, const char* key)
             }
         },
         found->second.value);
-}
-
-std::string amount(std::int64_t value)
-{
-    return Platform::StringFormat::Format("{0:#,##0}", {value});
 }
 
 void grant(const QMModel::JsonMap* rewards)
@@ -132,12 +128,12 @@ void WorldRaidRewardGetPopup::StartPopup()
     Try->SetText(texts.Get("WorldRaidTryN", getIntIfExist(&m_record, "try")));
     const QMModel::JsonMap* ranking = object(m_reward, "ranking");
     const QMModel::JsonMap* tries = object(m_reward, "try");
-    RankingGem->SetText(amount(getIntIfExist(ranking, "gem_add")));
-    RankingCoin->SetText(amount(getIntIfExist(ranking, "coin_add")));
-    TryGem->SetText(amount(getIntIfExist(tries, "gem_add")));
-    TryCoin->SetText(amount(getIntIfExist(tries, "coin_add")));
+    RankingGem->SetText(RaidTexts::Counter(getIntIfExist(ranking, "gem_add")));
+    RankingCoin->SetText(RaidTexts::Counter(getIntIfExist(ranking, "coin_add")));
+    TryGem->SetText(RaidTexts::Counter(getIntIfExist(tries, "gem_add")));
+    TryCoin->SetText(RaidTexts::Counter(getIntIfExist(tries, "coin_add")));
     const int kind = static_cast<int>(m_raid);
-    TitleImage->SetSpriteName(Platform::StringFormat::Format("ui_world_btn_{0}", {Model::WorldRaid::Name(kind)}));
+    TitleImage->SetSpriteName(Model::WorldRaid::BtnSpriteName(kind));
     TitleName->SetText(Model::WorldRaid::DragonName(kind));
 }
 

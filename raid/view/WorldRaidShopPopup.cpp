@@ -11,7 +11,7 @@
 #include "framework/view/UIReuseDragScrollView.h"
 #include "framework/view/UIReuseGrid.h"
 #include "framework/view/UIReuseScrollView.h"
-#include "platform/text/StringFormat.h"
+#include "raid/view/RaidTexts.h"
 #include "shell/popup/PopupManager.h"
 
 namespace View {
@@ -151,8 +151,7 @@ void WorldRaidShopPopup::prepareItems()
 
 void WorldRaidShopPopup::UpdateRemainGems()
 {
-    RemainGems->SetText(
-        Platform::StringFormat::Format("{0:#,##0}", {Model::CommonStatus::Instance().MagicStone.Value()}));
+    RemainGems->SetText(RaidTexts::Counter(Model::CommonStatus::Instance().MagicStone.Value()));
 }
 
 void WorldRaidShopPopup::PurchaseInventory()

@@ -116,7 +116,9 @@ TEST_F(RaidServicesTest, AGoodTryIsTokenUploadRecordAndTopRankersWithItsTeam)
     EXPECT_LE(token, 2147483647);
     const Json uploaded = Post("/prod/raid/world/battle", Upload(token, 700, 2).dump());
     EXPECT_EQ(uploaded["result"], 0) << uploaded.dump();
-    EXPECT_EQ(uploaded["record"], (Json{{"score", 700}, {"ranking", 0}, {"trycount", 2}}));
+    // Places count from 1, as the reward rows do: the only player so far is first.
+    EXPECT_EQ(uploaded["record"], (Json{{"score", 700}, {"ranking", 1}, {"trycount", 2}}));
+    EXPECT_EQ(Get("getinfo")["info"]["records"]["ranking"], 1);
     EXPECT_EQ(uploaded["btreward"], (Json{{"gold", 60}, {"fame", 60}, {"coin", 1}}));
     EXPECT_EQ(Post("/dev/raid/world/battle", Upload(token, 700, 2).dump())["result"], 1) << "one upload per token";
 
@@ -268,8 +270,8 @@ TEST_F(RaidServicesTest, TheRaidsTurnAndAFinishedRaidTriedPaysOneClaimOnceCalcul
     EXPECT_EQ(Get("getinfo")["info"]["raids"]["gdragon"], (Json{{"has_reward", 1}, {"remain_sec", 0}}));
     const Json reward = Get("reward", {{"raid_name", "gdragon"}});
     ASSERT_EQ(reward["result"], 0) << reward.dump();
-    // Four players tried; the player's 40 trails the three made-up players' first tries.
-    EXPECT_EQ(reward["record"], (Json{{"ranking", 3}, {"ranking_ratio", 100}, {"try", 1}}));
+    // Four players tried; the player's 40 trails the three made-up players' first tries: fourth of four.
+    EXPECT_EQ(reward["record"], (Json{{"ranking", 4}, {"ranking_ratio", 100}, {"try", 1}}));
     EXPECT_EQ(reward["reward"]["ranking"], (Json{{"gem_add", 100}, {"coin_add", 80}})) << "the row up to place 10";
     EXPECT_EQ(reward["reward"]["try"], (Json{{"raid_ticket_add", 5}}));
 

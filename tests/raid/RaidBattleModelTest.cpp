@@ -84,6 +84,11 @@ TEST_F(RaidFightFixture, FightersStandInClassOrderWithEmptyPlacesUntilPlaced)
 
     battle.FinishPlacing();
     EXPECT_EQ(battle.HeroList().size(), 4u);
+    // The upload describes the team as it was prepared, whoever has left the fight by its end.
+    battle.KillHero(*battle.HeroList()[0]);
+    battle.Update(0);
+    EXPECT_EQ(battle.HeroList().size(), 3u);
+    EXPECT_EQ(battle.HeroDescs().size(), 4u);
 }
 
 struct HitRow {
