@@ -11,6 +11,7 @@
 #include "dungeon/view/SuperHeroObject.h"
 #include "engine/Transform.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "heroes/HeroModel.h"
 #include "tests/tower/TowerFixture.h"
 #include "tower/BattleTowerModel.h"
 #include "tower/state/HeroStateBattleTowerFighting.h"
@@ -143,6 +144,24 @@ TEST_F(TowerStatesTest, ABossDiesThreeTimesAndEachLifeIsNewAndBossSized)
     EXPECT_EQ(Tower().TotalEnemiesRemainHP(), 0);
     EXPECT_FALSE(driver->fighting);
     EXPECT_TRUE(Tower().Win());
+}
+
+TEST_F(TowerStatesTest, ATowerUniqueLifeLeavesTheTownsUniqueHeroMarkAlone)
+{
+    // One enemy, the boss, with a unique life; a unique hero of its class walks the town's field meanwhile.
+    Duel(Warrior, Floor({0, 10, 10, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 2000, 0, 20000, 1, 3}));
+    Model::HeroModel& heroes = Model::HeroModel::Instance();
+    const std::int32_t type = StateOf(Enemy()).Class();
+    heroes.SetUniqueHero(type, true);
+    for (int life = 0; life < 2; ++life) {
+        View::HeroObject& boss = Enemy();
+        ASSERT_EQ(StateOf(boss).IsUnique(), life == 1);
+        for (int hit = 0; hit < 50 && Tower().AttackTarget(boss, Huge); ++hit) { }
+        ASSERT_FALSE(boss.IsAlive());
+        driver->fighting = Tower().UpdateBattle();
+    }
+    ASSERT_TRUE(Tower().Win());
+    EXPECT_TRUE(heroes.IsExistUniqueHero(type));
 }
 
 TEST_F(TowerStatesTest, AGunnerBurstsFiveHitsAtThreeTimesThePaceThenWaits)
