@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -173,6 +174,20 @@ TEST_F(TowerStatesTest, APriestsTimedBarrierShieldsItsTowerSide)
     const std::int32_t entry = StateOf(Ally()).BarrierCount();
     ASSERT_TRUE(RunUntil([&] { return StateOf(Ally()).BarrierCount() > entry; }, 13));
     EXPECT_EQ(StateOf(Ally()).BarrierCount(), entry + 1);
+}
+
+TEST_F(TowerStatesTest, AHitMarkShowsInTheArenaWhereTheFighterStands)
+{
+    Duel(Warrior, PlainFloor(1, 10));
+    const auto marks = [this] {
+        return std::count_if(arena->GetTransform().Children().begin(), arena->GetTransform().Children().end(),
+            [](const Engine::Transform* child) {
+                return child->Owner().Name().find("MonsterHit") != std::string::npos;
+            });
+    };
+    const auto before = marks();
+    ASSERT_TRUE(Tower().AttackTarget(Enemy(), 1));
+    EXPECT_EQ(marks(), before + 1);
 }
 
 TEST_F(TowerStatesTest, AGunnerBurstsFiveHitsAtThreeTimesThePaceThenWaits)
