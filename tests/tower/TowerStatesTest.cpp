@@ -18,6 +18,7 @@
 #include "tower/state/HeroStateBattleTowerFighting.h"
 #include "tower/state/HeroStateBattleTowerFindTarget.h"
 #include "tower/state/SuperHeroStateBattleTowerFighting.h"
+#include "town/LandStoreModel.h"
 
 namespace TowerTest {
 namespace {
@@ -267,6 +268,38 @@ TEST_F(TowerStatesTest, AStunSkillStunsAHeroTargetAndIsSpentOnACaptainTarget)
     ASSERT_EQ(StateOf(Enemy()).Target(), Tower().Captain());
     EXPECT_TRUE(Model::DungeonTowerLink->TowerStunTarget(Enemy(), 1, false));
     EXPECT_TRUE(Tower().Captain()->IsAlive());
+}
+
+TEST_F(TowerStatesTest, AnEnemyDevilsBombHitsTheCaptainItTargets)
+{
+    // Every epic enemy of the Devil's grade, against the captain alone (the floor allows a class the town lacks).
+    constexpr int Devil = 17;
+    int grade = 0;
+    while (grade < 2 && !std::ranges::count(Model::LandStoreModel::Instance().StoresFilteredByGrade(grade), Devil)) {
+        ++grade;
+    }
+    const auto count = static_cast<std::int32_t>(Model::LandStoreModel::Instance().StoresFilteredByGrade(grade).size());
+    Cells cells{0, 10, 100000, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, grade + 1, 2000, 0, 20000, 1, 3};
+    cells[static_cast<std::size_t>(4 + grade)] = count;
+    cells[static_cast<std::size_t>(10 + grade)] = count;
+    const Model::BattleTowerInfo alone(1, std::vector<std::int32_t>{Archer});
+    Prepare(Floor(cells), &alone);
+    ASSERT_EQ(Tower().AlliesCount(), 1);
+    driver->fighting = true;
+    Run(1);
+    View::HeroObject* devil = nullptr;
+    for (View::HeroObject* enemy : Heroes(true)) {
+        StateOf(*enemy).Stun(10'000, false);
+        devil = StateOf(*enemy).Class() == Devil ? enemy : devil;
+    }
+    ASSERT_NE(devil, nullptr);
+    ASSERT_EQ(StateOf(*devil).Target(), Tower().Captain());
+
+    const std::int64_t full = Tower().TotalAlliesRemainHP();
+    for (int roll = 0; roll < 100 && Tower().TotalAlliesRemainHP() == full; ++roll) {
+        devil->TrySkill();
+    }
+    EXPECT_LT(Tower().TotalAlliesRemainHP(), full);
 }
 
 TEST_F(TowerStatesTest, AFallenCaptainStrikesNoMore)

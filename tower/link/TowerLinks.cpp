@@ -76,17 +76,15 @@ void DungeonTowerLink::TowerSetHolyPower(Model::IFightingState& state)
     }
 }
 
-Model::IBattleHero* DungeonTowerLink::TowerTargetOf(Model::IBattleHero& hero)
+View::HeroObjectBase* DungeonTowerLink::TowerTargetOf(Model::IBattleHero& hero)
 {
     const View::HeroStateBattleTowerBase* state = towerState(hero);
-    return state != nullptr ? dynamic_cast<View::HeroObject*>(state->Target()) : nullptr;
+    return state != nullptr ? state->Target() : nullptr;
 }
 
-void DungeonTowerLink::TowerAttackTarget(Model::IBattleHero& target, std::int64_t damage)
+void DungeonTowerLink::TowerAttackTarget(View::HeroObjectBase& target, std::int64_t damage)
 {
-    if (auto* object = dynamic_cast<View::HeroObject*>(&target)) {
-        model().AttackTarget(*object, damage);
-    }
+    model().AttackTarget(target, damage);
 }
 
 void DungeonTowerLink::TowerAddCloneHero(Model::IBattleHero& clone)
