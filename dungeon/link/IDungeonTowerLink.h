@@ -4,6 +4,10 @@
 
 #include "framework/link/LinkSlot.h"
 
+namespace View {
+class HeroObjectBase;
+}
+
 namespace Model {
 
 class IBattleHero;
@@ -23,15 +27,18 @@ public:
     virtual void TowerStunAllEnemies(float seconds, bool fromSSClassHero) = 0;
     // BattleTowerModel.SetHolyPower(state).
     virtual void TowerSetHolyPower(IFightingState& state) = 0;
-    // The hero's current tower target, or none.
-    virtual IBattleHero* TowerTargetOf(IBattleHero& hero) = 0;
+    // The hero's current tower target, a hero or the captain, or none.
+    virtual View::HeroObjectBase* TowerTargetOf(IBattleHero& hero) = 0;
     // BattleTowerModel.AttackTarget(target, damage).
-    virtual void TowerAttackTarget(IBattleHero& target, std::int64_t damage) = 0;
+    virtual void TowerAttackTarget(View::HeroObjectBase& target, std::int64_t damage) = 0;
     // BattleTowerModel.AddCloneHero (after the clone's revive flags are cleared) and HPIncreased(maxHP, side).
     virtual void TowerAddCloneHero(IBattleHero& clone) = 0;
     virtual void TowerHPIncreased(std::int64_t maxHP, IBattleHero& clone) = 0;
     // Heals every fighting member of the hero's tower side by `heal` and grows the side's HP totals.
     virtual void TowerHealSide(IBattleHero& hero, std::int64_t heal) = 0;
+    // Barrier charges for one random living fighter of the hero's tower side; false when the hero is no tower
+    // fighter, whose charges then stay the dungeon's.
+    virtual bool TowerAddBarrierToSide(IBattleHero& hero, std::int32_t charges) = 0;
 
 protected:
     ~IDungeonTowerLink() = default;
@@ -60,15 +67,20 @@ public:
     }
     void TowerStunAllEnemies(float, bool) override { Absent(); }
     void TowerSetHolyPower(IFightingState&) override { Absent(); }
-    IBattleHero* TowerTargetOf(IBattleHero&) override
+    View::HeroObjectBase* TowerTargetOf(IBattleHero&) override
     {
         Absent();
         return nullptr;
     }
-    void TowerAttackTarget(IBattleHero&, std::int64_t) override { Absent(); }
+    void TowerAttackTarget(View::HeroObjectBase&, std::int64_t) override { Absent(); }
     void TowerAddCloneHero(IBattleHero&) override { Absent(); }
     void TowerHPIncreased(std::int64_t, IBattleHero&) override { Absent(); }
     void TowerHealSide(IBattleHero&, std::int64_t) override { Absent(); }
+    bool TowerAddBarrierToSide(IBattleHero&, std::int32_t) override
+    {
+        Absent();
+        return false;
+    }
 };
 
 inline QMModel::LinkSlot<IDungeonTowerLink, NullDungeonTowerLink> DungeonTowerLink{"dungeon.IDungeonTowerLink"};

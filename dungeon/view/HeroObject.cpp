@@ -532,9 +532,10 @@ bool HeroObject::UnderAttack(std::int64_t damage)
             Model::CommonHeader::Instance().HeroTouchBonus_Shield.Value() * static_cast<float>(damage));
     }
     const bool alive = state->UnderAttack(damage);
-    Engine::Transform* field = Controller != nullptr && Controller->BattleField != nullptr
-        ? &Controller->BattleField->GetTransform()
-        : nullptr;
+    // A tower fighter stands in the arena, over the hidden dungeon field: its hit marks go where it stands.
+    Engine::Transform* field = Model::DungeonTowerLink->IsTowerShowing() ? GetTransform().Parent()
+        : Controller != nullptr && Controller->BattleField != nullptr    ? &Controller->BattleField->GetTransform()
+                                                                         : nullptr;
     const Engine::Vector3 here = GetTransform().LocalPosition();
     if (!alive) {
         hideMessage();

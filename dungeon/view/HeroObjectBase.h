@@ -41,6 +41,8 @@ public:
     HeroStateBase* CurrentStateBase() const { return m_currentState; }
 
     virtual void ReturnHeroAnimation() { }
+    // A hero or the captain still standing.
+    virtual bool IsAlive() const = 0;
     // The state's Update, then the speech label turned with the facing.
     virtual void UpdateSelf();
     void ShowMessageTimes(float seconds) override;

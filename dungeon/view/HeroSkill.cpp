@@ -375,10 +375,9 @@ void HeroSkill::devilBomb(HeroStateReadyForFight& state)
         = Model::CheckedMath::Truncate(static_cast<double>(state.Damage()) * Platform::Random::Instance().Range(1, 11));
     if (Model::DungeonTowerLink->IsTowerShowing()) {
         HeroObject::Effect(Model::EffectType::Explosion, {}, &m_parent->GetTransform());
-        if (Model::IBattleHero* target = Model::DungeonTowerLink->TowerTargetOf(*m_parent)) {
-            if (target->IsAlive()) {
-                Model::DungeonTowerLink->TowerAttackTarget(*target, damage);
-            }
+        if (HeroObjectBase* target = Model::DungeonTowerLink->TowerTargetOf(*m_parent);
+            target != nullptr && target->IsAlive()) {
+            Model::DungeonTowerLink->TowerAttackTarget(*target, damage);
         }
         return;
     }
@@ -392,12 +391,13 @@ void HeroSkill::devilBomb(HeroStateReadyForFight& state)
 void HeroSkill::weaken()
 {
     if (Shell::ShellTowerLink->IsFighting()) {
-        if (Model::IBattleHero* target = Model::DungeonTowerLink->TowerTargetOf(*m_parent)) {
-            target->TranslateDamage(0.95f);
-            if (auto* view = dynamic_cast<HeroObject*>(target)) {
-                HeroObject::Effect(
-                    Model::EffectType::Weaken, view->GetTransform().LocalPosition(), view->GetTransform().Parent());
+        if (HeroObjectBase* target = Model::DungeonTowerLink->TowerTargetOf(*m_parent)) {
+            // The captain's damage is its own record's, which no skill changes: only a hero is weakened.
+            if (auto* hero = dynamic_cast<HeroObject*>(target)) {
+                hero->TranslateDamage(0.95f);
             }
+            HeroObject::Effect(
+                Model::EffectType::Weaken, target->GetTransform().LocalPosition(), target->GetTransform().Parent());
         }
         return;
     }
@@ -412,12 +412,13 @@ void HeroSkill::weaken()
 void HeroSkill::poison()
 {
     if (Shell::ShellTowerLink->IsFighting()) {
-        if (Model::IBattleHero* target = Model::DungeonTowerLink->TowerTargetOf(*m_parent)) {
-            target->TranslateCurrentHP(0.99f);
-            if (auto* view = dynamic_cast<HeroObject*>(target)) {
-                HeroObject::Effect(
-                    Model::EffectType::Poison, view->GetTransform().LocalPosition(), view->GetTransform().Parent());
+        if (HeroObjectBase* target = Model::DungeonTowerLink->TowerTargetOf(*m_parent)) {
+            // The captain has no share of its HP to lose, only its own hit rule: only a hero is poisoned.
+            if (auto* hero = dynamic_cast<HeroObject*>(target)) {
+                hero->TranslateCurrentHP(0.99f);
             }
+            HeroObject::Effect(
+                Model::EffectType::Poison, target->GetTransform().LocalPosition(), target->GetTransform().Parent());
         }
         return;
     }

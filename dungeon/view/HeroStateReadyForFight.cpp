@@ -87,6 +87,7 @@ void HeroStateReadyForFight::Initializer(std::int32_t type, const HeroStateReady
     m_bIsHiding = previous.m_bIsHiding;
     m_fPowerUpPoint = previous.m_fPowerUpPoint;
     m_hpBonus = previous.m_hpBonus;
+    m_holdsUniqueMark = previous.m_holdsUniqueMark;
     m_wasCritical = false;
     m_barrierTimingForCleric = 0;
     m_bDelayDestroy = false;
@@ -101,7 +102,8 @@ void HeroStateReadyForFight::loadHeroWithCurrentStatus()
     if (Model::BuffStatus::Instance().HasBuff(Model::BuffStatus::Type::HERO_BARRIER)) {
         m_barrierCount.SetValue(Model::CommonHeader::Instance().HeroBarrierEffect.Value());
     }
-    if (m_heroStatHolder->IsUniqueHero()) {
+    m_holdsUniqueMark = m_heroStatHolder->IsUniqueHero();
+    if (m_holdsUniqueMark) {
         Model::HeroModel::Instance().SetUniqueHero(Class(), true);
     }
 }
@@ -111,6 +113,7 @@ void HeroStateReadyForFight::loadStat(std::shared_ptr<Model::HeroStatHolder> hol
     m_heroStatHolder = std::move(holder);
     m_heroStat = Model::HeroStat::Load(m_heroStatHolder);
     applyHeroStat();
+    m_holdsUniqueMark = false;
     m_wasCritical = false;
     m_barrierTimingForCleric = 0;
     m_bDelayDestroy = false;
@@ -269,7 +272,7 @@ bool HeroStateReadyForFight::UnderAttack(std::int64_t damage)
             doRandomonerkill();
         }
         // A class reaction may have brought it back: a revived unique hero keeps its mark, so no second one comes.
-        if (m_curHP.Value() <= 0 && IsUnique()) {
+        if (m_curHP.Value() <= 0 && m_holdsUniqueMark) {
             Model::HeroModel::Instance().SetUniqueHero(type, false);
         }
     }
@@ -436,7 +439,11 @@ void HeroStateReadyForFight::Update()
         m_barrierTimingForCleric += Engine::Time::DeltaTime();
         if (m_barrierTimingForCleric >= PriestBarrierSeconds) {
             m_barrierTimingForCleric = 0;
-            Model::BattleModel::Instance().AddBarrierCountToHero(1);
+            // A tower Priest shields its own side there, never the dungeon's heroes it does not fight beside.
+            HeroObject* hero = ParentHero();
+            if (hero == nullptr || !Model::DungeonTowerLink->TowerAddBarrierToSide(*hero, 1)) {
+                Model::BattleModel::Instance().AddBarrierCountToHero(1);
+            }
             RescueEffect();
         }
     }

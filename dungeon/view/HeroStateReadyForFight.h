@@ -117,6 +117,9 @@ private:
     bool m_wasCritical = false;
     float m_barrierTimingForCleric = 0;
     bool m_bDelayDestroy = false;
+    // This hero's unique life holds its class's unique-hero mark of the town's field: a tower or raid fighter's
+    // unique life never does, so its death must not free a mark a dungeon hero holds.
+    bool m_holdsUniqueMark = false;
 };
 
 } // namespace View

@@ -75,7 +75,7 @@ public:
     // Model::IHeroSkin
     void SetSkin(const std::string& skinName) override;
 
-    bool IsAlive() const;
+    bool IsAlive() const override;
     bool Evade();
 
 protected:

@@ -20,6 +20,7 @@
 #include "raid/battle/WorldRaidBattleModel.h"
 #include "raid/dragon/WorldRaidDragon.h"
 #include "shell/sound/SoundManager.h"
+#include "tower/view/BattleTowerEntranceViewController.h"
 
 namespace View {
 
@@ -131,7 +132,8 @@ void HeroStateWorldRaidFighting::Attack()
     };
     switch (Class()) {
     case Gunner:
-        burst(5, BurstSpeed);
+        // The raid fights at the tower screen's time scale, as a tower Gunner's burst does.
+        burst(5, BurstSpeed * BattleTowerEntranceViewController::CurrentTimeScale());
         break;
     case WitchDocter:
     case Alchemist:
@@ -207,7 +209,7 @@ void HeroStateWorldRaidFighting::finishBurst()
     m_bAttacking = false;
     if (m_parent != nullptr) {
         if (Skeletal::SkeletonAnimation* figure = m_parent->HeroAnimation()) {
-            figure->SetTimeScale(1);
+            figure->SetTimeScale(BattleTowerEntranceViewController::CurrentTimeScale());
         }
         m_parent->SetAnimation("waiting", true);
     }

@@ -150,11 +150,12 @@ public:
     }
     void TowerStunAllEnemies(float, bool) override { }
     void TowerSetHolyPower(Model::IFightingState&) override { }
-    Model::IBattleHero* TowerTargetOf(Model::IBattleHero&) override { return nullptr; }
-    void TowerAttackTarget(Model::IBattleHero&, std::int64_t) override { }
+    View::HeroObjectBase* TowerTargetOf(Model::IBattleHero&) override { return nullptr; }
+    void TowerAttackTarget(View::HeroObjectBase&, std::int64_t) override { }
     void TowerAddCloneHero(Model::IBattleHero&) override { }
     void TowerHPIncreased(std::int64_t, Model::IBattleHero&) override { }
     void TowerHealSide(Model::IBattleHero&, std::int64_t) override { }
+    bool TowerAddBarrierToSide(Model::IBattleHero&, std::int32_t) override { return false; }
 
     bool showing = false;
     std::vector<Stun> targetStuns;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "data/ObjectsStatus.h"
+#include "data/ZadaradeveStatus.h"
 #include "dungeon/view/HeroObject.h"
 #include "dungeon/view/SuperHeroObject.h"
 #include "engine/Find.h"
@@ -13,6 +14,7 @@
 #include "heroes/HeroStat.h"
 #include "heroes/HeroStatHolder.h"
 #include "heroes/SuperHeroModel.h"
+#include "platform/random/SeededRandom.h"
 #include "raid/WorldRaidModel.h"
 #include "raid/dragon/WorldRaidDragon.h"
 #include "raid/state/HeroStateWorldRaidFighting.h"
@@ -20,6 +22,7 @@
 #include "raid/state/HeroStateWorldRaidMove.h"
 #include "raid/state/SuperHeroStateWorldRaidFighting.h"
 #include "tests/raid/RaidFightFixture.h"
+#include "tower/BattleTowerModel.h"
 
 namespace RaidTest {
 namespace {
@@ -68,6 +71,36 @@ TEST_F(RaidFightFixture, ASlowedHeroAttacksNoFasterThanEveryOnePointOneSeconds)
         }
         EXPECT_NEAR(state.AttackSpeed(), row.interval, 1e-5) << row.seconds;
     }
+}
+
+TEST_F(RaidFightFixture, AGunnerBurstRunsAtThreeTimesTheTowerScreensTimeScaleAndReturnsToIt)
+{
+    constexpr int Gunner = 19;
+    Model::ZadaradeveStatus::Instance().getStatus(Gunner).SetStoreGrade(1);
+    OpenStore(Gunner, false);
+    // The dragon stands stunned: nothing knocks the Gunner back while it shoots.
+    StartFight(WorldRaidDragon::RED_DRAGON).Stun(1000);
+    float& timeScale = Model::BattleTowerModel::Instance().CurrentTimeScale;
+    timeScale = 2;
+    View::HeroObject& gunner = *Fighters().at(0);
+    // Set up as the raid arena sets up each hero it places, its skill component with it.
+    gunner.InitObject();
+    const auto bursting = [&gunner] {
+        const auto* fighting = gunner.GetState<View::HeroStateWorldRaidFighting>();
+        return fighting != nullptr && fighting->IsBursting();
+    };
+    // A burst comes at 3 % of the attacks: draws that bring one within the fight, whatever the tests before left.
+    Platform::Random::SetInstance(std::make_unique<Platform::SeededRandom>(7u));
+    const bool burst = RunUntil(bursting, 100, Frame);
+    const Skeletal::SkeletonAnimation* figure = gunner.HeroAnimation();
+    const float during = figure != nullptr ? figure->TimeScale() : 0;
+    const bool ended = burst && RunUntil([&] { return !bursting(); }, 5, Frame);
+    const float after = figure != nullptr ? figure->TimeScale() : 0;
+    timeScale = 1;
+    ASSERT_TRUE(burst);
+    ASSERT_TRUE(ended);
+    EXPECT_FLOAT_EQ(during, 6);
+    EXPECT_FLOAT_EQ(after, 2);
 }
 
 TEST_F(RaidFightFixture, AKnockedBackHeroLandsTwiceItsHalfWidthBackAndWalksAgainUnlessItDiedInFlight)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -11,11 +12,13 @@
 #include "dungeon/view/SuperHeroObject.h"
 #include "engine/Transform.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "heroes/HeroModel.h"
 #include "tests/tower/TowerFixture.h"
 #include "tower/BattleTowerModel.h"
 #include "tower/state/HeroStateBattleTowerFighting.h"
 #include "tower/state/HeroStateBattleTowerFindTarget.h"
 #include "tower/state/SuperHeroStateBattleTowerFighting.h"
+#include "town/LandStoreModel.h"
 
 namespace TowerTest {
 namespace {
@@ -26,6 +29,7 @@ using View::HeroStateBattleTowerFindTarget;
 
 constexpr int Warrior = 0;
 constexpr int Archer = 3;
+constexpr int Priest = 12;
 constexpr int Gunner = 19;
 constexpr std::int64_t Huge = 1'000'000'000'000;
 
@@ -145,6 +149,48 @@ TEST_F(TowerStatesTest, ABossDiesThreeTimesAndEachLifeIsNewAndBossSized)
     EXPECT_TRUE(Tower().Win());
 }
 
+TEST_F(TowerStatesTest, ATowerUniqueLifeLeavesTheTownsUniqueHeroMarkAlone)
+{
+    // One enemy, the boss, with a unique life; a unique hero of its class walks the town's field meanwhile.
+    Duel(Warrior, Floor({0, 10, 10, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 2000, 0, 20000, 1, 3}));
+    Model::HeroModel& heroes = Model::HeroModel::Instance();
+    const std::int32_t type = StateOf(Enemy()).Class();
+    heroes.SetUniqueHero(type, true);
+    for (int life = 0; life < 2; ++life) {
+        View::HeroObject& boss = Enemy();
+        ASSERT_EQ(StateOf(boss).IsUnique(), life == 1);
+        for (int hit = 0; hit < 50 && Tower().AttackTarget(boss, Huge); ++hit) { }
+        ASSERT_FALSE(boss.IsAlive());
+        driver->fighting = Tower().UpdateBattle();
+    }
+    ASSERT_TRUE(Tower().Win());
+    EXPECT_TRUE(heroes.IsExistUniqueHero(type));
+}
+
+TEST_F(TowerStatesTest, APriestsTimedBarrierShieldsItsTowerSide)
+{
+    // The Priest alone beside the captain: its side's charges can only be its own.
+    Duel(Priest, PlainFloor(1, 5000));
+    Run(1);
+    const std::int32_t entry = StateOf(Ally()).BarrierCount();
+    ASSERT_TRUE(RunUntil([&] { return StateOf(Ally()).BarrierCount() > entry; }, 13));
+    EXPECT_EQ(StateOf(Ally()).BarrierCount(), entry + 1);
+}
+
+TEST_F(TowerStatesTest, AHitMarkShowsInTheArenaWhereTheFighterStands)
+{
+    Duel(Warrior, PlainFloor(1, 10));
+    const auto marks = [this] {
+        return std::count_if(arena->GetTransform().Children().begin(), arena->GetTransform().Children().end(),
+            [](const Engine::Transform* child) {
+                return child->Owner().Name().find("MonsterHit") != std::string::npos;
+            });
+    };
+    const auto before = marks();
+    ASSERT_TRUE(Tower().AttackTarget(Enemy(), 1));
+    EXPECT_EQ(marks(), before + 1);
+}
+
 TEST_F(TowerStatesTest, AGunnerBurstsFiveHitsAtThreeTimesThePaceThenWaits)
 {
     Model::ZadaradeveStatus::Instance().getStatus(Gunner).SetStoreGrade(1);
@@ -222,6 +268,38 @@ TEST_F(TowerStatesTest, AStunSkillStunsAHeroTargetAndIsSpentOnACaptainTarget)
     ASSERT_EQ(StateOf(Enemy()).Target(), Tower().Captain());
     EXPECT_TRUE(Model::DungeonTowerLink->TowerStunTarget(Enemy(), 1, false));
     EXPECT_TRUE(Tower().Captain()->IsAlive());
+}
+
+TEST_F(TowerStatesTest, AnEnemyDevilsBombHitsTheCaptainItTargets)
+{
+    // Every epic enemy of the Devil's grade, against the captain alone (the floor allows a class the town lacks).
+    constexpr int Devil = 17;
+    int grade = 0;
+    while (grade < 2 && !std::ranges::count(Model::LandStoreModel::Instance().StoresFilteredByGrade(grade), Devil)) {
+        ++grade;
+    }
+    const auto count = static_cast<std::int32_t>(Model::LandStoreModel::Instance().StoresFilteredByGrade(grade).size());
+    Cells cells{0, 10, 100000, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, grade + 1, 2000, 0, 20000, 1, 3};
+    cells[static_cast<std::size_t>(4 + grade)] = count;
+    cells[static_cast<std::size_t>(10 + grade)] = count;
+    const Model::BattleTowerInfo alone(1, std::vector<std::int32_t>{Archer});
+    Prepare(Floor(cells), &alone);
+    ASSERT_EQ(Tower().AlliesCount(), 1);
+    driver->fighting = true;
+    Run(1);
+    View::HeroObject* devil = nullptr;
+    for (View::HeroObject* enemy : Heroes(true)) {
+        StateOf(*enemy).Stun(10'000, false);
+        devil = StateOf(*enemy).Class() == Devil ? enemy : devil;
+    }
+    ASSERT_NE(devil, nullptr);
+    ASSERT_EQ(StateOf(*devil).Target(), Tower().Captain());
+
+    const std::int64_t full = Tower().TotalAlliesRemainHP();
+    for (int roll = 0; roll < 100 && Tower().TotalAlliesRemainHP() == full; ++roll) {
+        devil->TrySkill();
+    }
+    EXPECT_LT(Tower().TotalAlliesRemainHP(), full);
 }
 
 TEST_F(TowerStatesTest, AFallenCaptainStrikesNoMore)

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "data/tables/BattleTowerInfoDataFile.h"
 #include "data/text/TextManager.h"
 #include "dungeon/view/HeroAnimations.h"
+#include "dungeon/view/HeroObjectBase.h"
 #include "dungeon/view/HeroViewController.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
@@ -17,7 +20,10 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/ui/DrawOrder.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/layout/TemplateRoot.h"
 #include "framework/view/UIReuseGrid.h"
 #include "framework/view/UIReuseScrollView.h"
 #include "shell/overlay/ScreenChanger.h"
@@ -212,6 +218,39 @@ TEST_F(TowerViews, TheCountdownStandsStillWhilePaused)
     Run(10, 0.1);
     EXPECT_TRUE(ground->IsFighting());
     EXPECT_EQ(ground->CountDownSec(), 0);
+}
+
+// Every figure, HP label and mark of the fighters draws under the countdown, the pause overlay and the result, which
+// draws over the overlay too.
+TEST_F(TowerViews, TheCountdownThePauseOverlayAndTheResultDrawOverTheFighters)
+{
+    Tower().PrepareBattle(PlainFloor(3, 1), nullptr);
+    ground->PlacingHeros();
+    Run(2, 0.1);
+    ground->PauseBattle();
+    const UI::DrawOrder& order = UI::DrawOrder::Current();
+    std::vector<UI::DrawOrder::Key> fighters;
+    const std::function<void(const Engine::GameObject&)> collect = [&](const Engine::GameObject& object) {
+        if (object.GetComponent<UI::Widget>() != nullptr) {
+            fighters.push_back(order.KeyOf(object));
+        }
+        for (const Engine::Transform* child : object.GetTransform().Children()) {
+            collect(child->Owner());
+        }
+    };
+    for (const bool isEnemy : {false, true}) {
+        for (const View::HeroObjectBase* fighter : isEnemy ? Tower().Enemies() : Tower().Allies()) {
+            collect(fighter->Owner());
+        }
+    }
+    ASSERT_GT(fighters.size(), 4u * 2);
+    const UI::DrawOrder::Key topFighter = *std::max_element(fighters.begin(), fighters.end());
+    const UI::DrawOrder::Key countdown = order.KeyOf(UI::Layout::BindObject(*ground, "CountDownPanel/Plate"));
+    const UI::DrawOrder::Key overlay = order.KeyOf(UI::Layout::BindObject(*ground, "PauseButton/Shade"));
+    const UI::DrawOrder::Key banner = order.KeyOf(*result->ClearReward);
+    EXPECT_LT(topFighter, countdown);
+    EXPECT_LT(topFighter, overlay);
+    EXPECT_LT(overlay, banner);
 }
 
 bool shown(const Engine::GameObject* part)

@@ -76,17 +76,15 @@ void DungeonTowerLink::TowerSetHolyPower(Model::IFightingState& state)
     }
 }
 
-Model::IBattleHero* DungeonTowerLink::TowerTargetOf(Model::IBattleHero& hero)
+View::HeroObjectBase* DungeonTowerLink::TowerTargetOf(Model::IBattleHero& hero)
 {
     const View::HeroStateBattleTowerBase* state = towerState(hero);
-    return state != nullptr ? dynamic_cast<View::HeroObject*>(state->Target()) : nullptr;
+    return state != nullptr ? state->Target() : nullptr;
 }
 
-void DungeonTowerLink::TowerAttackTarget(Model::IBattleHero& target, std::int64_t damage)
+void DungeonTowerLink::TowerAttackTarget(View::HeroObjectBase& target, std::int64_t damage)
 {
-    if (auto* object = dynamic_cast<View::HeroObject*>(&target)) {
-        model().AttackTarget(*object, damage);
-    }
+    model().AttackTarget(target, damage);
 }
 
 void DungeonTowerLink::TowerAddCloneHero(Model::IBattleHero& clone)
@@ -114,6 +112,16 @@ void DungeonTowerLink::TowerHealSide(Model::IBattleHero& hero, std::int64_t heal
     if (const View::HeroStateBattleTowerBase* state = towerState(hero)) {
         model().HealSide(state->IsEnemy(), heal);
     }
+}
+
+bool DungeonTowerLink::TowerAddBarrierToSide(Model::IBattleHero& hero, std::int32_t charges)
+{
+    const View::HeroStateBattleTowerBase* state = towerState(hero);
+    if (state == nullptr) {
+        return false;
+    }
+    model().AddBarrierCountToHero(charges, state->IsEnemy());
+    return true;
 }
 
 } // namespace Tower

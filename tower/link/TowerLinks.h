@@ -30,11 +30,12 @@ public:
     bool TowerStunTarget(Model::IBattleHero& hero, float seconds, bool fromSSClassHero) override;
     void TowerStunAllEnemies(float seconds, bool fromSSClassHero) override;
     void TowerSetHolyPower(Model::IFightingState& state) override;
-    Model::IBattleHero* TowerTargetOf(Model::IBattleHero& hero) override;
-    void TowerAttackTarget(Model::IBattleHero& target, std::int64_t damage) override;
+    View::HeroObjectBase* TowerTargetOf(Model::IBattleHero& hero) override;
+    void TowerAttackTarget(View::HeroObjectBase& target, std::int64_t damage) override;
     void TowerAddCloneHero(Model::IBattleHero& clone) override;
     void TowerHPIncreased(std::int64_t maxHP, Model::IBattleHero& clone) override;
     void TowerHealSide(Model::IBattleHero& hero, std::int64_t heal) override;
+    bool TowerAddBarrierToSide(Model::IBattleHero& hero, std::int32_t charges) override;
 };
 
 } // namespace Tower

@@ -22,9 +22,9 @@ class BattleGround;
 class BattleTowerBattleResult final : public Engine::Component {
 public:
     static constexpr const char* PrefabPath = "Prefab/Tower/BattleTowerBattleResult";
-    // Over the arena's fighters and their marks, which draw above the arena's own widgets, and under the town's
-    // "UIPart" (3700).
-    static constexpr int RenderOrder = 3690;
+    // The fighters draw in the arena's panel (the tower screen's order, 3100): a panel of a higher order puts the
+    // result over them and over the pause overlay (3160), under the popups (3500).
+    static constexpr int RenderOrder = 3170;
     static constexpr float RevealSeconds = 0.6f;
     static constexpr float RepeatSeconds = 3.0f;
 

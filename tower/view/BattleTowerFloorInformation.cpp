@@ -53,6 +53,8 @@ void BattleTowerFloorInformation::BindParts(const Engine::Component& root, const
     AutoRepeat = &BindObject(root, at + "/AutoRepeat");
     Bind<QMViewController::QMButton>(root, at + "/AutoRepeat").AddOnClick([this] { AutoRepeatButton(); });
     CheckBoxEnabled = &BindObject(root, at + "/AutoRepeat/Check");
+    AutoRepeatInBattle = &BindObject(root, at + "/AutoRepeatInBattle");
+    Bind<QMViewController::QMButton>(root, at + "/AutoRepeatInBattle").AddOnClick([this] { AutoRepeatButton(); });
     CanJoinHerosGuideline = &Bind<UI::Widget>(root, at + "/CanJoinHerosGuideline");
     Panel = &Bind<UI::Widget>(root, at);
     Tween = &Bind<UI::TweenAlpha>(root, at);
@@ -75,6 +77,7 @@ void BattleTowerFloorInformation::SetFloor(std::int32_t floor)
     m_floorData = &model.GetData(floor);
     m_floorInfo = model.GetInfo(floor);
     AutoRepeat->SetActive(true);
+    AutoRepeatInBattle->SetActive(true);
     UpdateInfo();
 }
 

@@ -49,7 +49,9 @@ public:
     std::array<Engine::GameObject*, 6> ClearRewardIcons{};
     QMViewController::QMButton* EnterButton = nullptr;
     UI::Sprite* EnterButtonSprite = nullptr;
+    // The auto-repeat switch's box and its caption beside it: either flips the switch.
     Engine::GameObject* AutoRepeat = nullptr;
+    Engine::GameObject* AutoRepeatInBattle = nullptr;
     Engine::GameObject* CheckBoxEnabled = nullptr;
     UI::Widget* CanJoinHerosGuideline = nullptr;
     UI::Widget* Panel = nullptr;
