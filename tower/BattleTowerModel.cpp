@@ -693,21 +693,17 @@ bool BattleTowerModel::attackCaptain(std::int64_t damage)
 
 std::int32_t BattleTowerModel::AddBarrierCountToHero(std::int32_t n, bool isEnemy)
 {
-    // The draw is among the living heroes, so a side with one always gets the charges.
     const std::vector<View::HeroObjectBase*>& fighters = side(isEnemy);
-    std::vector<std::int32_t> living;
-    for (std::size_t i = 0; i < fighters.size(); ++i) {
-        if (View::HeroStateBattleTowerBase* state = towerState(*fighters[i]); state != nullptr && state->IsAlive()) {
-            living.push_back(static_cast<std::int32_t>(i));
+    const int size = static_cast<int>(fighters.size());
+    for (int tries = 0; tries < size; ++tries) {
+        const int index = Platform::Random::Instance().Range(0, size);
+        View::HeroStateBattleTowerBase* state = towerState(*fighters[static_cast<std::size_t>(index)]);
+        if (state != nullptr && state->IsAlive()) {
+            state->AddBarrierWithEffect(n);
+            return index;
         }
     }
-    if (living.empty()) {
-        return -1;
-    }
-    const std::int32_t index
-        = living[static_cast<std::size_t>(Platform::Random::Instance().Range(0, static_cast<int>(living.size())))];
-    towerState(*fighters[static_cast<std::size_t>(index)])->AddBarrierWithEffect(n);
-    return index;
+    return -1;
 }
 
 std::int32_t BattleTowerModel::AddBarrierProbabilityAtLeastOne(float chance, bool isEnemy)

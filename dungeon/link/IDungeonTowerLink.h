@@ -36,9 +36,6 @@ public:
     virtual void TowerHPIncreased(std::int64_t maxHP, IBattleHero& clone) = 0;
     // Heals every fighting member of the hero's tower side by `heal` and grows the side's HP totals.
     virtual void TowerHealSide(IBattleHero& hero, std::int64_t heal) = 0;
-    // Barrier charges for one random living fighter of the hero's tower side; false when the hero is no tower
-    // fighter, whose charges then stay the dungeon's.
-    virtual bool TowerAddBarrierToSide(IBattleHero& hero, std::int32_t charges) = 0;
 
 protected:
     ~IDungeonTowerLink() = default;
@@ -76,11 +73,6 @@ public:
     void TowerAddCloneHero(IBattleHero&) override { Absent(); }
     void TowerHPIncreased(std::int64_t, IBattleHero&) override { Absent(); }
     void TowerHealSide(IBattleHero&, std::int64_t) override { Absent(); }
-    bool TowerAddBarrierToSide(IBattleHero&, std::int32_t) override
-    {
-        Absent();
-        return false;
-    }
 };
 
 inline QMModel::LinkSlot<IDungeonTowerLink, NullDungeonTowerLink> DungeonTowerLink{"dungeon.IDungeonTowerLink"};

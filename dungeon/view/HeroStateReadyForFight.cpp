@@ -439,11 +439,7 @@ void HeroStateReadyForFight::Update()
         m_barrierTimingForCleric += Engine::Time::DeltaTime();
         if (m_barrierTimingForCleric >= PriestBarrierSeconds) {
             m_barrierTimingForCleric = 0;
-            // A tower Priest shields its own side there, never the dungeon's heroes it does not fight beside.
-            HeroObject* hero = ParentHero();
-            if (hero == nullptr || !Model::DungeonTowerLink->TowerAddBarrierToSide(*hero, 1)) {
-                Model::BattleModel::Instance().AddBarrierCountToHero(1);
-            }
+            Model::BattleModel::Instance().AddBarrierCountToHero(1);
             RescueEffect();
         }
     }

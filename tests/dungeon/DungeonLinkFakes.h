@@ -155,7 +155,6 @@ public:
     void TowerAddCloneHero(Model::IBattleHero&) override { }
     void TowerHPIncreased(std::int64_t, Model::IBattleHero&) override { }
     void TowerHealSide(Model::IBattleHero&, std::int64_t) override { }
-    bool TowerAddBarrierToSide(Model::IBattleHero&, std::int32_t) override { return false; }
 
     bool showing = false;
     std::vector<Stun> targetStuns;

@@ -29,7 +29,6 @@ using View::HeroStateBattleTowerFindTarget;
 
 constexpr int Warrior = 0;
 constexpr int Archer = 3;
-constexpr int Priest = 12;
 constexpr int Gunner = 19;
 constexpr std::int64_t Huge = 1'000'000'000'000;
 
@@ -165,16 +164,6 @@ TEST_F(TowerStatesTest, ATowerUniqueLifeLeavesTheTownsUniqueHeroMarkAlone)
     }
     ASSERT_TRUE(Tower().Win());
     EXPECT_TRUE(heroes.IsExistUniqueHero(type));
-}
-
-TEST_F(TowerStatesTest, APriestsTimedBarrierShieldsItsTowerSide)
-{
-    // The Priest alone beside the captain: its side's charges can only be its own.
-    Duel(Priest, PlainFloor(1, 5000));
-    Run(1);
-    const std::int32_t entry = StateOf(Ally()).BarrierCount();
-    ASSERT_TRUE(RunUntil([&] { return StateOf(Ally()).BarrierCount() > entry; }, 13));
-    EXPECT_EQ(StateOf(Ally()).BarrierCount(), entry + 1);
 }
 
 TEST_F(TowerStatesTest, AHitMarkShowsInTheArenaWhereTheFighterStands)

@@ -114,14 +114,4 @@ void DungeonTowerLink::TowerHealSide(Model::IBattleHero& hero, std::int64_t heal
     }
 }
 
-bool DungeonTowerLink::TowerAddBarrierToSide(Model::IBattleHero& hero, std::int32_t charges)
-{
-    const View::HeroStateBattleTowerBase* state = towerState(hero);
-    if (state == nullptr) {
-        return false;
-    }
-    model().AddBarrierCountToHero(charges, state->IsEnemy());
-    return true;
-}
-
 } // namespace Tower

@@ -35,7 +35,6 @@ public:
     void TowerAddCloneHero(Model::IBattleHero& clone) override;
     void TowerHPIncreased(std::int64_t maxHP, Model::IBattleHero& clone) override;
     void TowerHealSide(Model::IBattleHero& hero, std::int64_t heal) override;
-    bool TowerAddBarrierToSide(Model::IBattleHero& hero, std::int32_t charges) override;
 };
 
 } // namespace Tower
