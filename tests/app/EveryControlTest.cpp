@@ -53,22 +53,23 @@ TEST_P(EveryControlLongRun, EachOpensWhatItNames)
     const TestSupport::TempDir dir;
     const Devserver::SntpResponder now(0);
     const GameRun run = RunGame(dir,
-        "--headless --frames " + std::to_string(TutorialFrames + 8215) + NoStartUpPromotionOption()
+        "--headless --frames " + std::to_string(TutorialFrames + 8640) + NoStartUpPromotionOption()
             + ScriptOption("every_control.txt") + TimeServerOption(now.Port()),
         LanguageEnv(GetParam()));
     ASSERT_EQ(run.exitCode, 0) << ReadFile(dir / "stderr.txt");
     ExpectEveryTapAndTextFound(run);
     EXPECT_EQ(unmadePopups(run.log), "") << run.log;
-    EXPECT_TRUE(Contains(run.log, "Application quit after " + std::to_string(TutorialFrames + 8215) + " frames"))
+    EXPECT_TRUE(Contains(run.log, "Application quit after " + std::to_string(TutorialFrames + 8640) + " frames"))
         << run.log;
     // The rune screen's short tutorial showed once, as the tutorial's run opened the screen, and not again at the
-    // script's own visit.
-    std::size_t runeTutorials = 0;
-    for (std::size_t at = run.log.find("Tutorial: TutoRune-1 "); at != std::string::npos;
-         at = run.log.find("Tutorial: TutoRune-1 ", at + 1)) {
-        ++runeTutorials;
+    // script's own visit; the tower's showed at the script's one visit.
+    for (const std::string line : {"Tutorial: TutoRune-1 ", "Tutorial: TutoTower-1 ", "Tutorial: TutoTower-3 "}) {
+        std::size_t shown = 0;
+        for (std::size_t at = run.log.find(line); at != std::string::npos; at = run.log.find(line, at + 1)) {
+            ++shown;
+        }
+        EXPECT_EQ(shown, 1u) << line;
     }
-    EXPECT_EQ(runeTutorials, 1u);
 
     // The S-class store opens for six billion gold: the save the run left gets it open instead, for the next start.
     LoadSavedGame(dir.Path());

@@ -63,7 +63,7 @@ TEST_P(TowerPlayLongRun, ATowerFloorIsFoughtRepeatedAndKeysAreBought)
     const Devserver::SntpResponder now(0);
     prepareTowerPlayer(dir, now.Port(), LanguageEnv(GetParam()));
     const GameRun run = RunGame(dir,
-        "--headless --frames 3400" + NoStartUpPromotionOption() + ScriptOption("tower.txt")
+        "--headless --frames 3840" + NoStartUpPromotionOption() + ScriptOption("tower.txt")
             + TimeServerOption(now.Port()) + shotsOption(),
         LanguageEnv(GetParam()));
     ASSERT_EQ(run.exitCode, 0) << run.log;

@@ -16,6 +16,8 @@
 #include "framework/view/QMButton.h"
 #include "framework/view/UIReuseGrid.h"
 #include "platform/text/StringFormat.h"
+#include "services/tutorial/TutorialState.h"
+#include "services/tutorial/TutorialViewController.h"
 #include "services/view/DungeonRanking.h"
 #include "services/view/TowerRanking.h"
 #include "shell/Director.h"
@@ -151,6 +153,11 @@ void BattleTowerEntranceViewController::showUnderBlack()
 
 void BattleTowerEntranceViewController::showAfterFade()
 {
+    // The tower's short tutorial, the first time the screen opens after the captain's tutorial.
+    if (Model::CommonStatus::Instance().IsNeedAdditionalTutorial(
+            static_cast<int>(Model::AdditionalTutorialState::BattleTower))) {
+        TutorialViewController::ShowAdditionalMessage(Model::AdditionalTutorialState::BattleTower);
+    }
     TowerDrop->PlayForward();
 }
 

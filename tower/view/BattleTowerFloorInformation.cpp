@@ -1,4 +1,5 @@
 #include "tower/view/BattleTowerFloorInformation.h"
+#include "platform/text/StringFormat.h"
 
 #include <string>
 
@@ -103,9 +104,10 @@ void BattleTowerFloorInformation::UpdateInfo()
         ClearReward->SetText(texts.Get("MainComplete") + "       ");
     } else {
         ClearRewardIcons.at(static_cast<std::size_t>(row.RewardType()))->SetActive(true);
+        const std::string amount = Platform::StringFormat::Format("{0:#,##0}", {row.Reward.Value()});
         ClearReward->SetText(row.RewardType() == Model::BattleTowerRewardType::TouchGold
-                ? texts.Get("LevelClearTouchGold") + " +" + std::to_string(row.Reward.Value())
-                : std::to_string(row.Reward.Value()) + "   ");
+                ? texts.Get("LevelClearTouchGold") + " +" + amount
+                : amount + "   ");
     }
 
     if (m_floorInfo != nullptr) {
