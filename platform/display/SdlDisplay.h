@@ -27,6 +27,7 @@ public:
     DisplayEvents PumpEvents() override;
     void DrawFrame(const std::vector<Drawer>& drawers) override;
     void SaveScreenshot(const std::filesystem::path& file, const std::vector<Drawer>& drawers) override;
+    bool ShowsLive() const override { return true; }
     SdlTextInput& GetTextInput() override { return *m_textInput; }
     SdlClipboard& GetClipboard() override { return m_clipboard; }
 
