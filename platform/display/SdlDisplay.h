@@ -9,7 +9,8 @@
 
 namespace Platform {
 class SdlCanvas;
-}
+class SurfaceCanvas;
+} // namespace Platform
 
 namespace Engine {
 
@@ -17,7 +18,10 @@ namespace Engine {
 // refresh (vsync). The left mouse button is the touch, Escape the back key; losing focus or minimising
 // pauses the game. While text input is started, the keyboard's text and the input method's compositions come
 // as input events, with Backspace, Delete, the arrows, Home, End, Enter and Ctrl+V (or Shift+Insert) as the
-// editing keys.
+// editing keys. On a graphics card the renderer draws the frame; where the renderer draws on the processor itself
+// (a software OpenGL, or SDL's own), the frame is drawn by our processor canvas into a picture the renderer only
+// shows, as the headless display draws it: a software renderer spends far more time on a frame's hundreds of
+// blended pictures, and keeps a copy of every atlas page of its own.
 class SdlDisplay final : public Display {
 public:
     // Throws std::runtime_error with SDL's reason when there is no video device or no window.
@@ -51,7 +55,10 @@ private:
     SdlPtr<SDL_Window> m_window;
     SdlPtr<SDL_Renderer> m_renderer;
     SdlPtr<SDL_Texture> m_canvasTexture;
+    // One of the two: drawing on the renderer, or on the processor into the picture.
     std::unique_ptr<Platform::SdlCanvas> m_canvas;
+    SdlPtr<SDL_Surface> m_picture;
+    std::unique_ptr<Platform::SurfaceCanvas> m_pictureCanvas;
     std::unique_ptr<SdlTextInput> m_textInput;
     SdlClipboard m_clipboard;
 };
