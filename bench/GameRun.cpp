@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 extern char** environ;
 
@@ -47,6 +49,9 @@ GameRun PlayGame(const std::vector<std::string>& options)
     }
     run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     posix_spawn_file_actions_destroy(&quiet);
+    std::ostringstream log;
+    log << std::ifstream(std::filesystem::path(dataDir) / "valorkeep.log").rdbuf();
+    run.log = log.str();
     std::filesystem::remove_all(dataDir);
     return run;
 }
