@@ -137,7 +137,22 @@ SdlDisplay::VideoSubsystem::~VideoSubsystem()
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-SdlDisplay::SdlDisplay(const std::string& title)
+SdlDisplay::FrameDrawer SdlDisplay::ParseFrameDrawer(std::string_view word)
+{
+    if (word == "auto") {
+        return FrameDrawer::Auto;
+    }
+    if (word == "card") {
+        return FrameDrawer::Card;
+    }
+    if (word == "processor") {
+        return FrameDrawer::Processor;
+    }
+    throw std::runtime_error(
+        "Setting display.canvas is \"" + std::string(word) + "\"; it must be auto, card or processor");
+}
+
+SdlDisplay::SdlDisplay(const std::string& title, FrameDrawer drawer)
 {
     const SDL_Point size = windowSize();
     m_window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -153,7 +168,8 @@ SdlDisplay::SdlDisplay(const std::string& title)
     if (!m_renderer) {
         fail("Could not make a renderer");
     }
-    const bool onProcessor = drawsOnProcessor(*m_renderer);
+    const bool onProcessor
+        = drawer == FrameDrawer::Processor || (drawer == FrameDrawer::Auto && drawsOnProcessor(*m_renderer));
     m_canvasTexture.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32,
         onProcessor ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET, DesignWidth, DesignHeight));
     if (!m_canvasTexture) {

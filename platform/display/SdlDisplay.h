@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/display/Display.h"
 #include "platform/display/SdlDeleter.h"
@@ -24,8 +25,15 @@ namespace Engine {
 // blended pictures, and keeps a copy of every atlas page of its own.
 class SdlDisplay final : public Display {
 public:
+    // Who draws the frames: chosen by the renderer (the setting display.canvas "auto"), the renderer ("card") or
+    // the processor ("processor").
+    enum class FrameDrawer { Auto, Card, Processor };
+
+    // Throws std::runtime_error naming the setting and its values for any other word.
+    static FrameDrawer ParseFrameDrawer(std::string_view word);
+
     // Throws std::runtime_error with SDL's reason when there is no video device or no window.
-    explicit SdlDisplay(const std::string& title);
+    explicit SdlDisplay(const std::string& title, FrameDrawer drawer = FrameDrawer::Auto);
     ~SdlDisplay() override;
 
     DisplayEvents PumpEvents() override;
