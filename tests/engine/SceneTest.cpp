@@ -317,6 +317,40 @@ TEST(Scene, TransformsCombineAndRefuseCycles)
     EXPECT_TRUE(child.IsDestroyed()) << "children go with their parent";
 }
 
+// Whether an object is active in the hierarchy follows every change above it: an ancestor's flag, a new parent,
+// a child made under an inactive parent.
+TEST(Scene, ActiveInTheHierarchyFollowsEveryChangeAbove)
+{
+    TestSupport::EngineHarness engine;
+    GameObject& top = makeObject("top");
+    GameObject& middle = makeObject("middle");
+    GameObject& leaf = makeObject("leaf");
+    GameObject& other = makeObject("other");
+    middle.GetTransform().SetParent(&top.GetTransform());
+    leaf.GetTransform().SetParent(&middle.GetTransform());
+    const auto active = [&] {
+        return std::vector<bool>{
+            top.ActiveInHierarchy(), middle.ActiveInHierarchy(), leaf.ActiveInHierarchy(), other.ActiveInHierarchy()};
+    };
+    EXPECT_EQ(active(), (std::vector<bool>{true, true, true, true}));
+    top.SetActive(false);
+    EXPECT_EQ(active(), (std::vector<bool>{false, false, false, true}));
+    middle.GetTransform().SetParent(&other.GetTransform());
+    EXPECT_EQ(active(), (std::vector<bool>{false, true, true, true})) << "moved under an active parent";
+    other.SetActive(false);
+    middle.SetActive(false);
+    other.SetActive(true);
+    EXPECT_EQ(active(), (std::vector<bool>{false, false, false, true})) << "its own flag still holds it";
+    middle.SetActive(true);
+    leaf.GetTransform().SetParent(&top.GetTransform());
+    EXPECT_EQ(active(), (std::vector<bool>{false, true, false, true})) << "moved under an inactive parent";
+    GameObject& late = makeObject("late");
+    late.GetTransform().SetParent(&leaf.GetTransform());
+    EXPECT_FALSE(late.ActiveInHierarchy());
+    leaf.GetTransform().SetParent(nullptr);
+    EXPECT_TRUE(late.ActiveInHierarchy()) << "a root is as active as its own flag";
+}
+
 // A parent scales, turns, then moves its children; a mirroring parent turns them the other way. Each case is a
 // grandparent, a parent and a child, each with a position, a scale and an angle.
 TEST(Scene, TurnedParentsCarryTheirChildrenRound)
