@@ -1,9 +1,9 @@
 // The longest frame of each scene load at the start of a new game (logo, title, story, town), as the game's own
-// executable logs it, played by tests/scripts/twenty_minutes.txt: in a window (on $DISPLAY; Xvfb can stand in)
-// and headless drawing every frame. Each load prints its longest frame in milliseconds, and the longest of all
-// against the goal of 100 ms, where 1 or less meets it. A window readies a scene's pictures while the scene
-// before it still shows; a headless run must repeat frame for frame, so it decodes them in the frame the scene
-// shows in.
+// executable logs it, played by tests/scripts/twenty_minutes.txt: in a window (on $DISPLAY; Xvfb can stand in),
+// drawn as the window chooses and by the renderer, and headless drawing every frame. Each load prints its longest
+// frame in milliseconds, and the longest of all against the goal of 100 ms, where 1 or less meets it. A window
+// readies a scene's pictures while the scene before it still shows; a headless run must repeat frame for frame, so
+// it decodes them in the frame the scene shows in.
 #include <algorithm>
 #include <cstdlib>
 #include <regex>
@@ -47,6 +47,7 @@ void sceneLoads(benchmark::State& state, std::vector<std::string> options)
     state.counters["longest_vs_goal"] = longest / GoalMilliseconds;
 }
 
+// Argument 0: the window's own choice of drawer (display.canvas auto); 1: the renderer draws (card).
 void SceneLoadsInAWindow(benchmark::State& state)
 {
     const char* display = std::getenv("DISPLAY");
@@ -54,7 +55,7 @@ void SceneLoadsInAWindow(benchmark::State& state)
         state.SkipWithError("no window without DISPLAY (Xvfb can stand in)");
         return;
     }
-    sceneLoads(state, {});
+    sceneLoads(state, {"--set", state.range(0) == 0 ? "display.canvas=auto" : "display.canvas=card"});
 }
 
 void SceneLoadsHeadlessDrawingEveryFrame(benchmark::State& state)
@@ -64,5 +65,5 @@ void SceneLoadsHeadlessDrawingEveryFrame(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(SceneLoadsInAWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(SceneLoadsInAWindow)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(SceneLoadsHeadlessDrawingEveryFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
