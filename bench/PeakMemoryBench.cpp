@@ -1,7 +1,7 @@
-// The peak resident memory of the game's own executable playing headless: two hours of the real game (the
-// twenty-minute script, then idle play), drawing only the frame a screenshot would show, and its first minute
-// drawing every frame (start-up scenes, town and battle field), and in a window, each against the goal of 150 MB, where
-// goal_over_peak of 1 or more meets it.
+// The peak resident memory of the game's own executable: two hours of the real game played headless (the
+// twenty-minute script, then idle play), drawing only the frame a screenshot would show; its first minute drawing
+// every frame (start-up scenes, town and battle field); and its first minute in a window. Each against the goal of
+// 150 MB, where goal_over_peak of 1 or more meets it.
 #include <cstdlib>
 #include <string>
 #include <vector>
