@@ -17,6 +17,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UISystem.h"
 #include "framework/model/TaskManager.h"
+#include "platform/config/Settings.h"
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/display/SdlDisplay.h"
 #include "platform/http/HttpClient.h"
@@ -108,10 +109,13 @@ int GameRunner::Run()
 std::unique_ptr<Engine::Display> GameRunner::openDisplay()
 {
     if (!m_options.headless) {
+        // A wrong word is the player's to mend, not a reason to run without a window.
+        const Engine::SdlDisplay::FrameDrawer drawer
+            = Engine::SdlDisplay::ParseFrameDrawer(Platform::Settings::Instance().GetString("display.canvas"));
         std::string reason = "DISPLAY and WAYLAND_DISPLAY are not set";
         if (hasEnv("DISPLAY") || hasEnv("WAYLAND_DISPLAY")) {
             try {
-                return std::make_unique<Engine::SdlDisplay>("Valorkeep");
+                return std::make_unique<Engine::SdlDisplay>("Valorkeep", drawer);
             } catch (const std::exception& e) {
                 reason = e.what();
             }

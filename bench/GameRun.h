@@ -11,6 +11,8 @@ struct GameRun {
     // User and system time together: steadier than the wall clock on a busy machine.
     double processorSeconds = 0;
     double peakResidentMegabytes = 0;
+    // What the game wrote to its log file.
+    std::string log;
     bool ok = false;
 };
 

@@ -2,7 +2,11 @@
 // into its logic (everything but drawing), recording (the drawers putting their shapes and images on a canvas that
 // only remembers them) and raster (those filled into pixels by the headless canvas). Each part prints its time
 // against its goal, where 1 or less meets it: logic 33 us, raster 4 ms; recording against the 16.7 ms frame.
+#include <sys/resource.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +28,7 @@
 #include "framework/view/UIReuseScrollView.h"
 #include "heroes/HeroModel.h"
 #include "platform/display/HeadlessDisplay.h"
+#include "platform/display/SdlDisplay.h"
 #include "platform/graphics/CanvasRecording.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/time/ManualClock.h"
@@ -113,29 +118,21 @@ void openEveryStore()
     }
 }
 
-void HeroFieldFrame(benchmark::State& state)
-{
-    auto owned = std::make_unique<Platform::ManualClock>(63800000000000, 0);
-    Platform::ManualClock& clock = *owned;
-    Platform::Clock::SetInstance(std::move(owned));
+// The late-game town built on the loop's display, with eighty heroes walked into the field, for as long as it
+// lives; `frame` runs one frame after advancing the clock.
+class LateGame {
+public:
+    LateGame(Engine::EngineLoop& loop, const std::function<void(double)>& frame)
     {
-        auto ownedDisplay = std::make_unique<SplitDisplay>();
-        const SplitDisplay& display = *ownedDisplay;
-        Engine::EngineLoop loop(clock, std::move(ownedDisplay));
         UI::UISystem::Install(loop);
         Engine::SceneManager::RegisterScene("HeroFieldBench", [](Engine::Scene&) {});
         Engine::SceneManager::LoadScene("HeroFieldBench");
-        const auto frame = [&](double seconds) {
-            clock.AdvanceSeconds(seconds);
-            loop.RunFrame();
-        };
         frame(FrameBudget);
         Platform::Preferences::SetInstance(std::make_unique<Platform::MemoryPreferences>());
-        const DungeonTest::NewHeroFieldGame game;
+        m_game = std::make_unique<DungeonTest::NewHeroFieldGame>();
         openEveryStore();
-        StandingMonster monster;
         Model::BattleModel::Instance().InitAsFirstPlay();
-        Model::BattleModel::Instance().SetMonster(&monster);
+        Model::BattleModel::Instance().SetMonster(&m_monster);
         Engine::Scene& scene = Engine::SceneManager::GetActiveScene();
         View::TownScene::Build(scene);
         View::BattleFieldScene::Build(scene);
@@ -159,7 +156,38 @@ void HeroFieldFrame(benchmark::State& state)
             strip->ScrollView->DisableSpring();
         }
         frame(FrameBudget);
-        state.counters["heroes_fighting"] = static_cast<double>(Model::BattleModel::Instance().FightingHeroCount());
+    }
+    ~LateGame()
+    {
+        Model::BattleModel::Instance().SetMonster(nullptr);
+        Model::BattleModel::Instance().InitAsFirstPlay();
+        Model::HeroModel::Instance().SetController(nullptr);
+    }
+    LateGame(const LateGame&) = delete;
+    LateGame& operator=(const LateGame&) = delete;
+
+    static double FightingHeroes() { return static_cast<double>(Model::BattleModel::Instance().FightingHeroCount()); }
+
+private:
+    StandingMonster m_monster;
+    std::unique_ptr<DungeonTest::NewHeroFieldGame> m_game;
+};
+
+void HeroFieldFrame(benchmark::State& state)
+{
+    auto owned = std::make_unique<Platform::ManualClock>(63800000000000, 0);
+    Platform::ManualClock& clock = *owned;
+    Platform::Clock::SetInstance(std::move(owned));
+    {
+        auto ownedDisplay = std::make_unique<SplitDisplay>();
+        const SplitDisplay& display = *ownedDisplay;
+        Engine::EngineLoop loop(clock, std::move(ownedDisplay));
+        const auto frame = [&](double seconds) {
+            clock.AdvanceSeconds(seconds);
+            loop.RunFrame();
+        };
+        const LateGame game(loop, frame);
+        state.counters["heroes_fighting"] = LateGame::FightingHeroes();
 
         double total = 0;
         double recording = 0;
@@ -181,9 +209,57 @@ void HeroFieldFrame(benchmark::State& state)
         state.counters["raster_ms"] = raster / frames * 1e3;
         state.counters["raster_vs_goal"] = raster / frames / RasterGoal;
         state.counters["budget_share"] = total / frames / FrameBudget;
-        Model::BattleModel::Instance().SetMonster(nullptr);
-        Model::BattleModel::Instance().InitAsFirstPlay();
-        Model::HeroModel::Instance().SetController(nullptr);
+    }
+    Platform::Clock::SetInstance(nullptr);
+}
+
+double processorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The same late-game frame in a window (on $DISPLAY; Xvfb can stand in), drawn on the renderer (argument 0) or on
+// the processor (1): frames per second, unpaced where the screen has no vertical sync, and the processor time a
+// frame takes on all threads (a software renderer's among them), also as the share of one core at 60 frames a
+// second.
+void HeroFieldInAWindow(benchmark::State& state)
+{
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') {
+        state.SkipWithError("no window without DISPLAY (Xvfb can stand in)");
+        return;
+    }
+    auto owned = std::make_unique<Platform::ManualClock>(63800000000000, 0);
+    Platform::ManualClock& clock = *owned;
+    Platform::Clock::SetInstance(std::move(owned));
+    {
+        Engine::EngineLoop loop(clock,
+            std::make_unique<Engine::SdlDisplay>("HeroFieldBench",
+                state.range(0) == 0 ? Engine::SdlDisplay::FrameDrawer::Card
+                                    : Engine::SdlDisplay::FrameDrawer::Processor));
+        const auto frame = [&](double seconds) {
+            clock.AdvanceSeconds(seconds);
+            loop.RunFrame();
+        };
+        const LateGame game(loop, frame);
+        state.counters["heroes_fighting"] = LateGame::FightingHeroes();
+        const double processorBefore = processorSeconds();
+        double wall = 0;
+        for (auto _ : state) {
+            const auto start = Steady::now();
+            frame(FrameBudget);
+            const double spent = secondsSince(start);
+            wall += spent;
+            state.SetIterationTime(spent);
+        }
+        const double frames = static_cast<double>(state.iterations());
+        const double processor = (processorSeconds() - processorBefore) / frames;
+        state.counters["frames_per_second"] = frames / wall;
+        state.counters["cpu_ms_per_frame"] = processor * 1e3;
+        state.counters["cores_at_60fps"] = processor / FrameBudget;
     }
     Platform::Clock::SetInstance(nullptr);
 }
@@ -191,3 +267,4 @@ void HeroFieldFrame(benchmark::State& state)
 } // namespace
 
 BENCHMARK(HeroFieldFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(HeroFieldInAWindow)->Arg(0)->Arg(1)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);

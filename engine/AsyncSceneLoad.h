@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -29,6 +31,8 @@ private:
 
     const std::string m_sceneName;
     std::unique_ptr<Scene> m_scene;
+    // What the scene preparers gave for the built scene; it activates once each says it is ready.
+    std::vector<std::function<bool()>> m_readiness;
     float m_progress = 0;
     bool m_allowActivation = true;
 };

@@ -1,5 +1,6 @@
 #include "engine/EngineLoop.h"
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -56,6 +57,7 @@ void EngineLoop::RunFrame()
     if (!m_running) {
         throw std::logic_error("The engine has quit");
     }
+    const auto start = std::chrono::steady_clock::now();
     m_time.beginFrame();
     DisplayEvents events = m_display->PumpEvents();
     m_input.beginFrame(m_time.m_frameCount, events.input);
@@ -66,6 +68,7 @@ void EngineLoop::RunFrame()
         m_application.m_quitRequested = true;
     }
 
+    const bool loading = m_scenes.isLoading();
     m_scenes.processLoads();
     startComponents();
     m_time.m_inFixedStep = true;
@@ -103,6 +106,8 @@ void EngineLoop::RunFrame()
     m_display->DrawFrame(m_drawers);
 
     m_scenes.deleteDestroyed();
+    m_loadWatch.Frame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), loading,
+        m_scenes.m_active->Name());
     answerQuit();
 }
 
@@ -119,6 +124,13 @@ void EngineLoop::AddFrameService(FrameService service)
 void EngineLoop::AddDrawer(Display::Drawer drawer)
 {
     m_drawers.push_back(std::move(drawer));
+}
+
+void EngineLoop::AddScenePreparer(SceneManager::Preparer preparer)
+{
+    if (m_display->ShowsLive()) {
+        m_scenes.m_preparers.push_back(std::move(preparer));
+    }
 }
 
 void EngineLoop::NotifyPause(bool paused)

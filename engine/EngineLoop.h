@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
+#include "engine/SceneLoadWatch.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "platform/display/Display.h"
@@ -54,6 +55,10 @@ public:
     void SetInputSource(std::unique_ptr<InputSource> source);
     void AddFrameService(FrameService service);
     void AddDrawer(Display::Drawer drawer);
+    // Scene loads wait for `preparer` to say the built scene is ready, on a display that shows frames live
+    // (Display::ShowsLive); elsewhere it is never asked, so the frame a scene shows in does not hang on the wall
+    // clock.
+    void AddScenePreparer(SceneManager::Preparer preparer);
     // The app went to the background (true) or came back; repeated notices of the same state are dropped.
     void NotifyPause(bool paused);
     // The next frame is the one a screenshot will show: a headless display draws only that one.
@@ -83,6 +88,7 @@ private:
     SceneManager m_scenes;
     std::vector<FrameService> m_frameServices;
     std::vector<Display::Drawer> m_drawers;
+    SceneLoadWatch m_loadWatch;
     bool m_running = true;
     bool m_paused = false;
 };

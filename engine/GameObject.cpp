@@ -43,12 +43,6 @@ GameObject::~GameObject() = default;
 
 bool GameObject::ActiveInHierarchy() const
 {
-    // Asked for every widget and component wake; the answer holds until the hierarchy changes.
-    if (m_activeStamp != hierarchyRevision) {
-        const Transform* parent = m_transform.Parent();
-        m_activeInHierarchy = m_active && (parent == nullptr || parent->Owner().ActiveInHierarchy());
-        m_activeStamp = hierarchyRevision;
-    }
     return m_activeInHierarchy;
 }
 
@@ -59,6 +53,7 @@ void GameObject::SetActive(bool active)
     }
     m_active = active;
     hierarchyChanged();
+    refreshActive();
     refreshHierarchy();
 }
 
@@ -118,6 +113,7 @@ bool GameObject::wakes() const
 void GameObject::parentChanged()
 {
     hierarchyChanged();
+    refreshActive();
     const Transform* parent = m_transform.Parent();
     Scene& target = parent != nullptr ? parent->Owner().GetScene() : *m_scene;
     if (&target != m_scene) {
@@ -136,6 +132,15 @@ std::vector<GameObject*> GameObject::hierarchy()
         }
     }
     return objects;
+}
+
+void GameObject::refreshActive()
+{
+    // Parents come before their children.
+    for (GameObject* object : hierarchy()) {
+        const Transform* parent = object->m_transform.Parent();
+        object->m_activeInHierarchy = object->m_active && (parent == nullptr || parent->Owner().m_activeInHierarchy);
+    }
 }
 
 void GameObject::refreshComponents()

@@ -117,6 +117,8 @@ private:
     std::vector<GameObject*> hierarchy();
     void refreshComponents();
     void refreshHierarchy();
+    // After an active flag or a parent changed here.
+    void refreshActive();
     bool runDestroyHooks();
     // Components added meanwhile are reached too.
     template <typename Call> void forEachComponent(Call&& call)
@@ -130,8 +132,8 @@ private:
     Scene* m_scene;
     Transform m_transform;
     bool m_active = true;
-    mutable bool m_activeInHierarchy = true;
-    mutable std::uint64_t m_activeStamp = 0;
+    // Asked for every widget and component every frame; kept as the objects above change.
+    bool m_activeInHierarchy = true;
     // Place in frame order; later objects have higher numbers.
     std::uint64_t m_order = 0;
     std::vector<std::unique_ptr<Component>> m_components;

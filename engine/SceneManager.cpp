@@ -86,11 +86,24 @@ void SceneManager::processLoads()
             return;
         }
         load->m_progress = AsyncSceneLoad::BuiltProgress;
+        for (const Preparer& prepare : m_preparers) {
+            load->m_readiness.push_back(prepare(*load->m_scene));
+        }
     }
-    if (load->m_allowActivation) {
+    // Every preparer is asked each frame, so what one keeps for the waiting scene stays kept.
+    if (ready(*load) && load->m_allowActivation) {
         m_loads.pop_front();
         activate(*load);
     }
+}
+
+bool SceneManager::ready(const AsyncSceneLoad& load)
+{
+    bool ready = true;
+    for (const std::function<bool()>& isReady : load.m_readiness) {
+        ready = isReady() && ready;
+    }
+    return ready;
 }
 
 void SceneManager::activate(AsyncSceneLoad& load)
@@ -99,6 +112,7 @@ void SceneManager::activate(AsyncSceneLoad& load)
     const std::unique_ptr<Scene> old = std::exchange(m_active, std::move(load.m_scene));
     unload(*old);
     load.m_progress = 1;
+    load.m_readiness.clear();
     GameObject::hierarchyChanged();
     Platform::Log::Info("Loaded scene " + m_active->Name());
     m_active->setLoaded();

@@ -1,10 +1,13 @@
 #include "engine/ui/Painter.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 
+#include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/Scene.h"
 #include "engine/ui/AtlasLibrary.h"
 #include "engine/ui/TextLayout.h"
 #include "platform/fonts/Font.h"
@@ -20,6 +23,8 @@ constexpr long KeepFrames = 300;
 constexpr int EllipseSegments = 40;
 // Enough to keep the cores busy, few enough that their decoded pixels wait for the canvas only briefly.
 constexpr std::size_t PagesDecodedTogether = 8;
+// What a waiting scene's preparation may spend a frame readying its pages on the canvas.
+constexpr std::chrono::milliseconds ReadyingPerFrame{8};
 
 Platform::CanvasRect toCanvas(const Rect& area)
 {
@@ -282,9 +287,7 @@ const Painter::CachedImage* Painter::textImage(const Font& font, const TextBlock
 void Painter::Announce(const std::string& atlas, const std::string& sprite)
 {
     if (const auto frame = AtlasLibrary::Instance().Find(atlas, sprite)) {
-        if (auto key = std::make_pair(atlas, frame->page); !m_pages.contains(key)) {
-            m_announcedPages.insert(std::move(key));
-        }
+        m_announcedPages.emplace(atlas, frame->page);
     }
 }
 
@@ -302,6 +305,9 @@ void Painter::LoadAnnounced()
         files.clear();
     };
     for (const auto& [atlas, page] : m_announcedPages) {
+        if (m_pages.contains({atlas, page})) {
+            continue;
+        }
         if (auto bytes = pageFile(atlas, page)) {
             pages.emplace_back(atlas, page);
             files.push_back(std::move(*bytes));
@@ -312,6 +318,74 @@ void Painter::LoadAnnounced()
     }
     decode();
     m_announcedPages.clear();
+}
+
+std::function<bool()> Painter::PrepareScene(const Engine::Scene& scene)
+{
+    // The drawing pass announces and loads within its frame; this runs between frames.
+    m_announcedPages.clear();
+    for (const Engine::GameObject* object : scene.Objects()) {
+        if (!object->ActiveInHierarchy()) {
+            continue;
+        }
+        for (const Widget* widget : object->GetComponents<Widget>()) {
+            if (widget->IsEnabled()) {
+                widget->AnnounceSprites(*this);
+            }
+        }
+    }
+    auto pages = std::make_shared<ScenePages>();
+    for (const PageKey& key : m_announcedPages) {
+        pages->keys.push_back(key);
+        if (m_pages.contains(key)) {
+            continue;
+        }
+        if (auto bytes = pageFile(key.first, key.second)) {
+            pages->files.emplace_back(key, std::move(*bytes));
+        }
+    }
+    m_announcedPages.clear();
+    return [this, pages] { return takeIn(*pages); };
+}
+
+bool Painter::takeIn(ScenePages& pages)
+{
+    const bool decoded
+        = !pages.images.valid() || pages.images.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (decoded && pages.images.valid()) {
+        std::vector<std::shared_ptr<const Platform::Image>> images = pages.images.get();
+        for (std::size_t i = 0; i < pages.decoding.size(); ++i) {
+            // A page drawn meanwhile was loaded by its frame.
+            if (m_pages.try_emplace(std::move(pages.decoding[i]), CachedImage{images[i], m_frame}).second) {
+                pages.unready.push_back(std::move(images[i]));
+            }
+        }
+        pages.decoding.clear();
+    }
+    // A few at a time, so the decoded pixels wait for the canvas only briefly.
+    if (decoded && !pages.files.empty()) {
+        std::vector<std::vector<std::uint8_t>> files;
+        while (!pages.files.empty() && files.size() < PagesDecodedTogether) {
+            pages.decoding.push_back(std::move(pages.files.back().first));
+            files.push_back(std::move(pages.files.back().second));
+            pages.files.pop_back();
+        }
+        pages.images = Platform::Image::DecodeAllLater(std::move(files));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    while (!pages.unready.empty() && std::chrono::steady_clock::now() - start < ReadyingPerFrame) {
+        // Before the first frame there is no canvas yet: that frame readies them as it draws them.
+        if (m_canvas != nullptr) {
+            m_canvas->Prepare(pages.unready.back());
+        }
+        pages.unready.pop_back();
+    }
+    for (const PageKey& key : pages.keys) {
+        if (const auto it = m_pages.find(key); it != m_pages.end()) {
+            it->second.lastFrame = m_frame;
+        }
+    }
+    return !pages.images.valid() && pages.unready.empty();
 }
 
 const std::shared_ptr<const Platform::Image>& Painter::atlasPage(const std::string& atlas, int page)

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +18,10 @@
 #include "engine/ui/PictureStore.h"
 #include "engine/ui/Sprite.h"
 #include "platform/math/Vector2.h"
+
+namespace Engine {
+class Scene;
+}
 
 namespace Platform {
 class Canvas;
@@ -65,6 +71,11 @@ public:
     // unannounced loads its page when drawn.
     void Announce(const std::string& atlas, const std::string& sprite);
     void LoadAnnounced();
+    // Starts decoding, on other threads, the atlas pages the sprites of `scene` show (a scene built and waiting to
+    // show), and returns what takes them in as they come and readies them on the canvas a few at a time, telling
+    // whether all are in. While it is asked, once a frame, the scene's pages are kept. So the frame a new scene
+    // shows in decodes next to nothing.
+    std::function<bool()> PrepareScene(const Engine::Scene& scene);
     // The first `lineCount` lines of `block`; `key` tells whether the picture made last time still serves.
     // `scale` maps the font's pixels to widget space; the text hangs from the top of `area`.
     void DrawText(const Font& font, const TextBlock& block, int lineCount, const std::string& key, const Colour& colour,
@@ -78,6 +89,16 @@ public:
     std::size_t AtlasPagesHeld() const { return m_pages.size(); }
 
 private:
+    using PageKey = std::pair<std::string, int>;
+    struct ScenePages {
+        std::vector<PageKey> keys;
+        // Read, not decoded yet, and decoding now.
+        std::vector<std::pair<PageKey, std::vector<std::uint8_t>>> files;
+        std::vector<PageKey> decoding;
+        std::future<std::vector<std::shared_ptr<const Platform::Image>>> images;
+        // Decoded, waiting to be readied on the canvas.
+        std::vector<std::shared_ptr<const Platform::Image>> unready;
+    };
     // An atlas page or a label's text.
     struct CachedImage {
         std::shared_ptr<const Platform::Image> image;
@@ -101,6 +122,7 @@ private:
     const CachedImage* textImage(const Font& font, const TextBlock& block, int lineCount, const std::string& key,
         const Colour& colour, Label::Alignment alignment);
     void drawPlaceholder(const Rect& area);
+    bool takeIn(ScenePages& pages);
     void drawRadial(const std::shared_ptr<const Platform::Image>& image, const Rect& source, const Rect& area,
         const Colour& tint, float amount);
 
@@ -108,8 +130,8 @@ private:
     Turn m_turn;
     long m_frame = 0;
     long m_textRenders = 0;
-    std::map<std::pair<std::string, int>, CachedImage> m_pages;
-    std::set<std::pair<std::string, int>> m_announcedPages;
+    std::map<PageKey, CachedImage> m_pages;
+    std::set<PageKey> m_announcedPages;
     std::map<std::string, CachedImage> m_texts;
     PictureStore m_pictures;
 };

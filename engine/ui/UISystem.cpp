@@ -50,6 +50,10 @@ void UISystem::Install(Engine::EngineLoop& loop)
     loop.AddFrameService([router] { router->Route(); });
     auto painter = std::make_shared<Painter>();
     loop.AddDrawer([painter](Platform::Canvas& canvas) { drawWidgets(*painter, canvas); });
+    // A scene about to show has its atlas pages decoded while the scene before it still shows.
+    loop.AddScenePreparer([painter](const Engine::Scene& scene) {
+        return [painter, ready = painter->PrepareScene(scene)] { return ready(); };
+    });
 }
 
 } // namespace UI

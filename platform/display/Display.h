@@ -34,6 +34,10 @@ public:
     // The next frame is the one a screenshot will show (a run knows its last frame), for a display that draws
     // only what somebody sees.
     virtual void ShowNextFrame() { }
+    // True when each frame is shown as it comes, in real time (a window): a scene change may then wait some frames
+    // for its pictures to be readied in the background. Elsewhere frames must repeat frame for frame from run to run,
+    // so nothing waits for the wall clock.
+    virtual bool ShowsLive() const { return false; }
     // Writes the last frame as PNG; throws std::runtime_error when it cannot. A display that skipped drawing the
     // last frame draws it first with `drawers`, on the state the frame left.
     virtual void SaveScreenshot(const std::filesystem::path& file, const std::vector<Drawer>& drawers) = 0;

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/display/DesignSize.h"
 #include "platform/display/Letterbox.h"
 #include "platform/display/Png.h"
 #include "platform/graphics/SdlCanvas.h"
+#include "platform/graphics/SurfaceCanvas.h"
 
 namespace Engine {
 namespace {
@@ -25,6 +27,29 @@ SDL_Point windowSize()
     SDL_GetDisplayUsableBounds(0, &usable);
     const double scale = std::min({1.0, 0.95 * usable.w / DesignWidth, 0.95 * usable.h / DesignHeight});
     return {static_cast<int>(DesignWidth * scale), static_cast<int>(DesignHeight * scale)};
+}
+
+// Whether the renderer draws on the processor: SDL's own, or an OpenGL without a graphics card (Mesa's llvmpipe
+// and softpipe, and the like).
+bool drawsOnProcessor(SDL_Renderer& renderer)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        return true;
+    }
+    if (info.name == nullptr || !std::string_view(info.name).starts_with("opengl")) {
+        return false;
+    }
+    // The renderer made its context current; GL_RENDERER names what draws.
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(0x1F01) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    const std::string_view drawer(reinterpret_cast<const char*>(name));
+    return drawer.find("llvmpipe") != std::string_view::npos || drawer.find("softpipe") != std::string_view::npos
+        || drawer.find("Software") != std::string_view::npos;
 }
 
 bool isBackKey(const SDL_KeyboardEvent& key)
@@ -112,7 +137,22 @@ SdlDisplay::VideoSubsystem::~VideoSubsystem()
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-SdlDisplay::SdlDisplay(const std::string& title)
+SdlDisplay::FrameDrawer SdlDisplay::ParseFrameDrawer(std::string_view word)
+{
+    if (word == "auto") {
+        return FrameDrawer::Auto;
+    }
+    if (word == "card") {
+        return FrameDrawer::Card;
+    }
+    if (word == "processor") {
+        return FrameDrawer::Processor;
+    }
+    throw std::runtime_error(
+        "Setting display.canvas is \"" + std::string(word) + "\"; it must be auto, card or processor");
+}
+
+SdlDisplay::SdlDisplay(const std::string& title, FrameDrawer drawer)
 {
     const SDL_Point size = windowSize();
     m_window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -128,12 +168,22 @@ SdlDisplay::SdlDisplay(const std::string& title)
     if (!m_renderer) {
         fail("Could not make a renderer");
     }
-    m_canvasTexture.reset(SDL_CreateTexture(
-        m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, DesignWidth, DesignHeight));
+    const bool onProcessor
+        = drawer == FrameDrawer::Processor || (drawer == FrameDrawer::Auto && drawsOnProcessor(*m_renderer));
+    m_canvasTexture.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32,
+        onProcessor ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET, DesignWidth, DesignHeight));
     if (!m_canvasTexture) {
         fail("Could not make the canvas");
     }
-    m_canvas = std::make_unique<Platform::SdlCanvas>(*m_renderer);
+    if (onProcessor) {
+        m_picture.reset(SDL_CreateRGBSurfaceWithFormat(0, DesignWidth, DesignHeight, 32, SDL_PIXELFORMAT_RGBA32));
+        if (!m_picture) {
+            fail("Could not make the canvas picture");
+        }
+        m_pictureCanvas = std::make_unique<Platform::SurfaceCanvas>(*m_picture);
+    } else {
+        m_canvas = std::make_unique<Platform::SdlCanvas>(*m_renderer);
+    }
     m_textInput = std::make_unique<SdlTextInput>([this](const Platform::CanvasRect& area) { return toWindow(area); });
 }
 
@@ -198,11 +248,18 @@ DisplayEvents SdlDisplay::PumpEvents()
 void SdlDisplay::DrawFrame(const std::vector<Drawer>& drawers)
 {
     SDL_Renderer* renderer = m_renderer.get();
-    SDL_SetRenderTarget(renderer, m_canvasTexture.get());
-    m_canvas->BeginFrame(ClearColour);
-    runDrawers(*m_canvas, drawers);
-    m_canvas->EndFrame();
-    SDL_SetRenderTarget(renderer, nullptr);
+    if (m_pictureCanvas) {
+        m_pictureCanvas->BeginFrame(ClearColour);
+        runDrawers(*m_pictureCanvas, drawers);
+        m_pictureCanvas->EndFrame();
+        SDL_UpdateTexture(m_canvasTexture.get(), nullptr, m_picture->pixels, m_picture->pitch);
+    } else {
+        SDL_SetRenderTarget(renderer, m_canvasTexture.get());
+        m_canvas->BeginFrame(ClearColour);
+        runDrawers(*m_canvas, drawers);
+        m_canvas->EndFrame();
+        SDL_SetRenderTarget(renderer, nullptr);
+    }
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     int outputWidth = 0;
@@ -217,6 +274,10 @@ void SdlDisplay::DrawFrame(const std::vector<Drawer>& drawers)
 // A window draws every frame, so the last one is on the canvas already.
 void SdlDisplay::SaveScreenshot(const std::filesystem::path& file, const std::vector<Drawer>&)
 {
+    if (m_picture) {
+        WritePng(*m_picture, file);
+        return;
+    }
     const SdlPtr<SDL_Surface> surface(
         SDL_CreateRGBSurfaceWithFormat(0, DesignWidth, DesignHeight, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) {

@@ -51,6 +51,14 @@ std::vector<std::shared_ptr<const Image>> Image::DecodeAll(const std::vector<std
     return images;
 }
 
+std::future<std::vector<std::shared_ptr<const Image>>> Image::DecodeAllLater(
+    std::vector<std::vector<std::uint8_t>> files)
+{
+    // Set up here, so the picture library is never set up by two threads at once.
+    IMG_Init(IMG_INIT_PNG);
+    return std::async(std::launch::async, [files = std::move(files)] { return DecodeAll(files); });
+}
+
 std::shared_ptr<const Image> Image::Decode(const std::vector<std::uint8_t>& bytes)
 {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
     // Each of `files` as Decode gives it, in order, decoded side by side on the processor's cores: the pictures a
     // new scene shows at once decode in a fraction of the time one after another takes.
     static std::vector<std::shared_ptr<const Image>> DecodeAll(const std::vector<std::vector<std::uint8_t>>& files);
+    // DecodeAll on other threads, while the frames go on.
+    static std::future<std::vector<std::shared_ptr<const Image>>> DecodeAllLater(
+        std::vector<std::vector<std::uint8_t>> files);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }

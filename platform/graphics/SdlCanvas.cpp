@@ -83,19 +83,20 @@ void SdlCanvas::FillPolygon(const std::vector<Engine::Vector2>& points, Rgba col
 void SdlCanvas::DrawImage(const std::shared_ptr<const Image>& image, const PixelRect& source, const CanvasRect& target,
     Rgba tint, bool flipX, float degrees)
 {
-    SDL_Texture* texture = textureOf(image, tint);
+    Texture* texture = textureOf(image);
     if (texture == nullptr) {
         return;
     }
     const SDL_Rect src{source.x, source.y, source.width, source.height};
     const SDL_FRect dst = sdlRect(target);
-    SDL_RenderCopyExF(&m_renderer, texture, &src, &dst, degrees, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(&m_renderer, tinted(*texture, tint, source), &src, &dst, degrees, nullptr,
+        flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void SdlCanvas::DrawImageFan(
     const std::shared_ptr<const Image>& image, const std::vector<CanvasVertex>& vertices, Rgba tint)
 {
-    SDL_Texture* texture = textureOf(image, tint);
+    Texture* texture = textureOf(image);
     if (texture == nullptr || vertices.size() < 3) {
         return;
     }
@@ -107,16 +108,16 @@ void SdlCanvas::DrawImageFan(
             {{v.position.x, v.position.y}, sdlColour(tint), {v.imagePoint.x / width, v.imagePoint.y / height}});
     }
     const std::vector<int> indices = fanIndices(static_cast<int>(corners.size()) - 1);
-    SDL_RenderGeometry(&m_renderer, texture, corners.data(), static_cast<int>(corners.size()), indices.data(),
-        static_cast<int>(indices.size()));
+    SDL_RenderGeometry(&m_renderer, tinted(*texture, tint, {0, 0, image->Width(), image->Height()}), corners.data(),
+        static_cast<int>(corners.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
 void SdlCanvas::Prepare(const std::shared_ptr<const Image>& image)
 {
-    textureOf(image, {});
+    textureOf(image);
 }
 
-SDL_Texture* SdlCanvas::textureOf(const std::shared_ptr<const Image>& image, Rgba tint)
+SdlCanvas::Texture* SdlCanvas::textureOf(const std::shared_ptr<const Image>& image)
 {
     if (!image) {
         return nullptr;
@@ -130,16 +131,21 @@ SDL_Texture* SdlCanvas::textureOf(const std::shared_ptr<const Image>& image, Rgb
         slot.texture.reset(
             pixels != nullptr ? SDL_CreateTextureFromSurface(&m_renderer, pixels->surface.get()) : nullptr);
         if (slot.texture) {
-            SDL_SetTextureBlendMode(slot.texture.get(), SDL_BLENDMODE_BLEND);
+            slot.opacity = std::make_unique<OpacityMask>(*pixels->surface);
             image->TakePixels();
         }
     }
-    SDL_Texture* texture = slot.texture.get();
-    if (texture != nullptr) {
-        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(texture, tint.a);
-    }
-    return texture;
+    return slot.texture ? &slot : nullptr;
+}
+
+SDL_Texture* SdlCanvas::tinted(Texture& texture, Rgba tint, const PixelRect& region)
+{
+    SDL_Texture* t = texture.texture.get();
+    const bool opaque = tint.a == 255 && texture.opacity->AllOpaque(region);
+    SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t, tint.a);
+    return t;
 }
 
 } // namespace Platform

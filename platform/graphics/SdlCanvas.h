@@ -5,12 +5,14 @@
 
 #include "platform/display/SdlDeleter.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/OpacityMask.h"
 
 namespace Platform {
 
 // Draws on an SDL renderer's current target. Keeps a texture for each image it has drawn, for as long as the
-// image lives, and takes the image's pixels once the texture holds them (Image.h). The textures go with the
-// renderer they belong to: lives no longer than the renderer.
+// image lives, and takes the image's pixels once the texture holds them (Image.h), keeping only which pixels are
+// opaque: opaque regions are drawn without blending. The textures go with the renderer they belong to: lives no
+// longer than the renderer.
 class SdlCanvas final : public Canvas {
 public:
     explicit SdlCanvas(SDL_Renderer& renderer);
@@ -35,10 +37,13 @@ private:
     struct Texture {
         std::weak_ptr<const Image> image;
         Engine::SdlPtr<SDL_Texture> texture;
+        std::unique_ptr<OpacityMask> opacity;
     };
 
     // Null when the renderer cannot take the image.
-    SDL_Texture* textureOf(const std::shared_ptr<const Image>& image, Rgba tint);
+    Texture* textureOf(const std::shared_ptr<const Image>& image);
+    // The texture tinted, blending unless `region` is opaque and the tint too.
+    static SDL_Texture* tinted(Texture& texture, Rgba tint, const PixelRect& region);
 
     SDL_Renderer& m_renderer;
     std::map<const Image*, Texture> m_textures;

@@ -202,6 +202,11 @@ void SurfaceCanvas::DrawImageFan(
     }
 }
 
+void SurfaceCanvas::Prepare(const std::shared_ptr<const Image>& image)
+{
+    copyOf(image);
+}
+
 SurfaceCanvas::Copy* SurfaceCanvas::copyOf(const std::shared_ptr<const Image>& image)
 {
     if (!image) {
@@ -217,10 +222,17 @@ SurfaceCanvas::Copy* SurfaceCanvas::copyOf(const std::shared_ptr<const Image>& i
             = m_target.format->Amask != 0 ? m_target.format->format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
         const Image::Pixels* pixels = image->GetPixels();
         // Null pixels: another canvas shows this image.
-        slot.surface.reset(pixels != nullptr ? SDL_ConvertSurfaceFormat(pixels->surface.get(), format, 0) : nullptr);
-        if (slot.surface) {
-            // The copy is what this canvas draws from: the image's own pixels are not needed any more.
-            image->TakePixels();
+        if (pixels == nullptr) {
+            slot.surface.reset();
+        } else if (pixels->surface->format->format == format && SDL_HasColorKey(pixels->surface.get()) == SDL_FALSE) {
+            // Pixels in the target's format serve as they are.
+            slot.surface = std::move(image->TakePixels()->surface);
+        } else {
+            slot.surface.reset(SDL_ConvertSurfaceFormat(pixels->surface.get(), format, 0));
+            if (slot.surface) {
+                // The copy is what this canvas draws from: the image's own pixels are not needed any more.
+                image->TakePixels();
+            }
         }
     }
     return slot.surface ? &slot : nullptr;

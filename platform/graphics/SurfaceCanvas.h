@@ -40,6 +40,7 @@ public:
         Rgba tint, bool flipX, float degrees) override;
     void DrawImageFan(
         const std::shared_ptr<const Image>& image, const std::vector<CanvasVertex>& vertices, Rgba tint) override;
+    void Prepare(const std::shared_ptr<const Image>& image) override;
 
 private:
     struct Copy {

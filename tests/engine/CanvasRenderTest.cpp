@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <thread>
 
+#include "engine/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Label.h"
@@ -247,6 +250,72 @@ TEST(CanvasRenderer, HoldsTheAtlasPagesOfTheSpritesItDraws)
     const UI::Rect shown = shrine.WorldRect();
     EXPECT_EQ(again.ColoursIn(shown), first.ColoursIn(shown));
     EXPECT_GT(first.ColoursIn(shown).size(), 3u) << "the picture, not the magenta check";
+}
+
+// A scene built and waiting to show has the atlas pages of its shown sprites decoded on other threads and readied
+// on the canvas before it shows, kept while it waits, and drawn as a painter that never prepared draws them.
+TEST(CanvasRenderer, AWaitingSceneHasItsPagesLoadedBeforeItShows)
+{
+    TestSupport::UiHarness ui;
+    Engine::Scene next("Next");
+    const auto sprite = [&](const std::string& name, const std::string& spriteName, float x) -> UI::Sprite& {
+        auto& s = next.CreateObject(name).AddComponent<UI::Sprite>();
+        s.SetSpriteName(spriteName);
+        s.MakePixelPerfect();
+        s.GetTransform().SetLocalPosition({x, 0, 0});
+        return s;
+    };
+    const UI::Sprite& coin = sprite("coin", "ui_main_4", 0);
+    const UI::Sprite& shrine = sprite("shrine", "dungeon_deco_goldbonus", 300); // on another page
+    sprite("hidden", "loading_plate", -300).Owner().SetActive(false); // on a third page
+    const auto drawScene = [&](UI::Painter& painter) {
+        return [&](Platform::Canvas& canvas) {
+            painter.BeginFrame(canvas);
+            coin.Draw(painter, coin.WorldRect(), 1);
+            shrine.Draw(painter, shrine.WorldRect(), 1);
+            painter.EndFrame();
+        };
+    };
+    const TestSupport::TempDir dir;
+    Engine::HeadlessDisplay display(Engine::HeadlessDisplay::Drawing::EveryFrame);
+    UI::Painter painter;
+    display.DrawFrame({[&](Platform::Canvas& canvas) {
+        painter.BeginFrame(canvas);
+        painter.EndFrame();
+    }});
+    const std::function<bool()> ready = painter.PrepareScene(next);
+    // Until the other threads are done; a frame would come between two asks.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!ready() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::yield();
+    }
+    EXPECT_TRUE(ready());
+    EXPECT_EQ(painter.AtlasPagesHeld(), 2u);
+    for (int i = 0; i < 400; ++i) {
+        display.DrawFrame({[&](Platform::Canvas& canvas) {
+            painter.BeginFrame(canvas);
+            painter.EndFrame();
+        }});
+        ready();
+    }
+    EXPECT_EQ(painter.AtlasPagesHeld(), 2u) << "kept while the scene waits";
+    display.DrawFrame({drawScene(painter)});
+    display.SaveScreenshot(dir / "prepared.png", {});
+
+    Engine::HeadlessDisplay fresh(Engine::HeadlessDisplay::Drawing::EveryFrame);
+    UI::Painter unprepared;
+    fresh.DrawFrame({drawScene(unprepared)});
+    fresh.SaveScreenshot(dir / "unprepared.png", {});
+    const TestSupport::Screenshot prepared(dir / "prepared.png");
+    const TestSupport::Screenshot plain(dir / "unprepared.png");
+    ASSERT_TRUE(prepared.Loaded() && plain.Loaded());
+    int differing = 0;
+    for (int y = 0; y < plain.Height(); ++y) {
+        for (int x = 0; x < plain.Width(); ++x) {
+            differing += prepared.At(x, y) == plain.At(x, y) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 // A headless run draws only the frame a screenshot shows; the screenshot is the one drawing every frame gives,

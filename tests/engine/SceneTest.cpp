@@ -8,11 +8,15 @@
 #include "engine/Find.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/SceneLoadWatch.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/CanvasSpace.h"
 #include "platform/config/AppPaths.h"
+#include "platform/display/HeadlessTextInput.h"
+#include "platform/display/MemoryClipboard.h"
 #include "tests/engine/HookRecorder.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/InstalledClock.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -130,6 +134,83 @@ TEST(Scene, BackgroundLoadHoldsTheSceneUntilActivationIsAllowed)
     EXPECT_NE(Engine::FindObjectByName("waiter"), nullptr) << "it survives scene loads";
 }
 
+namespace {
+
+// A display that draws nothing, shown live (a window) or not.
+class BareDisplay final : public Engine::Display {
+public:
+    explicit BareDisplay(bool live)
+        : m_live(live)
+    {
+    }
+    Engine::DisplayEvents PumpEvents() override { return {}; }
+    void DrawFrame(const std::vector<Drawer>&) override { }
+    void SaveScreenshot(const std::filesystem::path&, const std::vector<Drawer>&) override { }
+    bool ShowsLive() const override { return m_live; }
+    Engine::HeadlessTextInput& GetTextInput() override { return m_textInput; }
+    Engine::MemoryClipboard& GetClipboard() override { return m_clipboard; }
+
+private:
+    const bool m_live;
+    Engine::HeadlessTextInput m_textInput;
+    Engine::MemoryClipboard m_clipboard;
+};
+
+} // namespace
+
+// On a live display a built scene shows only once each preparer says it is ready, each asked once a frame from
+// the frame the scene is built; elsewhere preparers are never asked, so a headless run repeats frame for frame.
+TEST(Scene, ALiveDisplayShowsABuiltSceneOnceItsPreparersSayItIsReady)
+{
+    for (const bool live : {true, false}) {
+        SCOPED_TRACE(live ? "live" : "headless");
+        TestSupport::InstalledClock clock;
+        Engine::EngineLoop loop(clock.Clock(), std::make_unique<BareDisplay>(live));
+        int asked = 0;
+        bool ready = false;
+        loop.AddScenePreparer([&](const Engine::Scene& scene) {
+            EXPECT_EQ(scene.Name(), "Main");
+            EXPECT_FALSE(scene.IsLoaded()) << "prepared before it wakes";
+            return [&] {
+                ++asked;
+                return ready;
+            };
+        });
+        SceneManager::RegisterScene("Main", [](Engine::Scene& s) { s.CreateObject("main"); });
+        const auto load = SceneManager::LoadSceneAsync("Main");
+        for (int i = 0; i < 3; ++i) {
+            loop.RunFrame();
+        }
+        EXPECT_EQ(asked, live ? 3 : 0);
+        EXPECT_EQ(load->IsDone(), !live);
+        EXPECT_EQ(SceneManager::GetActiveScene().Name(), live ? "" : "Main");
+        ready = true;
+        loop.RunFrame();
+        loop.RunFrame();
+        EXPECT_EQ(asked, live ? 4 : 0) << "no longer asked once the scene shows";
+        EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Main");
+    }
+}
+
+// A load's longest frame, from the first frame it waits in to some frames after the scene shows, is logged once.
+TEST(Scene, ALoadLogsItsLongestFrameOnce)
+{
+    const TestSupport::LogCapture log;
+    Engine::SceneLoadWatch watch;
+    watch.Frame(0.5, false, "Logo"); // before the load
+    watch.Frame(0.02, true, "Logo"); // built
+    watch.Frame(0.087, true, "Town"); // shown
+    for (int i = 0; i < Engine::SceneLoadWatch::FramesAfterLoad; ++i) {
+        watch.Frame(0.01, false, "Town");
+    }
+    watch.Frame(0.3, false, "Town");
+    const Strings lines = log.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                  [](const std::string& l) { return l.find("Scene ") != std::string::npos; }),
+        1);
+    EXPECT_TRUE(log.Contains("Scene Town loaded; its longest frame took 87 ms"));
+}
+
 TEST(Scene, AHalfBuiltSceneIsNeverStartedAndTheRunEndsAsAFailure)
 {
     Strings calls;
@@ -234,6 +315,40 @@ TEST(Scene, TransformsCombineAndRefuseCycles)
     EXPECT_FALSE(child.ActiveInHierarchy());
     root.Destroy();
     EXPECT_TRUE(child.IsDestroyed()) << "children go with their parent";
+}
+
+// Whether an object is active in the hierarchy follows every change above it: an ancestor's flag, a new parent,
+// a child made under an inactive parent.
+TEST(Scene, ActiveInTheHierarchyFollowsEveryChangeAbove)
+{
+    TestSupport::EngineHarness engine;
+    GameObject& top = makeObject("top");
+    GameObject& middle = makeObject("middle");
+    GameObject& leaf = makeObject("leaf");
+    GameObject& other = makeObject("other");
+    middle.GetTransform().SetParent(&top.GetTransform());
+    leaf.GetTransform().SetParent(&middle.GetTransform());
+    const auto active = [&] {
+        return std::vector<bool>{
+            top.ActiveInHierarchy(), middle.ActiveInHierarchy(), leaf.ActiveInHierarchy(), other.ActiveInHierarchy()};
+    };
+    EXPECT_EQ(active(), (std::vector<bool>{true, true, true, true}));
+    top.SetActive(false);
+    EXPECT_EQ(active(), (std::vector<bool>{false, false, false, true}));
+    middle.GetTransform().SetParent(&other.GetTransform());
+    EXPECT_EQ(active(), (std::vector<bool>{false, true, true, true})) << "moved under an active parent";
+    other.SetActive(false);
+    middle.SetActive(false);
+    other.SetActive(true);
+    EXPECT_EQ(active(), (std::vector<bool>{false, false, false, true})) << "its own flag still holds it";
+    middle.SetActive(true);
+    leaf.GetTransform().SetParent(&top.GetTransform());
+    EXPECT_EQ(active(), (std::vector<bool>{false, true, false, true})) << "moved under an inactive parent";
+    GameObject& late = makeObject("late");
+    late.GetTransform().SetParent(&leaf.GetTransform());
+    EXPECT_FALSE(late.ActiveInHierarchy());
+    leaf.GetTransform().SetParent(nullptr);
+    EXPECT_TRUE(late.ActiveInHierarchy()) << "a root is as active as its own flag";
 }
 
 // A parent scales, turns, then moves its children; a mirroring parent turns them the other way. Each case is a

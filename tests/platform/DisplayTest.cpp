@@ -140,6 +140,31 @@ TEST(SdlDisplay, MapsTheMouseIntoDesignCoordinatesAndDrawsLikeHeadless)
     EXPECT_EQ(pixelOf(dir / "frame.png", 105, 105), (Rgba{255, 0, 0, 255}));
 }
 
+// Either drawer of the window shows the frame the headless display shows; the setting names one or the other.
+TEST(SdlDisplay, DrawsTheSameFrameOnTheRendererOrOnTheProcessor)
+{
+    using Drawer = Engine::SdlDisplay::FrameDrawer;
+    EXPECT_EQ(Engine::SdlDisplay::ParseFrameDrawer("auto"), Drawer::Auto);
+    EXPECT_EQ(Engine::SdlDisplay::ParseFrameDrawer("card"), Drawer::Card);
+    EXPECT_EQ(Engine::SdlDisplay::ParseFrameDrawer("processor"), Drawer::Processor);
+    try {
+        Engine::SdlDisplay::ParseFrameDrawer("gpu");
+        ADD_FAILURE() << "gpu was taken";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Setting display.canvas is \"gpu\"; it must be auto, card or processor");
+    }
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const TestSupport::TempDir dir;
+    for (const Drawer drawer : {Drawer::Card, Drawer::Processor}) {
+        Engine::SdlDisplay display("test", drawer);
+        display.DrawFrame({redSquare});
+        const std::filesystem::path shot = dir / (drawer == Drawer::Card ? "card.png" : "processor.png");
+        display.SaveScreenshot(shot, {});
+        EXPECT_EQ(pixelOf(shot, 105, 105), (Rgba{255, 0, 0, 255}));
+        EXPECT_EQ(pixelOf(shot, 5, 5), (Rgba{24, 28, 40, 255})) << "the clear colour";
+    }
+}
+
 // Keys are typing only while text input runs: then the window's text, the input method's compositions and the
 // editing keys come as input events, and Escape stays the back key.
 TEST(SdlDisplay, ReportsTextCompositionsAndEditingKeysOnlyWhileTextInputRuns)
