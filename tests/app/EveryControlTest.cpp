@@ -5,7 +5,6 @@
 #include <string>
 
 #include "data/AchievementStatus.h"
-#include "data/CommonStatus.h"
 #include "data/ZadaradeveStatus.h"
 #include "devserver/ServicesServer.h"
 #include "devserver/SntpResponder.h"
