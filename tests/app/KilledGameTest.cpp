@@ -80,8 +80,9 @@ TEST(KilledGameLongRun, KeepsThePlayUpToItsLastPeriodicSave)
     const TestSupport::TempDir scripts;
     std::ofstream(scripts / "title.txt") << "330 tap 700 380\n";
 
-    // The tutorial (two minutes) first: until it ends the town neither fights nor earns by itself.
-    const std::vector<Progress> fresh = playAndKill(dir, VK_TEST_SCRIPTS "/tutorial.txt", 240);
+    // The tutorial (two minutes) first: until it ends the town neither fights nor earns by itself; four more minutes
+    // leave the heroes time to clear a floor whatever the first fights bring.
+    const std::vector<Progress> fresh = playAndKill(dir, VK_TEST_SCRIPTS "/tutorial.txt", 360);
     // A headless game plays hundreds of times faster than the wall clock, so this sees only some of the saves, and
     // besides the periodic ones the game saves after some of its events (the data tests time the periodic ones
     // exactly): each one seen holds more play than the one before.
@@ -90,7 +91,7 @@ TEST(KilledGameLongRun, KeepsThePlayUpToItsLastPeriodicSave)
         EXPECT_GT(fresh[i].playSeconds, fresh[i - 1].playSeconds) << "save " << i;
     }
     const Progress first = saved(dir);
-    EXPECT_GE(first.playSeconds, 240);
+    EXPECT_GE(first.playSeconds, 360);
     EXPECT_GT(first.floor, NewGameFloor);
     EXPECT_GT(first.gold, NewGameGold);
 
