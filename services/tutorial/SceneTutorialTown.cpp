@@ -46,8 +46,8 @@
 namespace View {
 namespace {
 
-constexpr auto Warrior = static_cast<std::int32_t>(Model::StoreType::Warrior);
-constexpr auto Magician = static_cast<std::int32_t>(Model::StoreType::Magician);
+namespace HeroClass = Model::HeroClass;
+
 constexpr float HomeStep = 30;
 constexpr float HomeNear = 31;
 constexpr float SecondStoreRaise = 200;
@@ -432,12 +432,12 @@ void SceneTutorialTown::RefreshUpgradePopup()
 bool SceneTutorialTown::CanUpgradeWeaponOrArmor()
 {
     Model::HeroModel& heroes = Model::HeroModel::Instance();
-    return heroes.canUpgradeWeapon(Warrior, 1) || heroes.canUpgradeArmor(Warrior, 1);
+    return heroes.canUpgradeWeapon(HeroClass::Warrior, 1) || heroes.canUpgradeArmor(HeroClass::Warrior, 1);
 }
 
 bool SceneTutorialTown::CanUpgradeCraftmanship()
 {
-    return Model::HeroModel::Instance().canUpgradeCraftmanship(Warrior, 1);
+    return Model::HeroModel::Instance().canUpgradeCraftmanship(HeroClass::Warrior, 1);
 }
 
 std::int64_t SceneTutorialTown::FirstDecorationPrice(int plane)
@@ -449,13 +449,14 @@ std::int64_t SceneTutorialTown::FirstDecorationPrice(int plane)
 std::int64_t SceneTutorialTown::SecondStorePrice()
 {
     Model::HeroModel& heroes = Model::HeroModel::Instance();
-    return heroes.getDefaultData(Magician).BuildPrice.Value();
+    return heroes.getDefaultData(HeroClass::Magician).BuildPrice.Value();
 }
 
 std::int64_t SceneTutorialTown::CraftmanshipPrice()
 {
     Model::HeroModel& heroes = Model::HeroModel::Instance();
-    return heroes.getAccumulatedValue(Model::ValorkeepDataRow::CraftmanshipGold, heroes.getDefaultData(Warrior), 1);
+    return heroes.getAccumulatedValue(
+        Model::ValorkeepDataRow::CraftmanshipGold, heroes.getDefaultData(HeroClass::Warrior), 1);
 }
 
 void SceneTutorialTown::AddPieces(std::int64_t pieces)
