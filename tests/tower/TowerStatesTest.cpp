@@ -59,6 +59,22 @@ protected:
         return Model::HeroAttackEffect::PoolSize() - Model::HeroAttackEffect::IdleCount();
     }
     static float Reach(int distance) { return static_cast<float>(80 * (distance - 1) + 30); }
+    // A Warrior's duel whose ally is out of the way, with the captain's middle-lane enemy within the captain's
+    // reach; the captain still waits.
+    View::HeroObject& CaptainBesideMiddleEnemy()
+    {
+        Duel(HeroClass::Warrior, PlainFloor(3, 10));
+        PutAt(Ally(), -900, 400);
+        StateOf(Ally()).Stun(10'000, false);
+        View::HeroObject& target = Enemy(2);
+        const Engine::Vector3 at = Tower().Captain()->GetTransform().LocalPosition();
+        PutAt(target, at.x + 20, at.y);
+        return target;
+    }
+    View::SuperHeroStateBattleTowerFighting* CaptainFighting() const
+    {
+        return Tower().Captain()->GetState<View::SuperHeroStateBattleTowerFighting>();
+    }
 
 private:
     std::unique_ptr<Model::BattleTowerInfo> m_limit;
@@ -219,25 +235,19 @@ TEST_F(TowerStatesTest, AGunnerBurstsFiveHitsAtThreeTimesThePaceThenWaits)
 
 TEST_F(TowerStatesTest, TheCaptainSwingsAtOnceAndHitsWhenTheSwingEnds)
 {
-    Duel(HeroClass::Warrior, PlainFloor(3, 10));
-    // The captain's middle-lane enemy stands within its reach; the ally is out of the way.
-    PutAt(Ally(), -900, 400);
-    StateOf(Ally()).Stun(10'000, false);
-    View::HeroObject& target = Enemy(2);
-    const Engine::Vector3 at = Tower().Captain()->GetTransform().LocalPosition();
-    PutAt(target, at.x + 20, at.y);
+    View::HeroObject& target = CaptainBesideMiddleEnemy();
     const std::int64_t full = StateOf(target).HP();
     Tower().SetCaptainWaiting(false);
 
-    auto fighting = [this] { return Tower().Captain()->GetState<View::SuperHeroStateBattleTowerFighting>(); };
-    ASSERT_TRUE(RunUntil([&] { return fighting() != nullptr && fighting()->IsInitialized(); }, 5, 0.02));
-    EXPECT_TRUE(fighting()->IsAttackAnimating());
-    EXPECT_EQ(fighting()->AttackCount(), 0);
+    ASSERT_TRUE(RunUntil([&] { return CaptainFighting() != nullptr && CaptainFighting()->IsInitialized(); }, 5, 0.02));
+    EXPECT_TRUE(CaptainFighting()->IsAttackAnimating());
+    EXPECT_EQ(CaptainFighting()->AttackCount(), 0);
     const std::string swing = Playing(*Tower().Captain());
     EXPECT_TRUE(swing == "attack1" || swing == "attack2") << swing;
     EXPECT_EQ(StateOf(target).HP(), full);
-    ASSERT_TRUE(RunUntil([&] { return fighting() == nullptr || fighting()->AttackCount() == 1; }, 5, 0.02));
-    ASSERT_NE(fighting(), nullptr);
+    ASSERT_TRUE(
+        RunUntil([&] { return CaptainFighting() == nullptr || CaptainFighting()->AttackCount() == 1; }, 5, 0.02));
+    ASSERT_NE(CaptainFighting(), nullptr);
     EXPECT_EQ(Playing(*Tower().Captain()), "waiting");
 }
 
@@ -293,16 +303,11 @@ TEST_F(TowerStatesTest, AnEnemyDevilsBombHitsTheCaptainItTargets)
 
 TEST_F(TowerStatesTest, AFallenCaptainStrikesNoMore)
 {
-    Duel(HeroClass::Warrior, PlainFloor(3, 10));
-    PutAt(Ally(), -900, 400);
-    StateOf(Ally()).Stun(10'000, false);
-    View::HeroObject& target = Enemy(2);
-    const Engine::Vector3 at = Tower().Captain()->GetTransform().LocalPosition();
-    PutAt(target, at.x + 20, at.y);
+    View::HeroObject& target = CaptainBesideMiddleEnemy();
     const std::int64_t full = StateOf(target).HP();
     Tower().SetCaptainWaiting(false);
-    auto fighting = [this] { return Tower().Captain()->GetState<View::SuperHeroStateBattleTowerFighting>(); };
-    ASSERT_TRUE(RunUntil([&] { return fighting() != nullptr && fighting()->IsAttackAnimating(); }, 5, 0.02));
+    ASSERT_TRUE(
+        RunUntil([&] { return CaptainFighting() != nullptr && CaptainFighting()->IsAttackAnimating(); }, 5, 0.02));
 
     // It falls in the middle of its swing.
     for (int hit = 0; hit < 50 && Tower().AttackTarget(*Tower().Captain(), Huge); ++hit) { }
