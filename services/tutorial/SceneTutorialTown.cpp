@@ -22,6 +22,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/SetActiveIfAny.h"
 #include "engine/Transform.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
@@ -58,13 +59,6 @@ constexpr float HandPictureScale = 3;
 constexpr float MonsterHandHeight = 100;
 constexpr int FieldHandDepth = 70;
 constexpr float DecorationHandHeight = 70;
-
-void setActive(Engine::GameObject* object, bool active)
-{
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
 
 void enable(Engine::GameObject* object, bool enabled)
 {
@@ -159,7 +153,7 @@ void SceneTutorialTown::LockTown(bool locked)
             lockButton(button, locked);
         }
         if (Model::LocaleManager::CurrentLanguage() != Model::SupportedLanguages::Korean) {
-            setActive(panel->CafeButton, false);
+            Engine::SetActiveIfAny(panel->CafeButton, false);
         }
         enable(panel->FlipButton, !locked);
     }
@@ -175,7 +169,7 @@ void SceneTutorialTown::LockTown(bool locked)
         }
     }
     if (MonsterViewController* monsters = MonsterViewController::Instance()) {
-        setActive(monsters->BossDisabled, !locked);
+        Engine::SetActiveIfAny(monsters->BossDisabled, !locked);
     }
 }
 
