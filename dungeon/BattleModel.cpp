@@ -9,6 +9,7 @@
 #include "data/CommonStatus.h"
 #include "data/ObjectsStatus.h"
 #include "data/StatisticsStatus.h"
+#include "data/StoreType.h"
 #include "data/SuperHeroStatus.h"
 #include "data/tables/Characteristics.h"
 #include "dungeon/BossBooking.h"
@@ -475,7 +476,7 @@ void BattleModel::hitVictims(const std::vector<IBattleHero*>& chosen, std::int64
             continue;
         }
         IFightingState* state = hero->FightingState();
-        if (state != nullptr && state->Class() == Necromancer) {
+        if (state != nullptr && state->Class() == HeroClass::Necromancer) {
             state->FriendDead(deaths);
         }
     }

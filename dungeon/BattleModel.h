@@ -27,7 +27,6 @@ class BattleModel final : public QMModel::ModelBase<BattleModel> {
 public:
     // Class number of damage that comes from no hero class (dungeon items and the like); no resistance matches it.
     static constexpr int NoClass = 22;
-    static constexpr int Necromancer = 11;
     static constexpr float AppearSeconds = 0.5f;
 
     BattleModel() = default;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "data/CommonHeader.h"
+#include "data/StoreType.h"
 #include "data/tables/HeroSSClassDataFile.h"
 #include "data/tables/ValorkeepDataRow.h"
 #include "heroes/CheckedMath.h"
@@ -16,7 +17,6 @@ namespace Model {
 namespace {
 
 using Row = ValorkeepDataRow;
-constexpr std::int32_t FirstSSClass = static_cast<std::int32_t>(StoreType::SSClassStart);
 
 std::int32_t toPercent(std::int64_t value)
 {
@@ -101,8 +101,8 @@ void HeroStat::setStoreClassStat()
     const std::int64_t craft = getCraftBonus();
 
     const std::int64_t uniqueBonus = unique ? UniqueDefaultBonus() : 0;
-    m_Damage = StatValue::Get(
-        getInitValue(Row::WeaponStat, row, holder.AttLevel(), uniqueBonus, holder.WeaponLevelBonus()));
+    m_Damage
+        = StatValue::Get(getInitValue(Row::WeaponStat, row, holder.AttLevel(), uniqueBonus, holder.WeaponLevelBonus()));
     std::int64_t damageBonus = craft;
     if (unique && holder.UniqueLevel() > 0) {
         damageBonus = CheckedMath::Add(damageBonus, std::int64_t{UniqueLevelupBonus()});
@@ -119,8 +119,7 @@ void HeroStat::setStoreClassStat()
     } else if (!unique && holder.IsEnhancedHero()) {
         hpBonus += EnhancedLevelupBonus();
     }
-    const std::int64_t hp
-        = CheckedMath::Add(start, CheckedMath::Mul(start, CheckedMath::Add(craft, hpBonus)) / 100);
+    const std::int64_t hp = CheckedMath::Add(start, CheckedMath::Mul(start, CheckedMath::Add(craft, hpBonus)) / 100);
     m_HP.SetValue(CheckedMath::CapStat(hp, MaxHP));
 
     m_attackSpeed = static_cast<float>(row.AttackSpeed) / 1000.0f;
@@ -143,8 +142,8 @@ void HeroStat::setSSClassStat()
     for (std::size_t i = 0; i < materials.size(); ++i) {
         const std::int64_t need = row->MaterialNeeds[i].Value();
         hp = CheckedMath::CapStat(CheckedMath::Add(hp, CheckedMath::Mul(materials[i]->HP(), need)), MaxHP);
-        damage = CheckedMath::CapStat(
-            CheckedMath::Add(damage, CheckedMath::Mul(materials[i]->Damage(), need)), MaxDamage);
+        damage
+            = CheckedMath::CapStat(CheckedMath::Add(damage, CheckedMath::Mul(materials[i]->Damage(), need)), MaxDamage);
     }
     const double raised = static_cast<double>(hp) * (1.0 + SSClassLevelupBonus(false) / 100.0);
     m_HP.SetValue(CheckedMath::CapStat(CheckedMath::Truncate(raised), MaxHP));
@@ -268,7 +267,7 @@ std::int32_t HeroStat::SSClassDefaultBonus(bool isATT) const
     }
     const CommonHeader& header = CommonHeader::Instance();
     const auto& tuners = isATT ? header.SSClassHeroATTBalances : header.SSClassHeroHPBalances;
-    return tuners.at(static_cast<std::size_t>(Class() - FirstSSClass)).GetEffect(0);
+    return tuners.at(static_cast<std::size_t>(Class() - HeroClass::FirstSSClass)).GetEffect(0);
 }
 
 std::int32_t HeroStat::SSClassLevelupBonus(bool isATT) const
@@ -278,7 +277,8 @@ std::int32_t HeroStat::SSClassLevelupBonus(bool isATT) const
     }
     const CommonHeader& header = CommonHeader::Instance();
     const auto& tuners = isATT ? header.SSClassHeroATTBalances : header.SSClassHeroHPBalances;
-    return tuners.at(static_cast<std::size_t>(Class() - FirstSSClass)).GetEffect(m_statHolder->SSClassLevel());
+    return tuners.at(static_cast<std::size_t>(Class() - HeroClass::FirstSSClass))
+        .GetEffect(m_statHolder->SSClassLevel());
 }
 
 std::int64_t HeroStat::getCraftBonus() const

@@ -1,6 +1,7 @@
 #include "heroes/HeroStatHolder.h"
 
 #include "data/CommonHeader.h"
+#include "data/StoreType.h"
 #include "data/ZadaradeveStatus.h"
 #include "heroes/HeroModel.h"
 
@@ -8,12 +9,9 @@ namespace Model {
 
 namespace {
 
-constexpr std::int32_t FirstSSClass = static_cast<std::int32_t>(StoreType::SSClassStart);
-constexpr std::int32_t EndOfSSClass = static_cast<std::int32_t>(StoreType::EndOfSSClass);
-
 bool isSSClass(std::int32_t type)
 {
-    return type >= FirstSSClass && type < EndOfSSClass;
+    return type >= HeroClass::FirstSSClass && type <= HeroClass::LastSSClass;
 }
 
 // Equipment-grade tuners 3 and 4 belong to enhanced and unique heroes; 0 .. 2 to the class grades.

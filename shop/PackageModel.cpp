@@ -28,7 +28,6 @@ namespace {
 using R = PackageModel::RewardType;
 using I = PackageItem;
 
-constexpr int Merchant = static_cast<int>(StoreType::Merchant);
 // The collector's time below which its package is still offered: a little over eight days.
 constexpr double CollectorOfferSeconds = 720000;
 
@@ -388,18 +387,18 @@ void PackageModel::applyReward(const Reward& reward)
     }
     case R::MerchantStore: {
         LandStatus& lands = LandStatus::Instance();
-        if (lands.FindStoreIndex(Merchant) >= 0) {
+        if (lands.FindStoreIndex(HeroClass::Merchant) >= 0) {
             return;
         }
         // Built at once: no build time, and one second of construction finishes it.
-        const int land = lands.BuyStoreOnNewLand(Merchant, 0);
+        const int land = lands.BuyStoreOnNewLand(HeroClass::Merchant, 0);
         lands.getLand(land).doConstruction(1);
         LandStoreModel::Instance().CallLandStoreStakeholders();
         return;
     }
     case R::GreatMerchantStore:
-        if (LandStatus::Instance().FindStoreIndex(Merchant) >= 0) {
-            enhance(Merchant);
+        if (LandStatus::Instance().FindStoreIndex(HeroClass::Merchant) >= 0) {
+            enhance(HeroClass::Merchant);
         }
         return;
     case R::PigDungeonDeco:
@@ -486,7 +485,7 @@ void PackageModel::Pulse(float /*seconds*/)
 
 void PackageModel::markOwnedFromGoods()
 {
-    if (LandStatus::Instance().FindStoreIndex(Merchant) >= 0) {
+    if (LandStatus::Instance().FindStoreIndex(HeroClass::Merchant) >= 0) {
         owned().Set(I::PKG_No6_Merchant);
     }
     ZadaradeveStatus& stores = ZadaradeveStatus::Instance();

@@ -8,6 +8,7 @@
 #include "data/CommonHeader.h"
 #include "data/CommonStatus.h"
 #include "data/LandStatus.h"
+#include "data/StoreType.h"
 #include "data/ZadaradeveStatus.h"
 #include "data/tables/BattleTowerDataFile.h"
 #include "data/tables/BattleTowerInfoDataFile.h"
@@ -37,8 +38,6 @@ namespace Model {
 
 namespace {
 
-constexpr std::int32_t FirstSSClass = 23;
-constexpr std::int32_t LastSSClass = 30;
 constexpr std::int32_t Grades = 3;
 
 View::HeroStateBattleTowerBase* towerState(const View::HeroObjectBase& fighter)
@@ -311,11 +310,11 @@ void BattleTowerModel::prepareAlly(const BattleTowerInfo* info)
     if (info != nullptr) {
         classes = info->HeroLimit;
     } else {
-        for (std::int32_t type = 0; type < NumberOfClass; ++type) {
+        for (std::int32_t type = 0; type < HeroClass::NumberOfClass; ++type) {
             classes.push_back(type);
         }
         ZadaradeveStatus& records = ZadaradeveStatus::Instance();
-        for (std::int32_t type = FirstSSClass; type <= LastSSClass; ++type) {
+        for (std::int32_t type = HeroClass::FirstSSClass; type <= HeroClass::LastSSClass; ++type) {
             const SSClassHeroStatus* record = records.getSSClassStatus(type);
             if (record != nullptr && record->IsOpened()) {
                 classes.push_back(type);
@@ -324,8 +323,9 @@ void BattleTowerModel::prepareAlly(const BattleTowerInfo* info)
     }
     for (const std::int32_t type : classes) {
         // An SS class has no land: one named by a floor's limit never qualifies.
-        const bool ssClass = type >= FirstSSClass && type <= LastSSClass;
-        if ((ssClass && info == nullptr) || (!ssClass && type >= 0 && type < NumberOfClass && HasHero(type))) {
+        const bool ssClass = type >= HeroClass::FirstSSClass && type <= HeroClass::LastSSClass;
+        if ((ssClass && info == nullptr)
+            || (!ssClass && type >= 0 && type < HeroClass::NumberOfClass && HasHero(type))) {
             makeAllyMember(type);
         }
     }
@@ -336,7 +336,7 @@ void BattleTowerModel::makeAllyMember(std::int32_t type)
     auto state = View::HeroStateBattleTowerFindTarget::Get(false);
     View::HeroObject& hero = controller().getHeroObjectWithoutPooling();
     hero.InitObject();
-    const bool ssClass = type >= FirstSSClass;
+    const bool ssClass = type >= HeroClass::FirstSSClass;
     if (ssClass) {
         auto holder = std::make_shared<HeroStatHolder>(type);
         holder->LoadCurrentStatus();
@@ -502,7 +502,7 @@ void BattleTowerModel::cleanDead(bool isEnemy)
     std::vector<View::HeroObjectBase*>& fighters = side(isEnemy);
     for (View::HeroObjectBase* fighter : fighters) {
         View::HeroStateBattleTowerBase* state = towerState(*fighter);
-        if (state != nullptr && state->Class() == Necromancer) {
+        if (state != nullptr && state->Class() == HeroClass::Necromancer) {
             if (state->IsAlive()) {
                 state->FriendDead(static_cast<int>(dead.size()));
             }

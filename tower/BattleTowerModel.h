@@ -40,8 +40,6 @@ public:
     static constexpr std::int32_t PositionLines = 5;
     static constexpr std::int32_t CaptainPositionLine = 2;
     static constexpr std::int32_t AttackDistantFactor = 80;
-    static constexpr std::int32_t NumberOfClass = 22;
-    static constexpr std::int32_t Necromancer = 11;
     // Wall-clock milliseconds a gem reward must be older than before the next may come.
     static constexpr std::int64_t GemRewardGapMs = 599'999;
     static constexpr std::int32_t HolyPowerCharges = 5;

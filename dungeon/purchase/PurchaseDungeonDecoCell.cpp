@@ -7,6 +7,7 @@
 #include "dungeon/link/IDungeonPackageOfferLink.h"
 #include "dungeon/purchase/PurchaseDungeonDecoCellData.h"
 #include "engine/GameObject.h"
+#include "engine/SetActiveIfAny.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -18,13 +19,6 @@
 
 namespace View {
 namespace {
-
-void setActive(Engine::GameObject* object, bool active)
-{
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
 
 void setText(UI::Label* label, const std::string& text)
 {
@@ -78,12 +72,12 @@ void PurchaseDungeonDecoCell::UpdateData()
     setText(ItemName, item->Name());
     drawDescription();
     const bool collector = item->IsCollector();
-    setActive(RemainSec != nullptr ? &RemainSec->Owner() : nullptr, collector);
-    setActive(PurchaseIAPButton, collector);
+    Engine::SetActiveIfAny(RemainSec != nullptr ? &RemainSec->Owner() : nullptr, collector);
+    Engine::SetActiveIfAny(PurchaseIAPButton, collector);
     const bool bought = !collector && item->IsPurchased();
-    setActive(PurchaseBtn, !collector && !bought);
-    setActive(Purchased, bought);
-    setActive(UpgradeButton, bought);
+    Engine::SetActiveIfAny(PurchaseBtn, !collector && !bought);
+    Engine::SetActiveIfAny(Purchased, bought);
+    Engine::SetActiveIfAny(UpgradeButton, bought);
     if (collector) {
         return;
     }
@@ -119,10 +113,10 @@ void PurchaseDungeonDecoCell::UpdateUpgradeButton()
     } else {
         setText(UpgradePrice, MaxText);
     }
-    setActive(UpgradeMax, !more);
-    setActive(UpgradeEffect != nullptr ? &UpgradeEffect->Owner() : nullptr, more);
-    setActive(UpgradePrice != nullptr ? &UpgradePrice->Owner() : nullptr, more);
-    setActive(UpgradeGemIcon, more);
+    Engine::SetActiveIfAny(UpgradeMax, !more);
+    Engine::SetActiveIfAny(UpgradeEffect != nullptr ? &UpgradeEffect->Owner() : nullptr, more);
+    Engine::SetActiveIfAny(UpgradePrice != nullptr ? &UpgradePrice->Owner() : nullptr, more);
+    Engine::SetActiveIfAny(UpgradeGemIcon, more);
 }
 
 void PurchaseDungeonDecoCell::FixedUpdate()

@@ -7,6 +7,7 @@
 #include "data/CommonStatus.h"
 #include "data/ObjectsStatus.h"
 #include "data/Rune.h"
+#include "data/StoreType.h"
 #include "data/text/TextManager.h"
 #include "data/view/DynamicFontHelper.h"
 #include "dungeon/BattleModel.h"
@@ -45,6 +46,8 @@
 namespace View {
 
 namespace {
+
+namespace HeroClass = Model::HeroClass;
 
 constexpr const char* UIAtlas = "UI";
 constexpr std::int32_t UniqueHeroAppeard = 31;
@@ -555,7 +558,7 @@ bool HeroObject::UnderAttack(std::int64_t damage)
         DoDestroy();
         return false;
     }
-    if (state->Class() == HeroStateReadyForFight::ShieldBearer) {
+    if (state->Class() == HeroClass::ShieldBearer) {
         Effect(Model::EffectType::ShieldBearerGuard, {33, 15, 0}, &GetTransform());
     } else {
         Effect(Model::EffectType::MonsterHit, {here.x, here.y + 30, 0}, field);
@@ -639,7 +642,7 @@ void HeroObject::GoHome()
     if (state == nullptr) {
         return;
     }
-    if (state->Class() == Lancer && TrySkill()) {
+    if (state->Class() == HeroClass::Lancer && TrySkill()) {
         ChangeState(HeroStateStay::Get(*state));
     } else {
         ChangeState(HeroStateWin::Get(*state));

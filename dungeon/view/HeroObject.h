@@ -38,7 +38,6 @@ public:
     static constexpr const char* EvadePrefabPath = "Prefab/Stuffs/HeroEvade";
     static constexpr const char* CriticalPrefabPath = "Prefab/Stuffs/HeroCritical";
     static constexpr float DelayedDestroySeconds = 2.0f;
-    static constexpr std::int32_t Lancer = 4;
 
     // The hero's template and the templates of its marks, when not registered yet.
     static void RegisterPrefabs();

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "data/StoreType.h"
 #include "dungeon/AttackEffectObject.h"
 #include "dungeon/BattleModel.h"
 #include "dungeon/FireBallEffect.h"
@@ -22,17 +23,8 @@ namespace View {
 
 namespace {
 
-constexpr std::int32_t Magician = 1;
-constexpr std::int32_t Witch = 5;
-constexpr std::int32_t Summoner = 6;
-constexpr std::int32_t ElfArcher = 15;
-constexpr std::int32_t Gunner = 19;
-constexpr std::int32_t WitchDocter = 20;
-constexpr std::int32_t Alchemist = 21;
-constexpr std::int32_t Artillery = 24;
-constexpr std::int32_t LordOfTerror = 25;
-constexpr std::int32_t HighPriest = 26;
-constexpr std::int32_t BeastFighter = 28;
+namespace HeroClass = Model::HeroClass;
+
 // A burst runs three times as fast as a normal attack.
 constexpr float BurstSpeed = 3;
 constexpr float SpecialFlightSeconds = 1.5f;
@@ -85,10 +77,10 @@ void HeroStateFighting::Initialize()
 void HeroStateFighting::fightStartSkills()
 {
     const std::int32_t type = Class();
-    if ((type != Magician && type != Summoner && type != ElfArcher) || !trySkill()) {
+    if ((type != HeroClass::Magician && type != HeroClass::Summoner && type != HeroClass::ElfArcher) || !trySkill()) {
         return;
     }
-    if (type == ElfArcher || Controller == nullptr || Controller->BattleField == nullptr
+    if (type == HeroClass::ElfArcher || Controller == nullptr || Controller->BattleField == nullptr
         || Controller->Monster == nullptr || m_parent == nullptr) {
         return;
     }
@@ -96,15 +88,15 @@ void HeroStateFighting::fightStartSkills()
     const Engine::Vector3 monster = Model::PositionIn(Controller->Monster->GetTransform(), field);
     const Engine::Vector3 hero = Model::PositionIn(m_parent->GetTransform(), field);
     // Fixed at launch; the captain's buff does not raise it.
-    if (type == Magician) {
+    if (type == HeroClass::Magician) {
         const std::int64_t damage = Model::CheckedMath::Mul(Damage(), 3);
         FireBallEffect::Make(&field, {hero.x, hero.y + 100, 0}, monster, SpecialFlightSeconds,
-            [damage] { Model::BattleModel::Instance().AttackMonster(damage, Magician, true); });
+            [damage] { Model::BattleModel::Instance().AttackMonster(damage, HeroClass::Magician, true); });
     } else {
         const std::int64_t damage = Model::CheckedMath::Mul(Damage(), 5);
         SummonAttackEffect::Make(&field, SummonAttackEffect::SummonPosition(m_parent->GetTransform(), field),
             {monster.x, monster.y + 30, 0}, SpecialFlightSeconds,
-            [damage] { Model::BattleModel::Instance().AttackMonster(damage, Summoner, true); });
+            [damage] { Model::BattleModel::Instance().AttackMonster(damage, HeroClass::Summoner, true); });
     }
 }
 
@@ -172,25 +164,25 @@ void HeroStateFighting::Attack()
         }
     };
     switch (Class()) {
-    case Witch:
-    case WitchDocter:
-    case Alchemist:
-    case HighPriest:
+    case HeroClass::Witch:
+    case HeroClass::WitchDocter:
+    case HeroClass::Alchemist:
+    case HeroClass::HighPriest:
         trySkill();
         break;
-    case Gunner:
+    case HeroClass::Gunner:
         burst(5);
         break;
-    case Artillery:
+    case HeroClass::Artillery:
         burst(3);
         break;
-    case LordOfTerror:
+    case HeroClass::LordOfTerror:
         trySkill();
         if (hero != nullptr) {
             hero->BlockSkill();
         }
         break;
-    case BeastFighter:
+    case HeroClass::BeastFighter:
         if (trySkill()) {
             Model::BattleModel::Instance().StunMonster(3, true);
         }
@@ -206,7 +198,7 @@ void HeroStateFighting::Attack()
 void HeroStateFighting::doRangeAttack(std::int64_t damage)
 {
     const std::int32_t type = Class();
-    if (type == Gunner) {
+    if (type == HeroClass::Gunner) {
         if (SoundManager* sound = SoundManager::Instance()) {
             sound->PlaySound(SoundType::GunAttack, 0.3f, false);
         }

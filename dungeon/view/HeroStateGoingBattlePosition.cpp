@@ -2,6 +2,7 @@
 
 #include "data/CaptainCostume.h"
 #include "data/CommonHeader.h"
+#include "data/StoreType.h"
 #include "data/SuperHeroStatus.h"
 #include "dungeon/BattleModel.h"
 #include "dungeon/view/DungeonDecoBarrierGate.h"
@@ -18,7 +19,7 @@ namespace View {
 
 namespace {
 
-constexpr std::int32_t Priest = 12;
+namespace HeroClass = Model::HeroClass;
 
 // The classes whose skill rolls once as they come out of the portal.
 bool rollsOnEntry(std::int32_t type)
@@ -91,10 +92,10 @@ void HeroStateGoingBattlePosition::entrySkills()
 {
     HeroObject& hero = *ParentHero();
     const std::int32_t type = Class();
-    if (type == Priest) {
+    if (type == HeroClass::Priest) {
         Model::BattleModel& battle = Model::BattleModel::Instance();
         if (IsEpic()) {
-            const float rate = Model::CommonHeader::Instance().HeroSkillRate[Priest].Value();
+            const float rate = Model::CommonHeader::Instance().HeroSkillRate[HeroClass::Priest].Value();
             if (battle.AddBarrierProbabilityAtLeastOne(rate) >= 2) {
                 hero.ShowSkillIcon();
             }

@@ -6,6 +6,7 @@
 #include "data/CaptainCostume.h"
 #include "data/CommonHeader.h"
 #include "data/CommonStatus.h"
+#include "data/StoreType.h"
 #include "data/SuperHeroStatus.h"
 #include "dungeon/BattleModel.h"
 #include "dungeon/MonsterModel.h"
@@ -35,13 +36,7 @@ namespace View {
 
 namespace {
 
-constexpr std::int32_t BlackMagician = 7;
-constexpr std::int32_t Sorcerer = 8;
-constexpr std::int32_t Knight = 9;
-constexpr std::int32_t Necromancer = 11;
-constexpr std::int32_t Priest = 12;
-constexpr std::int32_t Devil = 17;
-constexpr std::int32_t Merchant = 18;
+namespace HeroClass = Model::HeroClass;
 
 void playSound(SoundType type, float volume = SoundManager::DefaultVolume)
 {
@@ -166,7 +161,7 @@ std::int64_t HeroStateReadyForFight::Damage() const
         return 0;
     }
     std::int64_t a = m_heroStat->Damage();
-    if (Class() == HighElfMagician) {
+    if (Class() == HeroClass::HighElfMagician) {
         a = Model::CheckedMath::Truncate(static_cast<float>(a) * 0.2f);
     }
     float f = HasBonus(Bonus::DamageApplied) ? Model::CommonHeader::Instance().HeroTouchBonus_Damage.Value() : 0.0f;
@@ -241,18 +236,18 @@ bool HeroStateReadyForFight::UnderAttack(std::int64_t damage)
         return true;
     }
     const std::int64_t before = m_curHP.Value();
-    if (Class() == ShieldBearer) {
+    if (Class() == HeroClass::ShieldBearer) {
         damage /= 2;
     }
     m_curHP.SetValue(before - damage);
 
     const std::int32_t type = Class();
-    if (type == Sorcerer && trySkill() && !Model::DungeonTowerLink->IsTowerShowing()) {
-        Model::BattleModel::Instance().AttackMonster(damage, Sorcerer, true);
+    if (type == HeroClass::Sorcerer && trySkill() && !Model::DungeonTowerLink->IsTowerShowing()) {
+        Model::BattleModel::Instance().AttackMonster(damage, HeroClass::Sorcerer, true);
         if (Controller != nullptr && Controller->Monster != nullptr) {
             HeroObject::Effect(Model::EffectType::MonsterHit, {0, 40, 0}, &Controller->Monster->GetTransform());
         }
-    } else if (type == Knight) {
+    } else if (type == HeroClass::Knight) {
         const std::int64_t half = MaxHP() / 2;
         if (before > half && m_curHP.Value() < half) {
             trySkill();
@@ -262,13 +257,13 @@ bool HeroStateReadyForFight::UnderAttack(std::int64_t damage)
     if (m_curHP.Value() <= 0) {
         m_curHP.SetValue(0);
         m_bDelayDestroy = false;
-        if (type == BlackMagician) {
+        if (type == HeroClass::BlackMagician) {
             trySkill();
-        } else if (type == Devil) {
+        } else if (type == HeroClass::Devil) {
             m_bDelayDestroy = trySkill();
-        } else if (type == Merchant) {
+        } else if (type == HeroClass::Merchant) {
             m_bDelayDestroy = doMerchantSkill();
-        } else if (type == Randomoner) {
+        } else if (type == HeroClass::Randomoner) {
             doRandomonerkill();
         }
         // A class reaction may have brought it back: a revived unique hero keeps its mark, so no second one comes.
@@ -355,7 +350,7 @@ void HeroStateReadyForFight::AddBarrierWithEffect(int n)
 
 void HeroStateReadyForFight::FriendDead(int num)
 {
-    if (Class() != Necromancer) {
+    if (Class() != HeroClass::Necromancer) {
         return;
     }
     for (int k = num; k >= 1; --k) {
@@ -435,7 +430,7 @@ void HeroStateReadyForFight::Update()
     if (m_barrierSecconds > 0) {
         m_barrierSecconds -= Engine::Time::DeltaTime();
     }
-    if (Class() == Priest && dynamic_cast<const HeroStateGoingToPortal*>(this) == nullptr) {
+    if (Class() == HeroClass::Priest && dynamic_cast<const HeroStateGoingToPortal*>(this) == nullptr) {
         m_barrierTimingForCleric += Engine::Time::DeltaTime();
         if (m_barrierTimingForCleric >= PriestBarrierSeconds) {
             m_barrierTimingForCleric = 0;

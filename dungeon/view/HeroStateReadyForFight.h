@@ -20,9 +20,6 @@ namespace View {
 // the tower's and raid's fighters derive from it.
 class HeroStateReadyForFight : public HeroState, public Model::IFightable, public Model::IFightingState {
 public:
-    static constexpr std::int32_t ShieldBearer = 23;
-    static constexpr std::int32_t HighElfMagician = 29;
-    static constexpr std::int32_t Randomoner = 30;
     static constexpr float PriestBarrierSeconds = 6.0f;
 
     // From a novice: its holder, serial number, touch bits and character, then the stats as the stores stand.

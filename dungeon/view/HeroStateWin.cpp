@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "data/ObjectsStatus.h"
+#include "data/StoreType.h"
 #include "dungeon/view/HeroObject.h"
 #include "dungeon/view/HeroViewController.h"
 #include "dungeon/view/SoulstoneDrop.h"
@@ -16,7 +17,7 @@ namespace View {
 
 namespace {
 
-constexpr std::int32_t Merchant = 18;
+namespace HeroClass = Model::HeroClass;
 
 } // namespace
 
@@ -50,9 +51,9 @@ void HeroStateWin::Initialize()
     hero->ClearTouchBonuses();
     ClearAllBonuses();
     Model::ObjectsStatus::Instance().RemoveHero(*hero);
-    if (Class() == Merchant) {
+    if (Class() == HeroClass::Merchant) {
         doMerchantSkill();
-    } else if (Class() == Randomoner) {
+    } else if (Class() == HeroClass::Randomoner) {
         doRandomonerkill();
     }
 }

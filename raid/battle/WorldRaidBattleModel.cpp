@@ -7,6 +7,7 @@
 #include "data/LandStatus.h"
 #include "data/SSClassHeroStatus.h"
 #include "data/StoreStatus.h"
+#include "data/StoreType.h"
 #include "data/ZadaradeveStatus.h"
 #include "dungeon/view/HeroObject.h"
 #include "dungeon/view/HeroViewController.h"
@@ -28,8 +29,6 @@ namespace Model {
 namespace {
 
 constexpr std::int32_t StoreClasses = ZadaradeveStatus::StoreCount;
-constexpr std::int32_t FirstSSClass = static_cast<std::int32_t>(StoreType::SSClassStart);
-constexpr std::int32_t LastSSClass = static_cast<std::int32_t>(StoreType::EndOfSSClass) - 1;
 
 // A store hero's holder of one tier.
 std::shared_ptr<HeroStatHolder> storeHolder(std::int32_t type, bool unique)
@@ -84,7 +83,7 @@ bool WorldRaidBattleModel::CanEnterBattle() const
         count += store.IsEnhancedOpened() ? 1 : 0;
         count += store.IsUniqueOpened() ? 1 : 0;
     }
-    for (std::int32_t type = FirstSSClass; type <= LastSSClass; ++type) {
+    for (std::int32_t type = HeroClass::FirstSSClass; type <= HeroClass::LastSSClass; ++type) {
         count += IsSSClassOpened(type) ? 1 : 0;
     }
     return count >= MinimumFighters;
@@ -115,7 +114,7 @@ Engine::Routine WorldRaidBattleModel::PrepareHeros()
         candidates.push_back(built && store.IsEnhancedOpened() ? storeHolder(type, false) : nullptr);
         candidates.push_back(built && store.IsUniqueOpened() ? storeHolder(type, true) : nullptr);
     }
-    for (std::int32_t type = FirstSSClass; type <= LastSSClass; ++type) {
+    for (std::int32_t type = HeroClass::FirstSSClass; type <= HeroClass::LastSSClass; ++type) {
         if (IsSSClassOpened(type)) {
             auto holder = std::make_shared<HeroStatHolder>(type);
             holder->LoadCurrentStatus();

@@ -21,24 +21,6 @@ constexpr std::size_t FewestToSlow = 3;
 
 } // namespace
 
-void WorldRaidBlueDragon::Initialize()
-{
-    m_skillInterval = SkillInterval;
-    play("waiting", true);
-    listenToSkeleton();
-}
-
-bool WorldRaidBlueDragon::UpdateSelf(float delta)
-{
-    if (!WorldRaidDragon::UpdateSelf(delta)) {
-        return false;
-    }
-    if (!m_bDoingSkill && skillDue(delta)) {
-        startSkill();
-    }
-    return true;
-}
-
 void WorldRaidBlueDragon::startSkill()
 {
     m_bDoingSkill = true;

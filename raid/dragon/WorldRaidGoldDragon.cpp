@@ -17,24 +17,6 @@ constexpr float KnockbackDelay = 0.02f;
 
 } // namespace
 
-void WorldRaidGoldDragon::Initialize()
-{
-    m_skillInterval = SkillInterval;
-    play("waiting", true);
-    listenToSkeleton();
-}
-
-bool WorldRaidGoldDragon::UpdateSelf(float delta)
-{
-    if (!WorldRaidDragon::UpdateSelf(delta)) {
-        return false;
-    }
-    if (!m_bDoingSkill && skillDue(delta)) {
-        startSkill();
-    }
-    return true;
-}
-
 void WorldRaidGoldDragon::startSkill()
 {
     m_bDoingSkill = true;

@@ -24,24 +24,6 @@ constexpr float ExplosionVolumeAll = 0.7f;
 
 } // namespace
 
-void WorldRaidRedDragon::Initialize()
-{
-    m_skillInterval = SkillInterval;
-    play("waiting", true);
-    listenToSkeleton();
-}
-
-bool WorldRaidRedDragon::UpdateSelf(float delta)
-{
-    if (!WorldRaidDragon::UpdateSelf(delta)) {
-        return false;
-    }
-    if (!m_bDoingSkill && skillDue(delta)) {
-        startSkill();
-    }
-    return true;
-}
-
 void WorldRaidRedDragon::startSkill()
 {
     m_bDoingSkill = true;

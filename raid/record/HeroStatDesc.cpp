@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "data/StoreType.h"
 #include "data/text/LanguageFreeText.h"
 #include "heroes/HeroModel.h"
 #include "raid/record/Response.h"
@@ -43,7 +44,8 @@ void HeroStatDesc::WriteTo(PostParameter& body) const
 
 bool HeroStatDesc::IsKnownClass() const
 {
-    return (m_class >= 0 && m_class <= LastStoreClass) || (m_class >= FirstSSClass && m_class <= LastSSClass);
+    return (m_class >= 0 && m_class <= HeroClass::LastStoreClass)
+        || (m_class >= HeroClass::FirstSSClass && m_class <= HeroClass::LastSSClass);
 }
 
 std::string HeroStatDesc::Name() const

@@ -13,10 +13,6 @@ namespace Model {
 // top-ranker details read it back. Grade: +1 for a unique hero, +10 for an epic one; 0 for every SS-class hero.
 class HeroStatDesc {
 public:
-    static constexpr std::int32_t FirstSSClass = 23;
-    static constexpr std::int32_t LastSSClass = 30;
-    static constexpr std::int32_t LastStoreClass = 21;
-
     // A store hero (class 22 or below) takes its unique and epic flags into the grade; an SS-class hero has 0.
     HeroStatDesc(std::int32_t heroClass, bool unique, bool epic, std::int64_t damage, std::int64_t hp);
     // From a wire object; throws RaidReplyError when a key is missing or does not convert.

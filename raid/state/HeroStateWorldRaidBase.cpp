@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "data/StoreType.h"
 #include "dungeon/ShotAim.h"
 #include "dungeon/view/HeroObject.h"
 #include "engine/GameObject.h"
@@ -20,7 +21,7 @@ namespace View {
 
 namespace {
 
-constexpr std::int32_t LastStoreClass = 21;
+namespace HeroClass = Model::HeroClass;
 
 std::vector<std::unique_ptr<HeroStateWorldRaidBase>>& keptStates()
 {
@@ -69,7 +70,7 @@ void HeroStateWorldRaidBase::LoadStat(std::shared_ptr<Model::HeroStatHolder> hol
     Stat().DamageStat().Accum(0, Model::CoinResearchModel::Instance().WorldRaidEffect(Class(), raid));
     m_fStunSeconds = 0;
     m_slowAttackSpeedDuration = 0;
-    m_attackCount = Class() > LastStoreClass ? 1 : 0;
+    m_attackCount = Class() > HeroClass::LastStoreClass ? 1 : 0;
     m_lifeCycle = 0;
     m_bIsDead = false;
     m_Target = Engine::WeakRef<WorldRaidDragon>(dragon);

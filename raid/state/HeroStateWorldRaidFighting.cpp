@@ -3,6 +3,7 @@
 #include <exception>
 #include <limits>
 
+#include "data/StoreType.h"
 #include "dungeon/AttackEffectObject.h"
 #include "dungeon/FireBallEffect.h"
 #include "dungeon/HeroAttackEffect.h"
@@ -26,19 +27,8 @@ namespace View {
 
 namespace {
 
-constexpr std::int32_t Magician = 1;
-constexpr std::int32_t Thief = 2;
-constexpr std::int32_t Witch = 5;
-constexpr std::int32_t Summoner = 6;
-constexpr std::int32_t ElfArcher = 15;
-constexpr std::int32_t Gunner = 19;
-constexpr std::int32_t WitchDocter = 20;
-constexpr std::int32_t Alchemist = 21;
-constexpr std::int32_t Artillery = 24;
-constexpr std::int32_t LordOfTerror = 25;
-constexpr std::int32_t HighPriest = 26;
-constexpr std::int32_t DragonSlayer = 27;
-constexpr std::int32_t BeastFighter = 28;
+namespace HeroClass = Model::HeroClass;
+
 constexpr float BeastFighterStun = 3;
 constexpr float FireballAbove = 10;
 
@@ -84,10 +74,11 @@ void HeroStateWorldRaidFighting::Initialize()
 void HeroStateWorldRaidFighting::TrySkill()
 {
     const std::int32_t type = Class();
-    if (type != Magician && type != Witch && type != Summoner && type != ElfArcher) {
+    if (type != HeroClass::Magician && type != HeroClass::Witch && type != HeroClass::Summoner
+        && type != HeroClass::ElfArcher) {
         return;
     }
-    if (!trySkill() || type == Witch || type == ElfArcher) {
+    if (!trySkill() || type == HeroClass::Witch || type == HeroClass::ElfArcher) {
         return;
     }
     WorldRaidDragon* dragon = m_Target.Get();
@@ -99,7 +90,7 @@ void HeroStateWorldRaidFighting::TrySkill()
     const Engine::Vector3 from = Model::PositionIn(m_parent->GetTransform(), *space);
     const std::uint64_t fight = m_fight;
     HeroStateReadyForFight* self = this;
-    if (type == Magician) {
+    if (type == HeroClass::Magician) {
         const std::int64_t damage = Model::CheckedMath::Mul(Damage(), 3);
         FireBallEffect::Make(space, {from.x, from.y + 100, 0}, {target.x, target.y + FireballAbove, 0},
             SkillFlightSeconds, [fight, self, damage] { hitDragon(fight, *self, damage, true); });
@@ -131,25 +122,25 @@ void HeroStateWorldRaidFighting::Attack()
         }
     };
     switch (Class()) {
-    case Gunner:
+    case HeroClass::Gunner:
         // The raid fights at the tower screen's time scale, as a tower Gunner's burst does.
         burst(5, BurstSpeed * BattleTowerEntranceViewController::CurrentTimeScale());
         break;
-    case WitchDocter:
-    case Alchemist:
-    case HighPriest:
+    case HeroClass::WitchDocter:
+    case HeroClass::Alchemist:
+    case HeroClass::HighPriest:
         trySkill();
         break;
-    case Artillery:
+    case HeroClass::Artillery:
         burst(3, BurstSpeed);
         break;
-    case LordOfTerror:
+    case HeroClass::LordOfTerror:
         trySkill();
         if (hero != nullptr) {
             hero->BlockSkill();
         }
         break;
-    case BeastFighter:
+    case HeroClass::BeastFighter:
         if (trySkill()) {
             if (WorldRaidDragon* dragon = m_Target.Get()) {
                 dragon->Stun(BeastFighterStun);
@@ -176,7 +167,7 @@ void HeroStateWorldRaidFighting::Update()
         const std::int32_t type = Class();
         if (m_effectTiming >= Model::HeroAttackEffect::EffectTiming(type)) {
             const std::int64_t damage = AttackDamage();
-            if (type != Thief) {
+            if (type != HeroClass::Thief) {
                 doRangeAttack(damage);
             } else {
                 doMiliAttack(damage);
@@ -218,7 +209,7 @@ void HeroStateWorldRaidFighting::finishBurst()
 std::int64_t HeroStateWorldRaidFighting::AttackDamage()
 {
     std::int64_t damage = HeroStateReadyForFight::AttackDamage();
-    if (Class() == DragonSlayer) {
+    if (Class() == HeroClass::DragonSlayer) {
         const std::int64_t product = Model::CheckedMath::Mul(damage, DragonSlayerNumerator);
         damage = product == std::numeric_limits<std::int64_t>::max() ? Model::HeroStat::MaxDamage
                                                                      : product / DragonSlayerDenominator;
@@ -238,7 +229,7 @@ void HeroStateWorldRaidFighting::doMiliAttack(std::int64_t damage)
 void HeroStateWorldRaidFighting::doRangeAttack(std::int64_t damage)
 {
     const std::int32_t type = Class();
-    if (type == Gunner) {
+    if (type == HeroClass::Gunner) {
         play(SoundType::GunAttack, 0.3f);
     }
     const bool critical = WasCritical();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/StoreType.h"
 #include "dungeon/ShotAim.h"
 #include "dungeon/view/HeroObject.h"
 #include "engine/GameObject.h"
@@ -15,8 +16,8 @@ namespace View {
 
 namespace {
 
-constexpr std::int32_t Archer = 3;
-constexpr std::int32_t Angel = 16;
+namespace HeroClass = Model::HeroClass;
+
 constexpr float SlowedWalk = 3;
 
 } // namespace
@@ -44,7 +45,7 @@ void HeroStateWorldRaidMove::Initialize()
         m_parent->SetAnimation("walking", true);
     }
     movingSpeed = MovingSpeed();
-    if (m_lifeCycle == 0 && (Class() == Archer || Class() == Angel)) {
+    if (m_lifeCycle == 0 && (Class() == HeroClass::Archer || Class() == HeroClass::Angel)) {
         trySkill();
     }
 }

@@ -22,6 +22,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/SetActiveIfAny.h"
 #include "engine/Transform.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
@@ -46,8 +47,8 @@
 namespace View {
 namespace {
 
-constexpr auto Warrior = static_cast<std::int32_t>(Model::StoreType::Warrior);
-constexpr auto Magician = static_cast<std::int32_t>(Model::StoreType::Magician);
+namespace HeroClass = Model::HeroClass;
+
 constexpr float HomeStep = 30;
 constexpr float HomeNear = 31;
 constexpr float SecondStoreRaise = 200;
@@ -58,13 +59,6 @@ constexpr float HandPictureScale = 3;
 constexpr float MonsterHandHeight = 100;
 constexpr int FieldHandDepth = 70;
 constexpr float DecorationHandHeight = 70;
-
-void setActive(Engine::GameObject* object, bool active)
-{
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
 
 void enable(Engine::GameObject* object, bool enabled)
 {
@@ -159,7 +153,7 @@ void SceneTutorialTown::LockTown(bool locked)
             lockButton(button, locked);
         }
         if (Model::LocaleManager::CurrentLanguage() != Model::SupportedLanguages::Korean) {
-            setActive(panel->CafeButton, false);
+            Engine::SetActiveIfAny(panel->CafeButton, false);
         }
         enable(panel->FlipButton, !locked);
     }
@@ -175,7 +169,7 @@ void SceneTutorialTown::LockTown(bool locked)
         }
     }
     if (MonsterViewController* monsters = MonsterViewController::Instance()) {
-        setActive(monsters->BossDisabled, !locked);
+        Engine::SetActiveIfAny(monsters->BossDisabled, !locked);
     }
 }
 
@@ -432,12 +426,12 @@ void SceneTutorialTown::RefreshUpgradePopup()
 bool SceneTutorialTown::CanUpgradeWeaponOrArmor()
 {
     Model::HeroModel& heroes = Model::HeroModel::Instance();
-    return heroes.canUpgradeWeapon(Warrior, 1) || heroes.canUpgradeArmor(Warrior, 1);
+    return heroes.canUpgradeWeapon(HeroClass::Warrior, 1) || heroes.canUpgradeArmor(HeroClass::Warrior, 1);
 }
 
 bool SceneTutorialTown::CanUpgradeCraftmanship()
 {
-    return Model::HeroModel::Instance().canUpgradeCraftmanship(Warrior, 1);
+    return Model::HeroModel::Instance().canUpgradeCraftmanship(HeroClass::Warrior, 1);
 }
 
 std::int64_t SceneTutorialTown::FirstDecorationPrice(int plane)
@@ -449,13 +443,14 @@ std::int64_t SceneTutorialTown::FirstDecorationPrice(int plane)
 std::int64_t SceneTutorialTown::SecondStorePrice()
 {
     Model::HeroModel& heroes = Model::HeroModel::Instance();
-    return heroes.getDefaultData(Magician).BuildPrice.Value();
+    return heroes.getDefaultData(HeroClass::Magician).BuildPrice.Value();
 }
 
 std::int64_t SceneTutorialTown::CraftmanshipPrice()
 {
     Model::HeroModel& heroes = Model::HeroModel::Instance();
-    return heroes.getAccumulatedValue(Model::ValorkeepDataRow::CraftmanshipGold, heroes.getDefaultData(Warrior), 1);
+    return heroes.getAccumulatedValue(
+        Model::ValorkeepDataRow::CraftmanshipGold, heroes.getDefaultData(HeroClass::Warrior), 1);
 }
 
 void SceneTutorialTown::AddPieces(std::int64_t pieces)

@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
+#include "engine/SetActiveIfAny.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Label.h"
@@ -36,13 +37,6 @@ constexpr float ShortDelay = 0.5f;
 constexpr int FrontPlane = 0;
 constexpr int BackPlane = 1;
 constexpr int SkyPlane = 2;
-
-void setShown(Engine::GameObject* object, bool shown)
-{
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
 
 TutorialState next(TutorialState state)
 {
@@ -116,19 +110,19 @@ void TutorialViewController::setMessageBoxShown(bool shown)
     if (m_area == nullptr) {
         return;
     }
-    setShown(m_area->MessageBallon, shown);
-    setShown(m_area->TouchBlock, shown);
+    Engine::SetActiveIfAny(m_area->MessageBallon, shown);
+    Engine::SetActiveIfAny(m_area->TouchBlock, shown);
     if (!shown) {
-        setShown(m_area->Nextlabel, false);
-        setShown(m_area->StandingCap, false);
-        setShown(m_area->SwordCap, false);
+        Engine::SetActiveIfAny(m_area->Nextlabel, false);
+        Engine::SetActiveIfAny(m_area->StandingCap, false);
+        Engine::SetActiveIfAny(m_area->SwordCap, false);
     }
 }
 
 void TutorialViewController::Touch()
 {
     if (DeltaTime > NextSeconds) {
-        setShown(m_area != nullptr ? m_area->Nextlabel : nullptr, false);
+        Engine::SetActiveIfAny(m_area != nullptr ? m_area->Nextlabel : nullptr, false);
         showNextMessage = true;
     }
 }
@@ -191,22 +185,22 @@ Engine::Routine TutorialViewController::showCaptainMessages(
         Platform::Log::Info(
             "Tutorial: " + message.Key + (message.IsStandingImage ? " (standing captain)" : " (captain's sword)"));
         if (m_area != nullptr) {
-            setShown(m_area->Nextlabel, false);
+            Engine::SetActiveIfAny(m_area->Nextlabel, false);
             m_area->CaptainMessage->SetText(message.Message);
-            setShown(m_area->StandingCap, message.IsStandingImage);
-            setShown(m_area->SwordCap, !message.IsStandingImage);
+            Engine::SetActiveIfAny(m_area->StandingCap, message.IsStandingImage);
+            Engine::SetActiveIfAny(m_area->SwordCap, !message.IsStandingImage);
         }
         while (!showNextMessage) {
             co_await Engine::NextFrame();
             DeltaTime += Engine::Time::UnscaledDeltaTime();
             if (DeltaTime > HintSeconds && m_area != nullptr && !showNextMessage) {
-                setShown(m_area->Nextlabel, true);
+                Engine::SetActiveIfAny(m_area->Nextlabel, true);
             }
         }
     }
     if (m_area != nullptr) {
         m_area->CaptainMover->PlayReverse();
-        setShown(m_area->TouchBlock, false);
+        Engine::SetActiveIfAny(m_area->TouchBlock, false);
     }
     co_await Engine::WaitForSecondsRealtime(LeaveSeconds);
     setMessageBoxShown(false);

@@ -8,6 +8,7 @@
 #include "data/LandStatus.h"
 #include "data/PackageStatus.h"
 #include "data/RoadStatus.h"
+#include "data/StoreType.h"
 #include "data/link/IHeroRecordsLink.h"
 #include "tests/data/ByteBuilder.h"
 #include "tests/data/FakeTownRecords.h"
@@ -21,12 +22,12 @@ using QMModel::MemoryStream;
 using QMModel::StreamError;
 using TestData::ByteBuilder;
 using State = Model::Land::State;
+namespace HeroClass = Model::HeroClass;
 
 namespace {
 
 constexpr std::uint32_t LandTag = 0x1A05DABE;
 constexpr std::uint32_t RoadTag = 0x80AD57A7;
-constexpr int Merchant = 18;
 
 struct StoredLand {
     std::int32_t state;
@@ -242,7 +243,7 @@ TEST_F(LandRoadTest, BuyingAStoreOpensALandWithItsRoadsAndStartsBuilding)
     EXPECT_EQ(town.buildScores, 5);
     EXPECT_FALSE(merchantPackageSet());
 
-    EXPECT_EQ(lands.BuyStoreOnNewLand(Merchant, 0), 5);
+    EXPECT_EQ(lands.BuyStoreOnNewLand(HeroClass::Merchant, 0), 5);
     EXPECT_TRUE(merchantPackageSet());
 
     lands.DoConstruction(30);
@@ -290,9 +291,9 @@ TEST_F(LandRoadTest, ForcedStoreKeepsOneLandPerClass)
     EXPECT_TRUE(lands.SetLandForce(first, 3));
 
     // The land's old class leaves the map when another takes its place.
-    ASSERT_TRUE(lands.SetLandForce(first, Merchant));
+    ASSERT_TRUE(lands.SetLandForce(first, HeroClass::Merchant));
     EXPECT_EQ(lands.FindStoreIndex(3), -1);
-    EXPECT_EQ(lands.FindStoreIndex(Merchant), first);
+    EXPECT_EQ(lands.FindStoreIndex(HeroClass::Merchant), first);
     EXPECT_TRUE(merchantPackageSet());
     EXPECT_TRUE(lands.SetLandForce(second, 3));
 

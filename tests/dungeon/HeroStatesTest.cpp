@@ -8,6 +8,7 @@
 #include "data/CommonHeader.h"
 #include "data/CommonStatus.h"
 #include "data/ObjectsStatus.h"
+#include "data/StoreType.h"
 #include "data/ZadaradeveStatus.h"
 #include "dungeon/BattleModel.h"
 #include "dungeon/view/HeroObject.h"
@@ -27,6 +28,8 @@
 
 namespace DungeonTest {
 namespace {
+
+namespace HeroClass = Model::HeroClass;
 
 using namespace View;
 using Bonus = HeroState::Bonus;
@@ -120,9 +123,8 @@ TEST_F(HeroStatesTest, ATouchBonusShowsInTheBalloonAndATapAppliesItOnlyWhereItBe
 
 TEST_F(HeroStatesTest, AUniqueHeroKeepsItsMarkOnlyWhenAClassReactionBringsItBack)
 {
-    constexpr int BlackMagician = 7;
-    PutFinishedStore(BlackMagician);
-    Model::ZadaradeveStatus::Instance().getStatus(BlackMagician).UpgradeUniqueLevel();
+    PutFinishedStore(HeroClass::BlackMagician);
+    Model::ZadaradeveStatus::Instance().getStatus(HeroClass::BlackMagician).UpgradeUniqueLevel();
     Controller().MarkLandChanged();
     for (const bool revives : {true, false}) {
         SCOPED_TRACE(revives ? "revived" : "dead");
@@ -130,10 +132,10 @@ TEST_F(HeroStatesTest, AUniqueHeroKeepsItsMarkOnlyWhenAClassReactionBringsItBack
         // until one shows the outcome looked at.
         HeroObject* shown = nullptr;
         for (int tries = 0; tries < 100 && shown == nullptr; ++tries) {
-            HeroObject& hero = Fighter(BlackMagician);
+            HeroObject& hero = Fighter(HeroClass::BlackMagician);
             ASSERT_NE(hero.CurrentState(), nullptr);
             ASSERT_TRUE(hero.CurrentState()->IsUnique());
-            ASSERT_TRUE(Model::HeroModel::Instance().IsExistUniqueHero(BlackMagician));
+            ASSERT_TRUE(Model::HeroModel::Instance().IsExistUniqueHero(HeroClass::BlackMagician));
             hero.UnderAttack(1'000'000'000'000);
             if (hero.IsAlive() == revives) {
                 shown = &hero;
@@ -146,12 +148,12 @@ TEST_F(HeroStatesTest, AUniqueHeroKeepsItsMarkOnlyWhenAClassReactionBringsItBack
         }
         ASSERT_NE(shown, nullptr);
         HeroObject& hero = *shown;
-        EXPECT_EQ(Model::HeroModel::Instance().IsExistUniqueHero(BlackMagician), revives);
+        EXPECT_EQ(Model::HeroModel::Instance().IsExistUniqueHero(HeroClass::BlackMagician), revives);
         EXPECT_EQ(hero.IsAlive(), revives);
         EXPECT_EQ(Model::BattleModel::Instance().IsInField(hero), revives);
         if (revives) {
             ASSERT_TRUE(DrainField(60));
-            EXPECT_FALSE(Model::HeroModel::Instance().IsExistUniqueHero(BlackMagician));
+            EXPECT_FALSE(Model::HeroModel::Instance().IsExistUniqueHero(HeroClass::BlackMagician));
         }
         Run(1);
     }

@@ -4,6 +4,7 @@
 
 #include "data/CommonStatus.h"
 #include "data/StatisticsStatus.h"
+#include "data/StoreType.h"
 #include "data/tables/Characteristics.h"
 #include "dungeon/BattleModel.h"
 #include "tests/dungeon/DungeonFixture.h"
@@ -16,10 +17,7 @@ namespace {
 
 class MonsterAttack : public DungeonFixture {
 protected:
-    MonsterAttack()
-    {
-        Prepare();
-    }
+    MonsterAttack() { Prepare(); }
     void Single() { monster.characteristics = Characteristics::ATT_ONE; }
     void Group() { monster.characteristics = Characteristics::ATT_AOE; }
     BattleModel& battle = BattleModel::Instance();
@@ -64,7 +62,7 @@ TEST_F(MonsterAttack, AGroupAttackCountsItsDeadAndTellsTheNecromancers)
     FakeHero& weak = AddFighter(1);
     weak.state.hp = 5;
     FakeHero& necromancer = AddFighter(2);
-    necromancer.state.heroClass = BattleModel::Necromancer;
+    necromancer.state.heroClass = HeroClass::Necromancer;
     necromancer.state.hp = 1000;
     FakeHero& failing = AddFighter(3);
     failing.onHit = [] { throw std::runtime_error("broken hero"); };
@@ -183,9 +181,10 @@ TEST_F(MonsterAttack, ResistancesHalveAndImmunitiesCancelTheirAttackKind)
         int who;
         std::int64_t taken;
     };
-    for (const Case c : {Case{MonsterResistance::PhysicalResistance, 0, 50}, Case{MonsterResistance::MagicalImmune, 1, 0},
-             Case{MonsterResistance::MagicalImmune, 0, 101}, Case{MonsterResistance::RangeResistance, 3, 50},
-             Case{MonsterResistance::MilliImmune, 2, 0}, Case{MonsterResistance::PhysicalImmune, BattleModel::NoClass, 101}}) {
+    for (const Case c : {Case{MonsterResistance::PhysicalResistance, 0, 50},
+             Case{MonsterResistance::MagicalImmune, 1, 0}, Case{MonsterResistance::MagicalImmune, 0, 101},
+             Case{MonsterResistance::RangeResistance, 3, 50}, Case{MonsterResistance::MilliImmune, 2, 0},
+             Case{MonsterResistance::PhysicalImmune, BattleModel::NoClass, 101}}) {
         SCOPED_TRACE(static_cast<int>(c.resistance));
         monster.resistance = c.resistance;
         monster.hp = 1'000'000;

@@ -2,6 +2,7 @@
 
 #include "data/CommonStatus.h"
 #include "data/SSClassHeroStatus.h"
+#include "data/StoreType.h"
 #include "data/ZadaradeveStatus.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -18,15 +19,15 @@
 
 namespace {
 
+namespace HeroClass = Model::HeroClass;
+
 using namespace HeroesTest;
 using View::SClassHeroUpgradePopup;
 using View::SSClassHeroConditionPopup;
 
-constexpr int ShieldBearer = 23;
-
 class SClassHeroPopupTest : public HeroPopupFixture {
 protected:
-    SClassHeroPopupTest() { SClassHeroUpgradePopup::CurrentEnabledType = ShieldBearer; }
+    SClassHeroPopupTest() { SClassHeroUpgradePopup::CurrentEnabledType = HeroClass::ShieldBearer; }
 
     SClassHeroUpgradePopup& open()
     {
@@ -35,7 +36,10 @@ protected:
         Settle();
         return *popup;
     }
-    Model::SSClassMaterial& material() { return Model::SSClassHeroModel::Instance().GetMaterialHolder(ShieldBearer); }
+    Model::SSClassMaterial& material()
+    {
+        return Model::SSClassHeroModel::Instance().GetMaterialHolder(HeroClass::ShieldBearer);
+    }
     // Every material class of the Shield Bearer with its unique hero at that mark.
     void materialsAt(int mark)
     {
@@ -46,7 +50,7 @@ protected:
     }
     static Model::SSClassHeroStatus& status()
     {
-        return *Model::ZadaradeveStatus::Instance().getSSClassStatus(ShieldBearer);
+        return *Model::ZadaradeveStatus::Instance().getSSClassStatus(HeroClass::ShieldBearer);
     }
     static Model::CommonStatus& wallet() { return Model::CommonStatus::Instance(); }
     SSClassHeroConditionPopup* condition() const
@@ -125,13 +129,13 @@ TEST_F(SClassHeroPopupTest, SoulStonesOpenAndLevelAClassWhoseMaterialsAreFarEnou
 
     // The switch pauses the collection.
     Tap(popup.Toggle->Owner());
-    EXPECT_TRUE(wallet().SSClassLockState(ShieldBearer));
+    EXPECT_TRUE(wallet().SSClassLockState(HeroClass::ShieldBearer));
     Tap(popup.Toggle->Owner());
-    EXPECT_FALSE(wallet().SSClassLockState(ShieldBearer));
+    EXPECT_FALSE(wallet().SSClassLockState(HeroClass::ShieldBearer));
 
     // At the last level the button shows the maximum, and a press opens nothing.
     status().Level.SetValue(105);
-    popup.Show(ShieldBearer);
+    popup.Show(HeroClass::ShieldBearer);
     EXPECT_TRUE(popup.ButtonPanelMax->ActiveSelf());
     EXPECT_FALSE(popup.ButtonPanelNotMax->ActiveSelf());
     const int open = OpenPopups();

@@ -3,6 +3,7 @@
 
 #include "data/CommonHeader.h"
 #include "data/CommonStatus.h"
+#include "data/StoreType.h"
 #include "data/tables/ValorkeepDataRow.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Label.h"
@@ -25,12 +26,12 @@
 
 namespace {
 
+namespace HeroClass = Model::HeroClass;
+
 using namespace HeroesTest;
 using Model::StoreType;
 using View::StoreUpgradePopup;
 using Row = Model::ValorkeepDataRow;
-
-constexpr int Warrior = static_cast<int>(StoreType::Warrior);
 
 class StoreUpgradePopupTest : public HeroPopupFixture {
 protected:
@@ -38,7 +39,7 @@ protected:
 
     StoreUpgradePopup& open(int page, bool overShop = false)
     {
-        StoreUpgradePopup* popup = StoreUpgradePopup::Show(Warrior, page, overShop);
+        StoreUpgradePopup* popup = StoreUpgradePopup::Show(HeroClass::Warrior, page, overShop);
         EXPECT_NE(popup, nullptr);
         Settle();
         return *popup;
@@ -62,7 +63,7 @@ protected:
     static std::int64_t piecePrice()
     {
         Model::HeroModel& heroes = Model::HeroModel::Instance();
-        return heroes.getAccumulatedValue(Row::CraftmanshipPiece, heroes.getDefaultData(Warrior), 1);
+        return heroes.getAccumulatedValue(Row::CraftmanshipPiece, heroes.getDefaultData(HeroClass::Warrior), 1);
     }
 
     FakeHeroShop shop;
@@ -94,7 +95,8 @@ TEST_F(StoreUpgradePopupTest, PagesWrapBothWaysButStandStillDuringTheTutorial)
 TEST_F(StoreUpgradePopupTest, GoldUpgradesPayAndRedrawOrDoNothing)
 {
     Model::HeroModel& heroes = Model::HeroModel::Instance();
-    const std::int64_t price = heroes.getAccumulatedValue(Row::WeaponPrice, heroes.getDefaultData(Warrior), 1);
+    const std::int64_t price
+        = heroes.getAccumulatedValue(Row::WeaponPrice, heroes.getDefaultData(HeroClass::Warrior), 1);
     struct Case {
         const char* name;
         std::int64_t gold;
@@ -232,14 +234,14 @@ TEST_F(StoreUpgradePopupTest, TheTutorialKeepsThePopupOpenWhileAnUpgradeIsAfford
 TEST_F(StoreUpgradePopupTest, TheEnhancedHeroIsBoughtAfterAQuestionThenLevelledForGems)
 {
     Model::HeroModel& heroes = Model::HeroModel::Instance();
-    const std::int64_t price = heroes.getDataLevel(Warrior, 0, 1).BuildPrice.Value();
+    const std::int64_t price = heroes.getDataLevel(HeroClass::Warrior, 0, 1).BuildPrice.Value();
     StoreUpgradePopup& popup = open(1);
     View::EnhancedHeroUpgradeButton& button = *popup.EnhandedUpgradeButton;
     EXPECT_TRUE(Find(popup.Owner(), "UnknownUniqueHero").ActiveSelf());
 
     // Too few gems: the gem shop is offered.
     wallet().MagicStone.SetValue(price - 1);
-    button.Show(Warrior);
+    button.Show(HeroClass::Warrior);
     EXPECT_EQ(button.Progress->PlainText(), std::to_string(price - 1) + "/" + std::to_string(price));
     Tap(button.Owner());
     Settle();
@@ -249,7 +251,7 @@ TEST_F(StoreUpgradePopupTest, TheEnhancedHeroIsBoughtAfterAQuestionThenLevelledF
 
     // Enough: asked first, and a double tap asks once.
     wallet().MagicStone.SetValue(price + 1000);
-    button.Show(Warrior);
+    button.Show(HeroClass::Warrior);
     Tap(button.Owner());
     Tap(button.Owner());
     Settle();
@@ -264,7 +266,7 @@ TEST_F(StoreUpgradePopupTest, TheEnhancedHeroIsBoughtAfterAQuestionThenLevelledF
     EXPECT_EQ(popup.EnhancedUpgradeLevel->PlainText(), "Lv 1");
 
     // Then gem levels, straight away.
-    const int gemPrice = heroes.GemLevelupPrice(Warrior);
+    const int gemPrice = heroes.GemLevelupPrice(HeroClass::Warrior);
     Tap(button.Owner());
     EXPECT_EQ(Store(StoreType::Warrior).GemUpgrade.Value(), 1);
     EXPECT_EQ(wallet().MagicStone.Value(), 1000 - gemPrice);
@@ -273,7 +275,7 @@ TEST_F(StoreUpgradePopupTest, TheEnhancedHeroIsBoughtAfterAQuestionThenLevelledF
 
     // At the last gem level the button reads MAX and does nothing.
     Store(StoreType::Warrior).GemUpgrade.SetValue(1000);
-    button.Show(Warrior);
+    button.Show(HeroClass::Warrior);
     EXPECT_EQ(button.UpgradeEffect->PlainText(), "MAX");
     EXPECT_FALSE(button.Bar.Frame->Owner().ActiveSelf());
     const std::int64_t gems = wallet().MagicStone.Value();
@@ -375,7 +377,7 @@ TEST_F(StoreUpgradePopupTest, TheUniqueHeroNeedsItsConditionThenSoulStones)
     EXPECT_EQ(popup.LevelLv->PlainText(), "Lv 2");
 
     warrior.uniqueLevel.SetValue(tuner.MaxLevel());
-    button.Show(Warrior);
+    button.Show(HeroClass::Warrior);
     EXPECT_EQ(button.OnButtonLabel->PlainText(), "MAX");
     button.ButtonClick();
     EXPECT_EQ(warrior.UniqueLevel(), tuner.MaxLevel());

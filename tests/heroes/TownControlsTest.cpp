@@ -7,6 +7,7 @@
 #include "data/CommonStatus.h"
 #include "data/LandStatus.h"
 #include "data/RoadStatus.h"
+#include "data/StoreType.h"
 #include "data/ZadaradeveStatus.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
@@ -36,10 +37,9 @@
 
 namespace {
 
-using Model::Land;
+namespace HeroClass = Model::HeroClass;
 
-constexpr int Warrior = 0;
-constexpr int Archer = 3;
+using Model::Land;
 
 // The town scene with its panels over the hero model and the hero popups, linked as the game links them; every
 // control is tapped where a player taps it.
@@ -120,14 +120,14 @@ private:
 
 TEST_F(TownControlsTest, ABuiltStoreOpensItsUpgradePopupAndOneUnderConstructionTheBuildingPopupWithItsPicture)
 {
-    const int building = Model::LandStatus::Instance().BuyStoreOnNewLand(Archer, 600);
+    const int building = Model::LandStatus::Instance().BuyStoreOnNewLand(HeroClass::Archer, 600);
     Model::RoadStatus::Instance().landPurchased();
     BuildTown();
 
     tap(cellOf(0).m_storeImage->Store->Owner());
     const View::StoreUpgradePopup* upgrade = View::StoreUpgradePopup::Instance();
     ASSERT_NE(upgrade, nullptr) << "a tap on the built store opens its upgrade popup";
-    EXPECT_EQ(View::StoreUpgradePopup::m_curStoreIndex, Warrior);
+    EXPECT_EQ(View::StoreUpgradePopup::m_curStoreIndex, HeroClass::Warrior);
     EXPECT_EQ(View::BuildingTouchPopup::Instance(), nullptr);
     closeAll();
     Settle();
@@ -139,7 +139,7 @@ TEST_F(TownControlsTest, ABuiltStoreOpensItsUpgradePopupAndOneUnderConstructionT
     EXPECT_EQ(View::StoreUpgradePopup::Instance(), nullptr);
     // The popup shows the class's own building, as its finished store will look.
     ASSERT_NE(popup->m_storeImage, nullptr);
-    EXPECT_EQ(popup->m_storeImage->StoreClass(), Archer);
+    EXPECT_EQ(popup->m_storeImage->StoreClass(), HeroClass::Archer);
     EXPECT_FALSE(popup->m_storeImage->IsConstructing());
     EXPECT_EQ(popup->m_storeImage->Store->SpriteName(), popup->m_storeImage->storeSprite());
     EXPECT_EQ(popup->m_storeImage->Sign->SpriteName(), "sign03");
@@ -174,15 +174,15 @@ TEST_F(TownControlsTest, TheStoreCellsFollowTheHeroModel)
     View::StoreCell& cell = cellOf(0);
     // A new level redraws the cell at once.
     SetWallet(0, 1'000'000);
-    ASSERT_TRUE(Model::LandStoreModel::Instance().tryLevelStore(Warrior));
+    ASSERT_TRUE(Model::LandStoreModel::Instance().tryLevelStore(HeroClass::Warrior));
     EXPECT_EQ(cell.m_storeImage->StoreLevel(), 1);
 
     // The piece mark shows once the store holds what one craftsmanship level costs in the hero model.
     Model::HeroModel& heroes = Model::HeroModel::Instance();
-    const auto cost
-        = heroes.getAccumulatedValue(Model::ValorkeepDataRow::CraftmanshipPiece, heroes.getDefaultData(Warrior), 1);
+    const auto cost = heroes.getAccumulatedValue(
+        Model::ValorkeepDataRow::CraftmanshipPiece, heroes.getDefaultData(HeroClass::Warrior), 1);
     ASSERT_GT(cost, 1);
-    Model::StoreStatus& store = Model::ZadaradeveStatus::Instance().getStatus(Warrior);
+    Model::StoreStatus& store = Model::ZadaradeveStatus::Instance().getStatus(HeroClass::Warrior);
     store.Piece.SetValue(cost - 1);
     cell.CheckPieceFullIndicator(true);
     EXPECT_FALSE(cell.PieceFull->ActiveSelf());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "data/ObjectsStatus.h"
+#include "data/StoreType.h"
 #include "data/ZadaradeveStatus.h"
 #include "dungeon/view/HeroObject.h"
 #include "dungeon/view/SuperHeroObject.h"
@@ -26,6 +27,8 @@
 
 namespace RaidTest {
 namespace {
+
+namespace HeroClass = Model::HeroClass;
 
 using View::WorldRaidDragon;
 
@@ -75,9 +78,8 @@ TEST_F(RaidFightFixture, ASlowedHeroAttacksNoFasterThanEveryOnePointOneSeconds)
 
 TEST_F(RaidFightFixture, AGunnerBurstRunsAtThreeTimesTheTowerScreensTimeScaleAndReturnsToIt)
 {
-    constexpr int Gunner = 19;
-    Model::ZadaradeveStatus::Instance().getStatus(Gunner).SetStoreGrade(1);
-    OpenStore(Gunner, false);
+    Model::ZadaradeveStatus::Instance().getStatus(HeroClass::Gunner).SetStoreGrade(1);
+    OpenStore(HeroClass::Gunner, false);
     // The dragon stands stunned: nothing knocks the Gunner back while it shoots.
     StartFight(WorldRaidDragon::RED_DRAGON).Stun(1000);
     float& timeScale = Model::BattleTowerModel::Instance().CurrentTimeScale;

@@ -6,6 +6,7 @@
 
 #include "data/BattleTowerStatus.h"
 #include "data/CommonStatus.h"
+#include "data/StoreType.h"
 #include "data/ZadaradeveStatus.h"
 #include "data/tables/BattleTowerInfoDataFile.h"
 #include "dungeon/view/HeroObject.h"
@@ -25,14 +26,11 @@
 namespace TowerTest {
 namespace {
 
+namespace HeroClass = Model::HeroClass;
+
 using Model::BattleTowerModel;
 using Model::BattleTowerStatus;
 using Model::CommonStatus;
-
-constexpr int Warrior = 0;
-constexpr int Thief = 2;
-constexpr int Archer = 3;
-constexpr int FirstSSClass = 23;
 
 class BattleTowerModelTest : public TowerFixture {
 protected:
@@ -72,9 +70,9 @@ TEST_F(BattleTowerModelTest, EnemyLevelsStayWithinTenPercentOfTheTable)
 
 TEST_F(BattleTowerModelTest, BothTeamsOfAFloorAreBuilt)
 {
-    PutFinishedStore(Warrior);
-    PutFinishedStore(Archer);
-    OpenSSClass(FirstSSClass);
+    PutFinishedStore(HeroClass::Warrior);
+    PutFinishedStore(HeroClass::Archer);
+    OpenSSClass(HeroClass::FirstSSClass);
     // Three C enemies (two enhanced, one epic, one unique), two B (one unique, the boss grade), one A.
     const Model::BattleTowerData& floor
         = Floor({0, 20, 20, 1, 3, 2, 1, 2, 0, 0, 1, 0, 0, 1, 1, 0, 2, 2000, 0, 20000, 1, 3});
@@ -83,9 +81,9 @@ TEST_F(BattleTowerModelTest, BothTeamsOfAFloorAreBuilt)
     ASSERT_EQ(Tower().AlliesCount(), 4);
     EXPECT_EQ(Tower().Allies()[0], Tower().Captain());
     EXPECT_EQ(Tower().AlliesPlace()[BattleTowerModel::CaptainPositionLine].front(), Tower().Captain());
-    EXPECT_EQ(StateOf(*Tower().Allies()[1]).Class(), Warrior);
-    EXPECT_EQ(StateOf(*Tower().Allies()[2]).Class(), Archer);
-    EXPECT_EQ(StateOf(*Tower().Allies()[3]).Class(), FirstSSClass);
+    EXPECT_EQ(StateOf(*Tower().Allies()[1]).Class(), HeroClass::Warrior);
+    EXPECT_EQ(StateOf(*Tower().Allies()[2]).Class(), HeroClass::Archer);
+    EXPECT_EQ(StateOf(*Tower().Allies()[3]).Class(), HeroClass::FirstSSClass);
     EXPECT_EQ(StateOf(*Tower().Allies()[3]).AttackCount(), 1);
 
     ASSERT_EQ(Tower().EnemiesCount(), 6);
@@ -120,10 +118,10 @@ TEST_F(BattleTowerModelTest, BothTeamsOfAFloorAreBuilt)
 
 TEST_F(BattleTowerModelTest, AnUnmetClassLimitLeavesTheCaptainAlone)
 {
-    PutFinishedStore(Warrior);
-    OpenSSClass(FirstSSClass);
+    PutFinishedStore(HeroClass::Warrior);
+    OpenSSClass(HeroClass::FirstSSClass);
     // The floor lets a Thief (not built) and the SS class (which has no land) fight.
-    const Model::BattleTowerInfo limit(1, {Thief, FirstSSClass});
+    const Model::BattleTowerInfo limit(1, {HeroClass::Thief, HeroClass::FirstSSClass});
     Prepare(PlainFloor(1, 10), &limit);
     ASSERT_EQ(Tower().AlliesCount(), 1);
     EXPECT_EQ(Tower().Allies().front(), Tower().Captain());
@@ -132,7 +130,7 @@ TEST_F(BattleTowerModelTest, AnUnmetClassLimitLeavesTheCaptainAlone)
 
 TEST_F(BattleTowerModelTest, HolyPowerAbsorbsFiveHitsOnHeroesButNeverGuardsTheCaptain)
 {
-    PutFinishedStore(Warrior);
+    PutFinishedStore(HeroClass::Warrior);
     Prepare(PlainFloor(1, 10));
     View::HeroObjectBase& warrior = *Tower().Allies()[1];
     const std::int64_t full = StateOf(warrior).HP();
@@ -262,8 +260,8 @@ TEST_F(BattleTowerModelTest, TheTouchGoldBonusSumsTheClearedTouchGoldFloors)
 
 TEST_F(BattleTowerModelTest, AFighterThatHasNotAttackedLooksInItsOwnLaneFirst)
 {
-    PutFinishedStore(Warrior);
-    OpenSSClass(FirstSSClass);
+    PutFinishedStore(HeroClass::Warrior);
+    OpenSSClass(HeroClass::FirstSSClass);
     Prepare(PlainFloor(3, 10));
     View::HeroObjectBase& warrior = *Tower().Allies()[1];
     View::HeroObjectBase& ssHero = *Tower().Allies()[2];

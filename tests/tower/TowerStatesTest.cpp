@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/StoreType.h"
 #include "data/ZadaradeveStatus.h"
 #include "data/tables/BattleTowerInfoDataFile.h"
 #include "dungeon/HeroAttackEffect.h"
@@ -23,13 +24,12 @@
 namespace TowerTest {
 namespace {
 
+namespace HeroClass = Model::HeroClass;
+
 using Model::BattleTowerModel;
 using View::HeroStateBattleTowerFighting;
 using View::HeroStateBattleTowerFindTarget;
 
-constexpr int Warrior = 0;
-constexpr int Archer = 3;
-constexpr int Gunner = 19;
 constexpr std::int64_t Huge = 1'000'000'000'000;
 
 // One ally of a class against enemies that stand still (stunned for the test's length), the captain waiting
@@ -59,6 +59,22 @@ protected:
         return Model::HeroAttackEffect::PoolSize() - Model::HeroAttackEffect::IdleCount();
     }
     static float Reach(int distance) { return static_cast<float>(80 * (distance - 1) + 30); }
+    // A Warrior's duel whose ally is out of the way, with the captain's middle-lane enemy within the captain's
+    // reach; the captain still waits.
+    View::HeroObject& CaptainBesideMiddleEnemy()
+    {
+        Duel(HeroClass::Warrior, PlainFloor(3, 10));
+        PutAt(Ally(), -900, 400);
+        StateOf(Ally()).Stun(10'000, false);
+        View::HeroObject& target = Enemy(2);
+        const Engine::Vector3 at = Tower().Captain()->GetTransform().LocalPosition();
+        PutAt(target, at.x + 20, at.y);
+        return target;
+    }
+    View::SuperHeroStateBattleTowerFighting* CaptainFighting() const
+    {
+        return Tower().Captain()->GetState<View::SuperHeroStateBattleTowerFighting>();
+    }
 
 private:
     std::unique_ptr<Model::BattleTowerInfo> m_limit;
@@ -66,7 +82,7 @@ private:
 
 TEST_F(TowerStatesTest, AHeroReachesEightyPerStepOfAttackDistancePlusThirty)
 {
-    Duel(Archer, PlainFloor(1, 10));
+    Duel(HeroClass::Archer, PlainFloor(1, 10));
     Run(1);
     View::HeroStateBattleTowerBase& archer = StateOf(Ally());
     ASSERT_EQ(archer.Target(), &Enemy());
@@ -80,7 +96,7 @@ TEST_F(TowerStatesTest, AHeroReachesEightyPerStepOfAttackDistancePlusThirty)
 
 TEST_F(TowerStatesTest, ATargetThatLeftTheRangeEvadesAndTheHeroLooksAgain)
 {
-    Duel(Warrior, PlainFloor(1, 10));
+    Duel(HeroClass::Warrior, PlainFloor(1, 10));
     ASSERT_TRUE(RunUntil([this] { return Ally().GetState<HeroStateBattleTowerFighting>() != nullptr; }, 20));
     Run(1);
     ASSERT_TRUE(StateOf(Ally()).Target() == &Enemy());
@@ -97,7 +113,7 @@ TEST_F(TowerStatesTest, ATargetThatLeftTheRangeEvadesAndTheHeroLooksAgain)
 TEST_F(TowerStatesTest, AShotAimedAtALifeThatEndedIsLost)
 {
     // One enemy with an enhanced life to come.
-    Duel(Archer, Floor({0, 10, 10, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2000, 0, 20000, 1, 3}));
+    Duel(HeroClass::Archer, Floor({0, 10, 10, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2000, 0, 20000, 1, 3}));
     View::HeroObject& first = Enemy();
     const std::int64_t aimedAt = first.Number();
     ASSERT_TRUE(RunUntil([] { return ShotsInFlight() > 0; }, 20, 0.02));
@@ -123,7 +139,7 @@ TEST_F(TowerStatesTest, AShotAimedAtALifeThatEndedIsLost)
 TEST_F(TowerStatesTest, ABossDiesThreeTimesAndEachLifeIsNewAndBossSized)
 {
     // One enemy, the boss, enhanced and unique.
-    Duel(Warrior, Floor({0, 10, 10, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 2000, 0, 20000, 1, 3}));
+    Duel(HeroClass::Warrior, Floor({0, 10, 10, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 2000, 0, 20000, 1, 3}));
     std::set<std::int64_t> numbers;
     std::vector<View::HeroObject*> lives;
     for (int life = 0; life < 3; ++life) {
@@ -151,7 +167,7 @@ TEST_F(TowerStatesTest, ABossDiesThreeTimesAndEachLifeIsNewAndBossSized)
 TEST_F(TowerStatesTest, ATowerUniqueLifeLeavesTheTownsUniqueHeroMarkAlone)
 {
     // One enemy, the boss, with a unique life; a unique hero of its class walks the town's field meanwhile.
-    Duel(Warrior, Floor({0, 10, 10, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 2000, 0, 20000, 1, 3}));
+    Duel(HeroClass::Warrior, Floor({0, 10, 10, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 2000, 0, 20000, 1, 3}));
     Model::HeroModel& heroes = Model::HeroModel::Instance();
     const std::int32_t type = StateOf(Enemy()).Class();
     heroes.SetUniqueHero(type, true);
@@ -168,7 +184,7 @@ TEST_F(TowerStatesTest, ATowerUniqueLifeLeavesTheTownsUniqueHeroMarkAlone)
 
 TEST_F(TowerStatesTest, AHitMarkShowsInTheArenaWhereTheFighterStands)
 {
-    Duel(Warrior, PlainFloor(1, 10));
+    Duel(HeroClass::Warrior, PlainFloor(1, 10));
     const auto marks = [this] {
         return std::count_if(arena->GetTransform().Children().begin(), arena->GetTransform().Children().end(),
             [](const Engine::Transform* child) {
@@ -182,9 +198,9 @@ TEST_F(TowerStatesTest, AHitMarkShowsInTheArenaWhereTheFighterStands)
 
 TEST_F(TowerStatesTest, AGunnerBurstsFiveHitsAtThreeTimesThePaceThenWaits)
 {
-    Model::ZadaradeveStatus::Instance().getStatus(Gunner).SetStoreGrade(1);
+    Model::ZadaradeveStatus::Instance().getStatus(HeroClass::Gunner).SetStoreGrade(1);
     Tower().CurrentTimeScale = 1;
-    Duel(Gunner, Floor({0, 10, 100000, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2000, 0, 20000, 1, 3}));
+    Duel(HeroClass::Gunner, Floor({0, 10, 100000, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2000, 0, 20000, 1, 3}));
     auto fighting = [this] { return Ally().GetState<HeroStateBattleTowerFighting>(); };
     // A burst comes at 3 % of the attacks; the enemy lasts for hundreds of them.
     ASSERT_TRUE(RunUntil([&] { return fighting() != nullptr && fighting()->IsFastAttacking(); }, 600, 0.05));
@@ -211,7 +227,7 @@ TEST_F(TowerStatesTest, AGunnerBurstsFiveHitsAtThreeTimesThePaceThenWaits)
     EXPECT_FALSE(fighting()->IsFastAttacking());
     EXPECT_EQ(hits + remaining, 5);
     // Five hit timings at three times the pace.
-    EXPECT_NEAR(spent, 5 * Model::HeroAttackEffect::EffectTiming(Gunner) / 3, 0.05);
+    EXPECT_NEAR(spent, 5 * Model::HeroAttackEffect::EffectTiming(HeroClass::Gunner) / 3, 0.05);
     EXPECT_FLOAT_EQ(figure->TimeScale(), 1);
     EXPECT_EQ(figure->CurrentAnimation(), "waiting");
     EXPECT_GE(Model::HeroAttackEffect::PoolSize(), shotsBefore);
@@ -219,31 +235,25 @@ TEST_F(TowerStatesTest, AGunnerBurstsFiveHitsAtThreeTimesThePaceThenWaits)
 
 TEST_F(TowerStatesTest, TheCaptainSwingsAtOnceAndHitsWhenTheSwingEnds)
 {
-    Duel(Warrior, PlainFloor(3, 10));
-    // The captain's middle-lane enemy stands within its reach; the ally is out of the way.
-    PutAt(Ally(), -900, 400);
-    StateOf(Ally()).Stun(10'000, false);
-    View::HeroObject& target = Enemy(2);
-    const Engine::Vector3 at = Tower().Captain()->GetTransform().LocalPosition();
-    PutAt(target, at.x + 20, at.y);
+    View::HeroObject& target = CaptainBesideMiddleEnemy();
     const std::int64_t full = StateOf(target).HP();
     Tower().SetCaptainWaiting(false);
 
-    auto fighting = [this] { return Tower().Captain()->GetState<View::SuperHeroStateBattleTowerFighting>(); };
-    ASSERT_TRUE(RunUntil([&] { return fighting() != nullptr && fighting()->IsInitialized(); }, 5, 0.02));
-    EXPECT_TRUE(fighting()->IsAttackAnimating());
-    EXPECT_EQ(fighting()->AttackCount(), 0);
+    ASSERT_TRUE(RunUntil([&] { return CaptainFighting() != nullptr && CaptainFighting()->IsInitialized(); }, 5, 0.02));
+    EXPECT_TRUE(CaptainFighting()->IsAttackAnimating());
+    EXPECT_EQ(CaptainFighting()->AttackCount(), 0);
     const std::string swing = Playing(*Tower().Captain());
     EXPECT_TRUE(swing == "attack1" || swing == "attack2") << swing;
     EXPECT_EQ(StateOf(target).HP(), full);
-    ASSERT_TRUE(RunUntil([&] { return fighting() == nullptr || fighting()->AttackCount() == 1; }, 5, 0.02));
-    ASSERT_NE(fighting(), nullptr);
+    ASSERT_TRUE(
+        RunUntil([&] { return CaptainFighting() == nullptr || CaptainFighting()->AttackCount() == 1; }, 5, 0.02));
+    ASSERT_NE(CaptainFighting(), nullptr);
     EXPECT_EQ(Playing(*Tower().Captain()), "waiting");
 }
 
 TEST_F(TowerStatesTest, AStunSkillStunsAHeroTargetAndIsSpentOnACaptainTarget)
 {
-    Duel(Warrior, PlainFloor(1, 10));
+    Duel(HeroClass::Warrior, PlainFloor(1, 10));
     Run(1);
     ASSERT_EQ(StateOf(Ally()).Target(), &Enemy());
     EXPECT_TRUE(Model::DungeonTowerLink->TowerStunTarget(Ally(), 1, false));
@@ -262,16 +272,16 @@ TEST_F(TowerStatesTest, AStunSkillStunsAHeroTargetAndIsSpentOnACaptainTarget)
 TEST_F(TowerStatesTest, AnEnemyDevilsBombHitsTheCaptainItTargets)
 {
     // Every epic enemy of the Devil's grade, against the captain alone (the floor allows a class the town lacks).
-    constexpr int Devil = 17;
     int grade = 0;
-    while (grade < 2 && !std::ranges::count(Model::LandStoreModel::Instance().StoresFilteredByGrade(grade), Devil)) {
+    while (grade < 2
+        && !std::ranges::count(Model::LandStoreModel::Instance().StoresFilteredByGrade(grade), HeroClass::Devil)) {
         ++grade;
     }
     const auto count = static_cast<std::int32_t>(Model::LandStoreModel::Instance().StoresFilteredByGrade(grade).size());
     Cells cells{0, 10, 100000, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, grade + 1, 2000, 0, 20000, 1, 3};
     cells[static_cast<std::size_t>(4 + grade)] = count;
     cells[static_cast<std::size_t>(10 + grade)] = count;
-    const Model::BattleTowerInfo alone(1, std::vector<std::int32_t>{Archer});
+    const Model::BattleTowerInfo alone(1, std::vector<std::int32_t>{HeroClass::Archer});
     Prepare(Floor(cells), &alone);
     ASSERT_EQ(Tower().AlliesCount(), 1);
     driver->fighting = true;
@@ -279,7 +289,7 @@ TEST_F(TowerStatesTest, AnEnemyDevilsBombHitsTheCaptainItTargets)
     View::HeroObject* devil = nullptr;
     for (View::HeroObject* enemy : Heroes(true)) {
         StateOf(*enemy).Stun(10'000, false);
-        devil = StateOf(*enemy).Class() == Devil ? enemy : devil;
+        devil = StateOf(*enemy).Class() == HeroClass::Devil ? enemy : devil;
     }
     ASSERT_NE(devil, nullptr);
     ASSERT_EQ(StateOf(*devil).Target(), Tower().Captain());
@@ -293,16 +303,11 @@ TEST_F(TowerStatesTest, AnEnemyDevilsBombHitsTheCaptainItTargets)
 
 TEST_F(TowerStatesTest, AFallenCaptainStrikesNoMore)
 {
-    Duel(Warrior, PlainFloor(3, 10));
-    PutAt(Ally(), -900, 400);
-    StateOf(Ally()).Stun(10'000, false);
-    View::HeroObject& target = Enemy(2);
-    const Engine::Vector3 at = Tower().Captain()->GetTransform().LocalPosition();
-    PutAt(target, at.x + 20, at.y);
+    View::HeroObject& target = CaptainBesideMiddleEnemy();
     const std::int64_t full = StateOf(target).HP();
     Tower().SetCaptainWaiting(false);
-    auto fighting = [this] { return Tower().Captain()->GetState<View::SuperHeroStateBattleTowerFighting>(); };
-    ASSERT_TRUE(RunUntil([&] { return fighting() != nullptr && fighting()->IsAttackAnimating(); }, 5, 0.02));
+    ASSERT_TRUE(
+        RunUntil([&] { return CaptainFighting() != nullptr && CaptainFighting()->IsAttackAnimating(); }, 5, 0.02));
 
     // It falls in the middle of its swing.
     for (int hit = 0; hit < 50 && Tower().AttackTarget(*Tower().Captain(), Huge); ++hit) { }

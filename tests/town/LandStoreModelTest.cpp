@@ -9,6 +9,7 @@
 #include "data/LandStatus.h"
 #include "data/PackageStatus.h"
 #include "data/RoadStatus.h"
+#include "data/StoreType.h"
 #include "data/ZadaradeveStatus.h"
 #include "tests/town/TownFixture.h"
 #include "tests/town/TownLinkFakes.h"
@@ -18,13 +19,6 @@ using namespace Model;
 using State = Land::State;
 
 namespace {
-
-constexpr int Warrior = 0;
-constexpr int Magician = 1;
-constexpr int Thief = 2;
-constexpr int Archer = 3;
-constexpr int Fighter = 10;
-constexpr int Merchant = 18;
 
 const ValorkeepDataRow& row(int grade, int level, int type)
 {
@@ -50,7 +44,7 @@ protected:
 TEST_F(LandStoreModelTest, ANewTownHoldsTheFreeClassesFinished)
 {
     ASSERT_EQ(lands.Count(), 1);
-    EXPECT_EQ(lands.getStoreType(0), Warrior);
+    EXPECT_EQ(lands.getStoreType(0), HeroClass::Warrior);
     EXPECT_EQ(lands.getLandState(0), State::Store);
     EXPECT_EQ(RoadStatus::Instance().Count(), RoadStatus::RoadSlotsPerStore);
     EXPECT_EQ(model.RemainStore(), 21);
@@ -65,15 +59,15 @@ TEST_F(LandStoreModelTest, BuyingAStorePaysInTheRowsCurrencyOrRefusesWithNothing
         bool bought;
         std::int64_t goldAfter, gemsAfter;
     };
-    const std::int64_t magician = row(0, 0, Magician).BuildPrice.Value();
-    const std::int64_t merchant = row(0, 0, Merchant).BuildPrice.Value();
-    ASSERT_EQ(row(0, 0, Merchant).OpenType, 1);
+    const std::int64_t magician = row(0, 0, HeroClass::Magician).BuildPrice.Value();
+    const std::int64_t merchant = row(0, 0, HeroClass::Merchant).BuildPrice.Value();
+    ASSERT_EQ(row(0, 0, HeroClass::Merchant).OpenType, 1);
     const std::vector<Case> cases{
-        {"gold, enough", Magician, magician, 0, true, 0, 0},
-        {"gold, one short", Magician, magician - 1, 1'000'000, false, magician - 1, 1'000'000},
-        {"gems, enough, gold untouched", Merchant, 1'000'000'000, merchant, true, 1'000'000'000, 0},
-        {"gems, one short", Merchant, 1'000'000'000, merchant - 1, false, 1'000'000'000, merchant - 1},
-        {"class already in the town", Warrior, 1'000'000, 1'000'000, false, 1'000'000, 1'000'000},
+        {"gold, enough", HeroClass::Magician, magician, 0, true, 0, 0},
+        {"gold, one short", HeroClass::Magician, magician - 1, 1'000'000, false, magician - 1, 1'000'000},
+        {"gems, enough, gold untouched", HeroClass::Merchant, 1'000'000'000, merchant, true, 1'000'000'000, 0},
+        {"gems, one short", HeroClass::Merchant, 1'000'000'000, merchant - 1, false, 1'000'000'000, merchant - 1},
+        {"class already in the town", HeroClass::Warrior, 1'000'000, 1'000'000, false, 1'000'000, 1'000'000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,7 +76,7 @@ TEST_F(LandStoreModelTest, BuyingAStorePaysInTheRowsCurrencyOrRefusesWithNothing
         int notices = 0;
         model.registBuyStoreStakeHolder({this, "count", [&notices] { ++notices; }});
 
-        EXPECT_EQ(model.canBuyStore(c.type), c.bought || c.type == Warrior);
+        EXPECT_EQ(model.canBuyStore(c.type), c.bought || c.type == HeroClass::Warrior);
         EXPECT_EQ(model.tryBuyStoreLand(c.type), c.bought);
         EXPECT_EQ(gold(), c.goldAfter);
         EXPECT_EQ(gems(), c.gemsAfter);
@@ -103,7 +97,7 @@ TEST_F(LandStoreModelTest, WithNoLandLeftAPurchaseIsRefusedBeforePaying)
     }
     SetWallet(1'000'000, 0);
     EXPECT_EQ(model.nextStoreType(), -1);
-    EXPECT_FALSE(model.tryBuyStoreLand(Magician));
+    EXPECT_FALSE(model.tryBuyStoreLand(HeroClass::Magician));
     EXPECT_EQ(gold(), 1'000'000);
     EXPECT_EQ(lands.Count(), LandStoreModel::StoreClasses);
 }
@@ -122,11 +116,11 @@ TEST_F(LandStoreModelTest, BuyingEveryClassLeavesNoneToBuy)
 
 TEST_F(LandStoreModelTest, RemainStoreTypesListsTheUnbuiltClassesAscending)
 {
-    PutFinishedStore(Archer);
-    PutFinishedStore(Magician);
+    PutFinishedStore(HeroClass::Archer);
+    PutFinishedStore(HeroClass::Magician);
     const std::vector<int> remaining = model.RemainStoreTypes();
     ASSERT_EQ(static_cast<int>(remaining.size()), model.RemainStore());
-    EXPECT_EQ(remaining.front(), Thief);
+    EXPECT_EQ(remaining.front(), HeroClass::Thief);
     EXPECT_EQ(remaining[1], 4);
     EXPECT_EQ(remaining.back(), 21);
 }
@@ -143,8 +137,8 @@ TEST_F(LandStoreModelTest, PurchaseNoticesRunLandsFirstAndARepeatedRegistrationR
     // Another operation of the same object is another callback.
     model.registBuyLandStakeHolder({&a, "other", [&calls] { calls.push_back("O"); }});
 
-    SetWallet(row(0, 0, Magician).BuildPrice.Value(), 0);
-    ASSERT_TRUE(model.tryBuyStoreLand(Magician));
+    SetWallet(row(0, 0, HeroClass::Magician).BuildPrice.Value(), 0);
+    ASSERT_TRUE(model.tryBuyStoreLand(HeroClass::Magician));
     EXPECT_EQ(calls, (std::vector<std::string>{"B", "A2", "O", "S"}));
 
     calls.clear();
@@ -157,22 +151,22 @@ TEST_F(LandStoreModelTest, GradeUpgradeTakesGoldOnceAndRestartsEveryLevelsTimer)
 {
     const TownTests::FakeTownHeroes heroes;
     const std::vector<std::pair<int, int>>& restarted = heroes.restarted;
-    ZadaradeveStatus::Instance().getStatus(Warrior).SetStoreLV(1);
-    const std::int64_t price = row(1, 0, Warrior).BuildPrice.Value();
+    ZadaradeveStatus::Instance().getStatus(HeroClass::Warrior).SetStoreLV(1);
+    const std::int64_t price = row(1, 0, HeroClass::Warrior).BuildPrice.Value();
 
     SetWallet(price - 1, 0);
-    EXPECT_FALSE(model.CanUpgradeStore(Warrior));
-    EXPECT_FALSE(model.tryUpgradeStore(Warrior));
+    EXPECT_FALSE(model.CanUpgradeStore(HeroClass::Warrior));
+    EXPECT_FALSE(model.tryUpgradeStore(HeroClass::Warrior));
     EXPECT_EQ(gold(), price - 1);
 
     SetWallet(price * 2, 0);
-    EXPECT_TRUE(model.tryUpgradeStore(Warrior));
+    EXPECT_TRUE(model.tryUpgradeStore(HeroClass::Warrior));
     EXPECT_EQ(gold(), price);
-    EXPECT_EQ(ZadaradeveStatus::Instance().getStatus(Warrior).GetGrade(), 1);
-    EXPECT_EQ(restarted, (std::vector<std::pair<int, int>>{{Warrior, 0}, {Warrior, 1}}));
+    EXPECT_EQ(ZadaradeveStatus::Instance().getStatus(HeroClass::Warrior).GetGrade(), 1);
+    EXPECT_EQ(restarted, (std::vector<std::pair<int, int>>{{HeroClass::Warrior, 0}, {HeroClass::Warrior, 1}}));
 
-    EXPECT_FALSE(model.existStoreGrade(Warrior));
-    EXPECT_FALSE(model.tryUpgradeStore(Warrior));
+    EXPECT_FALSE(model.existStoreGrade(HeroClass::Warrior));
+    EXPECT_FALSE(model.tryUpgradeStore(HeroClass::Warrior));
     EXPECT_EQ(gold(), price);
 }
 
@@ -184,7 +178,8 @@ TEST_F(LandStoreModelTest, LevelUpgradeTakesGemsOnceAndMarksTheClassPackage)
     };
     const PackageApplyStatus warriorPackage = PackageApplyStatus::PKG_No2_WarriorOfHP;
     const PackageApplyStatus fighterPackage = PackageApplyStatus::PKG_No2_MetalFighter;
-    for (const Case& c : {Case{Warrior, &warriorPackage}, Case{Fighter, &fighterPackage}, Case{Thief, nullptr}}) {
+    for (const Case& c : {Case{HeroClass::Warrior, &warriorPackage}, Case{HeroClass::Fighter, &fighterPackage},
+             Case{HeroClass::Thief, nullptr}}) {
         SCOPED_TRACE(c.type);
         const TownTests::FakeTownHeroes heroes;
         const std::vector<std::pair<int, int>>& restarted = heroes.restarted;
@@ -214,10 +209,10 @@ TEST_F(LandStoreModelTest, LevelUpgradeTakesGemsOnceAndMarksTheClassPackage)
 TEST_F(LandStoreModelTest, ConstructionAdvancesOverTheHeartbeatExceptDuringTheTutorial)
 {
     ASSERT_EQ(GameModels::LandStoreHeartbeat(), &model);
-    const float buildTime = static_cast<float>(row(0, 0, Magician).BuildTime.Value());
+    const float buildTime = static_cast<float>(row(0, 0, HeroClass::Magician).BuildTime.Value());
     ASSERT_GT(buildTime, 1.0f);
-    SetWallet(row(0, 0, Magician).BuildPrice.Value(), 0);
-    ASSERT_TRUE(model.tryBuyStoreLand(Magician));
+    SetWallet(row(0, 0, HeroClass::Magician).BuildPrice.Value(), 0);
+    ASSERT_TRUE(model.tryBuyStoreLand(HeroClass::Magician));
 
     TownTests::FakeTownTutorial tutorial;
     model.Pulse(buildTime * 2);
@@ -233,9 +228,9 @@ TEST_F(LandStoreModelTest, ConstructionAdvancesOverTheHeartbeatExceptDuringTheTu
 TEST_F(LandStoreModelTest, BuildScoreSumsTheFirstEntriesWhateverTheOrderOfTheLands)
 {
     SetWallet(1'000'000, 0);
-    ASSERT_TRUE(model.tryBuyStoreLand(Archer));
-    ASSERT_TRUE(model.tryBuyStoreLand(Magician));
-    ASSERT_TRUE(model.tryBuyStoreLand(Thief));
+    ASSERT_TRUE(model.tryBuyStoreLand(HeroClass::Archer));
+    ASSERT_TRUE(model.tryBuyStoreLand(HeroClass::Magician));
+    ASSERT_TRUE(model.tryBuyStoreLand(HeroClass::Thief));
     model.Pulse(1'000'000);
     // Three built stores and one under construction, at the back of the row and then at the front.
     lands.getLand(0).setState(State::UnderContruction);
@@ -267,12 +262,12 @@ TEST_F(LandStoreModelTest, StoresFilteredByGradeHoldsTheClassesOfThatGrade)
 
 TEST_F(LandStoreModelTest, SkinNamesCarryTheLevelFromTheEnhancedLevelOn)
 {
-    EXPECT_EQ(LandStoreModel::StoreSkinName(Warrior, 0), "warrior_store");
-    EXPECT_EQ(LandStoreModel::StoreSkinName(Warrior, -1), "warrior_store");
-    EXPECT_EQ(LandStoreModel::StoreSkinName(Warrior, 1), "warrior_store_2");
+    EXPECT_EQ(LandStoreModel::StoreSkinName(HeroClass::Warrior, 0), "warrior_store");
+    EXPECT_EQ(LandStoreModel::StoreSkinName(HeroClass::Warrior, -1), "warrior_store");
+    EXPECT_EQ(LandStoreModel::StoreSkinName(HeroClass::Warrior, 1), "warrior_store_2");
     EXPECT_EQ(LandStoreModel::StoreSkinName(20, 1), "witchdoctor_store_2");
-    ZadaradeveStatus::Instance().getStatus(Merchant).SetStoreLV(1);
-    EXPECT_EQ(LandStoreModel::StoreSkinName(Merchant), "merchant_store_2");
+    ZadaradeveStatus::Instance().getStatus(HeroClass::Merchant).SetStoreLV(1);
+    EXPECT_EQ(LandStoreModel::StoreSkinName(HeroClass::Merchant), "merchant_store_2");
 }
 
 TEST_F(LandStoreModelTest, SwitchModeAnswersItsValueFromBeforeTheFlip)

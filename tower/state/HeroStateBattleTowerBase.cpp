@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/StoreType.h"
 #include "dungeon/view/HeroObject.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -21,7 +22,8 @@ namespace View {
 
 namespace {
 
-constexpr std::int32_t LastStoreClass = 21;
+namespace HeroClass = Model::HeroClass;
+
 constexpr float BossSize = 1.3f;
 constexpr const char* EnemyHPBar = "ui_main_18_2";
 
@@ -65,7 +67,7 @@ void HeroStateBattleTowerBase::LoadStat(std::shared_ptr<Model::HeroStatHolder> h
     loadStat(std::move(holder));
     Stat().DamageStat().Accum(0, Model::CoinResearchModel::Instance().BattleTowerEffect(Class()));
     m_isAlive = true;
-    m_attackCount = Class() > LastStoreClass ? 1 : 0;
+    m_attackCount = Class() > HeroClass::LastStoreClass ? 1 : 0;
     m_lifeCycle = 0;
     m_fStunSeconds = 0;
     SetNumber(model().TakeHeroNumber());
@@ -79,7 +81,7 @@ void HeroStateBattleTowerBase::SetParent(HeroObject& hero)
         hero.HPProgress->SetSpriteName(EnemyHPBar);
         hero.HPProgress->SetColour(UI::Colour::White());
     }
-    if (Class() <= Model::BattleTowerModel::NumberOfClass) {
+    if (Class() < HeroClass::FirstSSClass) {
         hero.setCharacterSkeleton();
     }
     hero.setHPLabelText();

@@ -1,5 +1,6 @@
 #include "tower/state/HeroStateBattleTowerFighting.h"
 
+#include "data/StoreType.h"
 #include "dungeon/AttackEffectObject.h"
 #include "dungeon/FireBallEffect.h"
 #include "dungeon/HeroAttackEffect.h"
@@ -22,18 +23,8 @@ namespace View {
 
 namespace {
 
-constexpr std::int32_t Magician = 1;
-constexpr std::int32_t Thief = 2;
-constexpr std::int32_t Witch = 5;
-constexpr std::int32_t Summoner = 6;
-constexpr std::int32_t ElfArcher = 15;
-constexpr std::int32_t Gunner = 19;
-constexpr std::int32_t WitchDocter = 20;
-constexpr std::int32_t Alchemist = 21;
-constexpr std::int32_t Artillery = 24;
-constexpr std::int32_t LordOfTerror = 25;
-constexpr std::int32_t HighPriest = 26;
-constexpr std::int32_t BeastFighter = 28;
+namespace HeroClass = Model::HeroClass;
+
 constexpr float SpellSeconds = 1.5f;
 constexpr float BeastStunSeconds = 3;
 
@@ -124,26 +115,26 @@ void HeroStateBattleTowerFighting::Attack()
     };
     if (hero != nullptr) {
         switch (type) {
-        case Gunner:
+        case HeroClass::Gunner:
             if (hero->TrySkill()) {
                 burst(GunnerBurst, BurstSpeed * model().CurrentTimeScale);
             }
             break;
-        case WitchDocter:
-        case Alchemist:
-        case HighPriest:
+        case HeroClass::WitchDocter:
+        case HeroClass::Alchemist:
+        case HeroClass::HighPriest:
             hero->TrySkill();
             break;
-        case Artillery:
+        case HeroClass::Artillery:
             if (hero->TrySkill()) {
                 burst(ArtilleryBurst, BurstSpeed);
             }
             break;
-        case LordOfTerror:
+        case HeroClass::LordOfTerror:
             hero->TrySkill();
             hero->BlockSkill();
             break;
-        case BeastFighter:
+        case HeroClass::BeastFighter:
             if (hero->TrySkill() && targetAlive()) {
                 if (auto* target = m_Target->GetState<HeroStateBattleTowerBase>()) {
                     target->Stun(BeastStunSeconds, true);
@@ -237,16 +228,17 @@ void HeroStateBattleTowerFighting::TrySkill()
     HeroObject* hero = ParentHero();
     const std::int32_t type = Class();
     if (hero == nullptr || !targetAlive()
-        || (type != Magician && type != Witch && type != ElfArcher && type != Summoner)) {
+        || (type != HeroClass::Magician && type != HeroClass::Witch && type != HeroClass::ElfArcher
+            && type != HeroClass::Summoner)) {
         return;
     }
-    if (!hero->TrySkill() || (type != Magician && type != Summoner)) {
+    if (!hero->TrySkill() || (type != HeroClass::Magician && type != HeroClass::Summoner)) {
         return;
     }
     const Engine::WeakRef<HeroObjectBase> shooter(m_parent);
     const Engine::WeakRef<HeroObjectBase> target(m_Target);
     const std::int64_t number = m_Target->Number();
-    const std::int64_t damage = Model::CheckedMath::Mul(Damage(), type == Magician ? 3 : 5);
+    const std::int64_t damage = Model::CheckedMath::Mul(Damage(), type == HeroClass::Magician ? 3 : 5);
     auto onHit = [shooter, target, number, damage] {
         if (HeroObjectBase* victim = standing(target, number)) {
             land(shooter, *victim, damage);
@@ -255,7 +247,7 @@ void HeroStateBattleTowerFighting::TrySkill()
     Engine::Transform* field = m_parent->GetTransform().Parent();
     const Engine::Vector3 from = m_parent->GetTransform().LocalPosition();
     Engine::Vector3 to = m_Target->GetTransform().LocalPosition();
-    if (type == Magician) {
+    if (type == HeroClass::Magician) {
         to.y += 10;
         FireBallEffect::Make(field, from, to, SpellSeconds, onHit);
     } else {
@@ -273,10 +265,10 @@ void HeroStateBattleTowerFighting::doMiliAttack(std::int64_t damage)
 
 void HeroStateBattleTowerFighting::doRangeAttack()
 {
-    if (Class() == Gunner) {
+    if (Class() == HeroClass::Gunner) {
         playSound(SoundType::GunAttack, 0.3f);
     }
-    if (Class() == HighElfMagician) {
+    if (Class() == HeroClass::HighElfMagician) {
         for (HeroObjectBase* foe : m_isEnemy ? model().Allies() : model().Enemies()) {
             if (standing(Engine::WeakRef<HeroObjectBase>(foe), std::nullopt) != nullptr) {
                 fireAt(*foe, true, std::nullopt);

@@ -1,6 +1,7 @@
 #include "tower/state/HeroStateBattleTowerFindTarget.h"
 
 #include "data/CommonHeader.h"
+#include "data/StoreType.h"
 #include "dungeon/view/HeroObject.h"
 #include "dungeon/view/HeroSkill.h"
 #include "engine/Time.h"
@@ -13,13 +14,7 @@ namespace View {
 
 namespace {
 
-constexpr std::int32_t Warrior = 0;
-constexpr std::int32_t Thief = 2;
-constexpr std::int32_t Archer = 3;
-constexpr std::int32_t Priest = 12;
-constexpr std::int32_t Paladin = 13;
-constexpr std::int32_t ElfWarrior = 14;
-constexpr std::int32_t Angel = 16;
+namespace HeroClass = Model::HeroClass;
 
 } // namespace
 
@@ -94,7 +89,7 @@ void HeroStateBattleTowerFindTarget::trySkill()
     }
     const std::int32_t type = Class();
     switch (type) {
-    case Priest: {
+    case HeroClass::Priest: {
         if (IsEpic()) {
             const float chance
                 = Model::CommonHeader::Instance().HeroSkillRate.at(static_cast<std::size_t>(type)).Value();
@@ -107,16 +102,16 @@ void HeroStateBattleTowerFindTarget::trySkill()
         RescueEffect();
         return;
     }
-    case Warrior:
-    case Thief:
-    case Archer:
-    case Paladin:
-    case ElfWarrior:
-    case Angel: {
+    case HeroClass::Warrior:
+    case HeroClass::Thief:
+    case HeroClass::Archer:
+    case HeroClass::Paladin:
+    case HeroClass::ElfWarrior:
+    case HeroClass::Angel: {
         const std::int64_t before = MaxHP();
         hero->TrySkill();
         // The roll may have switched or cloned the hero; this state's own HP gain is what the side gained.
-        if (type != Angel) {
+        if (type != HeroClass::Angel) {
             model().HPIncreased(MaxHP() - before, m_isEnemy);
         }
         return;

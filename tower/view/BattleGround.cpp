@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/StoreType.h"
 #include "data/text/TextManager.h"
 #include "data/view/layout/LayoutBuilder.h"
 #include "dungeon/EffectType.h"
@@ -31,7 +32,7 @@
 namespace View {
 namespace {
 
-constexpr std::int32_t LastStoreClass = 22;
+namespace HeroClass = Model::HeroClass;
 
 SoundManager* sound()
 {
@@ -227,7 +228,7 @@ void BattleGround::placingHeros()
             fighter->SetAnimation("waiting", true);
             continue;
         }
-        if (state->Class() > LastStoreClass) {
+        if (state->Class() >= HeroClass::FirstSSClass) {
             needPlaceSSClassHeros = true;
             continue;
         }
@@ -314,7 +315,7 @@ void BattleGround::placeSSClassHero()
     const int height = AlliesArea->Height();
     for (HeroObjectBase* fighter : Model::BattleTowerModel::Instance().Allies()) {
         auto* state = fighter->GetState<HeroStateBattleTowerBase>();
-        if (state == nullptr || state->Class() <= LastStoreClass) {
+        if (state == nullptr || state->Class() < HeroClass::FirstSSClass) {
             continue;
         }
         const int offset = state->AttackDistance() < 4 ? random.Range(0, width / 2) : random.Range(width / 2, width);

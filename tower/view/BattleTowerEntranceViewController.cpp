@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
+#include "engine/SetActiveIfAny.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Label.h"
@@ -35,13 +36,6 @@
 
 namespace View {
 namespace {
-
-void setActive(Engine::GameObject* object, bool active)
-{
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
 
 template <class T> Engine::GameObject* ownerOf(T* component)
 {
@@ -166,9 +160,9 @@ void BattleTowerEntranceViewController::showTown(bool show)
     if (ControllPanel* panel = ControllPanel::Instance()) {
         panel->HideAll(!show);
     }
-    setActive(ownerOf(ResourcePanel::Instance()), show);
-    setActive(Engine::FindObjectByName(ControllPanel::BeginnersMissionName), show);
-    setActive(ownerOf(InGamePanel::Instance()), show);
+    Engine::SetActiveIfAny(ownerOf(ResourcePanel::Instance()), show);
+    Engine::SetActiveIfAny(Engine::FindObjectByName(ControllPanel::BeginnersMissionName), show);
+    Engine::SetActiveIfAny(ownerOf(InGamePanel::Instance()), show);
 }
 
 void BattleTowerEntranceViewController::showKeys()
@@ -310,7 +304,7 @@ void BattleTowerEntranceViewController::ChangeView(bool toBattle)
         return;
     }
     screen->Owner().SetActive(!toBattle);
-    setActive(screen->BattleTowerBattle, toBattle);
+    Engine::SetActiveIfAny(screen->BattleTowerBattle, toBattle);
 }
 
 } // namespace View

@@ -3,6 +3,7 @@
 #include "data/CommonStatus.h"
 #include "engine/Find.h"
 #include "engine/GameObject.h"
+#include "engine/SetActiveIfAny.h"
 #include "engine/Transform.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenPosition.h"
@@ -36,13 +37,6 @@ void openPopup(PopupType type)
 void showBanner()
 {
     Model::TownPromotionLink->ShowInGameBannerIfNeeded();
-}
-
-void setActive(Engine::GameObject* object, bool active)
-{
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
 }
 
 template <typename Tween> Tween* findTween(Engine::GameObject* object)
@@ -146,16 +140,16 @@ void ControllPanel::setButtonsActive(bool active)
 {
     for (Engine::GameObject* button : {DecoButton, EditButton, AchieveButton, ManagingButton, StoreButton, RuneButton,
              BattleTowerButton, FlipButton, WorldRaidButton}) {
-        setActive(button, active);
+        Engine::SetActiveIfAny(button, active);
     }
     for (Engine::GameObject* button : TopControlButtons) {
-        setActive(button, active);
+        Engine::SetActiveIfAny(button, active);
     }
     if (!Model::TownTutorialLink->IsTutorial()) {
-        setActive(CompleteButton, !active);
+        Engine::SetActiveIfAny(CompleteButton, !active);
     }
     if (hasNetworkTime()) {
-        setActive(DailyMissionButton, active);
+        Engine::SetActiveIfAny(DailyMissionButton, active);
     }
     if (LandBuyButton != nullptr) {
         LandBuyButton->SetEnable(active);
@@ -245,7 +239,7 @@ void ControllPanel::FlipButtons()
 void ControllPanel::HideAll(bool hide)
 {
     Owner().SetActive(!hide);
-    setActive(FlipButton, !hide);
+    Engine::SetActiveIfAny(FlipButton, !hide);
 }
 
 UI::TweenAlpha* ControllPanel::BeginersTween()
