@@ -74,6 +74,8 @@ RaidViewFixture::~RaidViewFixture()
     QMModel::NTPClient::LoadRealTime();
     Platform::Settings::Instance() = m_savedSettings;
     View::WorldRaidRepeatPopup::SetWillRepeat(false);
+    // A nickname sent here would hold the next one back for ten hours of play.
+    Model::CommonStatus::Instance().WorldRaidNickNameChangeTime.SetValue(0);
 }
 
 Engine::GameObject& RaidViewFixture::Open(PopupEnums::PopupType type)

@@ -101,7 +101,9 @@ protected:
         Platform::Settings::Instance().Set("time.servers", std::vector<std::string>{});
         QMModel::NTPClient::LoadRealTime();
         Platform::Settings::Instance() = m_savedSettings;
+        // A new game's reset keeps the raid's fields, so the nickname's clock is put back by hand.
         Model::CommonStatus::Instance().Reset();
+        Model::CommonStatus::Instance().WorldRaidNickNameChangeTime.SetValue(0);
         Platform::Device::SetInstance(nullptr);
     }
 
